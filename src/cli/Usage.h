@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The text printed for --help and after a usage error.
+QString cliUsage();

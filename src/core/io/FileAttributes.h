@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Before a write: gives the owner write permission when it is missing; nothing else
+// about the file's permissions changes. Throws CFileException when the file cannot be
+// examined or changed.
+void ClearAttributes(const QString& path);

@@ -1,0 +1,100 @@
+#include "core/io/RawFile.h"
+
+#include "core/io/FileException.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+RawFile::RawFile(const QString& path, Mode mode) : m_path(path) {
+    const QByteArray native = path.toUtf8();
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    do {
+        m_fd = ::open(native.constData(), flags);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        fail(errno);
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        fail(errno);
+    if (S_ISDIR(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw CFileException(kCauseAccessDenied, EISDIR, m_path);
+    }
+}
+
+RawFile::~RawFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void RawFile::fail(int err) const { throw CFileException::fromErrno(err, m_path); }
+
+qint64 RawFile::size() const {
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        fail(errno);
+    return st.st_size;
+}
+
+qint64 RawFile::positionFromEnd(qint64 offset) const {
+    const qint64 pos = size() + offset;
+    if (pos < 0)
+        throw CFileException(kCauseBadSeek, EINVAL, m_path);
+    return pos;
+}
+
+QByteArray RawFile::readUpTo(qint64 pos, qint64 n) const {
+    QByteArray buffer(n, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(m_fd, buffer.data() + done, size_t(n - done), pos + done);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    buffer.truncate(done);
+    return buffer;
+}
+
+QByteArray RawFile::readAt(qint64 pos, qint64 n) const {
+    QByteArray bytes = readUpTo(pos, n);
+    if (bytes.size() != n)
+        throw CFileException(kCauseEndOfFile, -1, m_path);
+    return bytes;
+}
+
+void RawFile::writeAt(qint64 pos, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put =
+            ::pwrite(m_fd, bytes.constData() + done, size_t(bytes.size() - done), pos + done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        done += put;
+    }
+}
+
+void RawFile::truncate(qint64 length) {
+    if (::ftruncate(m_fd, length) != 0)
+        fail(errno);
+}
+
+void RawFile::sync() {
+    if (::fdatasync(m_fd) != 0)
+        fail(errno);
+}
+
+bool hasMp3Extension(const QString& path) {
+    return path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+}

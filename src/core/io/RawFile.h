@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file opened by path for positioned reads and writes. Every failure throws a
+// CFileException with the cause behind it; the descriptor is closed on destruction.
+class RawFile {
+public:
+    enum class Mode { Read, ReadWrite };
+
+    RawFile(const QString& path, Mode mode);
+    ~RawFile();
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+
+    qint64 size() const;
+
+    // The absolute position `offset` bytes from the end (offset <= 0); a position
+    // before the start of the file throws a bad-seek exception.
+    qint64 positionFromEnd(qint64 offset) const;
+
+    // Reads exactly n bytes at pos; fewer available throws an end-of-file exception.
+    QByteArray readAt(qint64 pos, qint64 n) const;
+    // Reads up to n bytes at pos.
+    QByteArray readUpTo(qint64 pos, qint64 n) const;
+    void writeAt(qint64 pos, const QByteArray& bytes);
+    void truncate(qint64 length);
+    void sync();
+
+    int descriptor() const { return m_fd; }
+    const QString& path() const { return m_path; }
+
+private:
+    [[noreturn]] void fail(int err) const;
+
+    QString m_path;
+    int m_fd = -1;
+};
+
+// True when the path's last four characters are ".mp3" in any letter case; nothing
+// else is ever touched.
+bool hasMp3Extension(const QString& path);
