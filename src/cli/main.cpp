@@ -1,11 +1,10 @@
-#include "cli/Usage.h"
+#include "cli/CliCommand.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::fputs(qPrintable(cliUsage()), stdout);
-    return 0;
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    return runCli(arguments);
 }

@@ -1,0 +1,42 @@
+#include "cli/CliCommand.h"
+
+#include "cli/Usage.h"
+
+#include <QList>
+
+static QList<CliCommandInfo>& registry() {
+    static QList<CliCommandInfo> commands;
+    return commands;
+}
+
+void registerCliCommand(const CliCommandInfo& info) { registry().append(info); }
+
+const CliCommandInfo* findCliCommand(const QString& name) {
+    for (const CliCommandInfo& info : registry()) {
+        if (name == QLatin1String(info.name))
+            return &info;
+    }
+    return nullptr;
+}
+
+QList<CliCommandInfo> cliCommands() { return registry(); }
+
+int runCli(const QStringList& arguments, FILE* out, FILE* err) {
+    if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") ||
+        arguments.first() == QLatin1String("-h")) {
+        std::fputs(qPrintable(cliUsage()), arguments.isEmpty() ? err : out);
+        return arguments.isEmpty() ? kExitUsage : kExitOk;
+    }
+    if (arguments.first() == QLatin1String("--version")) {
+        std::fputs("quorvel-cli " QUORVEL_VERSION "\n", out);
+        return kExitOk;
+    }
+    const CliCommandInfo* command = findCliCommand(arguments.first());
+    if (!command) {
+        std::fprintf(err, "quorvel-cli: unknown command '%s'\n\n", qPrintable(arguments.first()));
+        std::fputs(qPrintable(cliUsage()), err);
+        return kExitUsage;
+    }
+    CliContext context{arguments.mid(1), out, err};
+    return command->run(context);
+}
