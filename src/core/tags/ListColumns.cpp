@@ -401,11 +401,12 @@ qint64 leadingNumber(QStringView text) {
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
         negative = text[i++] == u'-';
-    constexpr qint64 kLimit = std::numeric_limits<qint64>::max() / 10 - 1;
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     qint64 value = 0;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        if (value < kLimit)
-            value = value * 10 + (text[i].unicode() - u'0');
+        const int digit = text[i].unicode() - u'0';
+        // Saturates instead of overflowing on absurdly long digit runs.
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
     }
     return negative ? -value : value;
 }
