@@ -1,6 +1,6 @@
 #include "core/tags/ReadOneFile.h"
 
-#include "core/io/RawFile.h"
+#include "core/io/FileBlocks.h"
 
 namespace {
 
@@ -38,13 +38,19 @@ TrackFileRecords noTagRecords(const QString& path, const QString& name) {
                             noHeaderTexts(0), CErrorStatus{}};
 }
 
-TrackFileRecords ReadOneFile(const QString& path, const QString& name) {
+TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const QString& name) {
     TrackFileRecords records = noTagRecords(path, name);
-    try {
-        RawFile file(path, RawFile::Mode::Read);
-        records.mpeg = noHeaderTexts(file.size());
-    } catch (...) {
-        records.status = CErrorStatus::fromException(std::current_exception());
-    }
+    records.mpeg = noHeaderTexts(blocks.size());
     return records;
+}
+
+TrackFileRecords ReadOneFile(const QString& path, const QString& name) {
+    try {
+        DiskFileBlocks blocks(path);
+        return readTrackBlocks(blocks, path, name);
+    } catch (...) {
+        TrackFileRecords records = noTagRecords(path, name);
+        records.status = CErrorStatus::fromException(std::current_exception());
+        return records;
+    }
 }
