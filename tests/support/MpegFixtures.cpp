@@ -24,14 +24,14 @@ void putBigEndian(QByteArray& bytes, int at, uint32_t value) {
 
 } // namespace
 
-uint32_t FrameSpec::header() const {
+uint32_t FrameShape::header() const {
     return 0xFFE00000u | uint32_t(versionBits) << 19 | uint32_t(4 - layer) << 17 |
            uint32_t(crc ? 0 : 1) << 16 | uint32_t(bitrateIndex) << 12 |
            uint32_t(sampleIndex) << 10 | uint32_t(padding) << 9 | uint32_t(mode) << 6 |
            uint32_t(copyright) << 3 | uint32_t(original) << 2 | uint32_t(emphasis);
 }
 
-int FrameSpec::length() const {
+int FrameShape::length() const {
     const int kbps = kBitrates[versionBits == 3 ? 0 : 1][layer - 1][bitrateIndex];
     const int rate = kRates[versionBits][sampleIndex];
     if (layer == 1)
@@ -40,23 +40,23 @@ int FrameSpec::length() const {
     return samples / 8 * kbps * 1000 / rate + int(padding);
 }
 
-QByteArray frameOf(const FrameSpec& spec) {
-    QByteArray frame(spec.length(), '\0');
-    putBigEndian(frame, 0, spec.header());
+QByteArray frameOf(const FrameShape& shape) {
+    QByteArray frame(shape.length(), '\0');
+    putBigEndian(frame, 0, shape.header());
     return frame;
 }
 
-QByteArray framesOf(const FrameSpec& spec, int count) {
+QByteArray framesOf(const FrameShape& shape, int count) {
     QByteArray out;
     for (int i = 0; i < count; ++i)
-        out += frameOf(spec);
+        out += frameOf(shape);
     return out;
 }
 
-QByteArray xingFrameOf(const FrameSpec& spec, uint32_t frames) {
-    QByteArray frame = frameOf(spec);
-    const bool mono = spec.mode == 3;
-    const int at = spec.versionBits == 3 ? (mono ? 21 : 36) : (mono ? 13 : 21);
+QByteArray xingFrameOf(const FrameShape& shape, uint32_t frames) {
+    QByteArray frame = frameOf(shape);
+    const bool mono = shape.mode == 3;
+    const int at = shape.versionBits == 3 ? (mono ? 21 : 36) : (mono ? 13 : 21);
     std::memcpy(frame.data() + at, "Xing", 4);
     putBigEndian(frame, at + 4, 1); // frames field present
     putBigEndian(frame, at + 8, frames);

@@ -6,7 +6,7 @@
 // MPEG audio frames of any version and layer, built by the tests.
 namespace fixtures {
 
-struct FrameSpec {
+struct FrameShape {
     int versionBits = 3; // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
     int layer = 3;       // 1, 2 or 3
     int bitrateIndex = 9;
@@ -24,10 +24,10 @@ struct FrameSpec {
 };
 
 // One frame: the header, then zeros up to the frame's length.
-QByteArray frameOf(const FrameSpec& spec);
-QByteArray framesOf(const FrameSpec& spec, int count);
+QByteArray frameOf(const FrameShape& shape);
+QByteArray framesOf(const FrameShape& shape, int count);
 // A first frame carrying a Xing header that announces `frames` frames.
-QByteArray xingFrameOf(const FrameSpec& spec, uint32_t frames);
+QByteArray xingFrameOf(const FrameShape& shape, uint32_t frames);
 
 // An ID3v2 tag of the given version with a zero body of `bodySize` bytes (a real
 // header and, when asked, a footer; the body is padding).

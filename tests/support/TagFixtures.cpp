@@ -46,17 +46,17 @@ QByteArray lyrics3v2Tag(const QByteArray& lyrics) {
     return body + QByteArray::number(body.size()).rightJustified(6, '0') + "LYRICS200";
 }
 
-QByteArray musicMatchTag(const MusicMatchSpec& spec) {
+QByteArray musicMatchTag(const MusicMatchLayout& shape) {
     QByteArray tag;
-    if (spec.header)
-        tag += musicMatchVersionSection(spec.version);
-    const qint64 sectionsAt = spec.fileOffset + tag.size() + 1; // the format counts from 1
-    const QByteArray image =
-        spec.imageBytes == 0 ? QByteArray(4, '\0')
-                             : littleEndian32(spec.imageBytes) + QByteArray(spec.imageBytes, 'i');
-    const QByteArray imageExtension = spec.imageBytes == 0 ? QByteArray("    ") : "jpg ";
-    tag += imageExtension + image + QByteArray(4, '\0') + musicMatchVersionSection(spec.version);
-    const QByteArray meta = QByteArray(16, '\0') + QByteArray(spec.metaSize - 16, '-');
+    if (shape.header)
+        tag += musicMatchVersionSection(shape.version);
+    const qint64 sectionsAt = shape.fileOffset + tag.size() + 1; // the format counts from 1
+    const QByteArray image = shape.imageBytes == 0 ? QByteArray(4, '\0')
+                                                   : littleEndian32(shape.imageBytes) +
+                                                         QByteArray(shape.imageBytes, 'i');
+    const QByteArray imageExtension = shape.imageBytes == 0 ? QByteArray("    ") : "jpg ";
+    tag += imageExtension + image + QByteArray(4, '\0') + musicMatchVersionSection(shape.version);
+    const QByteArray meta = QByteArray(16, '\0') + QByteArray(shape.metaSize - 16, '-');
     tag += meta;
     const qint64 imageBinaryAt = sectionsAt + 4;
     const qint64 unusedAt = imageBinaryAt + image.size();
@@ -64,7 +64,7 @@ QByteArray musicMatchTag(const MusicMatchSpec& spec) {
     tag += littleEndian32(quint32(sectionsAt)) + littleEndian32(quint32(imageBinaryAt)) +
            littleEndian32(quint32(unusedAt)) + littleEndian32(quint32(versionAt)) +
            littleEndian32(quint32(versionAt + 256));
-    tag += "Brava Software Inc." + QByteArray(13, ' ') + spec.version + QByteArray(12, ' ');
+    tag += "Brava Software Inc." + QByteArray(13, ' ') + shape.version + QByteArray(12, ' ');
     return tag;
 }
 

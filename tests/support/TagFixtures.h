@@ -14,13 +14,13 @@ QByteArray lyrics3v1Tag(const QByteArray& lyrics);
 // "LYRICSBEGIN", an IND and a LYR field, the six-digit size and "LYRICS200".
 QByteArray lyrics3v2Tag(const QByteArray& lyrics);
 
-struct MusicMatchSpec {
+struct MusicMatchLayout {
     QByteArray version = "3.00"; // four characters
     bool header = false;
     int imageBytes = 0;    // 0: no image
     int metaSize = 7868;   // 7868 up to version 3.00; 7936, 8004 or 8132 after
     qint64 fileOffset = 0; // where the tag will stand, for its section offsets
 };
-QByteArray musicMatchTag(const MusicMatchSpec& spec);
+QByteArray musicMatchTag(const MusicMatchLayout& shape);
 
 } // namespace fixtures

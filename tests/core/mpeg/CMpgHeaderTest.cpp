@@ -14,7 +14,7 @@
 
 namespace {
 
-using fixtures::FrameSpec;
+using fixtures::FrameShape;
 using Texts = std::vector<QString>;
 
 Texts textsOf(const structszMpgHeader& t) {
@@ -47,8 +47,8 @@ CMpgHeader scan(const QByteArray& head, qint64 fileSize = -1) {
     return parser;
 }
 
-FrameSpec frame(int versionBits, int layer, int bitrateIndex, int sampleIndex, int mode) {
-    FrameSpec s;
+FrameShape frame(int versionBits, int layer, int bitrateIndex, int sampleIndex, int mode) {
+    FrameShape s;
     s.versionBits = versionBits;
     s.layer = layer;
     s.bitrateIndex = bitrateIndex;
@@ -70,15 +70,15 @@ struct Case {
 };
 
 std::vector<Case> formatCases() {
-    const FrameSpec cbr;
-    FrameSpec mpeg2Flags = frame(2, 3, 8, 0, 3);
+    const FrameShape cbr;
+    FrameShape mpeg2Flags = frame(2, 3, 8, 0, 3);
     mpeg2Flags.crc = mpeg2Flags.copyright = mpeg2Flags.original = true;
     mpeg2Flags.emphasis = 1;
-    FrameSpec mpeg25 = frame(0, 3, 4, 2, 0);
+    FrameShape mpeg25 = frame(0, 3, 4, 2, 0);
     mpeg25.emphasis = 3;
-    FrameSpec layer1 = frame(3, 1, 12, 0, 1);
+    FrameShape layer1 = frame(3, 1, 12, 0, 1);
     layer1.padding = true;
-    FrameSpec mpeg2Padded = frame(2, 3, 9, 0, 1);
+    FrameShape mpeg2Padded = frame(2, 3, 9, 0, 1);
     mpeg2Padded.padding = true;
     return {
         {"MPEG-1 Layer III behind a 4096-byte ID3v2 tag",
@@ -120,7 +120,7 @@ std::vector<Case> formatCases() {
 }
 
 std::vector<Case> searchCases() {
-    const FrameSpec cbr;
+    const FrameShape cbr;
     const QByteArray junk(1000, 'U');
     QByteArray falseSync(600, 'U');
     falseSync.replace(100, 4, fixtures::frameOf(cbr).left(4));
@@ -154,8 +154,8 @@ std::vector<Case> searchCases() {
 }
 
 std::vector<Case> bitrateAndLengthCases() {
-    const FrameSpec cbr;
-    const FrameSpec mpeg2Mono = frame(2, 3, 8, 0, 3);
+    const FrameShape cbr;
+    const FrameShape mpeg2Mono = frame(2, 3, 8, 0, 3);
     const QByteArray twoFrames = fixtures::framesOf(cbr, 2);
     return {
         {"Xing header: average bitrate over the file",
@@ -230,14 +230,14 @@ qint64 bytewiseSearch(const QByteArray& file, qint64 start) {
 // Junk rich in sync bytes and header-like patterns, with runs of real frames of several
 // kinds and leading tags of random sizes.
 QByteArray randomFile(std::mt19937& random) {
-    const FrameSpec kinds[] = {FrameSpec(), frame(2, 3, 8, 0, 3), frame(0, 3, 1, 2, 0),
-                               frame(3, 2, 14, 2, 0), frame(3, 1, 12, 0, 1)};
+    const FrameShape kinds[] = {FrameShape(), frame(2, 3, 8, 0, 3), frame(0, 3, 1, 2, 0),
+                                frame(3, 2, 14, 2, 0), frame(3, 1, 12, 0, 1)};
     QByteArray file;
     if (random() % 2)
         file += fixtures::id3v2Tag(int(random() % 3000));
     const int pieces = 1 + int(random() % 8);
     for (int i = 0; i < pieces; ++i) {
-        const FrameSpec& kind = kinds[random() % std::size(kinds)];
+        const FrameShape& kind = kinds[random() % std::size(kinds)];
         switch (random() % 3) {
         case 0:
             file += fixtures::framesOf(kind, 1 + int(random() % 3));
@@ -276,7 +276,7 @@ TEST(CMpgHeader, BlockwiseSearchEqualsTheBytewiseOne) {
 }
 
 TEST(CMpgHeader, ReadFailureEndsInNoValidHeader) {
-    const QByteArray file = QByteArray(70000, 'U') + fixtures::framesOf(FrameSpec(), 3);
+    const QByteArray file = QByteArray(70000, 'U') + fixtures::framesOf(FrameShape(), 3);
     FileBytes bytes(file.size(), file.left(1000), 0, [](qint64, qint64) -> QByteArray {
         throw CFileException(kCauseHardIO, 5, QStringLiteral("x.mp3"));
     });
@@ -293,7 +293,7 @@ TEST(CMpgHeader, ReadFileFindsFramesBeyondTheFirstBlock) {
     for (qsizetype i = 0; i < junk.size(); i += 997)
         junk[i] = char(0xFF);
     fixtures::writeFile(path,
-                        fixtures::id3v2Tag(100000) + junk + fixtures::framesOf(FrameSpec(), 3));
+                        fixtures::id3v2Tag(100000) + junk + fixtures::framesOf(FrameShape(), 3));
     const CMpgHeader parser = CMpgHeader::fromFile(path);
     EXPECT_EQ(parser.headerPosition(), 100010 + 150000);
     EXPECT_EQ(parser.MakeTexts().strHeaderPosition, QStringLiteral("250010 bytes"));
@@ -302,7 +302,7 @@ TEST(CMpgHeader, ReadFileFindsFramesBeyondTheFirstBlock) {
 TEST(CMpgHeader, ReadFileMeasuresFilesAbove2GiB) {
     fixtures::TempDir dir;
     const QString path = dir.file(QStringLiteral("big.mp3"));
-    fixtures::writeFile(path, fixtures::id3v2Tag(2038) + fixtures::framesOf(FrameSpec(), 2));
+    fixtures::writeFile(path, fixtures::id3v2Tag(2038) + fixtures::framesOf(FrameShape(), 2));
     QFile file(path);
     if (!file.resize(3221225472LL + 2048))
         GTEST_SKIP() << "no sparse file here";
@@ -315,7 +315,7 @@ TEST(CMpgHeader, ReadFileMeasuresFilesAbove2GiB) {
 TEST(CMpgHeader, ReadFileLeavesOtherFilesAndMissingOnesAlone) {
     fixtures::TempDir dir;
     const QString other = dir.file(QStringLiteral("a.mp3.txt"));
-    fixtures::writeFile(other, fixtures::framesOf(FrameSpec(), 3));
+    fixtures::writeFile(other, fixtures::framesOf(FrameShape(), 3));
     EXPECT_EQ(textsOf(CMpgHeader::readFile(other)), noValidHeader("0 bytes"));
     EXPECT_EQ(textsOf(CMpgHeader::readFile(dir.file(QStringLiteral("gone.mp3")))),
               noValidHeader("0 bytes"));

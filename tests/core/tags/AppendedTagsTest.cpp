@@ -23,7 +23,7 @@ struct Piece {
 };
 
 Piece audio() {
-    return {std::nullopt, [](qint64) { return fixtures::framesOf(fixtures::FrameSpec(), 3); }};
+    return {std::nullopt, [](qint64) { return fixtures::framesOf(fixtures::FrameShape(), 3); }};
 }
 Piece bytes(std::optional<Kind> kind, QByteArray data) {
     return {kind, [data](qint64) { return data; }};
@@ -44,10 +44,10 @@ Piece id3v2() {
 Piece lyrics2() {
     return bytes(Kind::Lyrics3v2, fixtures::lyrics3v2Tag("[00:01]la la"));
 }
-Piece musicMatch(fixtures::MusicMatchSpec spec) {
-    return {Kind::MusicMatch, [spec](qint64 offset) mutable {
-                spec.fileOffset = offset;
-                return fixtures::musicMatchTag(spec);
+Piece musicMatch(fixtures::MusicMatchLayout shape) {
+    return {Kind::MusicMatch, [shape](qint64 offset) mutable {
+                shape.fileOffset = offset;
+                return fixtures::musicMatchTag(shape);
             }};
 }
 
@@ -100,13 +100,13 @@ void expectCases(const std::vector<Case>& cases) {
     }
 }
 
-fixtures::MusicMatchSpec mmSpec(const char* version, bool header, int image, int meta) {
-    fixtures::MusicMatchSpec spec;
-    spec.version = version;
-    spec.header = header;
-    spec.imageBytes = image;
-    spec.metaSize = meta;
-    return spec;
+fixtures::MusicMatchLayout mmLayout(const char* version, bool header, int image, int meta) {
+    fixtures::MusicMatchLayout shape;
+    shape.version = version;
+    shape.header = header;
+    shape.imageBytes = image;
+    shape.metaSize = meta;
+    return shape;
 }
 
 TEST(AppendedTags, FindsEachKindAlone) {
@@ -122,12 +122,12 @@ TEST(AppendedTags, FindsEachKindAlone) {
         {"Lyrics3 v2 alone", {audio(), lyrics2()}},
         {"Lyrics3 v2 before ID3v1", {audio(), lyrics2(), id3v1()}},
         {"MusicMatch 3.00 with header and image",
-         {audio(), musicMatch(mmSpec("3.00", true, 5000, 7868))}},
-        {"MusicMatch 2.50 with header", {audio(), musicMatch(mmSpec("2.50", true, 0, 7868))}},
+         {audio(), musicMatch(mmLayout("3.00", true, 5000, 7868))}},
+        {"MusicMatch 2.50 with header", {audio(), musicMatch(mmLayout("2.50", true, 0, 7868))}},
         {"MusicMatch 3.05 before ID3v1",
-         {audio(), musicMatch(mmSpec("3.05", false, 0, 8004)), id3v1()}},
+         {audio(), musicMatch(mmLayout("3.05", false, 0, 8004)), id3v1()}},
         {"MusicMatch 3.10 with the largest meta data",
-         {audio(), musicMatch(mmSpec("3.10", false, 40, 8132))}},
+         {audio(), musicMatch(mmLayout("3.10", false, 40, 8132))}},
     });
 }
 
@@ -136,7 +136,7 @@ TEST(AppendedTags, FindsTagsInAnyOrder) {
         {"APEv2, Lyrics3 v2, ID3v1", {audio(), ape(2000, true), lyrics2(), id3v1()}},
         {"Lyrics3 v2, APEv2, ID3v1", {audio(), lyrics2(), ape(2000, true), id3v1()}},
         {"MusicMatch, APEv1, Lyrics3 v1, ID3v1",
-         {audio(), musicMatch(mmSpec("3.00", false, 300, 7868)), ape(1000, false), lyrics1(),
+         {audio(), musicMatch(mmLayout("3.00", false, 300, 7868)), ape(1000, false), lyrics1(),
           id3v1()}},
         {"ID3v1 then APEv2", {audio(), id3v1(), ape(2000, false)}},
         {"two ID3v1 tags", {audio(), id3v1(), id3v1()}},
@@ -159,7 +159,7 @@ QByteArray apeWithFooterField(int at, quint32 value) {
 
 TEST(AppendedTags, GarbageSizesAndMissingSignaturesAreNoTags) {
     const QByteArray apeNoHeader = fixtures::apeTag(2000, "A title", true);
-    const QByteArray withImage = fixtures::musicMatchTag(mmSpec("3.00", false, 500, 7868));
+    const QByteArray withImage = fixtures::musicMatchTag(mmLayout("3.00", false, 500, 7868));
     QByteArray badOffsets = withImage;
     badOffsets.replace(badOffsets.size() - 68, 4, QByteArray(4, char(0xEE)));
     QByteArray apeValue(200, 'v');
@@ -197,7 +197,7 @@ TEST(AppendedTags, GarbageSizesAndMissingSignaturesAreNoTags) {
 }
 
 TEST(AppendedTags, StopsAfterTheLargestNumberOfTags) {
-    QByteArray file = fixtures::framesOf(fixtures::FrameSpec(), 3);
+    QByteArray file = fixtures::framesOf(fixtures::FrameShape(), 3);
     for (int i = 0; i < kMaxAppendedTags + 8; ++i)
         file += fixtures::id3v1Tag({});
     const AppendedTags found = findInWhole(file);
@@ -206,7 +206,7 @@ TEST(AppendedTags, StopsAfterTheLargestNumberOfTags) {
 }
 
 Layout deepLayout() {
-    return build({audio(), musicMatch(mmSpec("3.00", true, 20000, 7868)), ape(2000, true),
+    return build({audio(), musicMatch(mmLayout("3.00", true, 20000, 7868)), ape(2000, true),
                   lyrics2(), id3v1()});
 }
 

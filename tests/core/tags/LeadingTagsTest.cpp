@@ -13,7 +13,7 @@ QByteArray withByte(QByteArray bytes, int at, char value) {
 }
 
 TEST(LeadingTags, CountsEveryTagInFrontOfTheAudio) {
-    const QByteArray audio = fixtures::framesOf(fixtures::FrameSpec(), 2);
+    const QByteArray audio = fixtures::framesOf(fixtures::FrameShape(), 2);
     const QByteArray v23 = fixtures::id3v2Tag(4086);
     struct Case {
         const char* what;
