@@ -32,7 +32,8 @@ bool read(FileBytes& bytes, qint64 pos, qint64 n, char* out) {
 
 bool matches(FileBytes& bytes, qint64 pos, QByteArrayView signature) {
     char buffer[32];
-    return read(bytes, pos, signature.size(), buffer) &&
+    return signature.size() <= qsizetype(sizeof buffer) &&
+           read(bytes, pos, signature.size(), buffer) &&
            std::memcmp(buffer, signature.data(), size_t(signature.size())) == 0;
 }
 
@@ -115,7 +116,8 @@ std::optional<AppendedTag> lyrics3v1TagEndingAt(FileBytes& bytes, qint64 end) {
     const QByteArrayView window = bytes.from(from, textEnd - from);
     if (window.size() < textEnd - from)
         return std::nullopt;
-    // The nearest begin mark: lyrics never hold one, audio bytes might by chance.
+    // The nearest begin mark, so that one met by chance in the audio never makes audio
+    // count as lyrics.
     const qsizetype begin = window.first(textEnd - from).lastIndexOf(kLyricsBegin);
     if (begin < 0)
         return std::nullopt;
