@@ -1,26 +1,23 @@
 #include "core/tags/ReadOneFile.h"
 
 #include "core/io/FileBlocks.h"
+#include "core/io/FileBytes.h"
+#include "core/io/FileException.h"
+#include "core/mpeg/CMpgHeader.h"
+#include "core/tags/LeadingTags.h"
+
+#include <QFile>
+#include <sys/stat.h>
 
 namespace {
 
+// A search that starts at the file's end finds nothing: the texts of a file without a
+// frame, with its size.
 structszMpgHeader noHeaderTexts(qint64 fileSize) {
-    QString size = QString::number(fileSize);
-    for (qsizetype i = size.size() - 3; i > 0; i -= 3)
-        size.insert(i, QLatin1Char(','));
-    return structszMpgHeader{size + QStringLiteral(" bytes"),
-                             QStringLiteral("0 bytes"),
-                             QStringLiteral("0 bytes"),
-                             QStringLiteral("MPEG 0 Layer 0"),
-                             QStringLiteral("0 kbps"),
-                             QStringLiteral("0"),
-                             QStringLiteral("0 Hz"),
-                             QStringLiteral("Invalid"),
-                             QStringLiteral("No"),
-                             QStringLiteral("No"),
-                             QStringLiteral("No"),
-                             QStringLiteral("Invalid"),
-                             QStringLiteral("Yes")};
+    CMpgHeader none;
+    FileBytes bytes(fileSize, {});
+    none.FindFirstFrame(bytes, fileSize);
+    return none.MakeTexts();
 }
 
 structID3v11 noTagID3v11() {
@@ -29,6 +26,35 @@ structID3v11 noTagID3v11() {
     rec.strGenre = QStringLiteral("Other");
     rec.bNoTag = 1;
     return rec;
+}
+
+// The size the file's status gives, for a file that could not be opened; 0 when even
+// that fails.
+qint64 statSize(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+               ? qint64(st.st_size)
+               : 0;
+}
+
+// A leading tag larger than the head is read in the same request as the block behind
+// it, where the next tag header and the first frame are looked for.
+void coverFirstTag(FileBlocks& blocks) {
+    const qint64 firstTag = id3v2TagSize(blocks.head());
+    if (firstTag > blocks.head().size())
+        blocks.growHead(firstTag + FileBytes::kBlockSize);
+}
+
+structszMpgHeader mpegTexts(FileBlocks& blocks) {
+    FileBytes bytes(blocks.size(), blocks.head(), 0,
+                    [&blocks](qint64 pos, qint64 n) { return blocks.bytesAt(pos, n); });
+    CMpgHeader parser;
+    try {
+        parser.FindFirstFrame(bytes, measureLeadingTags(bytes).nBytes);
+    } catch (const CFileException&) {
+        return noHeaderTexts(blocks.size());
+    }
+    return parser.MakeTexts();
 }
 
 } // namespace
@@ -40,17 +66,20 @@ TrackFileRecords noTagRecords(const QString& path, const QString& name) {
 
 TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const QString& name) {
     TrackFileRecords records = noTagRecords(path, name);
-    records.mpeg = noHeaderTexts(blocks.size());
+    coverFirstTag(blocks);
+    records.mpeg = mpegTexts(blocks);
     return records;
 }
 
 TrackFileRecords ReadOneFile(const QString& path, const QString& name) {
+    std::unique_ptr<DiskFileBlocks> blocks;
     try {
-        DiskFileBlocks blocks(path);
-        return readTrackBlocks(blocks, path, name);
+        blocks = std::make_unique<DiskFileBlocks>(path);
     } catch (...) {
         TrackFileRecords records = noTagRecords(path, name);
+        records.mpeg = noHeaderTexts(statSize(path));
         records.status = CErrorStatus::fromException(std::current_exception());
         return records;
     }
+    return readTrackBlocks(*blocks, path, name);
 }
