@@ -63,6 +63,11 @@ const ReadCase kReadCases[] = {
      '8'},
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Id3v1Read : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(Id3v1Read, ReadsTheFields) {

@@ -47,6 +47,10 @@ const FieldCase kFieldCases[] = {
     {"Comment", &massid3lib::WriteComment, ID3v1Field::Comment, 97, 28},
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 QString readField(const QString& path, ID3v1Field field) {
     const structID3v11 rec = massid3lib::ReadTag(path);
     switch (field) {
