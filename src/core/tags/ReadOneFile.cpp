@@ -3,8 +3,10 @@
 #include "core/io/FileBlocks.h"
 #include "core/io/FileBytes.h"
 #include "core/io/FileException.h"
+#include "core/io/RawFile.h"
 #include "core/mpeg/CMpgHeader.h"
 #include "core/tags/LeadingTags.h"
+#include "core/tags/massid3lib.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -22,9 +24,7 @@ structszMpgHeader noHeaderTexts(qint64 fileSize) {
 
 structID3v11 noTagID3v11() {
     structID3v11 rec;
-    rec.strTrack = QStringLiteral("0");
-    rec.strGenre = QStringLiteral("Other");
-    rec.bNoTag = 1;
+    massid3lib::SetNoTag(rec);
     return rec;
 }
 
@@ -57,6 +57,23 @@ structszMpgHeader mpegTexts(FileBlocks& blocks) {
     return parser.MakeTexts();
 }
 
+// The ID3v1.1 record from the tail. A file shorter than a tag fails as a seek before its
+// start does when the tag is read from the file alone, and one that shrank while it was
+// read as a read past its end.
+structID3v11 id3v11(const FileBlocks& blocks, const QString& path, CErrorStatus& status) {
+    if (!hasMp3Extension(path))
+        return noTagID3v11();
+    if (blocks.size() < FileBlocks::kTailBytes) {
+        status.m_nCause = kCauseBadSeek;
+        return noTagID3v11();
+    }
+    if (blocks.tail().size() < FileBlocks::kTailBytes) {
+        status.m_nCause = kCauseEndOfFile;
+        return noTagID3v11();
+    }
+    return massid3lib::ParseTag(blocks.tail());
+}
+
 } // namespace
 
 TrackFileRecords noTagRecords(const QString& path, const QString& name) {
@@ -68,6 +85,7 @@ TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const 
     TrackFileRecords records = noTagRecords(path, name);
     coverFirstTag(blocks);
     records.mpeg = mpegTexts(blocks);
+    records.v1 = id3v11(blocks, path, records.status);
     return records;
 }
 

@@ -4,6 +4,7 @@
 #include "Mp3Builder.h"
 #include "core/io/FileException.h"
 #include "core/mpeg/CMpgHeader.h"
+#include "core/tags/massid3lib.h"
 #include "support/Fixtures.h"
 
 #include <QFile>
@@ -18,6 +19,28 @@ TrackFileRecords readBytes(const TempDir& dir, const QString& name, const QByteA
     const QString path = dir.file(name);
     fixtures::writeFile(path, bytes);
     return ReadOneFile(path, name);
+}
+
+void expectSameV1(const structID3v11& a, const structID3v11& b) {
+    EXPECT_EQ(a.strTitle, b.strTitle);
+    EXPECT_EQ(a.strArtist, b.strArtist);
+    EXPECT_EQ(a.strAlbum, b.strAlbum);
+    EXPECT_EQ(a.strYear, b.strYear);
+    EXPECT_EQ(a.strComment, b.strComment);
+    EXPECT_EQ(a.strTrack, b.strTrack);
+    EXPECT_EQ(a.strGenre, b.strGenre);
+    EXPECT_EQ(a.bNoTag, b.bNoTag);
+}
+
+// The record and error cause that reading the ID3v1.1 tag from the file alone gives.
+std::pair<structID3v11, int> v1Alone(const QString& path) {
+    try {
+        return {massid3lib::ReadTag(path), 0};
+    } catch (const CFileException& e) {
+        structID3v11 rec;
+        massid3lib::SetNoTag(rec);
+        return {rec, e.m_cause};
+    }
 }
 
 void expectSameMpegTexts(const structszMpgHeader& a, const structszMpgHeader& b) {
@@ -46,6 +69,7 @@ TEST(ReadOneFile, BlockReadGivesTheSameRecordsAsEachParserAlone) {
         const TrackFileRecords rec = readBytes(dir, name, corpus::fileBytes(i, 3));
         const QString path = dir.file(name);
         expectSameMpegTexts(rec.mpeg, CMpgHeader::readFile(path));
+        expectSameV1(rec.v1, massid3lib::ReadTag(path));
         EXPECT_EQ(rec.path.strFileName, name);
         EXPECT_EQ(rec.path.strFilePath, path);
         EXPECT_TRUE(rec.status.isOk());
@@ -97,6 +121,38 @@ TEST(ReadOneFile, FilesWithoutAudioAreListedWithTheNoHeaderTexts) {
     }
     EXPECT_EQ(readBytes(dir, QStringLiteral("z.mp3"), QByteArray(200000, '\0')).mpeg.strFileSize,
               QStringLiteral("200,000 bytes"));
+}
+
+// Short and cut files: the ID3v1.1 record and the cause must be those of the tag read
+// from the file alone.
+TEST(ReadOneFile, ShortFilesGetTheNoTagRecordAndTheCauseOfTheTagRead) {
+    TempDir dir;
+    mp3::V1Tag v1;
+    v1.title = "Kept";
+    const QByteArray tag = mp3::id3v1(v1);
+    const QList<std::pair<const char*, QByteArray>> cases = {
+        {"empty.mp3", QByteArray()},
+        {"short.mp3", QByteArray(100, 'x')},
+        {"tag_start.mp3", tag.left(127)},
+        {"exact_tag.mp3", tag},
+        {"tag_mark_late.mp3", mp3::frames(2) + tag.left(100)},
+        {"tag_then_byte.mp3", mp3::frames(2) + tag + "x"},
+        {"big_with_tag.mp3", QByteArray(70000, 'j') + tag},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = dir.file(QString::fromLatin1(name));
+        const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(name), bytes);
+        const auto [expected, cause] = v1Alone(path);
+        expectSameV1(rec.v1, expected);
+        EXPECT_EQ(rec.status.m_nCause, cause);
+    }
+    const TrackFileRecords shortFile =
+        ReadOneFile(dir.file(QStringLiteral("short.mp3")), QStringLiteral("short.mp3"));
+    EXPECT_EQ(shortFile.v1.strGenre, QStringLiteral("Other"));
+    EXPECT_EQ(shortFile.v1.strTrack, QStringLiteral("0"));
+    EXPECT_EQ(shortFile.v1.bNoTag, 1);
+    EXPECT_FALSE(shortFile.status.isOk());
 }
 
 TEST(ReadOneFile, UnopenableFilesKeepTheirCauseAndAreStillListed) {
