@@ -7,7 +7,7 @@ namespace {
 
 volatile std::sig_atomic_t g_outerSignals = 0;
 extern "C" void countSignal(int) {
-    ++g_outerSignals;
+    g_outerSignals = g_outerSignals + 1;
 }
 
 TEST(InterruptGuard, CtrlCSetsTheFlagAndThePreviousHandlerReturns) {

@@ -1,3 +1,4 @@
+#include "Mp3Builder.h"
 #include "support/CliCapture.h"
 #include "support/Fixtures.h"
 
@@ -69,6 +70,26 @@ TEST(ListCommand, JsonGivesOneObjectPerRowKeyedByTitle) {
     EXPECT_EQ(first.value(QStringLiteral("FileName")).toString(), QStringLiteral("a.mp3"));
     EXPECT_EQ(first.value(QStringLiteral("TagInfo")).toString(), QStringLiteral("No ID3v2.x Tag"));
     EXPECT_EQ(first.size(), 2);
+}
+
+TEST(ListCommand, ShowsTagsAudioAndFailuresOfRealFiles) {
+    TempDir dir;
+    mp3::V1Tag v1;
+    v1.title = "Caf\xE9"; // Windows-1252
+    v1.track = 7;
+    v1.genre = 17;
+    mp3(dir, QStringLiteral("good.mp3"), mp3::frames(10) + mp3::id3v1(v1));
+    mp3(dir, QStringLiteral("short.mp3"), QByteArray(100, 'x'));
+    const CliResult result = runCliCaptured(
+        {"list", "--columns", "FileName,Title,Track,Genre,Bitrate,TagInfo,Status", dir.path()});
+    ASSERT_EQ(result.code, 0);
+    const QStringList rows = lines(result.out, QStringLiteral("\r\n"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1], QStringLiteral("\"good.mp3\"\t\"Café\"\t\"7\"\t\"Rock\"\t\"128 kbps\"\t"
+                                      "\"ID3v1.1 Tag\"\t\"OK\""));
+    EXPECT_TRUE(rows[2].startsWith(QStringLiteral(
+        "\"short.mp3\"\t\"\"\t\"0\"\t\"Other\"\t\"0 kbps\"\t\"No ID3v1.1 Tag\"\t\"ERROR: ")))
+        << rows[2].toStdString();
 }
 
 TEST(ListCommand, UsageErrorsExitWithTwo) {
