@@ -86,7 +86,12 @@ bool withTag(const QString& path, const QByteArray& head, const std::function<vo
     const Id3v2Extent extent = locateId3v2Tag(head);
     if (extent.kind != Id3v2Extent::Kind::Valid)
         return false;
-    Id3v2TagBytes parsed(tagBytes(path, head, extent), Id3v2TagBytes::Frames::Normalised);
+    const QByteArray bytes = tagBytes(path, head, extent);
+    // A tag that claims more than the file holds is broken; TagLib would read the cut
+    // frame's remains as if they were its text.
+    if (bytes.size() < extent.length)
+        return false;
+    Id3v2TagBytes parsed(bytes, Id3v2TagBytes::Frames::Normalised);
     use(parsed.tag());
     return true;
 }
