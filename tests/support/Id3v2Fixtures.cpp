@@ -98,8 +98,8 @@ RawFrame lyricsFrame(const QString& text, Enc enc) {
 
 RawFrame pictureFrame(int type, const QByteArray& data, const QByteArray& mime,
                       const QString& description) {
-    return {"APIC", QByteArray(1, '\0') + mime + '\0' + char(type) + description.toLatin1() +
-                        '\0' + data};
+    return {"APIC",
+            QByteArray(1, '\0') + mime + '\0' + char(type) + description.toLatin1() + '\0' + data};
 }
 
 QByteArray id3v2Tag(int major, const QList<RawFrame>& frames, int padding) {
@@ -132,11 +132,12 @@ QList<RawFrame> tagFrames(const QByteArray& file) {
     const int major = end > 0 ? file[3] : 0;
     qsizetype pos = 10;
     while (pos + 10 <= end && file[pos] != '\0') {
-        const quint32 size = major == 4 ? readSyncsafe(file, pos + 4) : readBigEndian(file, pos + 4, 4);
+        const quint32 size =
+            major == 4 ? readSyncsafe(file, pos + 4) : readBigEndian(file, pos + 4, 4);
         if (pos + 10 + qint64(size) > end)
             break;
-        frames.append({file.mid(pos, 4), file.mid(pos + 10, size),
-                       quint16(readBigEndian(file, pos + 8, 2))});
+        frames.append(
+            {file.mid(pos, 4), file.mid(pos + 10, size), quint16(readBigEndian(file, pos + 8, 2))});
         pos += 10 + size;
     }
     return frames;
@@ -173,7 +174,11 @@ QString frameText(const RawFrame& frame) {
     return decodeText(rest, enc);
 }
 
-QByteArray fakeJpeg() { return QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(40, 'j'); }
-QByteArray fakePng() { return QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(40, 'p'); }
+QByteArray fakeJpeg() {
+    return QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(40, 'j');
+}
+QByteArray fakePng() {
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(40, 'p');
+}
 
 } // namespace fixtures

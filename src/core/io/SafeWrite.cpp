@@ -14,7 +14,9 @@ namespace {
 
 constexpr qint64 kCopyBlock = 1 << 20;
 
-[[noreturn]] void fail(int err, const QString& path) { throw CFileException::fromErrno(err, path); }
+[[noreturn]] void fail(int err, const QString& path) {
+    throw CFileException::fromErrno(err, path);
+}
 
 // The file that is really replaced: a symbolic link stays a link to the new contents.
 QString resolvedTarget(const QString& path) {
@@ -67,12 +69,12 @@ public:
     void copyFrom(int sourceFd, qint64 offset, qint64 length) {
         off_t in = off_t(offset);
         while (length > 0) {
-            const ssize_t done =
-                ::copy_file_range(sourceFd, &in, m_fd, nullptr, size_t(qMin(length, kCopyBlock)), 0);
+            const ssize_t done = ::copy_file_range(sourceFd, &in, m_fd, nullptr,
+                                                   size_t(qMin(length, kCopyBlock)), 0);
             if (done < 0 && errno == EINTR)
                 continue;
-            if (done < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
-                             errno == EOPNOTSUPP)) {
+            if (done < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
                 copyByReading(sourceFd, in, length);
                 return;
             }
@@ -107,7 +109,8 @@ private:
     void copyByReading(int sourceFd, off_t in, qint64 length) {
         QByteArray block(qMin(length, kCopyBlock), Qt::Uninitialized);
         while (length > 0) {
-            const ssize_t got = ::pread(sourceFd, block.data(), size_t(qMin(length, kCopyBlock)), in);
+            const ssize_t got =
+                ::pread(sourceFd, block.data(), size_t(qMin(length, kCopyBlock)), in);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)

@@ -5,7 +5,9 @@ namespace {
 constexpr int kFooterSize = 10;
 constexpr qint64 kMaxSyncsafe = (qint64(1) << 28) - 1;
 
-quint8 byteAt(const QByteArray& bytes, qint64 i) { return quint8(bytes[i]); }
+quint8 byteAt(const QByteArray& bytes, qint64 i) {
+    return quint8(bytes[i]);
+}
 
 bool isSyncsafe(const QByteArray& bytes, qint64 pos) {
     for (int i = 0; i < 4; ++i) {
@@ -63,7 +65,8 @@ QByteArray id3v2Header(int majorVersion, qint64 length) {
 qint64 id3v2FramesEnd(const QByteArray& tag, int majorVersion) {
     qint64 pos = kId3v2HeaderSize;
     while (pos + kId3v2HeaderSize <= tag.size() && byteAt(tag, pos) != 0) {
-        const qint64 size = majorVersion >= 4 ? syncsafeAt(tag, pos + 4) : bigEndianAt(tag, pos + 4);
+        const qint64 size =
+            majorVersion >= 4 ? syncsafeAt(tag, pos + 4) : bigEndianAt(tag, pos + 4);
         const qint64 next = pos + kId3v2HeaderSize + size;
         if (next > tag.size())
             break;

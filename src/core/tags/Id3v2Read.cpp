@@ -106,7 +106,9 @@ structID3v2x ReadID3v2Record(const QString& path, const QByteArray& head) {
     return rec;
 }
 
-structID3v2x ReadID3v2Record(const QString& path) { return ReadID3v2Record(path, headOf(path)); }
+structID3v2x ReadID3v2Record(const QString& path) {
+    return ReadID3v2Record(path, headOf(path));
+}
 
 QString ReadID3v2Lyrics(const QString& path) {
     QString lyrics;
@@ -123,8 +125,7 @@ std::optional<ID3v2Picture> ReadID3v2Picture(const QString& path, int type) {
                 continue;
             const TagLib::ByteVector data = apic->picture();
             found = ID3v2Picture{QByteArray(data.data(), qsizetype(data.size())),
-                                 toQString(apic->mimeType()), type,
-                                 toQString(apic->description())};
+                                 toQString(apic->mimeType()), type, toQString(apic->description())};
             return;
         }
     });

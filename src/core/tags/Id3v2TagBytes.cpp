@@ -68,7 +68,9 @@ Id3v2TagBytes::Id3v2TagBytes(const QByteArray& tagBytes, Frames frames)
 
 Id3v2TagBytes::~Id3v2TagBytes() = default;
 
-TagLib::ID3v2::Tag& Id3v2TagBytes::tag() { return m_parts->tag; }
+TagLib::ID3v2::Tag& Id3v2TagBytes::tag() {
+    return m_parts->tag;
+}
 
 QByteArray Id3v2TagBytes::render(int majorVersion) {
     const TagLib::ByteVector rendered =

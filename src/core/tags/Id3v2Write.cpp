@@ -75,8 +75,7 @@ bool hasEmptyDescription(Frame* frame) {
 
 // A date that TagLib splits losslessly into the v2.3 TYER, TDAT and TIME frames.
 bool isSplittableDate(const QString& text) {
-    static const QRegularExpression date(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(T\\d{2}:\\d{2})?$"));
+    static const QRegularExpression date(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(T\\d{2}:\\d{2})?$"));
     return date.match(text).hasMatch();
 }
 
@@ -232,7 +231,8 @@ void WriteID3v2Picture(const QString& path, const ID3v2Picture& picture) {
         frame->setMimeType(toTagString(pictureMimeType(picture.data, picture.mimeType)));
         frame->setType(TagLib::ID3v2::AttachedPictureFrame::Type(picture.type));
         frame->setDescription(toTagString(picture.description));
-        frame->setPicture(TagLib::ByteVector(picture.data.constData(), unsigned(picture.data.size())));
+        frame->setPicture(
+            TagLib::ByteVector(picture.data.constData(), unsigned(picture.data.size())));
         tag.addFrame(frame);
         return true;
     });

@@ -1,5 +1,6 @@
-#include "core/io/FileException.h"
 #include "core/io/SafeWrite.h"
+
+#include "core/io/FileException.h"
 #include "support/Fixtures.h"
 
 #include <QDir>
@@ -107,6 +108,23 @@ TEST(SafeWrite, FailuresThrowAndLeaveTheFileAlone) {
     EXPECT_FALSE(QFile::exists(dir.file("missing.mp3")));
     EXPECT_THROW(replaceFileContents(dir.path(), "x"), CFileException) << "a folder";
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"a.mp3"});
+}
+
+TEST(SafeWrite, OwnerIsKeptWhereAllowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another owner";
+    TempDir dir;
+    const QString path = dir.file("a.mp3");
+    writeFile(path, "old");
+    ASSERT_EQ(::chown(path.toUtf8().constData(), 1234, 5678), 0);
+    ASSERT_EQ(::chmod(path.toUtf8().constData(), 02640), 0);
+    replaceLeadingBytes(path, 1, "n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.toUtf8().constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid_t(1234));
+    EXPECT_EQ(st.st_gid, gid_t(5678));
+    EXPECT_EQ(st.st_mode & 07777, mode_t(02640)) << "set-group-id survives the change of owner";
+    EXPECT_EQ(readFile(path), QByteArray("nld"));
 }
 
 TEST(SafeWrite, UnwritableFolderFailsWithoutTouchingTheFile) {

@@ -61,26 +61,30 @@ TEST(Id3v2Read, TextsInEveryEncodingAndVersion) {
                       textFrame("TALB", "Homogenic", Enc::Utf16)}),
          {bjork, tokyo, "Homogenic", {}, {}, {}, {}}},
         {"v2.4 UTF-8",
-         id3v2Tag(4, {textFrame("TIT2", bjork, Enc::Utf8), textFrame("TPE1", tokyo, Enc::Utf8),
-                      textFrame("TDRC", "1997", Enc::Utf8), textFrame("TRCK", "3/12", Enc::Utf8)},
+         id3v2Tag(4,
+                  {textFrame("TIT2", bjork, Enc::Utf8), textFrame("TPE1", tokyo, Enc::Utf8),
+                   textFrame("TDRC", "1997", Enc::Utf8), textFrame("TRCK", "3/12", Enc::Utf8)},
                   100),
          {bjork, tokyo, {}, "1997", {}, "3/12", {}}},
-        {"v2.4 UTF-16BE", id3v2Tag(4, {textFrame("TIT2", tokyo, Enc::Utf16BE)}),
+        {"v2.4 UTF-16BE",
+         id3v2Tag(4, {textFrame("TIT2", tokyo, Enc::Utf16BE)}),
          {tokyo, {}, {}, {}, {}, {}, {}}},
         {"v2.3 Latin-1",
          id3v2Tag(3, {textFrame("TIT2", bjork), textFrame("TYER", "1997"),
                       textFrame("TCON", "Rock"), commentFrame({}, "nice")}),
          {bjork, {}, {}, "1997", "nice", {}, "Rock"}},
-        {"v2.2", id3v2Tag(2, {textFrame("TT2", "Old"), textFrame("TP1", "Band"),
-                              textFrame("TAL", "Album"), textFrame("TYE", "1995")}),
+        {"v2.2",
+         id3v2Tag(2, {textFrame("TT2", "Old"), textFrame("TP1", "Band"), textFrame("TAL", "Album"),
+                      textFrame("TYE", "1995")}),
          {"Old", "Band", "Album", "1995", {}, {}, {}}},
         // TagLib merges v2.3's day and month into the year, and resolves genre numbers.
         {"v2.3 date and numbered genre",
-         id3v2Tag(3, {textFrame("TYER", "1999"), textFrame("TDAT", "0512"),
-                      textFrame("TCON", "(17)")}),
+         id3v2Tag(
+             3, {textFrame("TYER", "1999"), textFrame("TDAT", "0512"), textFrame("TCON", "(17)")}),
          {{}, {}, {}, "1999-12-05", {}, {}, "17"}},
         {"a tag without frames", id3v2Tag(3, {}, 64), {}},
-        {"lyrics and a picture", id3v2Tag(3, {lyricsFrame("la la"), pictureFrame(3, fakePng())}),
+        {"lyrics and a picture",
+         id3v2Tag(3, {lyricsFrame("la la"), pictureFrame(3, fakePng())}),
          {{}, {}, {}, {}, {}, {}, {}, 0, 0, 0}},
     };
     for (const ReadCase& c : cases)
@@ -96,7 +100,8 @@ TEST(Id3v2Read, ArtistIsTheFirstOfLeadBandConductorComposer) {
                       textFrame("TPE1", "Lead")}),
          {{}, "Lead"}},
         {"conductor before composer",
-         id3v2Tag(3, {textFrame("TCOM", "Bach"), textFrame("TPE3", "Karajan")}), {{}, "Karajan"}},
+         id3v2Tag(3, {textFrame("TCOM", "Bach"), textFrame("TPE3", "Karajan")}),
+         {{}, "Karajan"}},
     };
     for (const ReadCase& c : cases)
         expectReadsAs(c);
@@ -104,10 +109,12 @@ TEST(Id3v2Read, ArtistIsTheFirstOfLeadBandConductorComposer) {
 
 TEST(Id3v2Read, CommentSkipsTheCopyOfTheId3v1Comment) {
     const ReadCase cases[] = {
-        {"copy first", id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
+        {"copy first",
+         id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
          {{}, {}, {}, {}, "mine"}},
         {"copy only", id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1")}), {{}, {}, {}, {}, "v1"}},
-        {"copy second", id3v2Tag(3, {commentFrame({}, "mine"), commentFrame("ID3v1 Comment", "v1")}),
+        {"copy second",
+         id3v2Tag(3, {commentFrame({}, "mine"), commentFrame("ID3v1 Comment", "v1")}),
          {{}, {}, {}, {}, "mine"}},
         {"described first",
          id3v2Tag(3, {commentFrame("iTunNORM", "0000"), commentFrame({}, "mine")}),
@@ -130,8 +137,7 @@ TEST(Id3v2Read, FilesWithoutAReadableTagGiveTheEmptyRecord) {
         {"unknown version", QByteArray("ID3\x05\x00\x00\x00\x00\x00\x20", 10) + frames.mid(10),
          kNoTag},
         {"garbage after a good header",
-         QByteArray("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + QByteArray(128, '\xEE'),
-         Expected{}},
+         QByteArray("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + QByteArray(128, '\xEE'), Expected{}},
         {"frame size past the tag end",
          QByteArray("ID3\x03\x00\x00\x00\x00\x00\x20", 10) + "TIT2" +
              QByteArray("\x7F\xFF\xFF\xFF\x00\x00", 6) + QByteArray(16, 'x'),
@@ -184,10 +190,10 @@ TEST(Id3v2Read, LongTagBeyondTheSuppliedHeadIsReadFromTheFile) {
 TEST(Id3v2Read, LyricsAndPicturesByType) {
     TempDir dir;
     const QString path = dir.file("t.mp3");
-    writeFile(path, withAudio(id3v2Tag(
-                        3, {lyricsFrame(QStringLiteral("first\nverse"), Enc::Utf16),
-                            lyricsFrame("second"), pictureFrame(4, fakePng(), "image/png", "back"),
-                            pictureFrame(3, fakeJpeg(), "image/jpeg", "front")})));
+    writeFile(path, withAudio(id3v2Tag(3, {lyricsFrame(QStringLiteral("first\nverse"), Enc::Utf16),
+                                           lyricsFrame("second"),
+                                           pictureFrame(4, fakePng(), "image/png", "back"),
+                                           pictureFrame(3, fakeJpeg(), "image/jpeg", "front")})));
     EXPECT_EQ(ReadID3v2Lyrics(path), QStringLiteral("first\nverse"));
     const std::optional<ID3v2Picture> back = ReadID3v2Picture(path, 4);
     ASSERT_TRUE(back.has_value());

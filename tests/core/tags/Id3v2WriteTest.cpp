@@ -19,7 +19,9 @@ QByteArray tail() {
            id3v1Tag({"v1 title", "v1 artist", "v1 album", "1990", "v1 comment", 7, 12});
 }
 
-QByteArray behindTag(const QByteArray& file) { return file.mid(tagLength(file)); }
+QByteArray behindTag(const QByteArray& file) {
+    return file.mid(tagLength(file));
+}
 
 const RawFrame* findFrame(const QList<RawFrame>& frames, const QByteArray& id) {
     for (const RawFrame& frame : frames) {
@@ -52,20 +54,25 @@ TEST_F(Id3v2Write, FieldWritesReplaceOrRemoveTheirFrames) {
     const FieldCase cases[] = {
         {"new artist replaces a band-only artist",
          id3v2Tag(3, {textFrame("TPE2", "Band"), textFrame("TIT2", "T")}),
-         {{ID3v2Field::Artist, "Solo"}}, "TIT2 TPE1"},
+         {{ID3v2Field::Artist, "Solo"}},
+         "TIT2 TPE1"},
         {"artist removes all four artist frames",
          id3v2Tag(3, {textFrame("TPE1", "A"), textFrame("TPE2", "B"), textFrame("TPE3", "C"),
                       textFrame("TCOM", "D")}),
-         {{ID3v2Field::Artist, {}}}, ""},
+         {{ID3v2Field::Artist, {}}},
+         ""},
         {"empty comment keeps the ID3v1 copy",
          id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
-         {{ID3v2Field::Comment, {}}}, "COMM"},
+         {{ID3v2Field::Comment, {}}},
+         "COMM"},
         {"comment replaces only the undescribed ones",
          id3v2Tag(3, {commentFrame({}, "a"), commentFrame("iTunNORM", "0 0"),
                       commentFrame({}, "b", Enc::Latin1, "deu")}),
-         {{ID3v2Field::Comment, "new"}}, "COMM COMM"},
+         {{ID3v2Field::Comment, "new"}},
+         "COMM COMM"},
         {"empty title removes only the title",
-         id3v2Tag(3, {textFrame("TIT2", "T"), textFrame("TALB", "A")}), {{ID3v2Field::Title, {}}},
+         id3v2Tag(3, {textFrame("TIT2", "T"), textFrame("TALB", "A")}),
+         {{ID3v2Field::Title, {}}},
          "TALB"},
         {"all seven at once",
          id3v2Tag(3, {textFrame("TIT2", "old")}),
@@ -129,9 +136,11 @@ TEST_F(Id3v2Write, YearGoesToTheFrameOfTheTagsVersion) {
         {"v2.4 year", id3v2Tag(4, {textFrame("TDRC", "1990", Enc::Utf8)}), "1999", "TDRC", "1999"},
         {"v2.4 odd year", id3v2Tag(4, {}), "ca. 1900", "TDRC", "ca. 1900"},
         {"v2.3 year removed with its date",
-         id3v2Tag(3, {textFrame("TYER", "1990"), textFrame("TDAT", "0101"),
-                      textFrame("TIME", "1200")}),
-         {}, "", {}},
+         id3v2Tag(
+             3, {textFrame("TYER", "1990"), textFrame("TDAT", "0101"), textFrame("TIME", "1200")}),
+         {},
+         "",
+         {}},
     };
     for (const YearCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,11 +189,16 @@ TEST_F(Id3v2Write, UntouchedFramesStayByteForByte) {
     // Frames TagLib would convert or drop when it reads v2.3 for showing.
     const RawFrame rvad{"RVAD", QByteArray("\x03\x10\x12\x34\x56\x78\x00\x00", 8)};
     const QList<RawFrame> v23 = {
-        textFrame("TYER", "1990"), textFrame("TDAT", "3112"), textFrame("TIME", "2359"),
-        textFrame("TORY", "1985"), rvad, textFrame("TSIZ", "12345"),
+        textFrame("TYER", "1990"),
+        textFrame("TDAT", "3112"),
+        textFrame("TIME", "2359"),
+        textFrame("TORY", "1985"),
+        rvad,
+        textFrame("TSIZ", "12345"),
         RawFrame{"PRIV", QByteArray("owner\0data", 10)},
         RawFrame{"TXXX", QByteArray(1, char(Enc::Utf16)) + encodeText("key", Enc::Utf16) +
-                             QByteArray(2, '\0') + encodeText(QStringLiteral("\u00E9"), Enc::Utf16)},
+                             QByteArray(2, '\0') +
+                             encodeText(QStringLiteral("\u00E9"), Enc::Utf16)},
         commentFrame("ID3v1 Comment", "v1")};
     const QList<RawFrame> v24 = {textFrame("TDRC", "1990-12-31T23:59", Enc::Utf8),
                                  textFrame("TSOP", QStringLiteral("\u00E9"), Enc::Utf8),
@@ -280,7 +294,9 @@ TEST_F(Id3v2Write, WritesThatChangeNothingLeaveTheFileAlone) {
         {"remove lyrics when there are none", bareTag + noTag,
          [](const QString& p) { RemoveID3v2Lyrics(p); }},
         {"empty picture", bareTag + noTag,
-         [](const QString& p) { WriteID3v2Picture(p, {{}, "image/png", 3, {}}); }},
+         [](const QString& p) {
+             WriteID3v2Picture(p, {{}, "image/png", 3, {}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,7 +340,8 @@ TEST_F(Id3v2Write, PictureReplacesTheFirstOfItsTypeOnly) {
     EXPECT_TRUE(ReadID3v2Picture(m_path, 4).has_value());
     RemoveID3v2Pictures(m_path);
     EXPECT_EQ(ReadID3v2Record(m_path).bNoPicture, 1);
-    EXPECT_THROW(WriteID3v2Picture(m_path, {fakePng(), "image/png", 21, {}}), std::invalid_argument);
+    EXPECT_THROW(WriteID3v2Picture(m_path, {fakePng(), "image/png", 21, {}}),
+                 std::invalid_argument);
 }
 
 TEST(Id3v2Picture, MimeTypeComesFromTheDataWhenItCan) {
@@ -354,9 +371,11 @@ TEST_F(Id3v2Write, BrokenTagsAreNotRewritten) {
     const Case cases[] = {
         {"size past the end", QByteArray("ID3\x03\x00\x00\x00\x7F\x00\x00", 10) + frames.mid(10),
          kCauseEndOfFile},
-        {"bad size byte", QByteArray("ID3\x03\x00\x00\x00\x00\x80\x00", 10) + frames.mid(10) + tail(),
+        {"bad size byte",
+         QByteArray("ID3\x03\x00\x00\x00\x00\x80\x00", 10) + frames.mid(10) + tail(),
          kCauseGeneric},
-        {"unknown version", QByteArray("ID3\x07\x00\x00\x00\x00\x00\x20", 10) + frames.mid(10) + tail(),
+        {"unknown version",
+         QByteArray("ID3\x07\x00\x00\x00\x00\x00\x20", 10) + frames.mid(10) + tail(),
          kCauseGeneric},
     };
     for (const Case& c : cases) {

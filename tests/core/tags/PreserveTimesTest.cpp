@@ -1,6 +1,7 @@
+#include "core/tags/PreserveTimes.h"
+
 #include "core/io/FileException.h"
 #include "core/io/SafeWrite.h"
-#include "core/tags/PreserveTimes.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
