@@ -3,7 +3,6 @@
 namespace {
 
 constexpr int kFooterSize = 10;
-constexpr qint64 kMaxSyncsafe = (qint64(1) << 28) - 1;
 
 quint8 byteAt(const QByteArray& bytes, qint64 i) {
     return quint8(bytes[i]);
@@ -52,7 +51,8 @@ Id3v2Extent locateId3v2Tag(const QByteArray& head) {
 }
 
 QByteArray id3v2Header(int majorVersion, qint64 length) {
-    const qint64 body = qBound<qint64>(0, length - kId3v2HeaderSize, kMaxSyncsafe);
+    const qint64 body =
+        qBound<qint64>(0, length - kId3v2HeaderSize, kId3v2MaxLength - kId3v2HeaderSize);
     QByteArray header("ID3", 3);
     header += char(majorVersion);
     header += char(0);

@@ -16,6 +16,8 @@ struct Id3v2Extent {
 };
 
 inline constexpr int kId3v2HeaderSize = 10;
+// The size field holds 28 bits; a tag cannot be longer than that plus its header.
+inline constexpr qint64 kId3v2MaxLength = kId3v2HeaderSize + (qint64(1) << 28) - 1;
 
 // Reads the header from the first bytes of a file (fewer than ten bytes give None,
 // or Broken when they are a cut-off "ID3" header).

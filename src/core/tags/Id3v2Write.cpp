@@ -14,7 +14,6 @@
 #include <taglib/textidentificationframe.h>
 #include <taglib/unsynchronizedlyricsframe.h>
 
-#include <cerrno>
 #include <functional>
 #include <stdexcept>
 
@@ -180,6 +179,8 @@ void editTag(const QString& path, const std::function<bool(Tag&, int version)>& 
         return;
 
     const QByteArray rendered = parsed.render(version);
+    if (rendered.size() + kGrowthPadding > kId3v2MaxLength)
+        throw std::length_error("the ID3v2 tag would exceed 256 MiB");
     if (hadTag && rendered.size() <= old.length) {
         file.writeAt(0, padded(rendered, version, old.length));
         return;
