@@ -5,10 +5,14 @@
 #include "core/io/FileException.h"
 #include "core/io/RawFile.h"
 #include "core/mpeg/CMpgHeader.h"
+#include "core/tags/Id3v2Access.h"
+#include "core/tags/Id3v2Header.h"
 #include "core/tags/LeadingTags.h"
 #include "core/tags/massid3lib.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -40,7 +44,8 @@ qint64 statSize(const QString& path) {
 // A leading tag larger than the head is read in the same request as the block behind
 // it, where the next tag header and the first frame are looked for.
 void coverFirstTag(FileBlocks& blocks) {
-    const qint64 firstTag = id3v2TagSize(blocks.head());
+    const qint64 firstTag =
+        std::max(id3v2TagSize(blocks.head()), locateId3v2Tag(blocks.head()).length);
     if (firstTag > blocks.head().size())
         blocks.growHead(firstTag + FileBytes::kBlockSize);
 }
@@ -74,6 +79,23 @@ structID3v11 id3v11(const FileBlocks& blocks, const QString& path, CErrorStatus&
     return massid3lib::ParseTag(blocks.tail());
 }
 
+// The ID3v2.x record from the head, which holds the whole first tag unless the file ends
+// inside it; such a tag, and a file too short for a tag header, cannot be read and are
+// not looked for again in the file.
+structID3v2x id3v2x(const FileBlocks& blocks, const QString& path, CErrorStatus& status) {
+    const QByteArray& head = blocks.head();
+    const Id3v2Extent extent = locateId3v2Tag(head);
+    if (head.size() < kId3v2HeaderSize || extent.length > head.size())
+        return unreadableID3v2Record();
+    try {
+        return ReadID3v2Record(path, head);
+    } catch (...) {
+        const CErrorStatus failure = CErrorStatus::fromException(std::current_exception());
+        status.m_dwLastError = failure.m_dwLastError ? failure.m_dwLastError : quint32(EIO);
+        return unreadableID3v2Record();
+    }
+}
+
 } // namespace
 
 TrackFileRecords noTagRecords(const QString& path, const QString& name) {
@@ -86,6 +108,7 @@ TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const 
     coverFirstTag(blocks);
     records.mpeg = mpegTexts(blocks);
     records.v1 = id3v11(blocks, path, records.status);
+    records.v2 = id3v2x(blocks, path, records.status);
     return records;
 }
 

@@ -4,6 +4,7 @@
 #include "Mp3Builder.h"
 #include "core/io/FileException.h"
 #include "core/mpeg/CMpgHeader.h"
+#include "core/tags/Id3v2Access.h"
 #include "core/tags/massid3lib.h"
 #include "support/Fixtures.h"
 
@@ -30,6 +31,19 @@ void expectSameV1(const structID3v11& a, const structID3v11& b) {
     EXPECT_EQ(a.strTrack, b.strTrack);
     EXPECT_EQ(a.strGenre, b.strGenre);
     EXPECT_EQ(a.bNoTag, b.bNoTag);
+}
+
+void expectSameV2(const structID3v2x& a, const structID3v2x& b) {
+    EXPECT_EQ(a.strTitle, b.strTitle);
+    EXPECT_EQ(a.strArtist, b.strArtist);
+    EXPECT_EQ(a.strAlbum, b.strAlbum);
+    EXPECT_EQ(a.strYear, b.strYear);
+    EXPECT_EQ(a.strComment, b.strComment);
+    EXPECT_EQ(a.strTrack, b.strTrack);
+    EXPECT_EQ(a.strGenre, b.strGenre);
+    EXPECT_EQ(a.bNoLyrics, b.bNoLyrics);
+    EXPECT_EQ(a.bNoPicture, b.bNoPicture);
+    EXPECT_EQ(a.bNoV2Tag, b.bNoV2Tag);
 }
 
 // The record and error cause that reading the ID3v1.1 tag from the file alone gives.
@@ -70,6 +84,7 @@ TEST(ReadOneFile, BlockReadGivesTheSameRecordsAsEachParserAlone) {
         const QString path = dir.file(name);
         expectSameMpegTexts(rec.mpeg, CMpgHeader::readFile(path));
         expectSameV1(rec.v1, massid3lib::ReadTag(path));
+        expectSameV2(rec.v2, ReadID3v2Record(path));
         EXPECT_EQ(rec.path.strFileName, name);
         EXPECT_EQ(rec.path.strFilePath, path);
         EXPECT_TRUE(rec.status.isOk());
@@ -153,6 +168,45 @@ TEST(ReadOneFile, ShortFilesGetTheNoTagRecordAndTheCauseOfTheTagRead) {
     EXPECT_EQ(shortFile.v1.strTrack, QStringLiteral("0"));
     EXPECT_EQ(shortFile.v1.bNoTag, 1);
     EXPECT_FALSE(shortFile.status.isOk());
+}
+
+// Broken leading tags: what the block read shows must be what the tag reader shows
+// reading the file alone, and nothing may fail the file.
+TEST(ReadOneFile, BrokenLeadingTagsReadAsTheTagReaderReadsThem) {
+    TempDir dir;
+    const QByteArray good = mp3::Id3v2Tag()
+                                .text("TIT2", QStringLiteral("Whole"))
+                                .text("TPE1", QStringLiteral("Artist"))
+                                .lyrics(QStringLiteral("words"))
+                                .bytes();
+    QByteArray hugeFrame = mp3::Id3v2Tag().raw("TIT2", QByteArray("\0x", 2)).bytes();
+    hugeFrame[14] = char(0x7F); // a frame size far past the tag's end
+    QByteArray badSize = good;
+    badSize[6] = char(0x80); // not a syncsafe size
+    const QList<std::pair<const char*, QByteArray>> cases = {
+        {"good.mp3", good + mp3::frames(3)},
+        {"cut_tag.mp3", good.left(good.size() - 3)},
+        {"header_only.mp3", good.left(10)},
+        {"tag_past_end.mp3", QByteArray("ID3\x03\x00\x00\x00\x10\x00\x00", 10) + mp3::frames(3)},
+        {"huge_frame.mp3", hugeFrame + mp3::frames(3)},
+        {"bad_size.mp3", badSize + mp3::frames(3)},
+        {"garbage_frames.mp3", QByteArray("ID3\x03\x00\x00\x00\x00\x00\x40", 10) +
+                                   QByteArray(64, '\xEE') + mp3::frames(3)},
+        {"v24_footer.mp3", QByteArray("ID3\x04\x00\x10\x00\x00\x00\x00", 10) +
+                               QByteArray("3DI\x04\x00\x10\x00\x00\x00\x00", 10) + mp3::frames(3)},
+        {"nine_bytes.mp3", QByteArray("ID3\x03\x00\x00\x00\x00", 9)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = dir.file(QString::fromLatin1(name));
+        const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(name), bytes);
+        expectSameV2(rec.v2, ReadID3v2Record(path));
+        expectSameMpegTexts(rec.mpeg, CMpgHeader::readFile(path));
+        EXPECT_EQ(rec.status.m_dwLastError, 0u);
+    }
+    const TrackFileRecords whole = ReadOneFile(dir.file(QStringLiteral("good.mp3")), {});
+    EXPECT_EQ(whole.v2.strTitle, QStringLiteral("Whole"));
+    EXPECT_EQ(whole.v2.bNoLyrics, 0);
 }
 
 TEST(ReadOneFile, UnopenableFilesKeepTheirCauseAndAreStillListed) {
