@@ -44,12 +44,12 @@ qint64 floorPass(const std::vector<QByteArray>& paths) {
     return bytes;
 }
 
-qint64 loadPass(const QString& folder, qsizetype& loaded) {
-    TrackStore store;
+// Fills the store as the window's load does; the store outlives the timing, as the
+// window keeps it.
+qsizetype loadPass(const QString& folder, TrackStore& store) {
     LoadOptions options;
     options.bRecurse = true;
-    loaded = LoadTracks(store, folder, options).nFilesLoaded;
-    return store.m_nFilesLoaded;
+    return LoadTracks(store, folder, options).nFilesLoaded;
 }
 
 double seconds(const QElapsedTimer& timer) {
@@ -76,16 +76,19 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<QByteArray> paths = mp3Paths(folder);
-    qsizetype loaded = 0;
     floorPass(paths); // warm the cache for both
-    loadPass(folder, loaded);
+    {
+        TrackStore warm;
+        loadPass(folder, warm);
+    }
 
     QElapsedTimer timer;
     timer.start();
     floorPass(paths);
     const double floorTime = seconds(timer);
+    TrackStore store;
     timer.restart();
-    loadPass(folder, loaded);
+    const qsizetype loaded = loadPass(folder, store);
     const double loadTime = seconds(timer);
 
     const size_t perFile = sizeof(structID3v11) + sizeof(structID3v2x) +

@@ -75,8 +75,8 @@ DiskFileBlocks::~DiskFileBlocks() {
     ::close(m_fd);
 }
 
-QByteArray DiskFileBlocks::readSource(qint64 pos, qint64 n) const {
-    QByteArray buffer(n, Qt::Uninitialized);
+void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
+    buffer.resize(n);
     qint64 done = 0;
     while (done < n) {
         const ssize_t got = ::pread(m_fd, buffer.data() + done, size_t(n - done), pos + done);
@@ -89,6 +89,18 @@ QByteArray DiskFileBlocks::readSource(qint64 pos, qint64 n) const {
         done += got;
     }
     buffer.truncate(done);
+}
+
+QByteArray DiskFileBlocks::readSource(qint64 pos, qint64 n) const {
+    // Heads go into one buffer per thread, reused once the previous file's blocks are
+    // gone: that spares a large allocation and fresh pages for every file.
+    thread_local QByteArray headBuffer;
+    if (pos == 0 && n <= kHeadBytes) {
+        readInto(headBuffer, pos, n);
+        return headBuffer;
+    }
+    QByteArray buffer;
+    readInto(buffer, pos, n);
     return buffer;
 }
 

@@ -54,6 +54,8 @@ protected:
     QByteArray readSource(qint64 pos, qint64 n) const override;
 
 private:
+    void readInto(QByteArray& buffer, qint64 pos, qint64 n) const;
+
     QString m_path;
     int m_fd = -1;
 };
