@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,6 +53,8 @@ qsizetype loadPass(const QString& folder, TrackStore& store) {
     return LoadTracks(store, folder, options).nFilesLoaded;
 }
 
+constexpr int kRounds = 5;
+
 double seconds(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e9;
 }
@@ -82,14 +85,21 @@ int main(int argc, char** argv) {
         loadPass(folder, warm);
     }
 
-    QElapsedTimer timer;
-    timer.start();
-    floorPass(paths);
-    const double floorTime = seconds(timer);
-    TrackStore store;
-    timer.restart();
-    const qsizetype loaded = loadPass(folder, store);
-    const double loadTime = seconds(timer);
+    // Alternating rounds, each figure the best of its rounds, so that a burst of other
+    // work on the machine does not decide the ratio.
+    double floorTime = 1e30;
+    double loadTime = 1e30;
+    qsizetype loaded = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        floorPass(paths);
+        floorTime = std::min(floorTime, seconds(timer));
+        TrackStore store;
+        timer.restart();
+        loaded = loadPass(folder, store);
+        loadTime = std::min(loadTime, seconds(timer));
+    }
 
     const size_t perFile = sizeof(structID3v11) + sizeof(structID3v2x) +
                            sizeof(structFilePathData) + sizeof(structszMpgHeader) +

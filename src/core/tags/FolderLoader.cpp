@@ -72,7 +72,9 @@ LoadOutcome LoadTracks(TrackStore& store, const QString& folder, const LoadOptio
 
     squeezeAll(store);
     store.LinkRecords();
+    // Both lists sort by file name from the same load order, and an element index names
+    // the same file in both, so the second list takes the first one's order.
     SortRows(store, TrackList::ID3v11, kColFileName, true);
-    SortRows(store, TrackList::ID3v2x, kColFileName, true);
+    store.m_arpID3v2x = store.m_arpID3v11;
     return outcome;
 }
