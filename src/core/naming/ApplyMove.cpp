@@ -1,14 +1,13 @@
 #include "core/naming/ErrorStatus.h"
 #include "core/naming/FileMove.h"
 #include "core/naming/NamingSteps.h"
+#include "core/naming/PathText.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-const QChar kSlash = QLatin1Char('/');
 
 // 0 when something exists at the path, else the errno that says why not.
 int statError(const QString& path) {
@@ -36,8 +35,6 @@ QStringList createFolders(const QStringList& folders) {
     }
     return created;
 }
-
-QString folderOf(const QString& path) { return path.left(path.lastIndexOf(kSlash) + 1); }
 
 // Walks up from the folder the file left, removing each folder that is now empty, and
 // stops at the first one that is not, or before the chain's root.

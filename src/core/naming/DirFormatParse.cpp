@@ -2,6 +2,7 @@
 
 #include "core/naming/FormatParse.h"
 #include "core/naming/NamingMessages.h"
+#include "core/naming/PathText.h"
 #include "core/naming/TagPlaceholders.h"
 
 #include <QDir>
@@ -11,10 +12,8 @@ namespace {
 
 const QChar kSlash = QLatin1Char('/');
 
-QString withOneTrailingSlash(QString text) {
-    while (text.endsWith(kSlash))
-        text.chop(1);
-    return text + kSlash;
+QString withOneTrailingSlash(const QString& text) {
+    return withoutTrailingSlashes(text) + kSlash;
 }
 
 bool startsFixedRoot(const QString& fixedText) {

@@ -3,7 +3,6 @@
 #include "core/naming/ErrorStatus.h"
 
 #include <QByteArray>
-
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,7 +11,9 @@
 
 namespace {
 
-[[noreturn]] void failWith(int err) { throw CSystemError(err); }
+[[noreturn]] void failWith(int err) {
+    throw CSystemError(err);
+}
 
 class FileDescriptor {
 public:
@@ -115,8 +116,8 @@ void moveByCopy(const QString& source, const QString& target) {
     if (!S_ISREG(st.st_mode))
         failWith(EINVAL);
 
-    FileDescriptor out(openRetrying(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                    st.st_mode & 0777));
+    FileDescriptor out(
+        openRetrying(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
     if (out.get() < 0)
         failWith(errno);
     try {

@@ -33,7 +33,9 @@ bool containsAnyOf(const QString& text, const QString& chars) {
 CFormatParse::CFormatParse(QString format, INotifier& notifier)
     : m_strFormat(std::move(format)), m_notifier(notifier) {}
 
-bool CFormatParse::IsKnownTag(const QString& tag) const { return tagCode(tag) >= 0; }
+bool CFormatParse::IsKnownTag(const QString& tag) const {
+    return tagCode(tag) >= 0;
+}
 
 int CFormatParse::IsValidSeparator(const QString& text) const {
     if (text.isEmpty()) {

@@ -49,8 +49,8 @@ QString trackText(const NameFields& f, const RenameOptions& options) {
 }
 
 // The text a placeholder adds, or empty when it adds nothing (not even its separator).
-QString placeholderValue(int code, const NameFields& f, const RenameOptions& options,
-                         NameKind kind, INotifier& notifier) {
+QString placeholderValue(int code, const NameFields& f, const RenameOptions& options, NameKind kind,
+                         INotifier& notifier) {
     switch (code) {
     case kTagIgnore:
         return {};

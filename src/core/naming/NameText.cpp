@@ -33,7 +33,9 @@ QString trimmedStart(QString text) {
     return text.mid(start);
 }
 
-QString trimmedBoth(QString text) { return trimmedStart(trimmedEnd(std::move(text))); }
+QString trimmedBoth(QString text) {
+    return trimmedStart(trimmedEnd(std::move(text)));
+}
 
 int leadingNumber(const QString& text) {
     qsizetype i = 0;
@@ -81,10 +83,10 @@ QString cutToFit(const QString& text, qsizetype maxChars, qsizetype maxBytes) {
     qsizetype bytes = 0;
     qsizetype end = 0;
     while (end < text.size() && chars < maxChars) {
-        const bool pair = text[end].isHighSurrogate() && end + 1 < text.size() &&
-                          text[end + 1].isLowSurrogate();
-        const char32_t code = pair ? QChar::surrogateToUcs4(text[end], text[end + 1])
-                                   : char32_t(text[end].unicode());
+        const bool pair =
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(text[end], text[end + 1]) : char32_t(text[end].unicode());
         const qsizetype width = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
         if (bytes + width > maxBytes)
             break;

@@ -4,6 +4,7 @@
 #include "core/io/RawFile.h"
 #include "core/naming/ErrorStatus.h"
 #include "core/naming/NameText.h"
+#include "core/naming/PathText.h"
 
 #include <cerrno>
 #include <limits>
@@ -14,16 +15,15 @@ const QChar kSlash = QLatin1Char('/');
 constexpr qsizetype kAnyLength = std::numeric_limits<qsizetype>::max();
 constexpr qsizetype kExtensionSize = 4; // ".mp3"
 
-QString folderOf(const QString& path) { return path.left(path.lastIndexOf(kSlash) + 1); }
-QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(kSlash) + 1); }
-
 // Only absolute paths of MP3 files are ever renamed or moved.
 void requireMp3Path(const QString& path) {
     if (!path.startsWith(kSlash) || !hasMp3Extension(path))
         throw CSystemError(EINVAL);
 }
 
-bool isUsableBase(const QString& base) { return !base.isEmpty() && !isDotsOnly(base); }
+bool isUsableBase(const QString& base) {
+    return !base.isEmpty() && !isDotsOnly(base);
+}
 
 QString builtFileName(const cfid3lib& engine, const structID3v11& record,
                       const RenameOptions& options) {
@@ -77,7 +77,8 @@ PlannedMove planRename(const QString& path, const Record& record, const structsz
     PlannedMove plan;
     plan.source = path;
     const QString built = builtFileName(engine, record, options);
-    const QString name = built.isEmpty() ? QString() : finishedFileName(built, appendixOf(mpeg, options));
+    const QString name =
+        built.isEmpty() ? QString() : finishedFileName(built, appendixOf(mpeg, options));
     if (!name.isEmpty())
         plan.target = folderOf(path) + name;
     return plan;
@@ -90,10 +91,7 @@ PlannedMove planMove(const QString& path, const Record& record, const cfid3lib& 
     const QStringList chain = builtChain(engine, record, path, options);
     PlannedMove plan;
     plan.source = path;
-    QString folder = chain.first();
-    while (folder.endsWith(kSlash))
-        folder.chop(1);
-    folder += kSlash;
+    QString folder = withoutTrailingSlashes(chain.first()) + kSlash;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         if (chain[i].isEmpty())
             continue;
@@ -102,8 +100,8 @@ PlannedMove planMove(const QString& path, const Record& record, const cfid3lib& 
         folder += kSlash;
     }
     plan.target = folder + fileNameOf(path);
-    plan.chainRoot = engine.m_dirFormat.hasFixedRoot() ? engine.m_dirFormat.m_strRoot
-                                                       : folderOf(path);
+    plan.chainRoot =
+        engine.m_dirFormat.hasFixedRoot() ? engine.m_dirFormat.m_strRoot : folderOf(path);
     return plan;
 }
 

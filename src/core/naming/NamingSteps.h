@@ -5,7 +5,6 @@
 #include "core/tags/TrackRecords.h"
 
 #include <QStringList>
-
 #include <functional>
 
 // The per-file steps of Rename Files, Create Directory and Clean Filenames. Each step

@@ -16,4 +16,6 @@ CParsedDirFormat::CParsedDirFormat()
     : m_lstLevels{singleTagLevel(kTagArtist), singleTagLevel(kTagTitle)},
       m_strRoot(kCurrentFolderRoot) {}
 
-bool CParsedDirFormat::hasFixedRoot() const { return m_strRoot != kCurrentFolderRoot; }
+bool CParsedDirFormat::hasFixedRoot() const {
+    return m_strRoot != kCurrentFolderRoot;
+}

@@ -5,8 +5,8 @@
 namespace {
 
 const std::array<QString, 8> kPlaceholders = {
-    QStringLiteral("<Ignore>"), QStringLiteral("<Artist>"),  QStringLiteral("<Title>"),
-    QStringLiteral("<Album>"),  QStringLiteral("<Year>"),    QStringLiteral("<Comment>"),
+    QStringLiteral("<Ignore>"), QStringLiteral("<Artist>"), QStringLiteral("<Title>"),
+    QStringLiteral("<Album>"),  QStringLiteral("<Year>"),   QStringLiteral("<Comment>"),
     QStringLiteral("<Track>"),  QStringLiteral("<Genre>"),
 };
 

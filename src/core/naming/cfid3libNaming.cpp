@@ -1,3 +1,4 @@
+#include "core/naming/PathText.h"
 #include "core/naming/TagPlaceholders.h"
 #include "core/naming/cfid3lib.h"
 
@@ -9,10 +10,7 @@ const QChar kSlash = QLatin1Char('/');
 
 // A fixed root "/music/Rock/" as the chain's first elements: "", "music", "Rock".
 QStringList rootElements(const QString& root) {
-    QString path = root;
-    while (path.endsWith(kSlash))
-        path.chop(1);
-    return path.split(kSlash);
+    return withoutTrailingSlashes(root).split(kSlash);
 }
 
 } // namespace
@@ -52,7 +50,7 @@ void cfid3lib::buildFolderChain(QStringList& chain, const CParsedDirFormat& form
                                 const RenameOptions& options) const {
     chain.clear();
     if (!format.hasFixedRoot())
-        chain.append(filePath.left(filePath.lastIndexOf(kSlash) + 1));
+        chain.append(folderOf(filePath));
     else if (format.m_strRoot.startsWith(kSlash))
         chain = rootElements(format.m_strRoot);
     else

@@ -74,8 +74,12 @@ void cfid3lib::TagFromFileName(const QString& baseName) {
     SplitByFormat(baseName, m_fileFormat, m_lstValues);
 }
 
-void cfid3lib::TagFromFoldersV1(const QString& path) { tagFromFolders(path, TagVersion::V1); }
-void cfid3lib::TagFromFoldersV2(const QString& path) { tagFromFolders(path, TagVersion::V2); }
+void cfid3lib::TagFromFoldersV1(const QString& path) {
+    tagFromFolders(path, TagVersion::V1);
+}
+void cfid3lib::TagFromFoldersV2(const QString& path) {
+    tagFromFolders(path, TagVersion::V2);
+}
 
 void cfid3lib::tagFromFolders(const QString& path, TagVersion version) {
     const qsizetype pairs = qMin(m_dirFormat.m_lstLevels.size(), m_lstFolderNames.size());
@@ -94,8 +98,7 @@ void cfid3lib::WriteValuesV2(const QString& path, const CParsedFormat& format) {
     writeValues(path, format, TagVersion::V2);
 }
 
-void cfid3lib::writeValues(const QString& path, const CParsedFormat& format,
-                           TagVersion version) {
+void cfid3lib::writeValues(const QString& path, const CParsedFormat& format, TagVersion version) {
     const QList<FieldWrite> writes = ValuesToWrite(format, version);
     if (writes.isEmpty())
         return;
@@ -109,8 +112,7 @@ void cfid3lib::writeValues(const QString& path, const CParsedFormat& format,
 
 // ID3v1.1 fields take every value, an empty one too, and the track as a number other
 // than 0. ID3v2.x takes only non-empty values, the track as text unchanged.
-QList<FieldWrite> cfid3lib::ValuesToWrite(const CParsedFormat& format,
-                                          TagVersion version) const {
+QList<FieldWrite> cfid3lib::ValuesToWrite(const CParsedFormat& format, TagVersion version) const {
     QList<FieldWrite> writes;
     const qsizetype pairs = qMin(m_lstValues.size(), format.m_lstTags.size());
     for (qsizetype i = 0; i < pairs; ++i) {
