@@ -27,9 +27,9 @@ NameFields commonFields(const Record& record, TagVersion version, bool hasTag) {
 
 QString withLeadZero(int number, const QString& text, const RenameOptions& options) {
     if (number < 10)
-        return options.m_strLeadZero1 + text;
+        return options.strLeadZero1 + text;
     if (number < 100)
-        return options.m_strLeadZero2 + text;
+        return options.strLeadZero2 + text;
     return text;
 }
 
@@ -41,9 +41,9 @@ QString trackText(const NameFields& f, const RenameOptions& options) {
     if (f.version == TagVersion::V1) {
         if (number == 0)
             return {};
-        return options.m_bUseLZero ? withLeadZero(number, f.track, options) : f.track;
+        return options.bUseLZero ? withLeadZero(number, f.track, options) : f.track;
     }
-    if (f.track.isEmpty() || !options.m_bUseLZero)
+    if (f.track.isEmpty() || !options.bUseLZero)
         return f.track;
     return withLeadZero(number, QString::number(number), options);
 }

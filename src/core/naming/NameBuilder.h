@@ -2,7 +2,7 @@
 
 #include "core/naming/Notifier.h"
 #include "core/naming/ParsedFormat.h"
-#include "core/naming/RenameOptions.h"
+#include "core/settings/Settings.h"
 #include "core/tags/TrackRecords.h"
 
 // Building file and folder names from one file's tag record. The two tag versions

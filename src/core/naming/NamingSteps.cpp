@@ -49,9 +49,9 @@ QStringList builtChain(const cfid3lib& engine, const structID3v2x& record, const
 
 QString appendixOf(const structszMpgHeader& mpeg, const RenameOptions& options) {
     QString appendix;
-    if (options.m_bAppendBit)
+    if (options.bAppendBit)
         appendix += QStringLiteral(" - ") + mpeg.strBitrate;
-    if (options.m_bAppendMode)
+    if (options.bAppendMode)
         appendix += QStringLiteral(" - ") + mpeg.strMode;
     return appendix;
 }

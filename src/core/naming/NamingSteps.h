@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/naming/RenameOptions.h"
 #include "core/naming/cfid3lib.h"
+#include "core/settings/Settings.h"
 #include "core/tags/TrackRecords.h"
 
 #include <QStringList>

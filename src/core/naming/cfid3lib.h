@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/naming/Id3TagFieldWriter.h"
 #include "core/naming/NameBuilder.h"
 #include "core/naming/Notifier.h"
 #include "core/naming/ParsedDirFormat.h"
-#include "core/naming/RenameOptions.h"
 #include "core/naming/TagFieldWriter.h"
+#include "core/settings/Settings.h"
 #include "core/tags/TrackRecords.h"
 
 #include <QStringList>
@@ -14,8 +15,8 @@
 // batch command; the command copies its chosen formats into it first.
 class cfid3lib {
 public:
-    // The writer is needed only for tagging (the WriteValues and TagFromFolders calls).
-    explicit cfid3lib(INotifier& notifier, ITagFieldWriter* writer = nullptr);
+    // The writer serves tagging only (the WriteValues and TagFromFolders calls).
+    explicit cfid3lib(INotifier& notifier, ITagFieldWriter& writer = id3TagFieldWriter());
     virtual ~cfid3lib() = default;
 
     CParsedDirFormat m_dirFormat;
@@ -71,5 +72,5 @@ private:
                           const RenameOptions& options) const;
 
     INotifier& m_notifier;
-    ITagFieldWriter* m_writer;
+    ITagFieldWriter& m_writer;
 };

@@ -3,8 +3,6 @@
 #include "core/naming/TagPlaceholders.h"
 #include "core/naming/cfid3lib.h"
 
-#include <stdexcept>
-
 namespace {
 
 const QChar kSlash = QLatin1Char('/');
@@ -28,7 +26,7 @@ TagField fieldOfCode(int code) {
 
 } // namespace
 
-cfid3lib::cfid3lib(INotifier& notifier, ITagFieldWriter* writer)
+cfid3lib::cfid3lib(INotifier& notifier, ITagFieldWriter& writer)
     : m_notifier(notifier), m_writer(writer) {}
 
 void cfid3lib::SplitByFormat(const QString& text, const CParsedFormat& format,
@@ -102,12 +100,10 @@ void cfid3lib::writeValues(const QString& path, const CParsedFormat& format, Tag
     const QList<FieldWrite> writes = ValuesToWrite(format, version);
     if (writes.isEmpty())
         return;
-    if (!m_writer)
-        throw std::logic_error("naming engine has no tag writer");
     if (version == TagVersion::V1)
-        m_writer->writeV1(path, writes);
+        m_writer.writeV1(path, writes);
     else
-        m_writer->writeV2(path, writes);
+        m_writer.writeV2(path, writes);
 }
 
 // ID3v1.1 fields take every value, an empty one too, and the track as a number other

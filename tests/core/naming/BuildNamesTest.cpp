@@ -19,9 +19,9 @@ CParsedFormat fileFormat(const char* text) {
 
 RenameOptions leadZeros(const char* first = "0", const char* second = "0") {
     RenameOptions options;
-    options.m_bUseLZero = true;
-    options.m_strLeadZero1 = QString::fromUtf8(first);
-    options.m_strLeadZero2 = QString::fromUtf8(second);
+    options.bUseLZero = true;
+    options.strLeadZero1 = QString::fromUtf8(first);
+    options.strLeadZero2 = QString::fromUtf8(second);
     return options;
 }
 

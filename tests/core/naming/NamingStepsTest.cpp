@@ -70,7 +70,7 @@ TEST_F(NamingSteps, RenameAppendsBitrateThenMode) {
     useFileFormat("<Title>");
     mpeg.strBitrate = QStringLiteral("128 kbps");
     mpeg.strMode = QStringLiteral("Joint Stereo");
-    options.m_bAppendBit = options.m_bAppendMode = true;
+    options.bAppendBit = options.bAppendMode = true;
     const QString path = mp3("a.mp3");
 
     const QString renamed =
@@ -81,7 +81,7 @@ TEST_F(NamingSteps, RenameAppendsBitrateThenMode) {
 TEST_F(NamingSteps, LongNameGivesWayToTheAppendedTextWithin255Bytes) {
     useFileFormat("<Title>");
     mpeg.strBitrate = QStringLiteral("320 kbps");
-    options.m_bAppendBit = true;
+    options.bAppendBit = true;
     const auto record = recordOf<structID3v2x>({.title = "é"});
     structID3v2x longTitle = record;
     longTitle.strTitle = QStringLiteral("é").repeated(230);

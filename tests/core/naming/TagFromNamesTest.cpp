@@ -80,7 +80,7 @@ TEST_P(NamingWriteValues, WritesValueIIntoTheFieldOfTagI) {
     const WriteCase& c = GetParam();
     RecordingNotifier notifier;
     RecordingTagWriter writer;
-    cfid3lib engine(notifier, &writer);
+    cfid3lib engine(notifier, writer);
     engine.m_lstValues = c.values;
     const QString path = QStringLiteral("/m/a.mp3");
     if (c.version == TagVersion::V1)
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingWriteValues, NothingToWriteLeavesTheFileAlone) {
     RecordingNotifier notifier;
     RecordingTagWriter writer;
-    cfid3lib engine(notifier, &writer);
+    cfid3lib engine(notifier, writer);
     engine.m_lstValues = {QStringLiteral(""), QStringLiteral("")};
     engine.WriteValuesV2(QStringLiteral("/m/a.mp3"), fileFormat("<Artist> - <Title>"));
     EXPECT_TRUE(writer.calls.isEmpty());
@@ -161,7 +161,7 @@ TEST_P(NamingTagFromFolders, PairsLevelsWithFoldersBelowTheRoot) {
     const FolderCase& c = GetParam();
     RecordingNotifier notifier;
     RecordingTagWriter writer;
-    cfid3lib engine(notifier, &writer);
+    cfid3lib engine(notifier, writer);
     engine.m_dirFormat = dirFormat(c.format);
     const QString path = QString::fromUtf8(c.path);
 
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingTagFromFileName, SplitsByTheEnginesFileFormat) {
     RecordingNotifier notifier;
     RecordingTagWriter writer;
-    cfid3lib engine(notifier, &writer);
+    cfid3lib engine(notifier, writer);
     engine.m_fileFormat = fileFormat("<Track> - <Title>");
     engine.TagFromFileName(QStringLiteral("07 - Intro"));
     engine.WriteValuesV1(QStringLiteral("/m/07 - Intro.mp3"), engine.m_fileFormat);
