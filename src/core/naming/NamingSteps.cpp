@@ -5,6 +5,7 @@
 #include "core/naming/ErrorStatus.h"
 #include "core/naming/NameText.h"
 #include "core/naming/PathText.h"
+#include "core/text/CorrectCase.h"
 
 #include <cerrno>
 #include <limits>
@@ -174,4 +175,20 @@ QString CleanOneFileName(const QString& path, const CaseCorrector& correctCase) 
     const PlannedMove plan = PlanCleanOneFileName(path, correctCase);
     ClearAttributes(path);
     return applyMove(plan);
+}
+
+namespace {
+
+CaseCorrector correctorOf(const CaseWordLists& lists) {
+    return [&lists](const QString& text) { return CorrectCase(text, lists); };
+}
+
+} // namespace
+
+PlannedMove PlanCleanOneFileName(const QString& path, const CaseWordLists& lists) {
+    return PlanCleanOneFileName(path, correctorOf(lists));
+}
+
+QString CleanOneFileName(const QString& path, const CaseWordLists& lists) {
+    return CleanOneFileName(path, correctorOf(lists));
 }

@@ -3,6 +3,7 @@
 #include "core/naming/cfid3lib.h"
 #include "core/settings/Settings.h"
 #include "core/tags/TrackRecords.h"
+#include "core/text/CaseWordLists.h"
 
 #include <QStringList>
 #include <functional>
@@ -70,3 +71,6 @@ using CaseCorrector = std::function<QString(const QString&)>;
 PlannedMove PlanCleanOneFileName(const QString& path, const CaseCorrector& correctCase);
 // Gives the owner write permission, then applies the plan.
 QString CleanOneFileName(const QString& path, const CaseCorrector& correctCase);
+// The same with the case correction of tag fields, steered by the user's word lists.
+PlannedMove PlanCleanOneFileName(const QString& path, const CaseWordLists& lists);
+QString CleanOneFileName(const QString& path, const CaseWordLists& lists);

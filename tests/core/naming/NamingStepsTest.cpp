@@ -302,4 +302,9 @@ TEST_F(NamingSteps, CleanNeverReplacesAndNeverLeavesTheFolder) {
     EXPECT_EQ(CleanOneFileName(kept, [](const QString&) { return QString(); }), kept);
 }
 
+TEST_F(NamingSteps, CleanUsesTheCaseCorrectionOfTags) {
+    const QString path = mp3("the_beatles_-_let%20it%20be.MP3");
+    EXPECT_EQ(CleanOneFileName(path, CaseWordLists{}), dir.file("The Beatles - Let It Be.mp3"));
+}
+
 } // namespace
