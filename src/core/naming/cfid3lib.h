@@ -24,7 +24,6 @@ public:
     QStringList m_lstFolderNames; // folders between the directory root and the file, top first
     QStringList m_lstValues;      // values split out of one name, one per tag of its format
 
-    // Tagging from names.
     // One value per tag of the format, or none when the text does not fit the format.
     void SplitByFormat(const QString& text, const CParsedFormat& format, QStringList& values) const;
     // Fills m_lstFolderNames from a file's full path below the fixed root of m_dirFormat;
@@ -42,7 +41,6 @@ public:
     // What WriteValuesV1/V2 would write, without writing (sends the same messages).
     QList<FieldWrite> ValuesToWrite(const CParsedFormat& format, TagVersion version) const;
 
-    // Names from tags.
     // The new file name with ".mp3" from m_fileFormat, or empty when the record gives none.
     QString BuildFileNameV1(const structID3v11& record, const RenameOptions& options) const;
     QString BuildFileNameV2(const structID3v2x& record, const RenameOptions& options) const;
