@@ -36,14 +36,15 @@ QStringList createFolders(const QStringList& folders) {
     return created;
 }
 
-// Walks up from the folder the file left, removing each folder that is now empty, and
-// stops at the first one that is not, or before the chain's root.
-void removeEmptiedFolders(const QString& oldFolder, const QString& newFolder,
-                          const QString& chainRoot) {
-    if (oldFolder == newFolder)
+// After a move up towards the root, walks up from the folder the file left, removing
+// each folder that is now empty, and stops at the first one that is not, or before the
+// folder the file moved into. A move sideways leaves the old folders alone: the user
+// may have made them.
+void removeEmptiedFolders(const QString& oldFolder, const QString& newFolder) {
+    if (oldFolder == newFolder || !oldFolder.startsWith(newFolder))
         return;
     QString folder = oldFolder;
-    while (folder.startsWith(chainRoot) && folder != chainRoot) {
+    while (folder.startsWith(newFolder) && folder != newFolder) {
         folder.chop(1);
         if (::rmdir(folder.toUtf8().constData()) != 0)
             return;
@@ -77,7 +78,6 @@ QString applyMove(const PlannedMove& plan) {
         removeFolders(created);
         throw;
     }
-    if (!plan.chainRoot.isEmpty())
-        removeEmptiedFolders(folderOf(plan.source), folderOf(plan.target), plan.chainRoot);
+    removeEmptiedFolders(folderOf(plan.source), folderOf(plan.target));
     return plan.target;
 }

@@ -101,8 +101,6 @@ PlannedMove planMove(const QString& path, const Record& record, const cfid3lib& 
         folder += kSlash;
     }
     plan.target = folder + fileNameOf(path);
-    plan.chainRoot =
-        engine.m_dirFormat.hasFixedRoot() ? engine.m_dirFormat.m_strRoot : folderOf(path);
     return plan;
 }
 

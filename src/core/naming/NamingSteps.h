@@ -19,9 +19,6 @@ struct PlannedMove {
     QString target;
     // Folders the target needs, top first, created when missing.
     QStringList folders;
-    // For a move into a folder chain: the chain's root folder, ending in "/". Folders
-    // that the move leaves empty below it are removed. Empty for renames in place.
-    QString chainRoot;
 
     bool changesPath() const { return !target.isEmpty() && target != source; }
 };

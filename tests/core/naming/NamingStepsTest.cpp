@@ -205,16 +205,22 @@ TEST_F(NamingSteps, FixedRootThatDoesNotExistIsCreated) {
     EXPECT_TRUE(exists("in")); // outside the chain's root: left alone even when empty
 }
 
-TEST_F(NamingSteps, FoldersEmptiedBelowTheFixedRootAreRemoved) {
+TEST_F(NamingSteps, FoldersEmptiedByAMoveUpAreRemovedUpToTheNewFolder) {
     useDirFormat(dir.path() + "/lib/<Artist>/");
-    const QString deep = mp3("lib/old/deep/a.mp3");
+    const QString deep = mp3("lib/A/x/y/a.mp3");
+    const QString sideways = mp3("lib/old/deep/c.mp3");
     const QString up = mp3("lib/up/b.mp3");
-    fixtures::writeFile(dir.file("lib/old/keep.txt"), "x");
+    fixtures::writeFile(dir.file("lib/A/keep.txt"), "x");
 
     EXPECT_EQ(MoveByDirFormat(deep, recordOf<structID3v11>({.artist = "A"}), engine, options),
               dir.file("lib/A/a.mp3"));
-    EXPECT_FALSE(exists("lib/old/deep"));
-    EXPECT_TRUE(exists("lib/old/keep.txt"));
+    EXPECT_FALSE(exists("lib/A/x"));
+    EXPECT_TRUE(exists("lib/A/keep.txt"));
+
+    // A move sideways leaves the folder it emptied where it is.
+    EXPECT_EQ(MoveByDirFormat(sideways, recordOf<structID3v11>({.artist = "A"}), engine, options),
+              dir.file("lib/A/c.mp3"));
+    EXPECT_TRUE(exists("lib/old/deep"));
 
     // Without a tag the file moves up to the root itself; the root stays.
     EXPECT_EQ(MoveByDirFormat(up, recordOf<structID3v11>({.noTag = true}), engine, options),
