@@ -1,7 +1,11 @@
 #include "core/batch/BatchFrame.h"
 
+#include "core/batch/BatchMessages.h"
+#include "core/tags/PreserveTimes.h"
+
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 static void report(const BatchHooks& hooks, const BatchStatus& status) {
@@ -17,7 +21,12 @@ static void setFilePath(structFilePathData& data, const QString& path) {
 // The file's work and what follows it inside one guarded block: a failure anywhere
 // leaves the records as they were.
 static void processFile(BatchFile& file, const BatchJob& job, const BatchHooks& hooks) {
+    std::optional<PreserveTimes> times;
+    if (job.preserveTimes)
+        times.emplace(file.path, true);
     job.work(file);
+    if (times)
+        times->restore();
     switch (job.after) {
     case BatchAfter::RereadFile:
         if (!hooks.refresh)
@@ -52,6 +61,7 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows,
         return result;
     }
 
+    BatchMessages messages;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (hooks.cancel && hooks.cancel->isCancelled()) {
             result.cancelled = true;
@@ -60,8 +70,9 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows,
         const qsizetype element = elements[i];
         CErrorStatus& entry = store.m_arErrorStatus[element];
         entry = CErrorStatus();
-        BatchFile file{store, list, rows[i], element,
-                       store.m_arFilePathData[element].strFilePath, QString()};
+        messages.beginFile(i);
+        BatchFile file{store,     list,      rows[i], element, store.m_arFilePathData[element].strFilePath,
+                       QString(), QString(), messages};
         const QString startPath = file.path;
         try {
             processFile(file, job, hooks);
@@ -72,8 +83,9 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows,
             ++result.failed;
         }
         if (hooks.fileDone)
-            hooks.fileDone({rows[i], element, startPath, file.newPath, entry});
+            hooks.fileDone({rows[i], element, startPath, file.newPath, file.plan, entry});
     }
+    messages.flush(hooks.notifier);
     return result;
 }
 

@@ -19,6 +19,8 @@ struct BatchFile {
     qsizetype element;  // the file's elements in the store (both lists share them)
     QString path;       // the file's path when the work starts
     QString newPath;    // work that renames or moves the file sets the path it now has
+    QString plan;       // a dry run's account of what the real run would do
+    INotifier& notifier; // messages about this file; the frame shows each once per batch
 };
 
 // Does one file's work; failures are thrown (CFileException, CSystemError, anything else).
@@ -49,6 +51,7 @@ struct BatchFileReport {
     qsizetype element = -1;
     QString path;    // the path the work started from
     QString newPath; // the path afterwards when the work moved the file, else empty
+    QString plan;    // set by dry runs
     CErrorStatus status;
 };
 using BatchFileCallback = std::function<void(const BatchFileReport&)>;
@@ -60,7 +63,9 @@ struct BatchHooks {
     ProgressCallback progress;   // after the start and after each counted file
     BatchFileCallback fileDone;  // after each file
     const CancelFlag* cancel = nullptr; // checked before each file
-    INotifier* notifier = nullptr;      // "No items were selected!\n"
+    // "No items were selected!\n", and after the walk each message the work sent about
+    // files, once, with the number of files it concerned.
+    INotifier* notifier = nullptr;
 };
 
 struct BatchResult {

@@ -2,12 +2,18 @@
 
 #include "core/batch/OperationNames.h"
 #include "core/io/FileException.h"
+#include "support/Fixtures.h"
 #include "support/RecordingNotifier.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,6 +163,51 @@ TEST(BatchFrame, UnknownFailureGetsASystemCode) {
              {OperationName::copiedTags(), [](BatchFile&) { throw CSystemError(EEXIST); }},
              {});
     EXPECT_EQ(store.m_arErrorStatus[0].m_dwLastError, quint32(EEXIST));
+}
+
+TEST(BatchFrame, PreservedTimesAreThoseBeforeTheWrite) {
+    fixtures::TempDir dir;
+    TrackStore store;
+    for (const char* name : {"a.mp3", "b.mp3"}) {
+        const QString path = dir.file(name);
+        fixtures::writeFile(path, "audio");
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), old, 0), 0);
+        store.appendFile({name, path}, {}, {}, {});
+    }
+    store.LinkRecords();
+    const BatchWork append = [](BatchFile& f) {
+        QFile file(f.path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("more");
+    };
+    BatchJob keep{OperationName::massTagged(), append, BatchAfter::Nothing, true};
+    runBatch(store, TrackList::ID3v11, {0}, keep, {});
+    BatchJob touch{OperationName::massTagged(), append, BatchAfter::Nothing, false};
+    runBatch(store, TrackList::ID3v11, {1}, touch, {});
+
+    EXPECT_EQ(fixtures::readFile(dir.file("a.mp3")), QByteArray("audiomore"));
+    EXPECT_EQ(QFileInfo(dir.file("a.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
+    EXPECT_GT(QFileInfo(dir.file("b.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
+}
+
+TEST(BatchFrame, AMessageSentForManyFilesIsShownOnceWithTheirNumber) {
+    TrackStore store = reversedStore(3);
+    RecordingNotifier notifier;
+    BatchHooks hooks;
+    hooks.notifier = &notifier;
+    runBatch(store, TrackList::ID3v11, allRows(store, TrackList::ID3v11),
+             {OperationName::renamedUsingFormats(true, false),
+              [](BatchFile& f) {
+                  f.notifier.message(QStringLiteral("Error in Renaming"));
+                  f.notifier.message(QStringLiteral("Error in Renaming"));
+                  if (f.row == 0)
+                      f.notifier.message(QStringLiteral("Only once"));
+              },
+              BatchAfter::Nothing},
+             hooks);
+    EXPECT_EQ(notifier.messages,
+              QStringList({"Error in Renaming (3 files)", "Only once"}));
 }
 
 TEST(OperationNames, FormatCommandsNameTheBoxesTicked) {
