@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// Keeps every message the core sends, for tests to compare.
+// Keeps every message the core sends, in order, for tests to compare.
 class RecordingNotifier : public INotifier {
 public:
     void message(const QString& text) override { messages.append(text); }
