@@ -184,3 +184,15 @@ void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray
     replacement.copyFrom(source.descriptor(), oldLength, size - oldLength);
     replacement.commit();
 }
+
+void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArray& tail) {
+    const QString target = resolvedTarget(path);
+    const SourceFile source(target);
+    const qint64 size = source.status().st_size;
+    if (keptLength < 0 || keptLength > size)
+        throw CFileException(kCauseBadSeek, EINVAL, path);
+    Replacement replacement(target, source.status());
+    replacement.copyFrom(source.descriptor(), 0, keptLength);
+    replacement.write(tail);
+    replacement.commit();
+}

@@ -15,3 +15,7 @@ void replaceFileContents(const QString& path, const QByteArray& contents);
 // Replaces the file's first `oldLength` bytes with `lead` and keeps the rest of it
 // byte for byte; the rest is copied in blocks, never read whole.
 void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray& lead);
+
+// Keeps the file's first `keptLength` bytes and replaces everything after them with
+// `tail`; the kept part is copied in blocks, never read whole.
+void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArray& tail);

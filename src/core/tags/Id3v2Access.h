@@ -65,6 +65,8 @@ void WriteID3v2Picture(const QString& path, const ID3v2Picture& picture);
 
 void RemoveID3v2Lyrics(const QString& path);
 void RemoveID3v2Pictures(const QString& path);
+// Every comment, whatever its description (copying an empty comment clears them all).
+void RemoveID3v2Comments(const QString& path);
 // Removes the first picture of the given type only.
 void RemoveID3v2Picture(const QString& path, int type);
 

@@ -243,6 +243,10 @@ void RemoveID3v2Lyrics(const QString& path) {
     editTag(path, [](Tag& tag, int) { return removeAll(tag, {"USLT"}); });
 }
 
+void RemoveID3v2Comments(const QString& path) {
+    editTag(path, [](Tag& tag, int) { return removeAll(tag, {"COMM"}); });
+}
+
 void RemoveID3v2Pictures(const QString& path) {
     editTag(path, [](Tag& tag, int) { return removeAll(tag, {"APIC"}); });
 }

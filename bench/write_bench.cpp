@@ -1,0 +1,79 @@
+// Writes one ID3v2 field to 1,000 files twice: once where the tag's padding has room
+// for it (written in place), once where the tag must grow (the file is rewritten beside
+// itself and renamed over). Prints files per second for each.
+
+#include "core/batch/TagOperations.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kFiles = 1000;
+
+// A v2.3 tag with a TIT2 frame and `padding` zero bytes.
+QByteArray id3v2Tag(int padding) {
+    const QByteArray text = QByteArray(1, '\0') + "Original Title";
+    QByteArray frame = QByteArray("TIT2") + QByteArray(3, '\0') + char(text.size()) +
+                       QByteArray(2, '\0') + text;
+    const int size = int(frame.size()) + padding;
+    QByteArray header("ID3\x03\x00\x00", 6);
+    for (int shift : {21, 14, 7, 0})
+        header += char((size >> shift) & 0x7F);
+    return header + frame + QByteArray(padding, '\0');
+}
+
+// 100 frames of MPEG 1 Layer III, 128 kbps, 44.1 kHz: about 41 kB of audio.
+QByteArray audio() {
+    QByteArray frame(417, '\0');
+    frame[0] = char(0xFF);
+    frame[1] = char(0xFB);
+    frame[2] = char(0x90);
+    frame[3] = char(0x64);
+    return frame.repeated(100);
+}
+
+QStringList makeFiles(const QString& folder, int padding) {
+    const QByteArray bytes = id3v2Tag(padding) + audio();
+    QStringList paths;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString path = QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        paths.append(path);
+    }
+    return paths;
+}
+
+double filesPerSecond(const QStringList& paths, const QString& comment) {
+    FieldWriteInput input{TagSide::ID3v2x, PageFieldSet().set(PageField::Comment), {}};
+    input.values[PageField::Comment] = comment;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& path : paths)
+        WriteFileFields(path, input);
+    return paths.size() * 1000.0 / qMax<qint64>(1, timer.elapsed());
+}
+
+} // namespace
+
+int main() {
+    QTemporaryDir roomy, tight;
+    const QStringList inPlace = makeFiles(roomy.path(), 4096);
+    const QStringList growing = makeFiles(tight.path(), 0);
+    if (inPlace.size() != kFiles || growing.size() != kFiles) {
+        std::fprintf(stderr, "write_bench: cannot create the test files\n");
+        return 1;
+    }
+    const QString comment = QStringLiteral("A comment that the tag has to hold");
+    const double fast = filesPerSecond(inPlace, comment);
+    const double slow = filesPerSecond(growing, comment);
+    std::printf("write one field, tag padding to spare: %8.0f files/s\n", fast);
+    std::printf("write one field, tag must grow:        %8.0f files/s\n", slow);
+    std::printf("ratio in place / grown:                %8.2f\n", fast / slow);
+    return 0;
+}

@@ -1,0 +1,22 @@
+#include "core/batch/BatchMessages.h"
+
+void BatchMessages::message(const QString& text) {
+    for (Entry& entry : m_entries) {
+        if (entry.text == text) {
+            entry.files.insert(m_nFile);
+            return;
+        }
+    }
+    m_entries.append({text, {m_nFile}});
+}
+
+void BatchMessages::flush(INotifier* target) {
+    if (target) {
+        for (const Entry& entry : m_entries) {
+            const qsizetype n = entry.files.size();
+            target->message(n == 1 ? entry.text
+                                   : QStringLiteral("%1 (%2 files)").arg(entry.text).arg(n));
+        }
+    }
+    m_entries.clear();
+}

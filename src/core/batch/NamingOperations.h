@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/batch/DryRun.h"
+#include "core/batch/TagOperations.h"
+#include "core/naming/Notifier.h"
+#include "core/naming/ParsedDirFormat.h"
+#include "core/settings/Settings.h"
+#include "core/naming/TagFieldWriter.h"
+#include "core/tags/TrackRecords.h"
+
+#include <QList>
+#include <QString>
+
+// The per-file steps of the commands that work with name formats, on the naming engine.
+
+// Write Tags with "Use Filename Format" and/or "Use Directory Format": the ticked page
+// fields first, then the values split out of the file name, then those of the folder
+// names, so a folder value wins over a name value, which wins over a typed one.
+struct FormatTagInput {
+    FieldWriteInput page; // its side is the tag written; fields the formats fill are unticked
+    bool useFileFormat = false;
+    bool useDirFormat = false;
+    CParsedFormat fileFormat;
+    CParsedDirFormat dirFormat;
+};
+void WriteFileFormats(const QString& path, const FormatTagInput& input, INotifier& notifier);
+
+// What WriteFileFormats would write to the file, in order, without touching it; a field
+// written twice appears twice. The page fields come first.
+QList<PageFieldWrite> PlanFileFormats(const QString& path, const FormatTagInput& input,
+                                      INotifier& notifier);
+
+// A readable form of planned writes: artist "A", title "B".
+QString describeWrites(const QList<PageFieldWrite>& writes);
+
+// Rename Files with a name format: renamed in its folder by the filename format, then
+// moved into the folder chain of the directory format (each when its box is ticked).
+struct RenameInput {
+    TagSide side = TagSide::ID3v11; // whose record names the file
+    bool useFileFormat = false;
+    bool useDirFormat = false;
+    CParsedFormat fileFormat;
+    CParsedDirFormat dirFormat;
+    RenameOptions options;
+};
+
+// The records a rename or move reads.
+struct NamingRecords {
+    const structID3v11& v1;
+    const structID3v2x& v2;
+    const structszMpgHeader& mpeg;
+};
+
+// Each returns the file's new path; failures throw (CSystemError, CFileException). With a
+// dry-run ledger nothing is touched: the same plans are checked against the ledger and
+// the path the real run would give is returned, or its failure thrown.
+QString RenameFileByFormats(const QString& path, const NamingRecords& records,
+                            const RenameInput& input, INotifier& notifier,
+                            DryRunLedger* dryRun = nullptr);
+// Create Directory: the file moved into the chain of input.dirFormat (input.useDirFormat
+// is not looked at).
+QString MoveFileByDirFormat(const QString& path, const NamingRecords& records,
+                            const RenameInput& input, INotifier& notifier,
+                            DryRunLedger* dryRun = nullptr);
+// Clean Filenames: the base name through case correction, the extension in lower case.
+QString CleanFileNameOf(const QString& path, const CaseWordLists& lists,
+                        DryRunLedger* dryRun = nullptr);

@@ -1,0 +1,119 @@
+#include "core/batch/TagOperations.h"
+
+#include "core/batch/TagWriter.h"
+#include "core/io/FileAttributes.h"
+#include "core/io/FileException.h"
+#include "core/tags/Id3v2Access.h"
+#include "core/naming/NameText.h"
+#include "core/tags/massid3lib.h"
+#include "core/text/CorrectCase.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+void WriteFileFields(const QString& path, const FieldWriteInput& input) {
+    ClearAttributes(path);
+    WriteTagFields(path, input.side, selectedWrites(input.values, input.ticked));
+}
+
+void CopyTagsFile(const QString& path, const CopyTagsInput& input) {
+    ClearAttributes(path);
+    // The ID3v2.x side writes the track before the genre, as the copy always has; the
+    // order changes nothing in the tag.
+    WriteTagFields(path, input.target, selectedWrites(input.source, input.fields));
+    if (input.target == TagSide::ID3v2x && input.fields.has(PageField::Comment) &&
+        input.source[PageField::Comment].isEmpty())
+        RemoveID3v2Comments(path);
+}
+
+namespace {
+
+const QString kOther = QStringLiteral("Other");
+
+bool isEmptyOnV1(PageField f, const QString& text) {
+    if (f == PageField::Genre)
+        return text == kOther;
+    if (f == PageField::Track)
+        return leadingNumber(text) == 0;
+    return text.isEmpty();
+}
+
+bool isEmptyOnV2(PageField f, const QString& text) {
+    if (f == PageField::Genre)
+        return text.isEmpty() || text == kOther;
+    if (f == PageField::Track)
+        return leadingNumber(text) == 0;
+    return text.isEmpty();
+}
+
+} // namespace
+
+void SyncTagsFile(const QString& path, const SyncTagsInput& input) {
+    ClearAttributes(path);
+    QList<PageFieldWrite> toV1, toV2;
+    for (PageField f : kPageFields) {
+        const QString& v1 = input.v1[f];
+        const QString& v2 = input.v2[f];
+        const bool v1Empty = isEmptyOnV1(f, v1);
+        const bool v2Empty = isEmptyOnV2(f, v2);
+        if (v1Empty && !v2Empty)
+            toV1.append({f, v2});
+        else if (!v1Empty && v2Empty)
+            toV2.append({f, v1});
+    }
+    WriteTagFields(path, TagSide::ID3v11, toV1);
+    WriteTagFields(path, TagSide::ID3v2x, toV2);
+}
+
+void CorrectCaseFile(const QString& path, const CorrectCaseInput& input) {
+    ClearAttributes(path);
+    QList<PageFieldWrite> writes;
+    for (PageField f : kPageFields) {
+        const QString corrected = CorrectCase(input.record[f], input.lists);
+        if (input.side == TagSide::ID3v11) {
+            if (f == PageField::Title || f == PageField::Artist || f == PageField::Album ||
+                f == PageField::Comment)
+                writes.append({f, corrected});
+        } else if (!corrected.isEmpty()) {
+            writes.append({f, corrected});
+        }
+    }
+    WriteTagFields(path, input.side, writes);
+}
+
+void WriteFileLyrics(const QString& path, const QString& lyrics) {
+    ClearAttributes(path);
+    WriteID3v2Lyrics(path, lyrics);
+}
+
+// "image/" and the format's subtype; a format that is a MIME type already stays one.
+static QString mimeTypeOfFormat(const QString& format) {
+    if (format.contains(QLatin1Char('/')))
+        return format;
+    QString subtype = format.mid(format.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    if (subtype == QLatin1String("jpg"))
+        subtype = QStringLiteral("jpeg");
+    return QStringLiteral("image/") + subtype;
+}
+
+void WriteFilePicture(const QString& path, const PictureWriteInput& input) {
+    if (input.data.isEmpty())
+        return;
+    ClearAttributes(path);
+    WriteID3v2Picture(path, ID3v2Picture{input.data, mimeTypeOfFormat(input.format), input.type,
+                                         input.description});
+}
+
+PictureWriteInput readPictureInput(const QString& pictureFile, int type,
+                                   const QString& description, const QString& format) {
+    QFile file(pictureFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CFileException(file.exists() ? kCauseAccessDenied : kCauseFileNotFound, -1,
+                             pictureFile);
+    PictureWriteInput input;
+    input.data = file.readAll();
+    input.format = format.isEmpty() ? QStringLiteral(".") + QFileInfo(pictureFile).suffix() : format;
+    input.type = type;
+    input.description = description;
+    return input;
+}

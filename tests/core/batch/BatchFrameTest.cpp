@@ -1,0 +1,222 @@
+#include "core/batch/BatchFrame.h"
+
+#include "core/batch/OperationNames.h"
+#include "core/io/FileException.h"
+#include "support/Fixtures.h"
+#include "support/RecordingNotifier.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A store of n files "/m/f0.mp3" ... whose ID3v1.1 list is shown in reverse order.
+TrackStore reversedStore(int n) {
+    TrackStore store;
+    for (int i = 0; i < n; ++i)
+        store.appendFile({QStringLiteral("f%1.mp3").arg(i), QStringLiteral("/m/f%1.mp3").arg(i)},
+                         {}, {}, {});
+    store.LinkRecords();
+    std::reverse(store.m_arpID3v11.begin(), store.m_arpID3v11.end());
+    return store;
+}
+
+struct Recorder {
+    QStringList worked;
+    QList<qsizetype> refreshed;
+    QList<ProgressReport> progress;
+    QList<BatchFileReport> files;
+
+    BatchHooks hooks() {
+        BatchHooks h;
+        h.refresh = [this](TrackStore&, qsizetype element) { refreshed.append(element); };
+        h.progress = [this](const ProgressReport& r) { progress.append(r); };
+        h.fileDone = [this](const BatchFileReport& r) { files.append(r); };
+        return h;
+    }
+};
+
+TEST(BatchFrame, SecondOfThreeFailsIsRecordedAndNotCounted) {
+    TrackStore store = reversedStore(3);
+    Recorder rec;
+    BatchJob job{OperationName::copiedTags(), [&](BatchFile& f) {
+                     rec.worked.append(f.path);
+                     if (f.row == 1)
+                         throw CFileException(kCauseFileNotFound, ENOENT, f.path);
+                 }};
+    const BatchResult result = runBatch(store, TrackList::ID3v11, {2, 0, 1}, job, rec.hooks());
+
+    // Rows in list order: row 0 shows the last element.
+    EXPECT_EQ(rec.worked, QStringList({"/m/f2.mp3", "/m/f1.mp3", "/m/f0.mp3"}));
+    EXPECT_EQ(result.status.statusText(), QStringLiteral("Status: Copied Tags 2 of 3 Files"));
+    EXPECT_EQ(result.status.percentText(), QStringLiteral("66%"));
+    EXPECT_EQ(result.status.barPosition(), 2);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_FALSE(result.allSucceeded());
+    EXPECT_EQ(store.m_arErrorStatus[2].GetText(), QStringLiteral("OK"));
+    EXPECT_EQ(store.m_arErrorStatus[1].GetText(), QStringLiteral("ERROR: file was not found."));
+    EXPECT_EQ(store.m_arErrorStatus[0].GetText(), QStringLiteral("OK"));
+    // The failing file is neither re-read nor reported as progress.
+    EXPECT_EQ(rec.refreshed, QList<qsizetype>({2, 0}));
+    ASSERT_EQ(rec.progress.size(), 3);
+    EXPECT_EQ(rec.progress.last().done, 2);
+    ASSERT_EQ(rec.files.size(), 3);
+    EXPECT_EQ(rec.files[1].status, store.m_arErrorStatus[1]);
+}
+
+TEST(BatchFrame, AllSucceedingEndsWithEmptyPercentAndBarAtZero) {
+    TrackStore store = reversedStore(4);
+    store.m_arErrorStatus[1].m_nCause = kCauseAccessDenied; // an earlier failure
+    Recorder rec;
+    const BatchResult result = runBatch(store, TrackList::ID3v2x, allRows(store, TrackList::ID3v2x),
+                                        {OperationName::massTagged(), [](BatchFile&) {}},
+                                        rec.hooks());
+    EXPECT_EQ(result.status.statusText(), QStringLiteral("Status: Mass Tagged 4 of 4 Files"));
+    EXPECT_EQ(result.status.percentText(), QString());
+    EXPECT_EQ(result.status.barPosition(), 0);
+    EXPECT_TRUE(store.m_arErrorStatus[1].isOk());
+    QStringList labels;
+    for (const ProgressReport& r : rec.progress)
+        labels.append(batchPercentText(r));
+    EXPECT_EQ(labels, QStringList({"0%", "25%", "50%", "75%", ""}));
+    EXPECT_TRUE(result.allSucceeded());
+}
+
+TEST(BatchFrame, NothingSelectedTellsTheUserAndTouchesNothing) {
+    TrackStore store = reversedStore(2);
+    RecordingNotifier notifier;
+    Recorder rec;
+    BatchHooks hooks = rec.hooks();
+    hooks.notifier = &notifier;
+    bool ran = false;
+    const BatchResult result = runBatch(store, TrackList::ID3v11, {},
+                                        {OperationName::copiedTags(), [&](BatchFile&) { ran = true; }},
+                                        hooks);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(result.nothingSelected);
+    EXPECT_EQ(notifier.messages, QStringList({"No items were selected!\n"}));
+    EXPECT_EQ(result.status.statusText(), QStringLiteral("Status:"));
+    EXPECT_EQ(result.status.percentText(), QStringLiteral("0%"));
+}
+
+TEST(BatchFrame, RowOutsideTheListThrowsBeforeAnyWork) {
+    TrackStore store = reversedStore(2);
+    bool ran = false;
+    EXPECT_THROW(runBatch(store, TrackList::ID3v11, {0, 2},
+                          {OperationName::copiedTags(), [&](BatchFile&) { ran = true; }}, {}),
+                 std::invalid_argument);
+    EXPECT_FALSE(ran);
+}
+
+TEST(BatchFrame, CancelStopsAfterTheCurrentFile) {
+    TrackStore store = reversedStore(3);
+    CancelFlag cancel;
+    Recorder rec;
+    BatchHooks hooks = rec.hooks();
+    hooks.cancel = &cancel;
+    const BatchResult result =
+        runBatch(store, TrackList::ID3v11, allRows(store, TrackList::ID3v11),
+                 {OperationName::copiedTags(), [&](BatchFile&) { cancel.cancel(); }}, hooks);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.succeeded(), 1);
+    EXPECT_EQ(result.status.statusText(), QStringLiteral("Status: Copied Tags 1 of 3 Files"));
+}
+
+TEST(BatchFrame, AFailedRereadCountsAsAFailureOfTheFile) {
+    TrackStore store = reversedStore(2);
+    BatchHooks hooks;
+    hooks.refresh = [](TrackStore& s, qsizetype element) {
+        if (element == 0)
+            throw CFileException(kCauseEndOfFile, -1, s.m_arFilePathData[element].strFilePath);
+    };
+    const BatchResult result = runBatch(store, TrackList::ID3v2x, {0, 1},
+                                        {OperationName::massTagged(), [](BatchFile&) {}}, hooks);
+    EXPECT_EQ(result.succeeded(), 1);
+    EXPECT_EQ(store.m_arErrorStatus[0].m_nCause, kCauseEndOfFile);
+}
+
+TEST(BatchFrame, MovedFileShowsItsNewPathInBothListsWithoutReread) {
+    TrackStore store = reversedStore(2);
+    Recorder rec;
+    BatchJob job{OperationName::cleanedFilename(),
+                 [](BatchFile& f) { f.newPath = QStringLiteral("/m/sub/New Name.mp3"); },
+                 BatchAfter::UpdatePath};
+    runBatch(store, TrackList::ID3v11, {1}, job, rec.hooks());
+    EXPECT_TRUE(rec.refreshed.isEmpty());
+    EXPECT_EQ(store.m_arFilePathData[0].strFileName, QStringLiteral("New Name.mp3"));
+    EXPECT_EQ(store.FindRowByPath(TrackList::ID3v2x, QStringLiteral("/m/sub/New Name.mp3")), 0);
+    ASSERT_EQ(rec.files.size(), 1);
+    EXPECT_EQ(rec.files[0].path, QStringLiteral("/m/f0.mp3"));
+    EXPECT_EQ(rec.files[0].newPath, QStringLiteral("/m/sub/New Name.mp3"));
+}
+
+TEST(BatchFrame, UnknownFailureGetsASystemCode) {
+    TrackStore store = reversedStore(1);
+    runBatch(store, TrackList::ID3v11, {0},
+             {OperationName::copiedTags(), [](BatchFile&) { throw CSystemError(EEXIST); }},
+             {});
+    EXPECT_EQ(store.m_arErrorStatus[0].m_dwLastError, quint32(EEXIST));
+}
+
+TEST(BatchFrame, PreservedTimesAreThoseBeforeTheWrite) {
+    fixtures::TempDir dir;
+    TrackStore store;
+    for (const char* name : {"a.mp3", "b.mp3"}) {
+        const QString path = dir.file(name);
+        fixtures::writeFile(path, "audio");
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), old, 0), 0);
+        store.appendFile({name, path}, {}, {}, {});
+    }
+    store.LinkRecords();
+    const BatchWork append = [](BatchFile& f) {
+        QFile file(f.path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("more");
+    };
+    BatchJob keep{OperationName::massTagged(), append, BatchAfter::Nothing, true};
+    runBatch(store, TrackList::ID3v11, {0}, keep, {});
+    BatchJob touch{OperationName::massTagged(), append, BatchAfter::Nothing, false};
+    runBatch(store, TrackList::ID3v11, {1}, touch, {});
+
+    EXPECT_EQ(fixtures::readFile(dir.file("a.mp3")), QByteArray("audiomore"));
+    EXPECT_EQ(QFileInfo(dir.file("a.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
+    EXPECT_GT(QFileInfo(dir.file("b.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
+}
+
+TEST(BatchFrame, AMessageSentForManyFilesIsShownOnceWithTheirNumber) {
+    TrackStore store = reversedStore(3);
+    RecordingNotifier notifier;
+    BatchHooks hooks;
+    hooks.notifier = &notifier;
+    runBatch(store, TrackList::ID3v11, allRows(store, TrackList::ID3v11),
+             {OperationName::renamedUsingFormats(true, false),
+              [](BatchFile& f) {
+                  f.notifier.message(QStringLiteral("Error in Renaming"));
+                  f.notifier.message(QStringLiteral("Error in Renaming"));
+                  if (f.row == 0)
+                      f.notifier.message(QStringLiteral("Only once"));
+              },
+              BatchAfter::Nothing},
+             hooks);
+    EXPECT_EQ(notifier.messages,
+              QStringList({"Error in Renaming (3 files)", "Only once"}));
+}
+
+TEST(OperationNames, FormatCommandsNameTheBoxesTicked) {
+    EXPECT_EQ(OperationName::taggedUsingFormats(true, true),
+              QStringLiteral("Tagged using Filename & Directory Format"));
+    EXPECT_EQ(OperationName::renamedUsingFormats(true, false),
+              QStringLiteral("Renamed using Filename Format"));
+    EXPECT_EQ(OperationName::renamedUsingFormats(false, true),
+              QStringLiteral("Renamed using Directory Format"));
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "core/batch/TagOperations.h"
+
+#include "core/io/FileException.h"
+#include "core/tags/Id3v2Access.h"
+#include "core/tags/massid3lib.h"
+#include "support/Fixtures.h"
+#include "support/TagBytes.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixtures::id3v1Tag;
+using fixtures::mpegFrames;
+using fixtures::readFile;
+using fixtures::writeFile;
+
+const QByteArray kAudio = mpegFrames(3);
+
+PageFieldTexts texts(std::initializer_list<std::pair<PageField, QString>> values) {
+    PageFieldTexts t;
+    for (const auto& [field, text] : values)
+        t[field] = text;
+    return t;
+}
+
+TEST(WriteFileFields, TitleOnlyGivesAFileWithoutTagAFreshOne) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("a.mp3");
+    writeFile(path, kAudio);
+    FieldWriteInput input{TagSide::ID3v11, PageFieldSet().set(PageField::Title),
+                          texts({{PageField::Title, "New Title"}, {PageField::Artist, "Not Me"}})};
+    WriteFileFields(path, input);
+
+    const QByteArray bytes = readFile(path);
+    ASSERT_EQ(bytes.size(), kAudio.size() + 128);
+    EXPECT_TRUE(bytes.startsWith(kAudio));
+    const structID3v11 v1 = massid3lib::ReadTag(path);
+    EXPECT_EQ(v1.strTitle, QStringLiteral("New Title"));
+    EXPECT_EQ(v1.strArtist, QString());
+    EXPECT_EQ(v1.strTrack, QStringLiteral("0"));
+    EXPECT_EQ(v1.strGenre, QStringLiteral("Other"));
+}
+
+TEST(WriteFileFields, EmptyArtistRemovesEveryArtistFrameAndKeepsTheRest) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("a.mp3");
+    const QByteArray v1 = id3v1Tag({"T1", "A1", "", "", "", 4, 17});
+    writeFile(path, tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "Song"),
+                                        tagbytes::textFrame("TPE1", "Solo"),
+                                        tagbytes::textFrame("TPE2", "Band"),
+                                        tagbytes::textFrame("TCOM", "Writer")},
+                                       64) +
+                        kAudio + v1);
+    WriteFileFields(path, {TagSide::ID3v2x, PageFieldSet().set(PageField::Artist), {}});
+
+    const structID3v2x v2 = ReadID3v2Record(path);
+    EXPECT_EQ(v2.strArtist, QString());
+    EXPECT_EQ(v2.strTitle, QStringLiteral("Song"));
+    EXPECT_TRUE(readFile(path).endsWith(kAudio + v1));
+}
+
+TEST(CopyTagsFile, ToID3v11CutsTitleReadsTrackNumberAndLooksUpGenre) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("a.mp3");
+    writeFile(path, kAudio + id3v1Tag({"old", "", "", "", "", 1, 8}));
+    const QString longTitle = QStringLiteral("0123456789012345678901234567890123456789");
+    CopyTagsFile(path, {TagSide::ID3v11, PageFieldSet::all(),
+                        texts({{PageField::Title, longTitle},
+                               {PageField::Track, "3/12"},
+                               {PageField::Genre, "Rock"}})});
+    structID3v11 v1 = massid3lib::ReadTag(path);
+    EXPECT_EQ(v1.strTitle, longTitle.left(30));
+    EXPECT_EQ(v1.strTrack, QStringLiteral("3"));
+    EXPECT_EQ(v1.strGenre, QStringLiteral("Rock"));
+
+    CopyTagsFile(path, {TagSide::ID3v11, PageFieldSet().set(PageField::Genre),
+                        texts({{PageField::Genre, "(17)"}})});
+    EXPECT_EQ(massid3lib::ReadTag(path).strGenre, QStringLiteral("Rock"));
+}
+
+TEST(CopyTagsFile, EmptyCommentToID3v2RemovesEveryComment) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("a.mp3");
+    writeFile(path, tagbytes::id3v2Tag({tagbytes::commentFrame("ID3v1 Comment", "one"),
+                                        tagbytes::commentFrame("", "two"),
+                                        tagbytes::textFrame("TIT2", "Keep")}) +
+                        kAudio);
+    CopyTagsFile(path, {TagSide::ID3v2x, PageFieldSet().set(PageField::Comment), {}});
+    const structID3v2x v2 = ReadID3v2Record(path);
+    EXPECT_EQ(v2.strComment, QString());
+    EXPECT_EQ(v2.strTitle, QStringLiteral("Keep"));
+    EXPECT_FALSE(readFile(path).contains("ID3v1 Comment"));
+}
+
+TEST(SyncTagsFile, FillsOnlyWhatOneSideLacks) {
+    using tagbytes::textFrame;
+    const struct {
+        const char* name;
+        fixtures::V1Fields v1;
+        QList<QByteArray> v2Frames;
+        PageField field;
+        const char* wantV1;
+        const char* wantV2;
+    } cases[] = {
+        {"two titles stay apart", {"A"}, {textFrame("TIT2", "B")}, PageField::Title, "A", "B"},
+        {"empty ID3v1.1 title taken", {}, {textFrame("TIT2", "B")}, PageField::Title, "B", "B"},
+        {"empty ID3v2 album taken", {"", "", "LP"}, {textFrame("TIT2", "x")}, PageField::Album,
+         "LP", "LP"},
+        {"genre Other takes Jazz", {"", "", "", "", "", 0, 12}, {textFrame("TCON", "Jazz")},
+         PageField::Genre, "Jazz", "Jazz"},
+        {"genre Rock fills an empty one", {"", "", "", "", "", 0, 17}, {textFrame("TIT2", "x")},
+         PageField::Genre, "Rock", "Rock"},
+        {"track 5 fills a missing one", {"", "", "", "", "", 5}, {textFrame("TIT2", "x")},
+         PageField::Track, "5", "5"},
+        {"tracks 5 and 7 stay", {"", "", "", "", "", 5}, {textFrame("TRCK", "7")},
+         PageField::Track, "5", "7"},
+        {"track 0 takes 3/12", {}, {textFrame("TRCK", "3/12")}, PageField::Track, "3", "3/12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::TempDir dir;
+        const QString path = dir.file("s.mp3");
+        writeFile(path, tagbytes::id3v2Tag(c.v2Frames, 32) + kAudio + id3v1Tag(c.v1));
+        SyncTagsFile(path, {PageFieldTexts::of(massid3lib::ReadTag(path)),
+                            PageFieldTexts::of(ReadID3v2Record(path))});
+        EXPECT_EQ(PageFieldTexts::of(massid3lib::ReadTag(path))[c.field], QLatin1String(c.wantV1));
+        EXPECT_EQ(PageFieldTexts::of(ReadID3v2Record(path))[c.field], QLatin1String(c.wantV2));
+    }
+}
+
+TEST(SyncTagsFile, GivesAFileWithoutID3v11TagAnEmptyOne) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("s.mp3");
+    writeFile(path, kAudio);
+    SyncTagsFile(path, {PageFieldTexts::of(massid3lib::ReadTag(path)), {}});
+    EXPECT_EQ(readFile(path).size(), kAudio.size() + 128);
+}
+
+TEST(CorrectCaseFile, ID3v11CorrectsTextsAndLeavesNumbers) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("c.mp3");
+    writeFile(path, kAudio + id3v1Tag({"the BEST of", "dj shadow", "", "1999", "", 7, 17}));
+    CorrectCaseFile(path, {TagSide::ID3v11, PageFieldTexts::of(massid3lib::ReadTag(path)), {}});
+    const structID3v11 v1 = massid3lib::ReadTag(path);
+    EXPECT_EQ(v1.strTitle, QStringLiteral("The Best Of"));
+    EXPECT_EQ(v1.strArtist, QStringLiteral("DJ Shadow"));
+    EXPECT_EQ(v1.strYear, QStringLiteral("1999"));
+    EXPECT_EQ(v1.strTrack, QStringLiteral("7"));
+    EXPECT_EQ(v1.strGenre, QStringLiteral("Rock"));
+}
+
+TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("c.mp3");
+    writeFile(path, tagbytes::id3v2Tag({tagbytes::textFrame("TPE2", "the band"),
+                                        tagbytes::commentFrame("", "")}) +
+                        kAudio);
+    CorrectCaseFile(path, {TagSide::ID3v2x, PageFieldTexts::of(ReadID3v2Record(path)), {}});
+    EXPECT_EQ(ReadID3v2Record(path).strArtist, QStringLiteral("The Band"));
+    const QByteArray bytes = readFile(path);
+    EXPECT_TRUE(bytes.contains("TPE1"));
+    EXPECT_FALSE(bytes.contains("TPE2"));
+}
+
+TEST(WriteFileLyrics, BlankLyricsRemoveAllAndTextReplacesThem) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("l.mp3");
+    writeFile(path, tagbytes::id3v2Tag({tagbytes::lyricsFrame("old"),
+                                        tagbytes::textFrame("TIT2", "Keep")}) +
+                        kAudio);
+    WriteFileLyrics(path, QStringLiteral("la la\nla  \n"));
+    EXPECT_EQ(ReadID3v2Lyrics(path), QStringLiteral("la la\nla"));
+    WriteFileLyrics(path, QStringLiteral("  \n\t"));
+    EXPECT_TRUE(ReadID3v2Record(path).bNoLyrics);
+    EXPECT_EQ(ReadID3v2Record(path).strTitle, QStringLiteral("Keep"));
+}
+
+TEST(WriteFilePicture, ReplacesOnlyThePictureOfItsType) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("p.mp3");
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(20, 'p');
+    writeFile(path, tagbytes::id3v2Tag({tagbytes::pictureFrame(3, "image/jpeg", "old front"),
+                                        tagbytes::pictureFrame(4, "image/jpeg", "back")}) +
+                        kAudio);
+    writeFile(dir.file("cover.png"), png);
+    WriteFilePicture(path, readPictureInput(dir.file("cover.png"), 3, QStringLiteral("front")));
+    const auto front = ReadID3v2Picture(path, 3);
+    ASSERT_TRUE(front.has_value());
+    EXPECT_EQ(front->data, png);
+    EXPECT_EQ(front->mimeType, QStringLiteral("image/png"));
+    ASSERT_TRUE(ReadID3v2Picture(path, 4).has_value());
+    EXPECT_EQ(ReadID3v2Picture(path, 4)->data, QByteArray("back"));
+}
+
+TEST(TagOperations, FilesThatCannotBeWrittenThrowAndStayAsTheyWere) {
+    fixtures::TempDir dir;
+    writeFile(dir.file("plain.mp3"), kAudio);
+    QDir().mkpath(dir.file("folder.mp3"));
+    const QString paths[] = {dir.file("gone.mp3"), dir.file("folder.mp3"),
+                             dir.file("plain.mp3/inner.mp3")};
+    const FieldWriteInput v1{TagSide::ID3v11, PageFieldSet::all(), texts({{PageField::Title, "x"}})};
+    const FieldWriteInput v2{TagSide::ID3v2x, PageFieldSet::all(), texts({{PageField::Title, "x"}})};
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THROW(WriteFileFields(path, v1), CFileException);
+        EXPECT_THROW(WriteFileFields(path, v2), CFileException);
+        EXPECT_THROW(WriteFileLyrics(path, QStringLiteral("x")), CFileException);
+    }
+    EXPECT_EQ(readFile(dir.file("plain.mp3")), kAudio);
+    EXPECT_TRUE(QDir(dir.file("folder.mp3")).isEmpty());
+}
+
+} // namespace

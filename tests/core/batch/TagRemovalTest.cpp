@@ -1,0 +1,146 @@
+#include "core/batch/TagRemoval.h"
+
+#include "core/io/FileException.h"
+#include "core/tags/Id3v2Access.h"
+#include "support/Fixtures.h"
+#include "support/TagBytes.h"
+#include "support/TagFixtures.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using fixtures::id3v1Tag;
+using fixtures::mpegFrames;
+using fixtures::readFile;
+using fixtures::writeFile;
+
+const QByteArray kAudio = mpegFrames(4);
+
+TEST(RemoveID3v11Tag, CutsExactlyTheTag) {
+    fixtures::TempDir dir;
+    writeFile(dir.file("t.mp3"), kAudio + id3v1Tag({"Title"}));
+    writeFile(dir.file("n.mp3"), kAudio);
+    RemoveID3v11Tag(dir.file("t.mp3"));
+    RemoveID3v11Tag(dir.file("n.mp3"));
+    EXPECT_EQ(readFile(dir.file("t.mp3")), kAudio);
+    EXPECT_EQ(readFile(dir.file("n.mp3")), kAudio);
+}
+
+TEST(CutLeadingBytes, RemovesEverythingBeforeTheFirstFrameFoundNow) {
+    const QByteArray tag = tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "Song")}, 2048 - 25);
+    const QByteArray v1 = id3v1Tag({"keep"});
+    const struct {
+        const char* name;
+        QByteArray before;
+    } cases[] = {
+        {"ID3v2 tag", tag},
+        {"tag and junk", tag + QByteArray(300, 'j')},
+        {"nothing in front", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::TempDir dir;
+        const QString path = dir.file("c.mp3");
+        writeFile(path, c.before + kAudio + v1);
+        CutLeadingBytes(path);
+        EXPECT_EQ(readFile(path), kAudio + v1);
+        EXPECT_TRUE(ReadID3v2Record(path).bNoV2Tag);
+    }
+}
+
+TEST(CutLeadingBytes, FileWithoutAudioFrameStaysWhole) {
+    fixtures::TempDir dir;
+    const QByteArray bytes =
+        tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "x")}) + QByteArray(2000, 'z');
+    writeFile(dir.file("z.mp3"), bytes);
+    CutLeadingBytes(dir.file("z.mp3"));
+    EXPECT_EQ(readFile(dir.file("z.mp3")), bytes);
+}
+
+TEST(CutLeadingBytes, KeepsPermissionsAndLeavesNoTemporaryFile) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("p.mp3");
+    writeFile(path, tagbytes::id3v2Tag({}, 100) + kAudio);
+    ASSERT_EQ(::chmod(path.toUtf8().constData(), 0640), 0);
+    CutLeadingBytes(path);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.toUtf8().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(readFile(path), kAudio);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"p.mp3"}));
+}
+
+TEST(RemoveNonID3Tags, LeavesTheAudioFollowedByTheID3v1Tag) {
+    const QByteArray v1 = id3v1Tag({"Title", "Artist"});
+    const struct {
+        const char* name;
+        QByteArray tail;
+        QByteArray want;
+    } cases[] = {
+        {"Lyrics3 v2 and ID3v1", fixtures::lyrics3v2Tag("la la") + v1, v1},
+        {"APE and ID3v1", fixtures::apeTag(2000, "x", true) + v1, v1},
+        {"APE alone", fixtures::apeTag(2000, "x", true), QByteArray()},
+        {"ID3v1 alone", v1, v1},
+        {"nothing", QByteArray(), QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::TempDir dir;
+        const QString path = dir.file("n.mp3");
+        writeFile(path, kAudio + c.tail);
+        RemoveNonID3Tags(path);
+        EXPECT_EQ(readFile(path), kAudio + c.want);
+    }
+}
+
+TEST(CleanFile, ZeroesSpacePaddingAndTheMarkerByte) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("c.mp3");
+    QByteArray tag = id3v1Tag({"Song                          ", "", "", "", ""});
+    tag[125] = 'X';
+    writeFile(path, kAudio + tag);
+    CleanFile(path);
+    const QByteArray after = readFile(path).right(128);
+    EXPECT_EQ(after.mid(3, 30), QByteArray("Song") + QByteArray(26, '\0'));
+    EXPECT_EQ(after[125], '\0');
+}
+
+TEST(RemoveLyricsAndPictures, KeepTheOtherFrames) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("l.mp3");
+    writeFile(path, tagbytes::id3v2Tag({tagbytes::lyricsFrame("words"),
+                                        tagbytes::pictureFrame(3, "image/jpeg", "jpg"),
+                                        tagbytes::textFrame("TIT2", "Keep")}) +
+                        kAudio);
+    RemoveLyrics(path);
+    structID3v2x v2 = ReadID3v2Record(path);
+    EXPECT_TRUE(v2.bNoLyrics);
+    EXPECT_FALSE(v2.bNoPicture);
+    RemovePictures(path);
+    v2 = ReadID3v2Record(path);
+    EXPECT_TRUE(v2.bNoPicture);
+    EXPECT_EQ(v2.strTitle, QStringLiteral("Keep"));
+    EXPECT_TRUE(readFile(path).endsWith(kAudio));
+}
+
+TEST(TagRemoval, UnreachableFilesThrowAndNothingChanges) {
+    fixtures::TempDir dir;
+    writeFile(dir.file("plain.mp3"), kAudio);
+    QDir().mkpath(dir.file("folder.mp3"));
+    for (const QString& path :
+         {dir.file("gone.mp3"), dir.file("folder.mp3"), dir.file("plain.mp3/x.mp3")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THROW(RemoveID3v11Tag(path), CFileException);
+        EXPECT_THROW(CutLeadingBytes(path), CFileException);
+        EXPECT_THROW(RemoveNonID3Tags(path), CFileException);
+        EXPECT_THROW(CleanFile(path), CFileException);
+    }
+    EXPECT_EQ(readFile(dir.file("plain.mp3")), kAudio);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "core/batch/Trash.h"
+
+#include "core/io/FileException.h"
+#include "support/Fixtures.h"
+#include "support/TrashHome.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixtures::writeFile;
+
+TrackStore storeOf(const QStringList& paths) {
+    TrackStore store;
+    for (const QString& p : paths)
+        store.appendFile({p.mid(p.lastIndexOf('/') + 1), p}, {}, {}, {});
+    store.LinkRecords();
+    return store;
+}
+
+TEST(Trash, DeletedFilesLeaveBothListsAndCanBeRestored) {
+    TrashHome home;
+    const QString a = home.workDir() + "/a.mp3", b = home.workDir() + "/b.mp3",
+                  c = home.workDir() + "/c.mp3";
+    for (const QString& p : {a, b, c})
+        writeFile(p, fixtures::mpegFrames(2));
+    TrackStore store = storeOf({a, b, c});
+    std::reverse(store.m_arpID3v2x.begin(), store.m_arpID3v2x.end());
+
+    const DeleteResult result = DeleteFilesToTrash(store, TrackList::ID3v11, {0, 2}, {});
+    EXPECT_EQ(result.deleted, 2);
+    EXPECT_EQ(result.statusText, QStringLiteral("Status: 1 Files"));
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_TRUE(QFile::exists(b));
+    EXPECT_FALSE(QFile::exists(c));
+    // The content went to the trash, not away.
+    EXPECT_EQ(fixtures::readFile(home.filesDir() + "/a.mp3"), fixtures::mpegFrames(2));
+    EXPECT_EQ(store.rowCount(TrackList::ID3v2x), 1);
+    EXPECT_EQ(store.FindRowByPath(TrackList::ID3v2x, b), 0);
+}
+
+TEST(Trash, RefusedFilesKeepTheirRowsAndRecordWhy) {
+    TrashHome home;
+    const QString gone = home.workDir() + "/gone.mp3";
+    const QString folder = home.workDir() + "/folder.mp3";
+    const QString inFile = home.workDir() + "/plain.mp3/x.mp3";
+    const QString text = home.workDir() + "/notes.txt";
+    QDir().mkpath(folder);
+    writeFile(folder + "/inside.mp3", fixtures::mpegFrames(1));
+    writeFile(home.workDir() + "/plain.mp3", fixtures::mpegFrames(1));
+    writeFile(text, "keep");
+    TrackStore store = storeOf({gone, folder, inFile, text});
+
+    const DeleteResult result =
+        DeleteFilesToTrash(store, TrackList::ID3v11, allRows(store, TrackList::ID3v11), {});
+    EXPECT_EQ(result.deleted, 0);
+    EXPECT_EQ(result.batch.failed, 4);
+    EXPECT_EQ(result.statusText, QStringLiteral("Status: 4 Files"));
+    EXPECT_EQ(store.m_arErrorStatus[0].m_nCause, kCauseFileNotFound);
+    EXPECT_FALSE(store.m_arErrorStatus[1].isOk());
+    EXPECT_FALSE(store.m_arErrorStatus[2].isOk());
+    EXPECT_FALSE(store.m_arErrorStatus[3].isOk());
+    EXPECT_TRUE(QFile::exists(folder + "/inside.mp3"));
+    EXPECT_TRUE(QFile::exists(text));
+    EXPECT_FALSE(QDir(home.filesDir()).exists() && !QDir(home.filesDir()).isEmpty());
+}
+
+} // namespace
