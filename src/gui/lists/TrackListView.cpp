@@ -1,0 +1,203 @@
+#include "gui/lists/TrackListView.h"
+
+#include "gui/lists/ColumnLayout.h"
+#include "gui/lists/ColumnSource.h"
+#include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackTableView.h"
+#include "gui/mpeg/MpegInfoPanel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mpegInfo,
+                             QWidget* parent)
+    : QWidget(parent), m_store(store), m_list(list), m_pMpegInfo(mpegInfo),
+      m_model(new TrackListModel(store, list, this)), m_table(new TrackTableView(this)),
+      m_pathBox(new QLineEdit(this)) {
+    const QString prefix = list == TrackList::ID3v11 ? QStringLiteral("id3v1")
+                                                     : QStringLiteral("id3v2");
+    setObjectName(prefix + QStringLiteral("ListView"));
+    m_table->setObjectName(prefix + QStringLiteral("List"));
+    m_pathBox->setObjectName(prefix + QStringLiteral("PathBox"));
+    m_pathBox->setReadOnly(true);
+    m_pathBox->setMaxLength(1024);
+    m_table->setModel(m_model);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(2);
+    box->addWidget(m_table, 1);
+    box->addWidget(m_pathBox);
+
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TrackListView::onCurrentRowChanged);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TrackListView::sortByColumn);
+    applyDefaultColumns(730);
+}
+
+QString TrackListView::GetRowPath(qsizetype row) const {
+    if (row < 0 || row >= m_store.rowCount(m_list))
+        return {};
+    return m_store.m_arFilePathData[m_store.elementAtRow(m_list, row)].strFilePath;
+}
+
+void TrackListView::RefreshRow(qsizetype row) { m_model->rowChanged(row); }
+
+void TrackListView::onCurrentRowChanged(const QModelIndex& current, const QModelIndex&) {
+    if (!m_bListReady)
+        return;
+    saveOnLeavingRow();
+    m_nCurrentRow = current.isValid() ? current.row() : -1;
+    FillPageFromRow(m_nCurrentRow);
+    Q_EMIT currentRowShown(m_list, m_nCurrentRow);
+}
+
+void TrackListView::saveOnLeavingRow() {
+    const bool edited = pageWasEdited();
+    if (!m_table->selectionModel()->hasSelection())
+        clearPagesModified();
+    if (edited && m_nCurrentRow >= 0 && m_nCurrentRow < m_store.rowCount(m_list))
+        Q_EMIT saveEditedRow(m_list, m_nCurrentRow);
+}
+
+void TrackListView::showPath(qsizetype row) { m_pathBox->setText(GetRowPath(row)); }
+
+void TrackListView::showMpeg(qsizetype row) {
+    if (!m_pMpegInfo)
+        return;
+    if (row < 0 || row >= m_store.rowCount(m_list)) {
+        m_pMpegInfo->showHeader(nullptr);
+        return;
+    }
+    m_pMpegInfo->showHeader(&m_store.m_arMpgHeader[m_store.elementAtRow(m_list, row)]);
+}
+
+void TrackListView::resetSort() {
+    m_nSortColumn = 0;
+    m_bSortAscending = true;
+}
+
+void TrackListView::SortRows() {
+    if (m_store.m_arFilePathData.isEmpty() || m_nSortColumn < 0)
+        return;
+    m_model->sortBy(m_nSortColumn, m_bSortAscending);
+    m_table->horizontalHeader()->setSortIndicator(
+        m_nSortColumn, m_bSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void TrackListView::sortByColumn(int column) {
+    m_bListReady = false;
+    m_bSortAscending = column == m_nSortColumn ? !m_bSortAscending : true;
+    m_nSortColumn = column;
+    const QString path = GetRowPath(m_nCurrentRow);
+    SortRows();
+    // The same file stays current, wherever the sort put it.
+    const qsizetype target = path.isEmpty() ? -1 : m_store.FindRowByPath(m_list, path);
+    m_nCurrentRow = target;
+    selectOnly(target);
+    m_table->setFocus();
+    FillPageFromRow(m_nCurrentRow);
+    m_table->viewport()->update();
+    m_bListReady = true;
+}
+
+QList<qsizetype> TrackListView::selectedRows() const {
+    QList<qsizetype> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TrackListView::selectOnly(qsizetype row) {
+    const bool ready = m_bListReady;
+    m_bListReady = false;
+    QItemSelectionModel* selection = m_table->selectionModel();
+    if (row < 0 || row >= m_model->rowCount()) {
+        selection->clear();
+    } else {
+        const QModelIndex index = m_model->index(int(row), 0);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                              QItemSelectionModel::Rows);
+        m_table->scrollTo(index);
+    }
+    m_bListReady = ready;
+}
+
+void TrackListView::selectAll() { m_table->selectAll(); }
+
+void TrackListView::invertSelection() {
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    QItemSelection all(m_model->index(0, 0), m_model->index(rows - 1, m_model->columnCount() - 1));
+    m_table->selectionModel()->select(all, QItemSelectionModel::Toggle);
+}
+
+void TrackListView::focusList() { m_table->setFocus(); }
+
+void TrackListView::beginReload() {
+    m_bListReady = false;
+    m_model->beginStoreReset();
+}
+
+void TrackListView::endReload() {
+    m_model->endStoreReset();
+    m_nCurrentRow = -1;
+    showPath(-1);
+    m_bListReady = true;
+}
+
+void TrackListView::applyDefaultColumns(int w) {
+    // Each width is a share of the list's width, as the column table gives it.
+    const int quarter = w / 4;
+    const int widths[] = {2 * quarter, quarter, quarter, quarter, w / 16, quarter, w / 16,
+                          w / 8,       w / 8,   w / 8,   w / 8,   w / 12, w / 12,
+                          (2 * quarter) / 3,    w / 8,   w / 12,  w / 8,  w / 12, w / 16,
+                          w / 16,      w / 16,  w / 16};
+    QHeaderView* header = m_table->horizontalHeader();
+    const int count = m_model->columnCount();
+    for (int c = 0; c < count; ++c) {
+        int width = w / 12; // "Status"
+        if (c < 22)
+            width = widths[c];
+        else if (m_list == TrackList::ID3v2x && c < 24)
+            width = w / 16; // "Lyrics", "Picture"
+        header->resizeSection(c, width);
+    }
+    // Default order: 0, last, 1, 2, ..., last-1.
+    for (int visual = 0; visual < count; ++visual)
+        header->moveSection(header->visualIndex(visual), visual);
+    header->moveSection(header->visualIndex(count - 1), 1);
+}
+
+QString TrackListView::columnOrderText() const {
+    QHeaderView* header = m_table->horizontalHeader();
+    QList<int> order;
+    for (int visual = 0; visual < header->count(); ++visual)
+        order.append(header->logicalIndex(visual));
+    return columnlayout::formatNumbers(order);
+}
+
+QString TrackListView::columnWidthText() const {
+    QHeaderView* header = m_table->horizontalHeader();
+    QList<int> widths;
+    for (int c = 0; c < header->count(); ++c)
+        widths.append(header->sectionSize(c));
+    return columnlayout::formatNumbers(widths);
+}
+
+void TrackListView::restoreColumns(const QString& orderText, const QString& widthText) {
+    QHeaderView* header = m_table->horizontalHeader();
+    const int count = header->count();
+    const QList<int> order = columnlayout::parseOrder(orderText, count);
+    for (int visual = 0; visual < order.size(); ++visual)
+        header->moveSection(header->visualIndex(order[visual]), visual);
+    const QList<int> widths = columnlayout::parseWidths(widthText, count);
+    for (int c = 0; c < widths.size(); ++c)
+        header->resizeSection(c, widths[c]);
+}
