@@ -3,7 +3,9 @@
 namespace {
 QKeySequence key(int combination) { return QKeySequence(combination); }
 QKeySequence ctrl(Qt::Key k) { return QKeySequence(Qt::CTRL | k); }
-QKeySequence ctrlPad(Qt::Key k) { return QKeySequence(Qt::CTRL | Qt::KeypadModifier | k); }
+QKeySequence ctrlPad(Qt::Key k) {
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, k));
+}
 } // namespace
 
 const QList<CommandEntry>& commandTable() {
@@ -11,7 +13,7 @@ const QList<CommandEntry>& commandTable() {
         {Command::OpenDirectory, "&File", nullptr, "&Open Directory...\tCtrl+O",
          "openDirectoryAction", {ctrl(Qt::Key_O)}},
         {Command::Play, "&File", nullptr, "&Play\tCtrl+Enter", "playAction",
-         {ctrl(Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Enter)}},
+         {ctrl(Qt::Key_Return), ctrlPad(Qt::Key_Enter)}},
         {Command::Enqueue, "&File", nullptr, "En&queue in Player\tCtrl+Q", "enqueueAction",
          {ctrl(Qt::Key_Q)}},
         {Command::OpenFileLocation, "&File", nullptr, "Open File &Location\tCtrl+L",
