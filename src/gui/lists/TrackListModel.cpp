@@ -1,6 +1,6 @@
 #include "gui/lists/TrackListModel.h"
 
-#include "gui/lists/ColumnSource.h"
+#include "core/tags/ListColumns.h"
 
 #include <QBrush>
 
@@ -12,13 +12,13 @@ int TrackListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TrackListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columns::count(m_list);
+    return parent.isValid() ? 0 : ::columnCount(m_list);
 }
 
 QString TrackListModel::cell(qsizetype row, int column) const {
     if (row < 0 || row >= m_store.rowCount(m_list))
         return {};
-    return columns::cellText(m_store, m_list, row, column);
+    return cellText(m_store, m_list, row, column);
 }
 
 QVariant TrackListModel::data(const QModelIndex& index, int role) const {
@@ -35,7 +35,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
             background = m_colours.evenBackground;
             text = m_colours.evenText;
         }
-        if (cell(index.row(), columns::kTagInfo).startsWith(QLatin1String("No"))) {
+        if (cell(index.row(), ID3v1Col::TagInfo).startsWith(QLatin1String("No"))) {
             background = m_colours.noTagBackground;
             text = m_colours.noTagText;
         }
@@ -48,7 +48,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
 
 QVariant TrackListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return columns::title(m_list, section);
+        return columnTitle(m_list, section);
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return QAbstractTableModel::headerData(section, orientation, role);
@@ -70,7 +70,7 @@ void TrackListModel::rowChanged(qsizetype row) {
 void TrackListModel::sortBy(int column, bool ascending) {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     if (m_store.rowCount(m_list) > 0)
-        columns::sortRows(m_store, m_list, column, ascending);
+        SortRows(m_store, m_list, column, ascending);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -1,7 +1,7 @@
 #include "gui/lists/TrackListView.h"
 
 #include "gui/lists/ColumnLayout.h"
-#include "gui/lists/ColumnSource.h"
+#include "core/tags/ListColumns.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackTableView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
@@ -152,27 +152,18 @@ void TrackListView::endReload() {
     m_bListReady = true;
 }
 
-void TrackListView::applyDefaultColumns(int w) {
-    // Each width is a share of the list's width, as the column table gives it.
-    const int quarter = w / 4;
-    const int widths[] = {2 * quarter, quarter, quarter, quarter, w / 16, quarter, w / 16,
-                          w / 8,       w / 8,   w / 8,   w / 8,   w / 12, w / 12,
-                          (2 * quarter) / 3,    w / 8,   w / 12,  w / 8,  w / 12, w / 16,
-                          w / 16,      w / 16,  w / 16};
+void TrackListView::applyDefaultColumns(int listWidth) {
     QHeaderView* header = m_table->horizontalHeader();
     const int count = m_model->columnCount();
-    for (int c = 0; c < count; ++c) {
-        int width = w / 12; // "Status"
-        if (c < 22)
-            width = widths[c];
-        else if (m_list == TrackList::ID3v2x && c < 24)
-            width = w / 16; // "Lyrics", "Picture"
-        header->resizeSection(c, width);
-    }
-    // Default order: 0, last, 1, 2, ..., last-1.
-    for (int visual = 0; visual < count; ++visual)
-        header->moveSection(header->visualIndex(visual), visual);
-    header->moveSection(header->visualIndex(count - 1), 1);
+    for (int c = 0; c < count; ++c)
+        header->resizeSection(c, defaultColumnWidth(m_list, c, listWidth));
+    applyOrder(defaultColumnOrder(m_list));
+}
+
+void TrackListView::applyOrder(const QList<int>& order) {
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int visual = 0; visual < order.size(); ++visual)
+        header->moveSection(header->visualIndex(order[visual]), visual);
 }
 
 QString TrackListView::columnOrderText() const {
@@ -194,9 +185,7 @@ QString TrackListView::columnWidthText() const {
 void TrackListView::restoreColumns(const QString& orderText, const QString& widthText) {
     QHeaderView* header = m_table->horizontalHeader();
     const int count = header->count();
-    const QList<int> order = columnlayout::parseOrder(orderText, count);
-    for (int visual = 0; visual < order.size(); ++visual)
-        header->moveSection(header->visualIndex(order[visual]), visual);
+    applyOrder(columnlayout::parseOrder(orderText, count));
     const QList<int> widths = columnlayout::parseWidths(widthText, count);
     for (int c = 0; c < widths.size(); ++c)
         header->resizeSection(c, widths[c]);

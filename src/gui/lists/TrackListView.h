@@ -80,6 +80,7 @@ protected:
     TrackStore& m_store;
 
 private:
+    void applyOrder(const QList<int>& order);
     void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void saveOnLeavingRow();
 

@@ -35,7 +35,7 @@ CMpeginfoDlg::CMpeginfoDlg(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("mpegInfoPanel"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     for (const Slot& slot : kSlots) {
         auto* value = new QLabel(this);
@@ -49,7 +49,7 @@ CMpeginfoDlg::CMpeginfoDlg(QWidget* parent) : QWidget(parent) {
             grid->addWidget(value, slot.row, slot.column, 1, 2);
         }
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(5, 1);
     m_values[Version]->setText(kEmptyVersion);

@@ -1,6 +1,6 @@
 #include "gui/pages/ID3v1Page.h"
 
-#include "gui/pages/GenreList.h"
+#include "core/tags/GenreTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +56,7 @@ CID3V1Page::CID3V1Page(QWidget* parent) : TagPage(parent), m_genreBox(new QCombo
     grid->addWidget(makeCheck(FieldYear), 3, 2);
     grid->addWidget(label("Genre"), 3, 3, Qt::AlignRight);
     registerControl(FieldGenre, m_genreBox);
-    QStringList names = genreTableNames();
+    QStringList names = genreNames();
     names.sort(Qt::CaseInsensitive);
     m_genreBox->addItems(names);
     m_genreBox->setMaxVisibleItems(12);
@@ -80,7 +80,7 @@ CID3V1Page::CID3V1Page(QWidget* parent) : TagPage(parent), m_genreBox(new QCombo
     grid->setRowStretch(6, 1);
 
     connect(m_genreBox, &QComboBox::activated, this, [this](int index) {
-        m_nGenre = genreIndexOf(m_genreBox->itemText(index));
+        m_nGenre = genreIndex(m_genreBox->itemText(index));
         m_bGenreChanged = true;
     });
 
@@ -136,7 +136,7 @@ void CID3V1Page::fillFromRow(const QString& title, const QString& artist, const 
         selectGenreEntry(m_genreBox, QStringLiteral("Other"));
         m_nGenre = kGenreOther;
     } else {
-        m_nGenre = genreIndexOf(genre);
+        m_nGenre = genreIndex(genre);
     }
     showValues();
     m_bGenreChanged = false;
@@ -151,7 +151,7 @@ void CID3V1Page::EmptyFields() {
     m_strComment.clear();
     m_nTrack = 0;
     selectGenreEntry(m_genreBox, QStringLiteral("Other"));
-    m_nGenre = genreIndexOf(QStringLiteral("Other"));
+    m_nGenre = genreIndex(QStringLiteral("Other"));
     showValues();
     for (TagField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment})
         markEdited(field);

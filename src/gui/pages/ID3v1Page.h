@@ -12,14 +12,13 @@ class CID3V1Page : public TagPage {
 public:
     static constexpr int kTitleLimit = 30, kArtistLimit = 30, kAlbumLimit = 30, kYearLimit = 4,
                          kCommentLimit = 28;
-    static constexpr int kGenreOther = 12;
 
     explicit CID3V1Page(QWidget* parent = nullptr);
 
     // The values as last stored from the controls.
     QString m_strAlbum, m_strArtist, m_strComment, m_strTitle, m_strYear;
     int m_nTrack = 0;
-    int m_nGenre = kGenreOther;
+    int m_nGenre = 12; // "Other"
 
     // Shows one row's texts; the track text becomes its leading number, the genre the
     // first box entry it begins (or "Other" when none). Clears the change marks.

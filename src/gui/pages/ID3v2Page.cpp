@@ -1,6 +1,6 @@
 #include "gui/pages/ID3v2Page.h"
 
-#include "gui/pages/GenreList.h"
+#include "core/tags/GenreTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +43,7 @@ CID3V2Page::CID3V2Page(QWidget* parent) : TagPage(parent), m_genreBox(new QCombo
     m_genreBox->setInsertPolicy(QComboBox::NoInsert);
     registerControl(FieldGenre, m_genreBox);
     m_genreBox->lineEdit()->installEventFilter(this);
-    QStringList names = genreTableNames();
+    QStringList names = genreNames();
     names.sort(Qt::CaseInsensitive);
     m_genreBox->addItems(names);
     m_genreBox->setMaxVisibleItems(12);
