@@ -28,7 +28,13 @@ QByteArray mpegFrame(uint32_t header = 0xFFFB9064u);
 QByteArray mpegFrames(int count, uint32_t header = 0xFFFB9064u);
 
 struct V1Fields {
-    QByteArray title, artist, album, year, comment; // raw bytes, cut to the field sizes
+    // Raw bytes, cut to the field sizes. Each has an initializer so that tests can name
+    // only the fields they set ({.title = "Song"}) without warnings.
+    QByteArray title = {};
+    QByteArray artist = {};
+    QByteArray album = {};
+    QByteArray year = {};
+    QByteArray comment = {};
     int track = 0;
     int genre = 12;
 };

@@ -9,20 +9,29 @@
 
 RawFile::RawFile(const QString& path, Mode mode) : m_path(path) {
     const QByteArray native = path.toUtf8();
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    // Non-blocking, so that a FIFO or device that merely carries an MP3 name cannot
+    // hang the open; such files are refused below like folders.
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     do {
         m_fd = ::open(native.constData(), flags);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         fail(errno);
-    struct stat st {};
-    if (::fstat(m_fd, &st) != 0)
-        fail(errno);
-    if (S_ISDIR(st.st_mode)) {
+    // The destructor does not run when the constructor throws.
+    const auto closeAndThrow = [this](CFileException error) {
         ::close(m_fd);
         m_fd = -1;
-        throw CFileException(kCauseAccessDenied, EISDIR, m_path);
-    }
+        throw error;
+    };
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        closeAndThrow(CFileException::fromErrno(errno, m_path));
+    if (!S_ISREG(st.st_mode))
+        closeAndThrow(
+            CFileException(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, m_path));
+    const int status = ::fcntl(m_fd, F_GETFL);
+    if (status < 0 || ::fcntl(m_fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+        closeAndThrow(CFileException::fromErrno(errno, m_path));
 }
 
 RawFile::~RawFile() {

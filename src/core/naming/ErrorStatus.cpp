@@ -18,19 +18,30 @@ QString CErrorStatus::GetText() const {
 }
 
 CErrorStatus CErrorStatus::fromException(const std::exception_ptr& error) {
+    // Taken first, before anything below can overwrite it.
+    const int lastError = errno;
     CErrorStatus status;
+    if (!error)
+        return status;
+    // A failure never reads as "OK": a zero code or cause becomes a generic one.
+    const auto recordError = [&status](int err) {
+        status.m_dwLastError = quint32(err ? err : EIO);
+    };
     try {
         std::rethrow_exception(error);
     } catch (const CFileException& e) {
         status.m_nCause = e.m_cause == kCauseNone ? kCauseGeneric : e.m_cause;
     } catch (const CSystemError& e) {
-        status.m_dwLastError = quint32(e.m_nError ? e.m_nError : EIO);
+        recordError(e.m_nError);
     } catch (const std::system_error& e) {
-        status.m_dwLastError = quint32(e.code().value() ? e.code().value() : EIO);
+        // Only these two categories hold errno values; others (futures, streams) do not.
+        const std::error_category& category = e.code().category();
+        const bool isErrno =
+            category == std::generic_category() || category == std::system_category();
+        recordError(isErrno ? e.code().value() : lastError);
     } catch (...) {
-        // Anything else (out of memory, a library failure): the errno of the moment,
-        // or a generic I/O error when the system has none to give.
-        status.m_dwLastError = quint32(errno ? errno : EIO);
+        // Anything else (out of memory, a library failure): the errno of the moment.
+        recordError(lastError);
     }
     return status;
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <exception>
 
 // The outcome of the last operation on one file: nothing wrong, a file-access cause,
@@ -15,7 +14,8 @@ public:
     // "OK", or "ERROR: " and a description (the system code wins over the cause).
     QString GetText() const;
 
-    // The entry for a failure caught around one file's work.
+    // The entry for a failure caught around one file's work (never "OK"); a null
+    // pointer gives the fresh entry.
     static CErrorStatus fromException(const std::exception_ptr& error);
 
     bool isOk() const { return m_dwLastError == 0 && m_nCause == 0; }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+class FileBytes;
+
+inline constexpr qint64 kId3v2HeaderSize = 10;
+
+// The ID3v2 tags in front of the audio. Tags that follow one another directly are all
+// counted, so that the audio is taken to start after the last of them; a second tag
+// written in front of an old one by a careless tagger is thus no audio.
+struct LeadingTags {
+    qint64 nBytes = 0; // header, body and footer of every tag; may pass the file's end
+    int nTags = 0;
+};
+
+// The whole size of the ID3v2 tag whose 10-byte header starts `header`: header, the
+// syncsafe body size and, for a version 4 tag announcing one, the footer. 0 when the
+// bytes are not an ID3v2 header.
+qint64 id3v2TagSize(QByteArrayView header);
+
+// Counts the tags from the file's first byte on. Without a reader, `bytes` must hold the
+// file's start up to the end of the last tag plus one header; else its missingFrom()
+// says where more is wanted.
+LeadingTags measureLeadingTags(FileBytes& bytes);

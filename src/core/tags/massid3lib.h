@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/tags/TrackRecords.h"
+
+#include <QString>
+#include <optional>
+
+// The five text fields of an ID3v1.1 tag, in their order on disk.
+enum class ID3v1Field { Title, Artist, Album, Year, Comment };
+
+// A value for a text field, or none (std::nullopt). Writing none leaves the field all
+// zeros, as an empty text does; a text that merely reads "notitle" is written as text.
+using ID3v1Text = std::optional<QString>;
+
+// Reads and writes the ID3v1.1 tag, the last 128 bytes of an MP3 file, in place. Holds
+// no data: each call opens the file, does its work and closes it. A path whose last four
+// characters are not ".mp3" in any letter case is never touched: reading gives the
+// no-tag record and the writers report success. File errors pass to the caller as
+// CFileException. Texts are Windows-1252 on disk; field limits count encoded bytes.
+class massid3lib {
+public:
+    // The file's tag, or the no-tag record when the last 128 bytes do not begin "TAG".
+    static structID3v11 ReadTag(const QString& path);
+
+    // Empty texts, track "0", genre "Other", bNoTag 1; the file link is kept.
+    static void SetNoTag(structID3v11& rec);
+
+    // Appends an empty tag (track 0, genre "Other") when the file has none.
+    static bool CreateTag(const QString& path);
+    // Cuts a present tag off the file.
+    static bool RemoveTag(const QString& path);
+    // Zeroes what follows each text field's trimmed value (space padding, bytes after
+    // a zero byte) and the ID3v1.1 marker byte.
+    static void CleanTag(const QString& path);
+
+    // The writers add an empty tag first when the file has none, so they never write
+    // over audio.
+    static bool WriteTitle(const QString& path, const ID3v1Text& text);
+    static bool WriteArtist(const QString& path, const ID3v1Text& text);
+    static bool WriteAlbum(const QString& path, const ID3v1Text& text);
+    static bool WriteYear(const QString& path, const ID3v1Text& text);
+    // Also zeroes the ID3v1.1 marker byte, which makes room for the track number.
+    static bool WriteComment(const QString& path, const ID3v1Text& text);
+    // The field is zeroed, then the text is written cut to the field's length.
+    static bool WriteField(const QString& path, ID3v1Field field, const ID3v1Text& text);
+
+    // A number outside 0 to 255 is written as 0.
+    static bool WriteTrack(const QString& path, int track);
+    // -1 leaves the genre byte unchanged and reports failure; otherwise the number's
+    // low byte is written.
+    static bool WriteGenre(const QString& path, int genre);
+
+    // See GenreTable.h.
+    static int GenreIndex(const QString& name);
+    static QString GenreName(int genre);
+
+    // The field's size on disk in bytes: 30, 30, 30, 4, 28.
+    static int FieldLength(ID3v1Field field);
+};
