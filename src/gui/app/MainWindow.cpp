@@ -1,10 +1,15 @@
 #include "gui/app/MainWindow.h"
 
+#include "core/naming/DirFormatParse.h"
+#include "core/naming/FormatParse.h"
+#include "core/batch/BatchFrame.h"
+#include "core/batch/OperationNames.h"
 #include "core/tags/FolderLoader.h"
 #include "gui/app/BackgroundRun.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/MessageBoxNotifier.h"
 #include "gui/app/StatusDisplay.h"
+#include "gui/app/TagWrites.h"
 #include "gui/lists/ID3v1ListView.h"
 #include "gui/lists/ID3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
@@ -27,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -50,6 +56,13 @@ int fieldOfToken(const QString& token) {
 }
 } // namespace
 
+struct CBrenlowDlg::PendingBatch {
+    TrackStore store;
+    BatchResult result;
+    CollectingNotifier messages;
+    TrackListView* list = nullptr;
+};
+
 struct CBrenlowDlg::PendingLoad {
     TrackStore store;
     LoadOutcome outcome;
@@ -70,11 +83,22 @@ CBrenlowDlg::CBrenlowDlg(const StartupOptions& options, INotifier* notifier, QWi
     setMinimumSize(kMinWidth, kMinHeight);
     resize(kMinWidth + 33, kMinHeight + 24);
 
+    loadSettings();
+    // The saved tab is selected and shown once, as if switched to from the first tab.
     m_nCurrentTab = 0;
+    {
+        const QSignalBlocker quiet(m_ctlTab);
+        const int tab = m_settings.m_nCurrentTab;
+        m_ctlTab->setCurrentIndex(tab >= 0 && tab < m_ctlTab->count() ? tab : 0);
+    }
     ShowSelectedTab();
+    restorePlacement();
+    // A folder named on the command line wins over the automatic load of the last one.
     if (!m_options.folder.isEmpty())
         QMetaObject::invokeMethod(
             this, [this] { loadFolder(m_options.folder); }, Qt::QueuedConnection);
+    else if (m_settings.m_bAutoLoad)
+        QMetaObject::invokeMethod(this, [this] { RefreshList(); }, Qt::QueuedConnection);
 }
 
 CBrenlowDlg::~CBrenlowDlg() {
@@ -447,8 +471,13 @@ void CBrenlowDlg::SwitchWindowFocus() {
         m_hwndLastEditFocus->setFocus(Qt::ShortcutFocusReason);
 }
 
-QStringList CBrenlowDlg::formatTokens(bool) const {
-    return {};
+QStringList CBrenlowDlg::formatTokens(bool filename) const {
+    if (filename)
+        return m_curFileFormat.m_lstTags;
+    QStringList tokens;
+    for (const CParsedFormat& level : m_curDirFormat.m_lstLevels)
+        tokens += level.m_lstTags;
+    return tokens;
 }
 
 void CBrenlowDlg::lockFormatFields(bool filename, bool lock) {
@@ -511,9 +540,27 @@ void CBrenlowDlg::onDirFormatClicked() {
         page->SetAllFieldChecks(false);
 }
 
-void CBrenlowDlg::onFilenameFormatChosen() {}
+void CBrenlowDlg::onFilenameFormatChosen() {
+    lockFormatFields(true, false);
+    CFormatParse parse(m_formats->chosenFilenameFormat(), *m_notifier);
+    if (parse.Parse())
+        m_curFileFormat = parse.m_parsed;
+    applyFormatsToPage();
+    TagPage* page = pageOfTab(m_nCurrentTab);
+    if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
+        page->SetAllFieldChecks(false);
+}
 
-void CBrenlowDlg::onDirFormatChosen() {}
+void CBrenlowDlg::onDirFormatChosen() {
+    lockFormatFields(false, false);
+    CDirFormatParse parse(m_formats->chosenDirFormat(), *m_notifier);
+    if (parse.Parse())
+        m_curDirFormat = parse.m_parsed;
+    applyFormatsToPage();
+    TagPage* page = pageOfTab(m_nCurrentTab);
+    if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
+        page->SetAllFieldChecks(false);
+}
 
 void CBrenlowDlg::setBusy(bool busy) {
     m_bIdle = !busy;
@@ -601,17 +648,149 @@ void CBrenlowDlg::refreshBothRows(const QString& path) {
         list->RefreshRow(m_store.FindRowByPath(list->list(), path));
 }
 
-void CBrenlowDlg::onSaveEditedRow(TrackList, qsizetype) {}
+PageInput CBrenlowDlg::pageInput(int tab) const {
+    PageInput input;
+    input.tab = tab;
+    TagPage* page = pageOfTab(tab);
+    for (int f = 0; f < PageFieldCount; ++f)
+        input.written[size_t(f)] = page && page->isFieldWritten(PageField(f));
+    if (tab == 0) {
+        const CID3V1Page* p = m_pID3v1Page;
+        input.title = p->m_strTitle;
+        input.artist = p->m_strArtist;
+        input.album = p->m_strAlbum;
+        input.year = p->m_strYear;
+        input.comment = p->m_strComment;
+        input.genre = p->m_nGenre;
+        input.track = p->m_nTrack;
+    } else {
+        const CID3V2Page* p = m_pID3v2Page;
+        input.title = p->m_strTitle;
+        input.artist = p->m_strArtist;
+        input.album = p->m_strAlbum;
+        input.year = p->m_strYear;
+        input.comment = p->m_strComment;
+        input.genreText = p->m_strGenre;
+        input.trackText = p->m_strTrack;
+    }
+    return input;
+}
 
-void CBrenlowDlg::WriteTags() { notAvailable(QStringLiteral("\"Write Tags\"")); }
+void CBrenlowDlg::onSaveEditedRow(TrackList list, qsizetype row) {
+    // The ID3v2.x list saves the ID3v2.x page only while that page is shown.
+    const int tab = list == TrackList::ID3v11 ? 0 : 1;
+    if (tab == 1 && m_nCurrentTab != 1)
+        return;
+    if (!m_bIdle)
+        return;
+    TagPage* page = pageOfTab(tab);
+    page->StoreFields();
+    const qsizetype element = m_store.elementAtRow(list, row);
+    const QString path = m_store.m_arFilePathData[element].strFilePath;
+    try {
+        m_store.m_arErrorStatus[element] = CErrorStatus();
+        writeFileFields(path, pageInput(tab), m_bPreserveTime);
+        refreshFileRecords(m_store, element);
+    } catch (...) {
+        const CErrorStatus status = CErrorStatus::fromException(std::current_exception());
+        m_store.m_arErrorStatus[element] = status;
+        notify(path + QStringLiteral("\n") + status.GetText());
+    }
+    refreshBothRows(path);
+}
+
+void CBrenlowDlg::WriteTags() {
+    if (!m_bIdle)
+        return;
+    if (m_nCurrentTab > 1) {
+        notAvailable(QStringLiteral("Writing the lyrics"));
+        return;
+    }
+    m_pID3v1Page->StoreFields();
+    m_pID3v2Page->StoreFields();
+    TrackListView* list = shownList();
+    const QList<qsizetype> rows = list->selectedRows();
+    const bool useFile = m_formats->useFilenameFormat();
+    const bool useDir = m_formats->useDirFormat();
+
+    BatchJob job;
+    job.preserveTimes = false; // each write below keeps the time itself when asked
+    const PageInput input = pageInput(m_nCurrentTab);
+    const bool preserve = m_bPreserveTime;
+    if (useFile || useDir) {
+        job.operation = OperationName::taggedUsingFormats(useFile, useDir);
+        FormatInput formats{useFile, useDir, m_curFileFormat, m_curDirFormat};
+        auto pending = std::make_shared<PendingBatch>();
+        m_pendingBatch = pending;
+        INotifier* messages = &pending->messages;
+        job.work = [input, formats, preserve, messages](BatchFile& file) {
+            writeFileFormats(file.path, input, formats, preserve, *messages);
+        };
+    } else {
+        job.operation = OperationName::massTagged();
+        m_pendingBatch = std::make_shared<PendingBatch>();
+        job.work = [input, preserve](BatchFile& file) {
+            writeFileFields(file.path, input, preserve);
+        };
+    }
+    m_status->begin(rows.size());
+    if (rows.isEmpty()) {
+        m_pendingBatch.reset();
+        notify(noItemsSelectedText());
+        list->focusList();
+        if (TagPage* page = pageOfTab(m_nCurrentTab))
+            page->m_bIgnoreChanges = true;
+        return;
+    }
+    startBatch(list, rows, job);
+}
+
+void CBrenlowDlg::startBatch(TrackListView* list, const QList<qsizetype>& rows,
+                             const BatchJob& job) {
+    setBusy(true);
+    std::shared_ptr<PendingBatch> pending = m_pendingBatch;
+    pending->store = m_store; // shares the arrays until the batch changes them
+    pending->list = list;
+    const TrackList which = list->list();
+    connect(m_run, &BackgroundRun::finished, this, &CBrenlowDlg::onBatchFinished,
+            Qt::SingleShotConnection);
+    m_run->start([pending, which, rows, job](const ProgressCallback& progress,
+                                             const CancelFlag& cancel) {
+        BatchHooks hooks;
+        hooks.refresh = refreshFileRecords;
+        hooks.progress = progress;
+        hooks.cancel = &cancel;
+        hooks.notifier = &pending->messages;
+        pending->result = runBatch(pending->store, which, rows, job, hooks);
+    });
+}
+
+void CBrenlowDlg::onBatchFinished() {
+    std::shared_ptr<PendingBatch> pending = std::move(m_pendingBatch);
+    m_store = std::move(pending->store);
+    m_dlgID3v1List->model()->allRowsChanged();
+    m_dlgID3v2List->model()->allRowsChanged();
+    TrackListView* list = pending->list;
+    list->FillPageFromRow(list->m_nCurrentRow);
+    if (TagPage* page = pageOfTab(m_nCurrentTab))
+        page->m_bIgnoreChanges = true;
+    setBusy(false);
+    list->focusList();
+    for (const QString& text : pending->messages.takeSummary())
+        notify(text);
+    Q_EMIT batchFinished();
+    if (m_bCloseWhenStopped)
+        close();
+}
 
 void CBrenlowDlg::closeEvent(QCloseEvent* event) {
-    if (m_bLoading) {
+    if (m_run->isRunning()) {
         // The load stops after its current file; the window closes then.
         m_bCloseWhenStopped = true;
         m_run->cancel();
         event->ignore();
         return;
     }
+    saveSettings();
     event->accept();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/naming/ParsedDirFormat.h"
+#include "core/naming/ParsedFormat.h"
+#include "core/settings/Settings.h"
 #include "core/tags/TrackStore.h"
 #include "gui/app/CommandTable.h"
 #include "gui/app/StartupOptions.h"
@@ -55,6 +58,8 @@ public:
     StatusDisplay* statusDisplay() const { return m_status; }
     FormatChooser* formats() const { return m_formats; }
     QAction* action(Command command) const { return m_actions[size_t(command)]; }
+    const QString& settingsPath() const { return m_settingsPath; }
+    const AppSettings& settings() const { return m_settings; }
     bool isLoading() const;
 
     // Routes a menu item, key or button to its operation.
@@ -101,13 +106,30 @@ private:
     void applyFormatsToPage();
     void releaseFormatsFromPage();
 
+    // The settings file: read once at start, written whole on every closing path.
+    void loadSettings();
+    void loadFormatSettings();
+    void restorePlacement();
+    void saveSettings();
+    void collectSettings();
+
     void onSaveEditedRow(TrackList list, qsizetype row);
+    struct PageInput pageInput(int tab) const;
+    // Runs a batch over rows of a list on the worker, on a copy of the store that
+    // replaces the shown one when the batch ends.
+    void startBatch(TrackListView* list, const QList<qsizetype>& rows,
+                    const struct BatchJob& job);
+    void onBatchFinished();
     void startLoad(const QString& folder);
     void onLoadFinished();
     void refreshBothRows(const QString& path);
 
     TrackStore m_store;
     StartupOptions m_options;
+    QString m_settingsPath;
+    AppSettings m_settings;
+    CParsedFormat m_curFileFormat;
+    CParsedDirFormat m_curDirFormat;
     std::unique_ptr<INotifier> m_ownNotifier;
     INotifier* m_notifier;
 
@@ -133,4 +155,6 @@ private:
     // What a running load produces; taken over when it ends.
     struct PendingLoad;
     std::shared_ptr<PendingLoad> m_pendingLoad;
+    struct PendingBatch;
+    std::shared_ptr<PendingBatch> m_pendingBatch;
 };

@@ -67,6 +67,11 @@ void TrackListModel::rowChanged(qsizetype row) {
     Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1));
 }
 
+void TrackListModel::allRowsChanged() {
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void TrackListModel::sortBy(int column, bool ascending) {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     if (m_store.rowCount(m_list) > 0)

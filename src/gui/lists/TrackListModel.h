@@ -28,6 +28,8 @@ public:
     void beginStoreReset() { beginResetModel(); }
     void endStoreReset() { endResetModel(); }
     void rowChanged(qsizetype row);
+    // Every row's records may have changed; the rows and their order have not.
+    void allRowsChanged();
     // The row order was permuted.
     void sortBy(int column, bool ascending);
 

@@ -1,6 +1,5 @@
 #include "gui/lists/TrackListView.h"
 
-#include "gui/lists/ColumnLayout.h"
 #include "core/tags/ListColumns.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackTableView.h"
@@ -10,6 +9,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mpegInfo,
                              QWidget* parent)
@@ -166,27 +167,33 @@ void TrackListView::applyOrder(const QList<int>& order) {
         header->moveSection(header->visualIndex(order[visual]), visual);
 }
 
-QString TrackListView::columnOrderText() const {
+QList<int> TrackListView::columnOrder() const {
     QHeaderView* header = m_table->horizontalHeader();
     QList<int> order;
     for (int visual = 0; visual < header->count(); ++visual)
         order.append(header->logicalIndex(visual));
-    return columnlayout::formatNumbers(order);
+    return order;
 }
 
-QString TrackListView::columnWidthText() const {
+QList<int> TrackListView::columnWidths() const {
     QHeaderView* header = m_table->horizontalHeader();
     QList<int> widths;
     for (int c = 0; c < header->count(); ++c)
         widths.append(header->sectionSize(c));
-    return columnlayout::formatNumbers(widths);
+    return widths;
 }
 
-void TrackListView::restoreColumns(const QString& orderText, const QString& widthText) {
+void TrackListView::restoreColumns(const QList<int>& order, const QList<int>& widths) {
     QHeaderView* header = m_table->horizontalHeader();
     const int count = header->count();
-    applyOrder(columnlayout::parseOrder(orderText, count));
-    const QList<int> widths = columnlayout::parseWidths(widthText, count);
-    for (int c = 0; c < widths.size(); ++c)
-        header->resizeSection(c, widths[c]);
+    // An order is taken only when it names every column once; widths as far as given.
+    QList<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    bool permutation = sorted.size() == count;
+    for (int i = 0; permutation && i < count; ++i)
+        permutation = sorted[i] == i;
+    if (permutation)
+        applyOrder(order);
+    for (int c = 0; c < std::min<int>(count, widths.size()); ++c)
+        header->resizeSection(c, std::max(0, widths[c]) % 65536);
 }

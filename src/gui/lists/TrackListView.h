@@ -60,9 +60,12 @@ public:
     // Column widths by the rules for a list of this width, then the default order with
     // "Status" second.
     void applyDefaultColumns(int listWidth);
-    QString columnOrderText() const;
-    QString columnWidthText() const;
-    void restoreColumns(const QString& order, const QString& widths);
+    // The display order (logical column at each position) and the widths by column.
+    QList<int> columnOrder() const;
+    QList<int> columnWidths() const;
+    // A saved order is taken only when it names every column once; widths are set as far
+    // as they are given.
+    void restoreColumns(const QList<int>& order, const QList<int>& widths);
 
 Q_SIGNALS:
     // The page was edited and the user moves away from this row: write it to its file.

@@ -30,7 +30,7 @@ public:
     void EmptyFields() override;
 
 private:
-    QLineEdit* makeEdit(TagField field, int limit);
+    QLineEdit* makeEdit(PageField field, int limit);
     void showValues();
 
     QComboBox* m_genreBox;

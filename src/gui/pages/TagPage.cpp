@@ -12,30 +12,30 @@
 
 namespace {
 // All, None and Invert walk the fields in this order.
-constexpr std::array<TagField, TagFieldCount> kWalkOrder = {
+constexpr std::array<PageField, PageFieldCount> kWalkOrder = {
     FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack};
 
 // The edits whose changes CheckModified looks at (the genre has its own mark).
-constexpr std::array<TagField, 6> kTrackedEdits = {FieldTrack, FieldComment, FieldArtist,
+constexpr std::array<PageField, 6> kTrackedEdits = {FieldTrack, FieldComment, FieldArtist,
                                                    FieldAlbum, FieldYear,    FieldTitle};
 
-const char* const kFieldNames[TagFieldCount] = {"title", "artist", "album", "year",
+const char* const kFieldNames[PageFieldCount] = {"title", "artist", "album", "year",
                                                 "genre", "comment", "track"};
-const char* const kKeyNames[TagFieldCount] = {"Title", "Artist", "Album", "Year",
+const char* const kKeyNames[PageFieldCount] = {"Title", "Artist", "Album", "Year",
                                               "Genre", "Comment", "Track"};
 } // namespace
 
 TagPage::TagPage(QWidget* parent) : QWidget(parent) {}
 
-const std::array<TagField, TagFieldCount>& TagPage::tagBoxOrder() { return kWalkOrder; }
+const std::array<PageField, PageFieldCount>& TagPage::tagBoxOrder() { return kWalkOrder; }
 
-QString TagPage::tagBoxKeyName(TagField field) { return QLatin1String(kKeyNames[field]); }
+QString TagPage::tagBoxKeyName(PageField field) { return QLatin1String(kKeyNames[field]); }
 
-bool TagPage::isFieldWritten(TagField field) const {
+bool TagPage::isFieldWritten(PageField field) const {
     return m_checks[field]->isEnabled() && m_checks[field]->isChecked();
 }
 
-QCheckBox* TagPage::makeCheck(TagField field) {
+QCheckBox* TagPage::makeCheck(PageField field) {
     auto* check = new QCheckBox(this);
     check->setObjectName(QLatin1String(kFieldNames[field]) + QStringLiteral("Check"));
     check->setChecked(true);
@@ -49,7 +49,7 @@ QCheckBox* TagPage::makeCheck(TagField field) {
     return check;
 }
 
-void TagPage::registerControl(TagField field, QWidget* control) {
+void TagPage::registerControl(PageField field, QWidget* control) {
     const QString suffix = qobject_cast<QComboBox*>(control) ? QStringLiteral("Combo")
                                                              : QStringLiteral("Edit");
     control->setObjectName(QLatin1String(kFieldNames[field]) + suffix);
@@ -84,13 +84,13 @@ QLayout* TagPage::makeButtonRow() {
     return row;
 }
 
-void TagPage::setFieldState(TagField field, bool checked) {
+void TagPage::setFieldState(PageField field, bool checked) {
     m_checks[field]->setChecked(checked);
     m_controls[field]->setEnabled(checked);
 }
 
 void TagPage::SetAllFieldChecks(bool checked) {
-    for (TagField field : kWalkOrder) {
+    for (PageField field : kWalkOrder) {
         if (m_checks[field]->isEnabled())
             setFieldState(field, checked);
     }
@@ -98,15 +98,15 @@ void TagPage::SetAllFieldChecks(bool checked) {
 
 void TagPage::InvertFieldChecks() {
     // The flip follows whether the field is editable, not the box.
-    for (TagField field : kWalkOrder) {
+    for (PageField field : kWalkOrder) {
         if (m_checks[field]->isEnabled())
             setFieldState(field, !m_controls[field]->isEnabled());
     }
 }
 
-void TagPage::setTagBoxState(TagField field, bool checked) { setFieldState(field, checked); }
+void TagPage::setTagBoxState(PageField field, bool checked) { setFieldState(field, checked); }
 
-static TagField fieldOfNumber(int fieldNumber) {
+static PageField fieldOfNumber(int fieldNumber) {
     switch (fieldNumber) {
     case 1:
         return FieldArtist;
@@ -121,15 +121,15 @@ static TagField fieldOfNumber(int fieldNumber) {
     case 6:
         return FieldTrack;
     default:
-        return TagFieldCount;
+        return PageFieldCount;
     }
 }
 
 void TagPage::LockFormatField(int fieldNumber) {
     if (fieldNumber == 0)
         return;
-    const TagField field = fieldOfNumber(fieldNumber);
-    if (field == TagFieldCount) {
+    const PageField field = fieldOfNumber(fieldNumber);
+    if (field == PageFieldCount) {
         notify(QStringLiteral("Error disabling tag windows"));
         return;
     }
@@ -141,8 +141,8 @@ void TagPage::LockFormatField(int fieldNumber) {
 void TagPage::UnlockFormatField(int fieldNumber) {
     if (fieldNumber == 0)
         return;
-    const TagField field = fieldOfNumber(fieldNumber);
-    if (field == TagFieldCount) {
+    const PageField field = fieldOfNumber(fieldNumber);
+    if (field == PageFieldCount) {
         notify(QStringLiteral("Error enabling tag windows"));
         return;
     }
@@ -151,7 +151,7 @@ void TagPage::UnlockFormatField(int fieldNumber) {
     m_checks[field]->setChecked(true);
 }
 
-QString TagPage::fieldText(TagField field) const {
+QString TagPage::fieldText(PageField field) const {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control))
         return line->text();
@@ -162,7 +162,7 @@ QString TagPage::fieldText(TagField field) const {
     return {};
 }
 
-void TagPage::setFieldText(TagField field, const QString& text) {
+void TagPage::setFieldText(PageField field, const QString& text) {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setText(text);
@@ -177,7 +177,7 @@ void TagPage::setFieldText(TagField field, const QString& text) {
     }
 }
 
-void TagPage::markEdited(TagField field) {
+void TagPage::markEdited(PageField field) {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control))
         line->setModified(true);
@@ -185,7 +185,7 @@ void TagPage::markEdited(TagField field) {
         plain->document()->setModified(true);
 }
 
-bool TagPage::isEdited(TagField field) const {
+bool TagPage::isEdited(PageField field) const {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control))
         return line->isModified();
@@ -196,7 +196,7 @@ bool TagPage::isEdited(TagField field) const {
 
 void TagPage::clearChangeMarks() {
     m_bGenreChanged = false;
-    for (TagField field : kTrackedEdits) {
+    for (PageField field : kTrackedEdits) {
         QWidget* control = m_controls[field];
         if (auto* line = qobject_cast<QLineEdit*>(control))
             line->setModified(false);
@@ -210,7 +210,7 @@ bool TagPage::CheckModified() {
         m_bModified = false;
     } else {
         m_bModified = m_bGenreChanged;
-        for (TagField field : kTrackedEdits)
+        for (PageField field : kTrackedEdits)
             m_bModified = m_bModified || isEdited(field);
     }
     clearChangeMarks();
@@ -224,7 +224,7 @@ void TagPage::CorrectCaseOfFields() {
         return;
     }
     StoreFields();
-    for (TagField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment}) {
+    for (PageField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment}) {
         setFieldText(field, m_caseCorrector(fieldText(field)));
         markEdited(field);
     }

@@ -12,7 +12,7 @@ class QGridLayout;
 class QLayout;
 
 // The fields of an edit page, each with the check box that marks it for writing.
-enum TagField {
+enum PageField {
     FieldTitle,
     FieldArtist,
     FieldAlbum,
@@ -20,7 +20,7 @@ enum TagField {
     FieldGenre,
     FieldComment,
     FieldTrack,
-    TagFieldCount
+    PageFieldCount
 };
 
 // What the two edit pages share: per-field check boxes that enable their fields, the
@@ -36,10 +36,10 @@ public:
     bool m_bModified = false;
     bool m_bGenreChanged = false;
 
-    QCheckBox* fieldCheck(TagField field) const { return m_checks[field]; }
-    QWidget* fieldControl(TagField field) const { return m_controls[field]; }
+    QCheckBox* fieldCheck(PageField field) const { return m_checks[field]; }
+    QWidget* fieldControl(PageField field) const { return m_controls[field]; }
     // A field takes part in a write only when its box is enabled and ticked.
-    bool isFieldWritten(TagField field) const;
+    bool isFieldWritten(PageField field) const;
 
     // Whether the fields changed since they were last filled; clears the marks.
     bool CheckModified();
@@ -55,9 +55,9 @@ public:
     void UnlockFormatField(int fieldNumber);
 
     // The box states in the order the settings file keeps them.
-    static const std::array<TagField, TagFieldCount>& tagBoxOrder();
-    static QString tagBoxKeyName(TagField field); // "Artist", "Title", ...
-    void setTagBoxState(TagField field, bool checked);
+    static const std::array<PageField, PageFieldCount>& tagBoxOrder();
+    static QString tagBoxKeyName(PageField field); // "Artist", "Title", ...
+    void setTagBoxState(PageField field, bool checked);
 
     // Moves the controls into the page's values; false when one was refused.
     virtual bool StoreFields() = 0;
@@ -77,24 +77,24 @@ Q_SIGNALS:
 protected:
     // The field's value control and its box, named after the field ("titleEdit",
     // "titleCheck").
-    QCheckBox* makeCheck(TagField field);
-    void registerControl(TagField field, QWidget* control);
+    QCheckBox* makeCheck(PageField field);
+    void registerControl(PageField field, QWidget* control);
     QLayout* makeButtonRow();
-    QString fieldText(TagField field) const;
-    void setFieldText(TagField field, const QString& text);
-    void markEdited(TagField field);
-    bool isEdited(TagField field) const;
+    QString fieldText(PageField field) const;
+    void setFieldText(PageField field, const QString& text);
+    void markEdited(PageField field);
+    bool isEdited(PageField field) const;
     void notify(const QString& text);
     static void selectGenreEntry(QComboBox* box, const QString& name);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    std::array<QCheckBox*, TagFieldCount> m_checks{};
-    std::array<QWidget*, TagFieldCount> m_controls{};
+    std::array<QCheckBox*, PageFieldCount> m_checks{};
+    std::array<QWidget*, PageFieldCount> m_controls{};
 
 private:
-    void setFieldState(TagField field, bool checked);
+    void setFieldState(PageField field, bool checked);
 
     INotifier* m_notifier = nullptr;
     std::function<QString(const QString&)> m_caseCorrector;
