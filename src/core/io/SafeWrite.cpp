@@ -1,0 +1,186 @@
+#include "core/io/SafeWrite.h"
+
+#include "core/io/FileException.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kCopyBlock = 1 << 20;
+
+[[noreturn]] void fail(int err, const QString& path) {
+    throw CFileException::fromErrno(err, path);
+}
+
+// The file that is really replaced: a symbolic link stays a link to the new contents.
+QString resolvedTarget(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        fail(ENOENT, path);
+    return target;
+}
+
+void writeAll(int fd, const char* data, qint64 size, const QString& path) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size_t(size));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, path);
+        }
+        data += put;
+        size -= put;
+    }
+}
+
+// A temporary file beside the target; removed again unless committed.
+class Replacement {
+public:
+    Replacement(const QString& target, const struct stat& original)
+        : m_target(target), m_original(original) {
+        const QString folder = QFileInfo(target).absolutePath();
+        m_tempName = (folder + QStringLiteral("/.quorvel-XXXXXX")).toUtf8();
+        m_fd = ::mkostemp(m_tempName.data(), O_CLOEXEC);
+        if (m_fd < 0)
+            fail(errno, target);
+    }
+    ~Replacement() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_committed)
+            ::unlink(m_tempName.constData());
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    int descriptor() const { return m_fd; }
+
+    void write(const QByteArray& bytes) {
+        writeAll(m_fd, bytes.constData(), bytes.size(), m_target);
+    }
+
+    // Copies `length` bytes of `sourceFd` from `offset` on to the end of the new file.
+    void copyFrom(int sourceFd, qint64 offset, qint64 length) {
+        off_t in = off_t(offset);
+        while (length > 0) {
+            const ssize_t done = ::copy_file_range(sourceFd, &in, m_fd, nullptr,
+                                                   size_t(qMin(length, kCopyBlock)), 0);
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                copyByReading(sourceFd, in, length);
+                return;
+            }
+            if (done < 0)
+                fail(errno, m_target);
+            if (done == 0)
+                throw CFileException(kCauseEndOfFile, -1, m_target);
+            length -= done;
+        }
+    }
+
+    void commit() {
+        // The owner first: changing it clears set-id bits that the mode then puts back.
+        if (::fchown(m_fd, m_original.st_uid, m_original.st_gid) != 0)
+            (void)::fchown(m_fd, uid_t(-1), m_original.st_gid);
+        if (::fchmod(m_fd, m_original.st_mode & 07777) != 0)
+            fail(errno, m_target);
+        if (::fsync(m_fd) != 0)
+            fail(errno, m_target);
+        if (::close(m_fd) != 0) {
+            m_fd = -1;
+            fail(errno, m_target);
+        }
+        m_fd = -1;
+        if (::rename(m_tempName.constData(), m_target.toUtf8().constData()) != 0)
+            fail(errno, m_target);
+        m_committed = true;
+        syncFolder();
+    }
+
+private:
+    void copyByReading(int sourceFd, off_t in, qint64 length) {
+        QByteArray block(qMin(length, kCopyBlock), Qt::Uninitialized);
+        while (length > 0) {
+            const ssize_t got =
+                ::pread(sourceFd, block.data(), size_t(qMin(length, kCopyBlock)), in);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                fail(errno, m_target);
+            if (got == 0)
+                throw CFileException(kCauseEndOfFile, -1, m_target);
+            writeAll(m_fd, block.constData(), got, m_target);
+            in += got;
+            length -= got;
+        }
+    }
+
+    // Makes the rename itself durable; a failure here no longer endangers the data.
+    void syncFolder() const {
+        const QByteArray folder = QFileInfo(m_target).absolutePath().toUtf8();
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)::fsync(fd);
+            ::close(fd);
+        }
+    }
+
+    QString m_target;
+    struct stat m_original;
+    QByteArray m_tempName;
+    int m_fd = -1;
+    bool m_committed = false;
+};
+
+class SourceFile {
+public:
+    explicit SourceFile(const QString& target) {
+        m_fd = ::open(target.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            fail(errno, target);
+        if (::fstat(m_fd, &m_status) != 0)
+            fail(errno, target);
+        if (!S_ISREG(m_status.st_mode))
+            throw CFileException(kCauseAccessDenied, EINVAL, target);
+    }
+    ~SourceFile() { ::close(m_fd); }
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    int descriptor() const { return m_fd; }
+    const struct stat& status() const { return m_status; }
+
+private:
+    int m_fd = -1;
+    struct stat m_status {};
+};
+
+} // namespace
+
+void replaceFileContents(const QString& path, const QByteArray& contents) {
+    const QString target = resolvedTarget(path);
+    const SourceFile source(target);
+    Replacement replacement(target, source.status());
+    replacement.write(contents);
+    replacement.commit();
+}
+
+void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray& lead) {
+    const QString target = resolvedTarget(path);
+    const SourceFile source(target);
+    const qint64 size = source.status().st_size;
+    if (oldLength < 0 || oldLength > size)
+        throw CFileException(kCauseBadSeek, EINVAL, path);
+    Replacement replacement(target, source.status());
+    replacement.write(lead);
+    replacement.copyFrom(source.descriptor(), oldLength, size - oldLength);
+    replacement.commit();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replacing a file's contents so that an interruption leaves either the old file or
+// the new one: the new contents go to a temporary file in the same folder, are flushed
+// to disk, get the old file's permissions (and owner, where allowed) and are renamed
+// over the old file in one step. A symbolic link is followed and its target replaced.
+// Every failure throws a CFileException and leaves the old file as it was.
+
+// Replaces the whole contents of the file.
+void replaceFileContents(const QString& path, const QByteArray& contents);
+
+// Replaces the file's first `oldLength` bytes with `lead` and keeps the rest of it
+// byte for byte; the rest is copied in blocks, never read whole.
+void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray& lead);

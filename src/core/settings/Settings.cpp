@@ -1,0 +1,257 @@
+#include "core/settings/Settings.h"
+
+#include "core/settings/ValueEncoding.h"
+
+#include <algorithm>
+
+namespace {
+
+// A corrupt count must not make the program read (and later report) millions of
+// empty formats.
+constexpr int kMaxStoredFormats = 1000;
+
+// Both directions walk the sections and keys in the same order (the order a new file
+// is written in), so every key that is read is also written.
+template <class Values, class Visitor> void visitSettings(Values& v, Visitor& visit) {
+    visit.section("Version 1.2");
+    visit("flags", v.m_placement.nFlags);
+    visit("showCmd", v.m_placement.nShowCmd);
+    visit("x1", v.m_placement.nLeft);
+    visit("y1", v.m_placement.nTop);
+    visit("x2", v.m_placement.nRight);
+    visit("y2", v.m_placement.nBottom);
+
+    visit.section("ID3v1ColOrder");
+    visit("ColOrder", v.m_v1Layout.order);
+    visit.section("ID3v1ColWidth");
+    visit("ColWidth", v.m_v1Layout.widths);
+    visit.section("ID3v2ColOrder");
+    visit("ColOrder", v.m_v2Layout.order);
+    visit.section("ID3v2ColWidth");
+    visit("ColWidth", v.m_v2Layout.widths);
+
+    visit.section("OpenDlg");
+    visit("InitialPath", v.m_strCurrentFolder);
+    visit("Recursesubdir", v.m_bRecurse);
+    visit("InitialPicPath", v.m_strPicFolder);
+    visit("nFilterIndex", v.m_nFilterIndex);
+
+    visit.section("CurrentTab");
+    visit("nTab", v.m_nCurrentTab);
+
+    visit.section("CustomFormat");
+    visit("CFChk", v.m_fileFormats.bUse);
+    visit("FilenameFormat", v.m_fileFormats.strCurrent);
+    visit.storedFormats("FFlistcount", "FF", v.m_fileFormats.lstStored);
+    visit("bUseLZero", v.m_rename.bUseLZero);
+    visit("leadzero1", v.m_rename.strLeadZero1);
+    visit("leadzero2", v.m_rename.strLeadZero2);
+    visit("bappendbit", v.m_rename.bAppendBit);
+    visit("bappendmode", v.m_rename.bAppendMode);
+    visit("DFChk", v.m_dirFormats.bUse);
+    visit("DirFormat", v.m_dirFormats.strCurrent);
+    visit.storedFormats("DFlistcount", "DF", v.m_dirFormats.lstStored);
+
+    visit.section("TagBoxes");
+    for (auto [boxes, digit] : {std::pair{&v.m_v1TagBoxes, "1"}, std::pair{&v.m_v2TagBoxes, "2"}}) {
+        const QString n = QString::fromLatin1(digit);
+        visit(QStringLiteral("Artist") + n, boxes->bArtist);
+        visit(QStringLiteral("Title") + n, boxes->bTitle);
+        visit(QStringLiteral("Album") + n, boxes->bAlbum);
+        visit(QStringLiteral("Year") + n, boxes->bYear);
+        visit(QStringLiteral("Comment") + n, boxes->bComment);
+        visit(QStringLiteral("Genre") + n, boxes->bGenre);
+        visit(QStringLiteral("Track") + n, boxes->bTrack);
+    }
+
+    visit.section("Preferences");
+    visit.exportOptions("ID3v1", v.m_v1Export, kV1ColumnCount);
+    visit.exportOptions("ID3v2", v.m_v2Export, kV2ColumnCount);
+    visit("bTime", v.m_bPreserveTime);
+    visit("bAutoLoad", v.m_bAutoLoad);
+    visit("casesymbols", v.m_caseWords.strCaseSymbols);
+    visit("prefixwords", v.m_caseWords.strPrefixWords);
+    visit("upperwords", v.m_caseWords.strUpperWords);
+    visit("lowerwords", v.m_caseWords.strLowerWords);
+    visit("crv1FClr", v.m_v1Colors.crEven);
+    visit("crv1FTxtClr", v.m_v1Colors.crEvenText);
+    visit("crv1NoTagClr", v.m_v1Colors.crNoTag);
+    visit("crv1NoTagTxtClr", v.m_v1Colors.crNoTagText);
+    visit("crv2NoTagTxtClr", v.m_v2Colors.crNoTagText);
+    visit("crv2NoTagClr", v.m_v2Colors.crNoTag);
+    visit("crv2FTxtClr", v.m_v2Colors.crEvenText);
+    visit("crv2FClr", v.m_v2Colors.crEven);
+    visit("bpromptcopy", v.m_bPromptCopy);
+    visit.copyFields("arCopyTag", v.m_copyFields);
+    visit("enqueuecmd", v.m_strEnqueueCommand);
+    visit("websearchartist", v.m_strSearchArtist);
+    visit("websearchalbum", v.m_strSearchAlbum);
+    visit("websearchtitle", v.m_strSearchTitle);
+}
+
+// The seven copy flags as seven digits, in the order title, artist, album, year,
+// comment, genre, track.
+QList<bool*> copyDigitOrder(TagFieldFlags& f) {
+    return {&f.bTitle, &f.bArtist, &f.bAlbum, &f.bYear, &f.bComment, &f.bGenre, &f.bTrack};
+}
+
+class Reader {
+public:
+    explicit Reader(const IniFile& file) : m_file(file) {}
+
+    void section(const char* name) { m_section = QString::fromLatin1(name); }
+
+    void operator()(const QString& key, QString& value) {
+        if (const std::optional<QString> stored = read(key))
+            value = *stored;
+    }
+    void operator()(const QString& key, int& value) {
+        value = parseIniInt(text(key)).value_or(value);
+    }
+    void operator()(const QString& key, bool& value) {
+        if (const std::optional<int> number = parseIniInt(text(key)))
+            value = *number != 0;
+    }
+    void operator()(const QString& key, ColorRef& value) {
+        value.value = parseIniHex(text(key)).value_or(value.value);
+    }
+    void operator()(const QString& key, QList<int>& value) { value = parseNumberList(text(key)); }
+
+    // The list is replaced only when the text holds all the numbers its count names,
+    // each naming a column of the list.
+    void exportOptions(const char* prefix, ExportOptions& value, int columnCount) {
+        const QString p = QString::fromLatin1(prefix);
+        const int count = parseIniInt(text(p + QStringLiteral("nExport"))).value_or(0);
+        const QList<int> numbers = parseNumberList(text(p + QStringLiteral("Export")));
+        const bool valid = count > 0 && numbers.size() >= count &&
+                           std::all_of(numbers.begin(), numbers.begin() + count,
+                                       [&](int c) { return c >= 0 && c < columnCount; });
+        if (valid)
+            value.columns = numbers.first(count);
+        (*this)(QStringLiteral("bprompt") + p, value.bPrompt);
+    }
+
+    // Seven digits of which only the lowest bit counts; any other text keeps all seven.
+    void copyFields(const char* key, TagFieldFlags& value) {
+        const QString digits = text(QString::fromLatin1(key));
+        const QList<bool*> flags = copyDigitOrder(value);
+        if (digits.size() != flags.size() ||
+            !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+            return;
+        for (qsizetype i = 0; i < flags.size(); ++i)
+            *flags[i] = (digits[i].unicode() - u'0') & 1;
+    }
+
+    // A count of -1 (or none) keeps the default list; a key missing below the count
+    // reads as an empty format, which the caller's parser then rejects.
+    void storedFormats(const char* countKey, const char* prefix, QStringList& value) {
+        const int count = parseIniInt(text(QString::fromLatin1(countKey))).value_or(-1);
+        if (count < 0)
+            return;
+        value.clear();
+        for (int i = 0; i < std::min(count, kMaxStoredFormats); ++i)
+            value.append(text(QString::fromLatin1(prefix) + QString::number(i)));
+    }
+
+private:
+    static bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+    std::optional<QString> read(const QString& key) const { return m_file.value(m_section, key); }
+    QString text(const QString& key) const { return read(key).value_or(QString()); }
+
+    const IniFile& m_file;
+    QString m_section;
+};
+
+class Writer {
+public:
+    explicit Writer(IniFile& file) : m_file(file) {}
+
+    void section(const char* name) { m_section = QString::fromLatin1(name); }
+
+    void operator()(const QString& key, const QString& value) { write(key, value); }
+    void operator()(const QString& key, const int& value) { write(key, formatIniInt(value)); }
+    void operator()(const QString& key, const bool& value) { write(key, formatIniInt(value)); }
+    void operator()(const QString& key, const ColorRef& value) {
+        write(key, formatIniHex(value.value));
+    }
+    void operator()(const QString& key, const QList<int>& value) {
+        write(key, formatNumberList(value));
+    }
+
+    void exportOptions(const char* prefix, const ExportOptions& value, int) {
+        const QString p = QString::fromLatin1(prefix);
+        write(p + QStringLiteral("Export"), formatNumberList(value.columns));
+        write(p + QStringLiteral("nExport"), formatIniInt(int(value.columns.size())));
+        write(QStringLiteral("bprompt") + p, formatIniInt(value.bPrompt));
+    }
+
+    void copyFields(const char* key, const TagFieldFlags& value) {
+        TagFieldFlags copy = value;
+        QString digits;
+        for (const bool* flag : copyDigitOrder(copy))
+            digits += *flag ? u'1' : u'0';
+        write(QString::fromLatin1(key), digits);
+    }
+
+    // Entries beyond the count that an earlier save wrote stay in the file, unread.
+    void storedFormats(const char* countKey, const char* prefix, const QStringList& value) {
+        write(QString::fromLatin1(countKey), formatIniInt(int(value.size())));
+        for (qsizetype i = 0; i < value.size(); ++i)
+            write(QString::fromLatin1(prefix) + QString::number(i), value[i]);
+    }
+
+private:
+    void write(const QString& key, const QString& value) { m_file.setValue(m_section, key, value); }
+
+    IniFile& m_file;
+    QString m_section;
+};
+
+// Directory levels are separated by "/" here; a file from Windows has "\".
+QString withSlashes(QString format) {
+    return format.replace(u'\\', u'/');
+}
+
+} // namespace
+
+bool WindowPlacement::isComplete() const {
+    return nFlags != -1 && nShowCmd != -1 && nLeft != -1 && nTop != -1 && nRight != -1 &&
+           nBottom != -1;
+}
+
+QList<int> ExportOptions::allButStatus(int columnCount) {
+    QList<int> columns;
+    for (int c = 0; c + 1 < columnCount; ++c)
+        columns.append(c);
+    return columns;
+}
+
+SettingsValues readSettings(const IniFile& file) {
+    SettingsValues values;
+    Reader reader(file);
+    visitSettings(values, reader);
+
+    if (values.m_nCurrentTab < 0 || values.m_nCurrentTab > 3)
+        values.m_nCurrentTab = SettingsValues().m_nCurrentTab;
+    values.m_dirFormats.strCurrent = withSlashes(values.m_dirFormats.strCurrent);
+    for (QString& format : values.m_dirFormats.lstStored)
+        format = withSlashes(format);
+    return values;
+}
+
+void writeSettings(const SettingsValues& values, IniFile& file) {
+    Writer writer(file);
+    visitSettings(values, writer);
+}
+
+bool AppSettings::load(const QString& path, QString* error) {
+    const bool ok = m_file.read(path, error);
+    static_cast<SettingsValues&>(*this) = readSettings(m_file);
+    return ok;
+}
+
+bool AppSettings::save(const QString& path, QString* error) const {
+    IniFile file = m_file;
+    writeSettings(*this, file);
+    return file.write(path, error);
+}

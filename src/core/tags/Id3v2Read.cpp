@@ -1,0 +1,133 @@
+#include "core/io/RawFile.h"
+#include "core/tags/Id3v2Access.h"
+#include "core/tags/Id3v2Header.h"
+#include "core/tags/Id3v2TagBytes.h"
+
+#include <taglib/attachedpictureframe.h>
+#include <taglib/commentsframe.h>
+#include <taglib/id3v2tag.h>
+
+#include <functional>
+
+namespace {
+
+constexpr qint64 kHeadRead = 16 * 1024;
+const char* const kArtistFrames[] = {"TPE1", "TPE2", "TPE3", "TCOM"};
+
+using TagLib::ID3v2::Tag;
+
+QString firstText(const Tag& tag, const char* id) {
+    const TagLib::ID3v2::FrameList& frames = tag.frameList(id);
+    return frames.isEmpty() ? QString() : toQString(frames.front()->toString());
+}
+
+QString description(const TagLib::ID3v2::Frame* frame) {
+    const auto* comment = dynamic_cast<const TagLib::ID3v2::CommentsFrame*>(frame);
+    return comment ? toQString(comment->description()) : QString();
+}
+
+// The first comment, unless it is the copy of the ID3v1 comment that some taggers
+// add: then the one after it (or, with no other, that copy after all).
+QString commentText(const Tag& tag) {
+    const TagLib::ID3v2::FrameList& comments = tag.frameList("COMM");
+    if (comments.isEmpty())
+        return {};
+    auto it = comments.begin();
+    if (description(*it) == QLatin1String("ID3v1 Comment") && comments.size() > 1)
+        ++it;
+    return toQString((*it)->toString());
+}
+
+QString artistText(const Tag& tag) {
+    for (const char* id : kArtistFrames) {
+        if (!tag.frameList(id).isEmpty())
+            return firstText(tag, id);
+    }
+    return {};
+}
+
+// TagLib shows a v2.3 TYER as TDRC; a TYER left over is read when there is no TDRC.
+QString yearText(const Tag& tag) {
+    if (!tag.frameList("TDRC").isEmpty())
+        return firstText(tag, "TDRC");
+    return firstText(tag, "TYER");
+}
+
+structID3v2x recordFromTag(const Tag& tag) {
+    structID3v2x rec;
+    rec.strTitle = firstText(tag, "TIT2");
+    rec.strArtist = artistText(tag);
+    rec.strAlbum = firstText(tag, "TALB");
+    rec.strYear = yearText(tag);
+    rec.strComment = commentText(tag);
+    rec.strTrack = firstText(tag, "TRCK");
+    rec.strGenre = firstText(tag, "TCON");
+    rec.bNoLyrics = tag.frameList("USLT").isEmpty() ? 1 : 0;
+    rec.bNoPicture = tag.frameList("APIC").isEmpty() ? 1 : 0;
+    rec.bNoV2Tag = 0;
+    return rec;
+}
+
+// The bytes of the valid tag at the start of the file, or fewer when the file ends
+// inside it.
+QByteArray tagBytes(const QString& path, const QByteArray& head, const Id3v2Extent& extent) {
+    if (head.size() >= extent.length)
+        return head.first(extent.length);
+    const RawFile file(path, RawFile::Mode::Read);
+    return file.readUpTo(0, qMin(extent.length, file.size()));
+}
+
+QByteArray headOf(const QString& path) {
+    return RawFile(path, RawFile::Mode::Read).readUpTo(0, kHeadRead);
+}
+
+// Runs `use` on the parsed tag; false when the file has no tag that can be read.
+bool withTag(const QString& path, const QByteArray& head, const std::function<void(Tag&)>& use) {
+    const Id3v2Extent extent = locateId3v2Tag(head);
+    if (extent.kind != Id3v2Extent::Kind::Valid)
+        return false;
+    const QByteArray bytes = tagBytes(path, head, extent);
+    // A tag that claims more than the file holds is broken; TagLib would read the cut
+    // frame's remains as if they were its text.
+    if (bytes.size() < extent.length)
+        return false;
+    Id3v2TagBytes parsed(bytes, Id3v2TagBytes::Frames::Normalised);
+    use(parsed.tag());
+    return true;
+}
+
+} // namespace
+
+structID3v2x ReadID3v2Record(const QString& path, const QByteArray& head) {
+    structID3v2x rec = unreadableID3v2Record();
+    // A head too short for a header may just be a short read; the file decides.
+    withTag(path, head.size() < kId3v2HeaderSize ? headOf(path) : head,
+            [&](Tag& tag) { rec = recordFromTag(tag); });
+    return rec;
+}
+
+structID3v2x ReadID3v2Record(const QString& path) {
+    return ReadID3v2Record(path, headOf(path));
+}
+
+QString ReadID3v2Lyrics(const QString& path) {
+    QString lyrics;
+    withTag(path, headOf(path), [&](Tag& tag) { lyrics = firstText(tag, "USLT"); });
+    return lyrics;
+}
+
+std::optional<ID3v2Picture> ReadID3v2Picture(const QString& path, int type) {
+    std::optional<ID3v2Picture> found;
+    withTag(path, headOf(path), [&](Tag& tag) {
+        for (TagLib::ID3v2::Frame* frame : tag.frameList("APIC")) {
+            const auto* apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame);
+            if (!apic || int(apic->type()) != type)
+                continue;
+            const TagLib::ByteVector data = apic->picture();
+            found = ID3v2Picture{QByteArray(data.data(), qsizetype(data.size())),
+                                 toQString(apic->mimeType()), type, toQString(apic->description())};
+            return;
+        }
+    });
+    return found;
+}

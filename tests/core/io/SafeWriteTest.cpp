@@ -1,0 +1,143 @@
+#include "core/io/SafeWrite.h"
+
+#include "core/io/FileException.h"
+#include "support/Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using fixtures::readFile;
+using fixtures::TempDir;
+using fixtures::writeFile;
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.toUtf8().constData(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Bytes that differ at every position, so a shifted or repeated block shows.
+QByteArray patterned(qint64 size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+TEST(SafeWrite, ReplacesContentsAndKeepsPermissions) {
+    TempDir dir;
+    const QString path = dir.file("a.mp3");
+    for (const mode_t mode : {mode_t(0640), mode_t(0604), mode_t(0755)}) {
+        writeFile(path, "old contents");
+        ASSERT_EQ(::chmod(path.toUtf8().constData(), mode), 0);
+        replaceFileContents(path, "new");
+        EXPECT_EQ(readFile(path), QByteArray("new"));
+        EXPECT_EQ(modeOf(path), mode);
+        EXPECT_EQ(folderEntries(dir.path()), QStringList{"a.mp3"}) << "no temporary file left";
+    }
+}
+
+TEST(SafeWrite, ReplacesLeadingBytesAndCopiesTheRestExactly) {
+    TempDir dir;
+    const QString path = dir.file("big.mp3");
+    // Larger than one copy block, with an odd size, so the copy loop runs more than once.
+    const QByteArray rest = patterned(3 * (1 << 20) + 123);
+    struct Case {
+        const char* name;
+        QByteArray oldLead;
+        QByteArray newLead;
+    };
+    const Case cases[] = {
+        {"grow", QByteArray(100, 'o'), QByteArray(5000, 'n')},
+        {"shrink", QByteArray(5000, 'o'), QByteArray(10, 'n')},
+        {"cut", QByteArray(777, 'o'), QByteArray()},
+        {"prepend", QByteArray(), QByteArray(64, 'n')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, c.oldLead + rest);
+        replaceLeadingBytes(path, c.oldLead.size(), c.newLead);
+        const QByteArray now = readFile(path);
+        EXPECT_EQ(now.size(), c.newLead.size() + rest.size());
+        EXPECT_TRUE(now.startsWith(c.newLead));
+        EXPECT_TRUE(now.endsWith(rest));
+    }
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"big.mp3"});
+}
+
+TEST(SafeWrite, SymbolicLinkStaysALinkToTheNewContents) {
+    TempDir dir;
+    const QString target = dir.file("music/real.mp3");
+    const QString link = dir.file("link.mp3");
+    writeFile(target, "HEADaudio");
+    ASSERT_EQ(::symlink(target.toUtf8().constData(), link.toUtf8().constData()), 0);
+    replaceLeadingBytes(link, 4, "TAG!");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(target), QByteArray("TAG!audio"));
+}
+
+TEST(SafeWrite, FailuresThrowAndLeaveTheFileAlone) {
+    TempDir dir;
+    const QString path = dir.file("a.mp3");
+    writeFile(path, "0123456789");
+    try {
+        replaceLeadingBytes(path, 11, "x");
+        ADD_FAILURE() << "a lead longer than the file was accepted";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, kCauseBadSeek);
+    }
+    EXPECT_EQ(readFile(path), QByteArray("0123456789"));
+
+    try {
+        replaceFileContents(dir.file("missing.mp3"), "x");
+        ADD_FAILURE() << "a missing file was created";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, kCauseFileNotFound);
+    }
+    EXPECT_FALSE(QFile::exists(dir.file("missing.mp3")));
+    EXPECT_THROW(replaceFileContents(dir.path(), "x"), CFileException) << "a folder";
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"a.mp3"});
+}
+
+TEST(SafeWrite, OwnerIsKeptWhereAllowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another owner";
+    TempDir dir;
+    const QString path = dir.file("a.mp3");
+    writeFile(path, "old");
+    ASSERT_EQ(::chown(path.toUtf8().constData(), 1234, 5678), 0);
+    ASSERT_EQ(::chmod(path.toUtf8().constData(), 02640), 0);
+    replaceLeadingBytes(path, 1, "n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.toUtf8().constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid_t(1234));
+    EXPECT_EQ(st.st_gid, gid_t(5678));
+    EXPECT_EQ(st.st_mode & 07777, mode_t(02640)) << "set-group-id survives the change of owner";
+    EXPECT_EQ(readFile(path), QByteArray("nld"));
+}
+
+TEST(SafeWrite, UnwritableFolderFailsWithoutTouchingTheFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    TempDir dir;
+    const QString folder = dir.file("ro");
+    const QString path = folder + "/a.mp3";
+    writeFile(path, "old");
+    ASSERT_EQ(::chmod(folder.toUtf8().constData(), 0555), 0);
+    EXPECT_THROW(replaceFileContents(path, "new"), CFileException);
+    ::chmod(folder.toUtf8().constData(), 0755);
+    EXPECT_EQ(readFile(path), QByteArray("old"));
+}
+
+} // namespace

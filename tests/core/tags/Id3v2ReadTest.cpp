@@ -1,0 +1,226 @@
+#include "core/io/FileException.h"
+#include "core/tags/Id3v2Access.h"
+#include "support/Fixtures.h"
+#include "support/Id3v2Fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fixtures;
+
+// The seven texts and three flags of a record, compared as one.
+struct Expected {
+    QString title = {}, artist = {}, album = {}, year = {}, comment = {}, track = {}, genre = {};
+    int noLyrics = 1, noPicture = 1, noTag = 0;
+};
+
+void expectRecord(const structID3v2x& rec, const Expected& e) {
+    EXPECT_EQ(rec.strTitle, e.title);
+    EXPECT_EQ(rec.strArtist, e.artist);
+    EXPECT_EQ(rec.strAlbum, e.album);
+    EXPECT_EQ(rec.strYear, e.year);
+    EXPECT_EQ(rec.strComment, e.comment);
+    EXPECT_EQ(rec.strTrack, e.track);
+    EXPECT_EQ(rec.strGenre, e.genre);
+    EXPECT_EQ(rec.bNoLyrics, e.noLyrics);
+    EXPECT_EQ(rec.bNoPicture, e.noPicture);
+    EXPECT_EQ(rec.bNoV2Tag, e.noTag);
+}
+
+const Expected kNoTag{{}, {}, {}, {}, {}, {}, {}, 1, 1, 1};
+
+struct ReadCase {
+    const char* name;
+    QByteArray tag;
+    Expected expected;
+};
+
+QByteArray withAudio(const QByteArray& tag) {
+    return tag + mpegFrames(3) + id3v1Tag({"v1 title", "v1 artist", {}, "1990", {}, 1, 12});
+}
+
+void expectReadsAs(const ReadCase& c) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const QString path = dir.file("t.mp3");
+    const QByteArray file = withAudio(c.tag);
+    writeFile(path, file);
+    expectRecord(ReadID3v2Record(path), c.expected);
+    // The loader's head read, whole, cut inside the tag and cut inside the header.
+    for (const qsizetype head : {qsizetype(64 * 1024), qsizetype(30), qsizetype(4)})
+        expectRecord(ReadID3v2Record(path, file.first(qMin(head, file.size()))), c.expected);
+}
+
+TEST(Id3v2Read, TextsInEveryEncodingAndVersion) {
+    const QString bjork = QStringLiteral("Bj\u00F6rk");
+    const QString tokyo = QStringLiteral("\u6771\u4EAC");
+    const ReadCase cases[] = {
+        {"v2.3 UTF-16",
+         id3v2Tag(3, {textFrame("TIT2", bjork, Enc::Utf16), textFrame("TPE1", tokyo, Enc::Utf16),
+                      textFrame("TALB", "Homogenic", Enc::Utf16)}),
+         {bjork, tokyo, "Homogenic", {}, {}, {}, {}}},
+        {"v2.4 UTF-8",
+         id3v2Tag(4,
+                  {textFrame("TIT2", bjork, Enc::Utf8), textFrame("TPE1", tokyo, Enc::Utf8),
+                   textFrame("TDRC", "1997", Enc::Utf8), textFrame("TRCK", "3/12", Enc::Utf8)},
+                  100),
+         {bjork, tokyo, {}, "1997", {}, "3/12", {}}},
+        {"v2.4 UTF-16BE",
+         id3v2Tag(4, {textFrame("TIT2", tokyo, Enc::Utf16BE)}),
+         {tokyo, {}, {}, {}, {}, {}, {}}},
+        {"v2.3 Latin-1",
+         id3v2Tag(3, {textFrame("TIT2", bjork), textFrame("TYER", "1997"),
+                      textFrame("TCON", "Rock"), commentFrame({}, "nice")}),
+         {bjork, {}, {}, "1997", "nice", {}, "Rock"}},
+        {"v2.2",
+         id3v2Tag(2, {textFrame("TT2", "Old"), textFrame("TP1", "Band"), textFrame("TAL", "Album"),
+                      textFrame("TYE", "1995")}),
+         {"Old", "Band", "Album", "1995", {}, {}, {}}},
+        // TagLib merges v2.3's day and month into the year, and resolves genre numbers.
+        {"v2.3 date and numbered genre",
+         id3v2Tag(
+             3, {textFrame("TYER", "1999"), textFrame("TDAT", "0512"), textFrame("TCON", "(17)")}),
+         {{}, {}, {}, "1999-12-05", {}, {}, "17"}},
+        {"a tag without frames", id3v2Tag(3, {}, 64), {}},
+        {"lyrics and a picture",
+         id3v2Tag(3, {lyricsFrame("la la"), pictureFrame(3, fakePng())}),
+         {{}, {}, {}, {}, {}, {}, {}, 0, 0, 0}},
+    };
+    for (const ReadCase& c : cases)
+        expectReadsAs(c);
+}
+
+TEST(Id3v2Read, ArtistIsTheFirstOfLeadBandConductorComposer) {
+    const ReadCase cases[] = {
+        {"band only", id3v2Tag(3, {textFrame("TPE2", "The Band")}), {{}, "The Band"}},
+        {"composer only", id3v2Tag(3, {textFrame("TCOM", "Bach")}), {{}, "Bach"}},
+        {"lead wins though later",
+         id3v2Tag(3, {textFrame("TCOM", "Bach"), textFrame("TPE3", "Karajan"),
+                      textFrame("TPE1", "Lead")}),
+         {{}, "Lead"}},
+        {"conductor before composer",
+         id3v2Tag(3, {textFrame("TCOM", "Bach"), textFrame("TPE3", "Karajan")}),
+         {{}, "Karajan"}},
+    };
+    for (const ReadCase& c : cases)
+        expectReadsAs(c);
+}
+
+TEST(Id3v2Read, CommentSkipsTheCopyOfTheId3v1Comment) {
+    const ReadCase cases[] = {
+        {"copy first",
+         id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
+         {{}, {}, {}, {}, "mine"}},
+        {"copy only", id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1")}), {{}, {}, {}, {}, "v1"}},
+        {"copy second",
+         id3v2Tag(3, {commentFrame({}, "mine"), commentFrame("ID3v1 Comment", "v1")}),
+         {{}, {}, {}, {}, "mine"}},
+        {"described first",
+         id3v2Tag(3, {commentFrame("iTunNORM", "0000"), commentFrame({}, "mine")}),
+         {{}, {}, {}, {}, "0000"}},
+        {"UTF-16 comment",
+         id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1", Enc::Utf16),
+                      commentFrame({}, QStringLiteral("\u00E9t\u00E9"), Enc::Utf16)}),
+         {{}, {}, {}, {}, QStringLiteral("\u00E9t\u00E9")}},
+    };
+    for (const ReadCase& c : cases)
+        expectReadsAs(c);
+}
+
+TEST(Id3v2Read, FilesWithoutAReadableTagGiveTheEmptyRecord) {
+    const QByteArray frames = id3v2Tag(3, {textFrame("TIT2", "Title")});
+    const ReadCase cases[] = {
+        {"no tag", {}, kNoTag},
+        {"bad size byte", QByteArray("ID3\x03\x00\x00\x00\x00\x80\x00", 10) + frames.mid(10),
+         kNoTag},
+        {"unknown version", QByteArray("ID3\x05\x00\x00\x00\x00\x00\x20", 10) + frames.mid(10),
+         kNoTag},
+        {"garbage after a good header",
+         QByteArray("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + QByteArray(128, '\xEE'), Expected{}},
+        {"frame size past the tag end",
+         QByteArray("ID3\x03\x00\x00\x00\x00\x00\x20", 10) + "TIT2" +
+             QByteArray("\x7F\xFF\xFF\xFF\x00\x00", 6) + QByteArray(16, 'x'),
+         Expected{}},
+        {"zero tag size", QByteArray("ID3\x04\x00\x00\x00\x00\x00\x00", 10), Expected{}},
+    };
+    for (const ReadCase& c : cases)
+        expectReadsAs(c);
+}
+
+TEST(Id3v2Read, TagCutShortByTheEndOfTheFileIsUnreadable) {
+    TempDir dir;
+    const QString path = dir.file("cut.mp3");
+    const QByteArray tag =
+        id3v2Tag(3, {textFrame("TIT2", "Whole"), textFrame("TALB", "Cut off in the middle")});
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"cut in the second frame", tag.chopped(5)},
+        {"cut in the first frame", tag.first(15)},
+        {"cut in the header", tag.first(7)},
+        {"size far past the end", QByteArray("ID3\x04\x00\x00\x7F\x7F\x7F\x7F", 10) + tag.mid(10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, c.file);
+        expectRecord(ReadID3v2Record(path), kNoTag);
+        expectRecord(ReadID3v2Record(path, c.file), kNoTag);
+    }
+}
+
+TEST(Id3v2Read, LongTagBeyondTheSuppliedHeadIsReadFromTheFile) {
+    TempDir dir;
+    const QString path = dir.file("long.mp3");
+    const QByteArray picture = fakeJpeg() + QByteArray(200 * 1024, 'z');
+    const QByteArray file = withAudio(
+        id3v2Tag(3, {pictureFrame(3, picture, "image/jpeg"), textFrame("TIT2", "After picture")}));
+    writeFile(path, file);
+    const structID3v2x rec = ReadID3v2Record(path, file.first(4096));
+    EXPECT_EQ(rec.strTitle, QStringLiteral("After picture"));
+    EXPECT_EQ(rec.bNoPicture, 0);
+    const std::optional<ID3v2Picture> read = ReadID3v2Picture(path, 3);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->data, picture);
+    EXPECT_EQ(read->mimeType, QStringLiteral("image/jpeg"));
+}
+
+TEST(Id3v2Read, LyricsAndPicturesByType) {
+    TempDir dir;
+    const QString path = dir.file("t.mp3");
+    writeFile(path, withAudio(id3v2Tag(3, {lyricsFrame(QStringLiteral("first\nverse"), Enc::Utf16),
+                                           lyricsFrame("second"),
+                                           pictureFrame(4, fakePng(), "image/png", "back"),
+                                           pictureFrame(3, fakeJpeg(), "image/jpeg", "front")})));
+    EXPECT_EQ(ReadID3v2Lyrics(path), QStringLiteral("first\nverse"));
+    const std::optional<ID3v2Picture> back = ReadID3v2Picture(path, 4);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->data, fakePng());
+    EXPECT_EQ(back->description, QStringLiteral("back"));
+    EXPECT_EQ(back->type, 4);
+    EXPECT_FALSE(ReadID3v2Picture(path, 0).has_value());
+
+    writeFile(path, mpegFrames(2));
+    EXPECT_TRUE(ReadID3v2Lyrics(path).isEmpty());
+    EXPECT_FALSE(ReadID3v2Picture(path, 3).has_value());
+}
+
+TEST(Id3v2Read, OnlyTheFirstOfTwoTagsInARowIsRead) {
+    TempDir dir;
+    const QString path = dir.file("dup.mp3");
+    writeFile(path, withAudio(id3v2Tag(3, {textFrame("TIT2", "First")}) +
+                              id3v2Tag(3, {textFrame("TALB", "Second")})));
+    expectRecord(ReadID3v2Record(path), {"First"});
+}
+
+TEST(Id3v2Read, MissingFileThrows) {
+    TempDir dir;
+    EXPECT_THROW(ReadID3v2Record(dir.file("missing.mp3")), CFileException);
+    EXPECT_THROW(ReadID3v2Record(dir.file("missing.mp3"), {}), CFileException);
+    // Nothing is read from the file when the head holds the whole tag.
+    expectRecord(ReadID3v2Record(dir.file("missing.mp3"), withAudio({})), kNoTag);
+}
+
+} // namespace

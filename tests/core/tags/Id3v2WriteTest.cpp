@@ -1,0 +1,423 @@
+#include "core/io/FileException.h"
+#include "core/tags/Id3v2Access.h"
+#include "support/Fixtures.h"
+#include "support/Id3v2Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace fixtures;
+
+// Everything behind the ID3v2 tag that a write must leave byte for byte: audio, an
+// APE tag, a Lyrics3 block and the ID3v1 tag.
+QByteArray tail() {
+    return mpegFrames(4) + QByteArray("APETAGEX") + QByteArray(24, '\x01') +
+           QByteArray("LYRICSBEGININD00002110LYR00005hello000039LYRICS200") +
+           id3v1Tag({"v1 title", "v1 artist", "v1 album", "1990", "v1 comment", 7, 12});
+}
+
+QByteArray behindTag(const QByteArray& file) {
+    return file.mid(tagLength(file));
+}
+
+const RawFrame* findFrame(const QList<RawFrame>& frames, const QByteArray& id) {
+    for (const RawFrame& frame : frames) {
+        if (frame.id == id)
+            return &frame;
+    }
+    return nullptr;
+}
+
+class Id3v2Write : public testing::Test {
+protected:
+    QString put(const QByteArray& tag) {
+        writeFile(m_path, tag + tail());
+        return m_path;
+    }
+    QByteArray now() const { return readFile(m_path); }
+
+    TempDir m_dir;
+    QString m_path = m_dir.file("t.mp3");
+};
+
+struct FieldCase {
+    const char* name;
+    QByteArray tag;
+    QList<ID3v2FieldText> writes;
+    QByteArray idsAfter;
+};
+
+TEST_F(Id3v2Write, FieldWritesReplaceOrRemoveTheirFrames) {
+    const FieldCase cases[] = {
+        {"new artist replaces a band-only artist",
+         id3v2Tag(3, {textFrame("TPE2", "Band"), textFrame("TIT2", "T")}),
+         {{ID3v2Field::Artist, "Solo"}},
+         "TIT2 TPE1"},
+        {"artist removes all four artist frames",
+         id3v2Tag(3, {textFrame("TPE1", "A"), textFrame("TPE2", "B"), textFrame("TPE3", "C"),
+                      textFrame("TCOM", "D")}),
+         {{ID3v2Field::Artist, {}}},
+         ""},
+        {"empty comment keeps the ID3v1 copy",
+         id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
+         {{ID3v2Field::Comment, {}}},
+         "COMM"},
+        {"comment replaces only the undescribed ones",
+         id3v2Tag(3, {commentFrame({}, "a"), commentFrame("iTunNORM", "0 0"),
+                      commentFrame({}, "b", Enc::Latin1, "deu")}),
+         {{ID3v2Field::Comment, "new"}},
+         "COMM COMM"},
+        {"empty title removes only the title",
+         id3v2Tag(3, {textFrame("TIT2", "T"), textFrame("TALB", "A")}),
+         {{ID3v2Field::Title, {}}},
+         "TALB"},
+        {"all seven at once",
+         id3v2Tag(3, {textFrame("TIT2", "old")}),
+         {{ID3v2Field::Title, "T"},
+          {ID3v2Field::Artist, "A"},
+          {ID3v2Field::Album, "B"},
+          {ID3v2Field::Year, "1999"},
+          {ID3v2Field::Comment, "C"},
+          {ID3v2Field::Track, "3/12"},
+          {ID3v2Field::Genre, "Rock"}},
+         "TIT2 TPE1 TALB TYER COMM TRCK TCON"},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(c.tag);
+        WriteID3v2Fields(m_path, c.writes);
+        EXPECT_EQ(frameIds(now()), c.idsAfter);
+        EXPECT_EQ(behindTag(now()), tail());
+    }
+}
+
+TEST_F(Id3v2Write, WrittenFieldsReadBackAsGiven) {
+    put(id3v2Tag(3, {textFrame("TPE2", "Band"), commentFrame("ID3v1 Comment", "v1")}));
+    WriteID3v2Field(m_path, ID3v2Field::Title, QStringLiteral("Bj\u00F6rk"));
+    WriteID3v2Field(m_path, ID3v2Field::Artist, "Solo");
+    WriteID3v2Field(m_path, ID3v2Field::Comment, "mine");
+    WriteID3v2Field(m_path, ID3v2Field::Genre, "Rock");
+    WriteID3v2Field(m_path, ID3v2Field::Track, "3/12");
+    const structID3v2x rec = ReadID3v2Record(m_path);
+    EXPECT_EQ(rec.strTitle, QStringLiteral("Bj\u00F6rk"));
+    EXPECT_EQ(rec.strArtist, QStringLiteral("Solo"));
+    EXPECT_EQ(rec.strComment, QStringLiteral("mine"));
+    EXPECT_EQ(rec.strGenre, QStringLiteral("Rock"));
+    EXPECT_EQ(rec.strTrack, QStringLiteral("3/12"));
+    EXPECT_EQ(rec.bNoV2Tag, 0);
+
+    const QList<RawFrame> frames = tagFrames(now());
+    const RawFrame* comment = nullptr;
+    for (const RawFrame& frame : frames) {
+        if (frame.id == "COMM" && frame.body.mid(1, 4) == QByteArray("XXX\0", 4))
+            comment = &frame;
+    }
+    ASSERT_NE(comment, nullptr) << "a comment in language XXX without description";
+    EXPECT_EQ(frameText(*comment), QStringLiteral("mine"));
+}
+
+struct YearCase {
+    const char* name;
+    QByteArray tag;
+    QString year;
+    QByteArray idsAfter;
+    QString yearReadBack;
+};
+
+TEST_F(Id3v2Write, YearGoesToTheFrameOfTheTagsVersion) {
+    const YearCase cases[] = {
+        {"v2.3 plain year", id3v2Tag(3, {textFrame("TYER", "1990"), textFrame("TDAT", "0101")}),
+         "2001", "TYER", "2001"},
+        {"v2.3 odd year kept whole", id3v2Tag(3, {}), "'99", "TYER", "'99"},
+        {"v2.3 full date split", id3v2Tag(3, {}), "2001-02-03", "TYER TDAT", "2001-02-03"},
+        {"v2.4 year", id3v2Tag(4, {textFrame("TDRC", "1990", Enc::Utf8)}), "1999", "TDRC", "1999"},
+        {"v2.4 odd year", id3v2Tag(4, {}), "ca. 1900", "TDRC", "ca. 1900"},
+        {"v2.3 year removed with its date",
+         id3v2Tag(
+             3, {textFrame("TYER", "1990"), textFrame("TDAT", "0101"), textFrame("TIME", "1200")}),
+         {},
+         "",
+         {}},
+    };
+    for (const YearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(c.tag);
+        WriteID3v2Field(m_path, ID3v2Field::Year, c.year);
+        EXPECT_EQ(frameIds(now()), c.idsAfter);
+        EXPECT_EQ(ReadID3v2Record(m_path).strYear, c.yearReadBack);
+    }
+}
+
+struct EncodingCase {
+    const char* name;
+    int version;
+    QString text;
+    Enc encoding;
+};
+
+TEST_F(Id3v2Write, TextIsLatin1WhenItFitsElseUnicodeOfTheVersion) {
+    const QString bjork = QStringLiteral("Bj\u00F6rk");
+    const QString tokyo = QStringLiteral("\u6771\u4EAC \u00F6");
+    const EncodingCase cases[] = {
+        {"v2.3 Latin-1", 3, bjork, Enc::Latin1},
+        {"v2.3 beyond Latin-1", 3, tokyo, Enc::Utf16},
+        {"v2.4 Latin-1", 4, bjork, Enc::Latin1},
+        {"v2.4 beyond Latin-1", 4, tokyo, Enc::Utf8},
+    };
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(id3v2Tag(c.version, {}, 200));
+        WriteID3v2Fields(m_path, {{ID3v2Field::Title, c.text}, {ID3v2Field::Comment, c.text}});
+        WriteID3v2Lyrics(m_path, c.text);
+        const QByteArray file = now();
+        EXPECT_EQ(int(file[3]), c.version);
+        const QList<RawFrame> frames = tagFrames(file);
+        for (const QByteArray id : {"TIT2", "COMM", "USLT"}) {
+            const RawFrame* frame = findFrame(frames, id);
+            ASSERT_NE(frame, nullptr) << id.constData();
+            EXPECT_EQ(frameEncoding(*frame), c.encoding) << id.constData();
+            EXPECT_EQ(frameText(*frame), c.text) << id.constData();
+        }
+        EXPECT_EQ(ReadID3v2Record(m_path).strTitle, c.text);
+    }
+}
+
+TEST_F(Id3v2Write, UntouchedFramesStayByteForByte) {
+    // Frames TagLib would convert or drop when it reads v2.3 for showing.
+    const RawFrame rvad{"RVAD", QByteArray("\x03\x10\x12\x34\x56\x78\x00\x00", 8)};
+    const QList<RawFrame> v23 = {
+        textFrame("TYER", "1990"),
+        textFrame("TDAT", "3112"),
+        textFrame("TIME", "2359"),
+        textFrame("TORY", "1985"),
+        rvad,
+        textFrame("TSIZ", "12345"),
+        RawFrame{"PRIV", QByteArray("owner\0data", 10)},
+        RawFrame{"TXXX", QByteArray(1, char(Enc::Utf16)) + encodeText("key", Enc::Utf16) +
+                             QByteArray(2, '\0') +
+                             encodeText(QStringLiteral("\u00E9"), Enc::Utf16)},
+        commentFrame("ID3v1 Comment", "v1")};
+    const QList<RawFrame> v24 = {textFrame("TDRC", "1990-12-31T23:59", Enc::Utf8),
+                                 textFrame("TSOP", QStringLiteral("\u00E9"), Enc::Utf8),
+                                 RawFrame{"PRIV", QByteArray("owner\0data", 10)},
+                                 textFrame("TIPL", "producer", Enc::Utf8)};
+    for (const auto& [version, frames] : {std::pair{3, v23}, std::pair{4, v24}}) {
+        SCOPED_TRACE(version);
+        put(id3v2Tag(version, frames, 100));
+        WriteID3v2Field(m_path, ID3v2Field::Title, "New");
+        QList<RawFrame> after = tagFrames(now());
+        ASSERT_EQ(after.size(), frames.size() + 1);
+        EXPECT_EQ(after.takeLast().id, QByteArray("TIT2"));
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            EXPECT_EQ(after[i].id, frames[i].id);
+            EXPECT_EQ(after[i].body, frames[i].body) << frames[i].id.constData();
+        }
+    }
+}
+
+TEST_F(Id3v2Write, TagKeepsItsVersionAndNewTagsAreV23) {
+    struct Case {
+        const char* name;
+        QByteArray tag;
+        int versionAfter;
+    };
+    const Case cases[] = {
+        {"v2.3", id3v2Tag(3, {textFrame("TIT2", "x")}), 3},
+        {"v2.4", id3v2Tag(4, {textFrame("TIT2", "x")}), 4},
+        {"v2.2 becomes v2.3", id3v2Tag(2, {textFrame("TT2", "x"), textFrame("TAL", "Album")}), 3},
+        {"no tag", {}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(c.tag);
+        WriteID3v2Field(m_path, ID3v2Field::Artist, "A");
+        const QByteArray file = now();
+        ASSERT_TRUE(file.startsWith("ID3"));
+        EXPECT_EQ(int(file[3]), c.versionAfter);
+        EXPECT_EQ(behindTag(file), tail());
+        EXPECT_EQ(ReadID3v2Record(m_path).strArtist, QStringLiteral("A"));
+    }
+    EXPECT_EQ(ReadID3v2Record(m_path).strTitle, QString());
+}
+
+TEST_F(Id3v2Write, TagThatFitsIsWrittenInPlaceElseTheFileIsRewritten) {
+    struct Case {
+        const char* name;
+        QByteArray tag;
+        QString title;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"fits the padding", id3v2Tag(3, {textFrame("TIT2", "old")}, 300), "a longer title", true},
+        {"shrinks", id3v2Tag(3, {textFrame("TIT2", QString(500, 'x'))}), "short", true},
+        {"exactly fills", id3v2Tag(3, {textFrame("TIT2", "abc")}), "xyz", true},
+        {"grows past the padding", id3v2Tag(3, {textFrame("TIT2", "old")}, 5), QString(50, 'y'),
+         false},
+        {"no tag yet", {}, "first", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(c.tag);
+        const QByteArray before = now();
+        WriteID3v2Field(m_path, ID3v2Field::Title, c.title);
+        const QByteArray after = now();
+        EXPECT_EQ(behindTag(after), tail());
+        EXPECT_EQ(ReadID3v2Record(m_path).strTitle, c.title);
+        if (c.inPlace) {
+            EXPECT_EQ(after.size(), before.size());
+            EXPECT_EQ(tagLength(after), tagLength(before));
+        } else {
+            EXPECT_GT(tagLength(after), tagLength(before));
+            EXPECT_GE(tagLength(after) - qint64(tagFrames(after).first().body.size()), 1024)
+                << "room left for the next edit";
+        }
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.mp3"});
+    }
+}
+
+TEST_F(Id3v2Write, WritesThatChangeNothingLeaveTheFileAlone) {
+    const QByteArray noTag = tail();
+    const QByteArray bareTag = id3v2Tag(3, {textFrame("TIT2", "T")}, 20);
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::function<void(const QString&)> write;
+    };
+    const Case cases[] = {
+        {"empty title on no tag", noTag,
+         [](const QString& p) { WriteID3v2Field(p, ID3v2Field::Title, {}); }},
+        {"empty lyrics on no tag", noTag, [](const QString& p) { WriteID3v2Lyrics(p, " \n"); }},
+        {"remove pictures on no tag", noTag, [](const QString& p) { RemoveID3v2Pictures(p); }},
+        {"remove lyrics when there are none", bareTag + noTag,
+         [](const QString& p) { RemoveID3v2Lyrics(p); }},
+        {"empty picture", bareTag + noTag,
+         [](const QString& p) {
+             WriteID3v2Picture(p, {{}, "image/png", 3, {}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(m_path, c.file);
+        c.write(m_path);
+        EXPECT_EQ(now(), c.file);
+    }
+}
+
+TEST_F(Id3v2Write, LyricsLoseTrailingWhiteSpaceAndBlankLyricsAreRemoved) {
+    put(id3v2Tag(3, {lyricsFrame("one"), textFrame("TIT2", "T"), lyricsFrame("two")}));
+    WriteID3v2Lyrics(m_path, QStringLiteral("line 1\n\nline 2 \t\r\n\n  "));
+    EXPECT_EQ(frameIds(now()), QByteArray("TIT2 USLT"));
+    EXPECT_EQ(ReadID3v2Lyrics(m_path), QStringLiteral("line 1\n\nline 2"));
+    EXPECT_EQ(tagFrames(now()).last().body.mid(1, 3), QByteArray("XXX"));
+    EXPECT_EQ(ReadID3v2Record(m_path).bNoLyrics, 0);
+
+    WriteID3v2Lyrics(m_path, QStringLiteral("  \r\n \n\t"));
+    EXPECT_EQ(frameIds(now()), QByteArray("TIT2"));
+    EXPECT_EQ(ReadID3v2Record(m_path).bNoLyrics, 1);
+    EXPECT_EQ(behindTag(now()), tail());
+}
+
+TEST_F(Id3v2Write, PictureReplacesTheFirstOfItsTypeOnly) {
+    const QByteArray oldFront = fakePng() + "old front";
+    const QByteArray back = fakePng() + "back";
+    put(id3v2Tag(3, {pictureFrame(3, oldFront), pictureFrame(4, back, "image/png", "b")}));
+    WriteID3v2Picture(m_path, {fakeJpeg(), "image/jpg", 3, "front"});
+    EXPECT_EQ(frameIds(now()), QByteArray("APIC APIC"));
+    const std::optional<ID3v2Picture> front = ReadID3v2Picture(m_path, 3);
+    ASSERT_TRUE(front.has_value());
+    EXPECT_EQ(front->data, fakeJpeg());
+    EXPECT_EQ(front->mimeType, QStringLiteral("image/jpeg"));
+    EXPECT_EQ(front->description, QStringLiteral("front"));
+    ASSERT_TRUE(ReadID3v2Picture(m_path, 4).has_value());
+    EXPECT_EQ(ReadID3v2Picture(m_path, 4)->data, back);
+    EXPECT_EQ(behindTag(now()), tail());
+
+    RemoveID3v2Picture(m_path, 3);
+    EXPECT_FALSE(ReadID3v2Picture(m_path, 3).has_value());
+    EXPECT_TRUE(ReadID3v2Picture(m_path, 4).has_value());
+    RemoveID3v2Pictures(m_path);
+    EXPECT_EQ(ReadID3v2Record(m_path).bNoPicture, 1);
+    EXPECT_THROW(WriteID3v2Picture(m_path, {fakePng(), "image/png", 21, {}}),
+                 std::invalid_argument);
+}
+
+TEST(Id3v2Picture, MimeTypeComesFromTheDataWhenItCan) {
+    EXPECT_EQ(pictureMimeType(fakeJpeg(), "image/jpg"), QStringLiteral("image/jpeg"));
+    EXPECT_EQ(pictureMimeType(fakePng(), "image/jpeg"), QStringLiteral("image/png"));
+    EXPECT_EQ(pictureMimeType("GIF89a....", "image/gif"), QStringLiteral("image/gif"));
+    EXPECT_EQ(pictureMimeType({}, "image/bmp"), QStringLiteral("image/bmp"));
+}
+
+TEST_F(Id3v2Write, RemovingLyricsAndPicturesKeepsTheRest) {
+    put(id3v2Tag(4, {textFrame("TIT2", "T"), lyricsFrame("la"), pictureFrame(3, fakePng()),
+                     pictureFrame(0, fakeJpeg())}));
+    RemoveID3v2Lyrics(m_path);
+    EXPECT_EQ(frameIds(now()), QByteArray("TIT2 APIC APIC"));
+    RemoveID3v2Pictures(m_path);
+    EXPECT_EQ(frameIds(now()), QByteArray("TIT2"));
+    EXPECT_EQ(behindTag(now()), tail());
+}
+
+TEST_F(Id3v2Write, BrokenTagsAreNotRewritten) {
+    const QByteArray frames = id3v2Tag(3, {textFrame("TIT2", "x")});
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int cause;
+    };
+    const Case cases[] = {
+        {"size past the end", QByteArray("ID3\x03\x00\x00\x00\x7F\x00\x00", 10) + frames.mid(10),
+         kCauseEndOfFile},
+        {"bad size byte",
+         QByteArray("ID3\x03\x00\x00\x00\x00\x80\x00", 10) + frames.mid(10) + tail(),
+         kCauseGeneric},
+        {"unknown version",
+         QByteArray("ID3\x07\x00\x00\x00\x00\x00\x20", 10) + frames.mid(10) + tail(),
+         kCauseGeneric},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(m_path, c.file);
+        try {
+            WriteID3v2Field(m_path, ID3v2Field::Title, "new");
+            ADD_FAILURE() << "written";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, c.cause);
+        }
+        EXPECT_EQ(now(), c.file);
+    }
+}
+
+TEST_F(Id3v2Write, SecondTagInARowIsLeftAsItIs) {
+    const QByteArray second = id3v2Tag(3, {textFrame("TALB", "Second")});
+    writeFile(m_path, id3v2Tag(3, {textFrame("TIT2", "First")}, 50) + second + tail());
+    WriteID3v2Field(m_path, ID3v2Field::Title, "Changed");
+    EXPECT_EQ(behindTag(now()), second + tail());
+}
+
+TEST_F(Id3v2Write, PermissionsAreKeptAndAReadOnlyFileBecomesWritable) {
+    for (const bool grows : {false, true}) {
+        SCOPED_TRACE(grows ? "rewritten" : "in place");
+        put(id3v2Tag(3, {textFrame("TIT2", "x")}, grows ? 0 : 100));
+        ASSERT_EQ(::chmod(m_path.toUtf8().constData(), 0444), 0);
+        WriteID3v2Field(m_path, ID3v2Field::Title, "new title");
+        struct stat st {};
+        ASSERT_EQ(::stat(m_path.toUtf8().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(0644));
+        EXPECT_EQ(ReadID3v2Record(m_path).strTitle, QStringLiteral("new title"));
+    }
+}
+
+TEST_F(Id3v2Write, MissingFileThrows) {
+    try {
+        WriteID3v2Field(m_dir.file("missing.mp3"), ID3v2Field::Title, "x");
+        ADD_FAILURE() << "no exception";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, kCauseFileNotFound);
+    }
+}
+
+} // namespace

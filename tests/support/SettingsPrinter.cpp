@@ -1,0 +1,7 @@
+#include "support/SettingsPrinter.h"
+
+void PrintTo(const SettingsValues& values, std::ostream* os) {
+    IniFile file;
+    writeSettings(values, file);
+    *os << '\n' << file.toBytes().toStdString();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/settings/Settings.h"
+
+#include <ostream>
+
+// Shows settings in a failed expectation as the file text they would be saved as.
+void PrintTo(const SettingsValues& values, std::ostream* os);
