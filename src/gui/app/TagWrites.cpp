@@ -1,7 +1,6 @@
 #include "gui/app/TagWrites.h"
 
 #include "core/io/FileAttributes.h"
-#include "core/naming/TagFieldWriter.h"
 #include "core/naming/cfid3lib.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/PreserveTimes.h"
@@ -56,45 +55,6 @@ void writeTicked(const QString& path, const PageInput& input) {
         writeV2Fields(path, input);
 }
 
-// The naming engine's values go through the same writers as the page's fields.
-class FieldWriter : public ITagFieldWriter {
-public:
-    void writeV1(const QString& path, const QList<FieldWrite>& writes) override {
-        for (const FieldWrite& w : writes) {
-            switch (w.field) {
-            case TagField::Artist:
-                massid3lib::WriteArtist(path, w.value);
-                break;
-            case TagField::Title:
-                massid3lib::WriteTitle(path, w.value);
-                break;
-            case TagField::Album:
-                massid3lib::WriteAlbum(path, w.value);
-                break;
-            case TagField::Year:
-                massid3lib::WriteYear(path, w.value);
-                break;
-            case TagField::Comment:
-                massid3lib::WriteComment(path, w.value);
-                break;
-            case TagField::Track:
-                massid3lib::WriteTrack(path, w.value.toInt());
-                break;
-            }
-        }
-    }
-    void writeV2(const QString& path, const QList<FieldWrite>& writes) override {
-        QList<ID3v2FieldText> fields;
-        for (const FieldWrite& w : writes) {
-            static const ID3v2Field kFields[] = {ID3v2Field::Artist, ID3v2Field::Title,
-                                                 ID3v2Field::Album,  ID3v2Field::Year,
-                                                 ID3v2Field::Comment, ID3v2Field::Track};
-            fields.append({kFields[int(w.field)], w.value});
-        }
-        if (!fields.isEmpty())
-            WriteID3v2Fields(path, fields);
-    }
-};
 } // namespace
 
 void writeFileFields(const QString& path, const PageInput& input, bool preserveTimes) {
@@ -107,8 +67,7 @@ void writeFileFormats(const QString& path, const PageInput& input, const FormatI
                       bool preserveTimes, INotifier& notifier) {
     PreserveTimes times(path, preserveTimes);
     writeTicked(path, input);
-    FieldWriter writer;
-    cfid3lib engine(notifier, &writer);
+    cfid3lib engine(notifier);
     engine.m_fileFormat = formats.fileFormat;
     engine.m_dirFormat = formats.dirFormat;
     if (formats.useFileFormat) {
