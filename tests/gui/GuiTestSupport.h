@@ -2,6 +2,9 @@
 
 #include "core/naming/Notifier.h"
 #include "gui/app/MainWindow.h"
+#include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
+#include "gui/lists/TrackTableView.h"
 #include "support/Fixtures.h"
 
 #include <QSignalSpy>
@@ -41,6 +44,24 @@ inline fixtures::V1Fields v1(const char* title, const char* artist, const char* 
     return f;
 }
 
+// Clicks a row of a list as a user would, with Ctrl or Shift held when given.
+inline void clickRow(TrackListView* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    TrackTableView* table = list->table();
+    const QModelIndex index = list->model()->index(row, 0);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers,
+                      table->visualRect(index).center());
+}
+
+// The row of a list that shows a file name.
+inline int rowOfName(TrackListView* list, const QString& name) {
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->model()->cell(row, 0) == name)
+            return row;
+    }
+    return -1;
+}
+
 struct Window {
     RecordingNotifier notifier;
     std::unique_ptr<CBrenlowDlg> window;
@@ -57,6 +78,13 @@ struct Window {
             QVERIFY(loaded.wait(30000));
     }
     CBrenlowDlg* operator->() const { return window.get(); }
+
+    // Runs a command that starts a batch and waits for the batch to end.
+    bool runBatch(Command command) {
+        QSignalSpy done(window.get(), &CBrenlowDlg::batchFinished);
+        window->runCommand(command);
+        return done.wait(30000);
+    }
 };
 
 } // namespace guitest

@@ -40,6 +40,8 @@ QCheckBox* TagPage::makeCheck(PageField field) {
     check->setObjectName(QLatin1String(kFieldNames[field]) + QStringLiteral("Check"));
     check->setChecked(true);
     check->setToolTip(QStringLiteral("Write this field"));
+    // Only the box itself, so that a click anywhere on the control toggles it.
+    check->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_checks[field] = check;
     // A ticked box goes with an editable field.
     connect(check, &QCheckBox::clicked, this, [this, field](bool checked) {
