@@ -34,6 +34,12 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mp
 
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TrackListView::onCurrentRowChanged);
+    // A click makes its row current even when the view had already moved its cursor
+    // there by itself (as it does when it gets the focus with no current row).
+    connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (m_bListReady && index.isValid() && index.row() != m_nCurrentRow)
+            onCurrentRowChanged(index, {});
+    });
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TrackListView::sortByColumn);
     applyDefaultColumns(730);
