@@ -150,7 +150,6 @@ private:
     BackgroundRun* m_run = nullptr;
     bool m_bLoading = false;
     bool m_bCloseWhenStopped = false;
-    bool m_bSettingsSaved = false;
 
     // What a running load produces; taken over when it ends.
     struct PendingLoad;
