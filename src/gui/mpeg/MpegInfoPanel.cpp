@@ -33,9 +33,13 @@ const Slot kSlots[] = {
 
 CMpeginfoDlg::CMpeginfoDlg(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("mpegInfoPanel"));
+    // Ten captioned values share a narrow box; a point less keeps typical values whole.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    setFont(small);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(4);
+    grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
     for (const Slot& slot : kSlots) {
         auto* value = new QLabel(this);
@@ -49,8 +53,9 @@ CMpeginfoDlg::CMpeginfoDlg(QWidget* parent) : QWidget(parent) {
             grid->addWidget(value, slot.row, slot.column, 1, 2);
         }
     }
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(3, 1);
+    // The short yes/no values of the last column leave their room to the others.
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(3, 4);
     grid->setColumnStretch(5, 1);
     m_values[Version]->setText(kEmptyVersion);
 }
