@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/tags/Id3v2Header.h"
+
 #include <QByteArrayView>
 #include <QtGlobal>
 
 class FileBytes;
-
-inline constexpr qint64 kId3v2HeaderSize = 10;
 
 // The ID3v2 tags in front of the audio. Tags that follow one another directly are all
 // counted, so that the audio is taken to start after the last of them; a second tag

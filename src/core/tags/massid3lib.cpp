@@ -97,12 +97,17 @@ structID3v11 massid3lib::ReadTag(const QString& path) {
         return rec;
 
     const RawFile file(path, RawFile::Mode::Read);
-    const TagImage image = readTail(file);
-    if (!isTag(image.bytes))
+    return ParseTag(readTail(file).bytes);
+}
+
+structID3v11 massid3lib::ParseTag(QByteArrayView tag) {
+    structID3v11 rec;
+    SetNoTag(rec);
+    if (tag.size() != kTagSize || !tag.startsWith("TAG"))
         return rec;
 
     // Zero bytes read as spaces, so text after a terminator inside a field is kept.
-    QByteArray text = image.bytes.sliced(kTextStart, kTextEnd - kTextStart);
+    QByteArray text = tag.sliced(kTextStart, kTextEnd - kTextStart).toByteArray();
     text.replace('\0', ' ');
     const auto field = [&](ID3v1Field f) {
         const FieldSpot spot = spotOf(f);
@@ -114,8 +119,8 @@ structID3v11 massid3lib::ReadTag(const QString& path) {
     rec.strAlbum = field(ID3v1Field::Album);
     rec.strYear = field(ID3v1Field::Year);
     rec.strComment = field(ID3v1Field::Comment);
-    rec.strTrack = QString::number(static_cast<unsigned char>(image.bytes[kTrackAt]));
-    rec.strGenre = GenreName(static_cast<unsigned char>(image.bytes[kGenreAt]));
+    rec.strTrack = QString::number(static_cast<unsigned char>(tag[kTrackAt]));
+    rec.strGenre = GenreName(static_cast<unsigned char>(tag[kGenreAt]));
     rec.bNoTag = 0;
     return rec;
 }

@@ -2,6 +2,7 @@
 
 #include "core/tags/TrackRecords.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -21,6 +22,9 @@ class massid3lib {
 public:
     // The file's tag, or the no-tag record when the last 128 bytes do not begin "TAG".
     static structID3v11 ReadTag(const QString& path);
+    // The same from a file's last 128 bytes already in memory; anything else than 128
+    // bytes beginning "TAG" gives the no-tag record.
+    static structID3v11 ParseTag(QByteArrayView lastBytes);
 
     // Empty texts, track "0", genre "Other", bNoTag 1; the file link is kept.
     static void SetNoTag(structID3v11& rec);

@@ -1,0 +1,225 @@
+#include "Mp3Builder.h"
+
+namespace mp3 {
+
+namespace {
+
+const int kBitrates[2][3][16] = {
+    // MPEG-1: Layer I, II, III
+    {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
+     {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
+     {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}},
+    // MPEG-2 and 2.5
+    {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, 0},
+     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0},
+     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}}};
+
+const int kRates[4][3] = {
+    {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+
+void put32(QByteArray& out, uint32_t v) {
+    out += char(v >> 24);
+    out += char(v >> 16);
+    out += char(v >> 8);
+    out += char(v);
+}
+
+void putAt(QByteArray& out, int at, uint32_t v) {
+    out[at] = char(v >> 24);
+    out[at + 1] = char(v >> 16);
+    out[at + 2] = char(v >> 8);
+    out[at + 3] = char(v);
+}
+
+int xingOffset(uint32_t header) {
+    const bool mpeg1 = ((header >> 19) & 3) == 3;
+    const bool mono = ((header >> 6) & 3) == 3;
+    if (mpeg1)
+        return mono ? 21 : 36;
+    return mono ? 13 : 21;
+}
+
+bool fitsLatin1(const QString& value) {
+    for (QChar c : value) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+// UTF-16 little endian with its byte-order mark.
+QByteArray utf16(const QString& value) {
+    QByteArray out("\xFF\xFE", 2);
+    for (QChar c : value) {
+        out += char(c.unicode() & 0xFF);
+        out += char(c.unicode() >> 8);
+    }
+    return out;
+}
+
+} // namespace
+
+int frameLength(uint32_t header) {
+    const int version = (header >> 19) & 3;
+    const int layerBits = (header >> 17) & 3;
+    const int bitrateIndex = (header >> 12) & 15;
+    const int rateIndex = (header >> 10) & 3;
+    if ((header >> 21) != 0x7FF || version == 1 || layerBits == 0 || rateIndex == 3)
+        return 0;
+    const int layer = 3 - layerBits; // 0 Layer I, 1 II, 2 III
+    const int bitrate = kBitrates[version == 3 ? 0 : 1][layer][bitrateIndex];
+    const int rate = kRates[version][rateIndex];
+    if (bitrate == 0)
+        return 0;
+    const int padding = (header >> 9) & 1;
+    if (layer == 0)
+        return (12 * bitrate * 1000 / rate + padding) * 4;
+    const int length = 144 * bitrate * 1000 / rate + padding;
+    return version == 3 ? length : length / 2;
+}
+
+uint32_t withBitrateIndex(uint32_t header, int index) {
+    return (header & ~0xF000u) | (uint32_t(index & 15) << 12);
+}
+
+QByteArray frame(uint32_t header) {
+    const int length = frameLength(header);
+    QByteArray out(length < 4 ? 4 : length, '\0');
+    putAt(out, 0, header);
+    return out;
+}
+
+QByteArray frames(int count, uint32_t header) {
+    const QByteArray one = frame(header);
+    QByteArray out;
+    out.reserve(one.size() * count);
+    for (int i = 0; i < count; ++i)
+        out += one;
+    return out;
+}
+
+QByteArray xingFrame(uint32_t header, uint32_t frameCount, uint32_t byteCount) {
+    QByteArray out = frame(header);
+    const int at = xingOffset(header);
+    out.replace(at, 4, "Xing");
+    putAt(out, at + 4, 0x3); // frame and byte counts present
+    putAt(out, at + 8, frameCount);
+    putAt(out, at + 12, byteCount);
+    return out;
+}
+
+QByteArray vbrStream(int count, uint32_t header) {
+    QByteArray body;
+    for (int i = 0; i < count; ++i)
+        body += frame(withBitrateIndex(header, 5 + (i * 7) % 9));
+    QByteArray first = xingFrame(header, uint32_t(count), 0);
+    putAt(first, xingOffset(header) + 12, uint32_t(first.size() + body.size()));
+    return first + body;
+}
+
+QByteArray id3v1(const V1Tag& tag) {
+    QByteArray out(128, '\0');
+    auto put = [&out](int at, const QByteArray& bytes, int length) {
+        for (int i = 0; i < length && i < bytes.size(); ++i)
+            out[at + i] = bytes[i];
+    };
+    put(0, "TAG", 3);
+    put(3, tag.title, 30);
+    put(33, tag.artist, 30);
+    put(63, tag.album, 30);
+    put(93, tag.year, 4);
+    put(97, tag.comment, 28);
+    out[126] = char(tag.track);
+    out[127] = char(tag.genre);
+    return out;
+}
+
+QByteArray syncSafe(uint32_t value) {
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[i] = char((value >> (21 - 7 * i)) & 0x7F);
+    return out;
+}
+
+QByteArray encodedText(const QString& value, bool terminate) {
+    QByteArray out;
+    if (fitsLatin1(value)) {
+        out += '\0';
+        out += value.toLatin1();
+        if (terminate)
+            out += '\0';
+        return out;
+    }
+    out += '\x01';
+    out += utf16(value);
+    if (terminate)
+        out += QByteArray(2, '\0');
+    return out;
+}
+
+Id3v2Tag& Id3v2Tag::raw(const char* id, const QByteArray& body) {
+    m_frames += QByteArray(id, 4);
+    put32(m_frames, uint32_t(body.size()));
+    m_frames += QByteArray(2, '\0');
+    m_frames += body;
+    return *this;
+}
+
+Id3v2Tag& Id3v2Tag::text(const char* id, const QString& value) {
+    return raw(id, encodedText(value));
+}
+
+// The description and the text share the encoding byte of the whole frame.
+static QByteArray languageFrame(const QString& description, const QString& value) {
+    const bool wide = !fitsLatin1(description) || !fitsLatin1(value);
+    QByteArray body(1, wide ? '\x01' : '\0');
+    body += "eng";
+    if (wide) {
+        body += utf16(description) + QByteArray(2, '\0');
+        body += utf16(value);
+    } else {
+        body += description.toLatin1() + QByteArray(1, '\0');
+        body += value.toLatin1();
+    }
+    return body;
+}
+
+Id3v2Tag& Id3v2Tag::comment(const QString& value, const QString& description) {
+    return raw("COMM", languageFrame(description, value));
+}
+
+Id3v2Tag& Id3v2Tag::lyrics(const QString& value) {
+    return raw("USLT", languageFrame({}, value));
+}
+
+Id3v2Tag& Id3v2Tag::picture(int size, int pictureType, const QByteArray& mime) {
+    QByteArray body;
+    body += '\0';
+    body += mime;
+    body += '\0';
+    body += char(pictureType);
+    body += QByteArray("cover", 6); // description with its terminator
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 131 + 7) & 0xFF);
+    if (size >= 2) {
+        data[0] = char(0xFF);
+        data[1] = char(0xD8);
+    }
+    return raw("APIC", body + data);
+}
+
+Id3v2Tag& Id3v2Tag::padding(int bytes) {
+    m_padding = bytes;
+    return *this;
+}
+
+QByteArray Id3v2Tag::bytes() const {
+    QByteArray out("ID3\x03\x00\x00", 6);
+    out += syncSafe(uint32_t(m_frames.size() + m_padding));
+    out += m_frames;
+    out += QByteArray(m_padding, '\0');
+    return out;
+}
+
+} // namespace mp3

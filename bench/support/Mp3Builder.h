@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// Builds MP3 file bytes for tests, benchmarks and fuzzing seeds: MPEG audio frames (with
+// a Xing header for VBR files), ID3v1.1 tags and ID3v2.3 tags with text, comment, lyrics
+// and picture frames.
+namespace mp3 {
+
+// Header words of common frames (MPEG-1 Layer III, 44100 Hz, no CRC).
+inline constexpr uint32_t kCbr128Stereo = 0xFFFB9064u; // 128 kbps, joint stereo: 417 bytes
+inline constexpr uint32_t kCbr128Mono = 0xFFFB90C4u;   // 128 kbps, mono
+inline constexpr uint32_t kMpeg2Cbr64 = 0xFFF38064u;   // MPEG-2, 22050 Hz, 64 kbps
+
+// The length in bytes of the frame a header announces, 0 for a header that is not valid.
+int frameLength(uint32_t header);
+// The header with another bitrate index (1..14).
+uint32_t withBitrateIndex(uint32_t header, int index);
+
+// One frame: the header, then zero bytes up to the frame length.
+QByteArray frame(uint32_t header);
+// count frames of the same header.
+QByteArray frames(int count, uint32_t header = kCbr128Stereo);
+// A first frame carrying a Xing header that announces frameCount frames and byteCount
+// bytes, placed where decoders look for it for the header's version and channel mode.
+QByteArray xingFrame(uint32_t header, uint32_t frameCount, uint32_t byteCount);
+// A VBR stream: a Xing frame followed by count frames whose bitrates vary.
+QByteArray vbrStream(int count, uint32_t header = kCbr128Stereo);
+
+struct V1Tag {
+    QByteArray title, artist, album, year, comment; // raw bytes (Windows-1252)
+    int track = 0;
+    int genre = 12;
+};
+// The 128-byte ID3v1.1 tag.
+QByteArray id3v1(const V1Tag& tag);
+
+// An ID3v2.3 tag, built frame by frame.
+class Id3v2Tag {
+public:
+    // A text frame (TIT2, TPE1, ...); Latin-1 when the text fits, otherwise UTF-16 with BOM.
+    Id3v2Tag& text(const char* id, const QString& value);
+    Id3v2Tag& comment(const QString& value, const QString& description = {});
+    Id3v2Tag& lyrics(const QString& value);
+    // An attached picture of the given type with size bytes of data.
+    Id3v2Tag& picture(int size, int pictureType = 3, const QByteArray& mime = "image/jpeg");
+    // Any frame with its raw body.
+    Id3v2Tag& raw(const char* id, const QByteArray& body);
+    Id3v2Tag& padding(int bytes);
+
+    // The whole tag: the ten-byte header, the frames, the padding.
+    QByteArray bytes() const;
+
+private:
+    QByteArray m_frames;
+    int m_padding = 0;
+};
+
+// Encodes a text for a frame body: the encoding byte, then the text.
+QByteArray encodedText(const QString& value, bool terminate = false);
+// Four bytes of a 28-bit number, seven bits per byte.
+QByteArray syncSafe(uint32_t value);
+
+} // namespace mp3

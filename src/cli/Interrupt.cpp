@@ -1,0 +1,30 @@
+#include "cli/Interrupt.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<CancelFlag*> g_interruptFlag{nullptr};
+
+static_assert(std::atomic<CancelFlag*>::is_always_lock_free);
+
+extern "C" void onInterrupt(int) {
+    if (CancelFlag* flag = g_interruptFlag.load())
+        flag->cancel();
+}
+
+} // namespace
+
+InterruptGuard::InterruptGuard(CancelFlag& flag)
+    : m_pPreviousFlag(g_interruptFlag.exchange(&flag)) {
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &m_previous);
+}
+
+InterruptGuard::~InterruptGuard() {
+    sigaction(SIGINT, &m_previous, nullptr);
+    g_interruptFlag.store(m_pPreviousFlag);
+}

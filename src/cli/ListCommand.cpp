@@ -1,0 +1,166 @@
+#include "cli/CliCommand.h"
+#include "cli/Interrupt.h"
+#include "core/batch/ExportText.h"
+#include "core/tags/FolderLoader.h"
+#include "core/tags/ListColumns.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <chrono>
+#include <memory>
+#include <unistd.h>
+
+// quorvel-cli list: loads a folder as the window does and prints the rows of the ID3v1.1
+// list (or the ID3v2.x list) in the export text format or as JSON lines.
+
+namespace {
+
+struct ListArgs {
+    bool recurse = false;
+    TrackList list = TrackList::ID3v11;
+    QString columns; // comma-separated titles; empty for every column
+    bool json = false;
+    QString folder;
+};
+
+int usageError(CliContext& ctx, const QString& message) {
+    std::fprintf(ctx.err, "quorvel-cli list: %s\n", qPrintable(message));
+    return kExitUsage;
+}
+
+// Returns an error message, or an empty text when the arguments are usable.
+QString parseArgs(const QStringList& args, ListArgs& parsed) {
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded &&
+                   (arg == QLatin1String("-r") || arg == QLatin1String("--recursive"))) {
+            parsed.recurse = true;
+        } else if (!optionsEnded && arg == QLatin1String("--v2")) {
+            parsed.list = TrackList::ID3v2x;
+        } else if (!optionsEnded && arg == QLatin1String("--json")) {
+            parsed.json = true;
+        } else if (!optionsEnded && arg == QLatin1String("--columns")) {
+            if (++i == args.size())
+                return QStringLiteral("--columns needs a list of column titles");
+            parsed.columns = args[i];
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("--columns="))) {
+            parsed.columns = arg.mid(10);
+        } else if (!optionsEnded && arg.startsWith(u'-') && arg.size() > 1) {
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        } else if (parsed.folder.isEmpty()) {
+            parsed.folder = arg;
+        } else {
+            return QStringLiteral("only one folder can be listed");
+        }
+    }
+    if (parsed.folder.isEmpty())
+        return QStringLiteral("no folder given");
+    return {};
+}
+
+// The chosen columns by title (letter case ignored), or every column of the list.
+QString resolveColumns(const ListArgs& args, QList<int>& columns) {
+    if (args.columns.isEmpty()) {
+        for (int c = 0; c < columnCount(args.list); ++c)
+            columns.append(c);
+        return {};
+    }
+    const QStringList titles = columnTitles(args.list);
+    for (const QString& wanted : args.columns.split(u',')) {
+        const QString title = wanted.trimmed();
+        qsizetype index = -1;
+        for (qsizetype c = 0; c < titles.size() && index < 0; ++c) {
+            if (titles[c].compare(title, Qt::CaseInsensitive) == 0)
+                index = c;
+        }
+        if (index < 0)
+            return QStringLiteral("unknown column '%1'; the columns are: %2")
+                .arg(title, titles.join(QStringLiteral(",")));
+        columns.append(int(index));
+    }
+    return {};
+}
+
+void write(FILE* out, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+}
+
+// Shows the status line on a terminal, redrawn at most ten times a second.
+ProgressCallback terminalProgress(FILE* err) {
+    if (!::isatty(::fileno(err)))
+        return {};
+    auto lastShown = std::make_shared<std::chrono::steady_clock::time_point>();
+    return [err, lastShown](const ProgressReport& report) {
+        const auto now = std::chrono::steady_clock::now();
+        if (report.done != 0 && now - *lastShown < std::chrono::milliseconds(100))
+            return;
+        *lastShown = now;
+        std::fprintf(err, "\r\033[K%s %d%%", qPrintable(report.status), report.percent);
+        std::fflush(err);
+    };
+}
+
+void printRows(CliContext& ctx, const TrackStore& store, const ListArgs& args,
+               const QList<int>& columns) {
+    if (!args.json)
+        write(ctx.out, exportHeaderLine(args.list, columns));
+    for (qsizetype row = 0; row < store.rowCount(args.list); ++row) {
+        if (!args.json) {
+            write(ctx.out, exportRowLine(store, args.list, row, columns));
+            continue;
+        }
+        QJsonObject object;
+        for (int column : columns)
+            object.insert(columnTitle(args.list, column), cellText(store, args.list, row, column));
+        write(ctx.out,
+              QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
+    }
+    std::fflush(ctx.out);
+}
+
+int runList(CliContext& ctx) {
+    ListArgs args;
+    if (const QString error = parseArgs(ctx.args, args); !error.isEmpty())
+        return usageError(ctx, error);
+    QList<int> columns;
+    if (const QString error = resolveColumns(args, columns); !error.isEmpty())
+        return usageError(ctx, error);
+    if (!QFileInfo(args.folder).isDir())
+        return usageError(ctx, QStringLiteral("'%1' is not a folder").arg(args.folder));
+
+    CancelFlag cancel;
+    TrackStore store;
+    LoadOptions options;
+    options.bRecurse = args.recurse;
+    options.progress = terminalProgress(ctx.err);
+    options.pCancel = &cancel;
+    LoadOutcome outcome;
+    {
+        InterruptGuard interrupt(cancel);
+        outcome = LoadTracks(store, args.folder, options);
+    }
+    if (options.progress)
+        std::fprintf(ctx.err, "\r\033[K%s\n", qPrintable(outcome.strStatus));
+    if (!outcome.bFolderRead) {
+        std::fprintf(ctx.err, "quorvel-cli list: cannot read folder '%s'\n",
+                     qPrintable(args.folder));
+        return kExitFailures;
+    }
+    if (outcome.bAborted)
+        std::fprintf(ctx.err, "quorvel-cli list: interrupted after %lld of %lld files\n",
+                     qlonglong(outcome.nFilesLoaded), qlonglong(outcome.nFilesFound));
+    printRows(ctx, store, args, columns);
+    return kExitOk;
+}
+
+} // namespace
+
+QUORVEL_CLI_COMMAND(list, "list",
+                    "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] FOLDER   "
+                    "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
+                    runList)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/tags/TrackStore.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The tab-delimited text of exported list rows: every field in double quotes (inner
+// quotes, tabs and line breaks written unchanged), separated by tabs, each line ending
+// in CR LF.
+
+// One line of the given fields.
+QString exportLine(const QStringList& fields);
+
+// The header line: the titles of the columns, in the given order. A column outside the
+// list throws std::invalid_argument.
+QString exportHeaderLine(TrackList list, const QList<int>& columns);
+
+// The line of one row (an index into the list's row order): the texts its cells show.
+QString exportRowLine(const TrackStore& store, TrackList list, qsizetype row,
+                      const QList<int>& columns);
+
+// The columns exported unless the user chose others: every column but "Status".
+QList<int> defaultExportColumns(TrackList list);

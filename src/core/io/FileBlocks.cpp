@@ -1,0 +1,115 @@
+#include "core/io/FileBlocks.h"
+
+#include "core/io/FileException.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QByteArrayView FileBlocks::tail() const {
+    if (!m_tail.isEmpty())
+        return m_tail;
+    const qint64 n = std::min(m_size, kTailBytes);
+    const qint64 start = m_size - n;
+    // The head covers the tail whenever no tail was read; a file that shrank while it
+    // was read gives a shorter view.
+    if (start >= m_head.size())
+        return {};
+    return QByteArrayView(m_head).sliced(start, std::min<qint64>(n, m_head.size() - start));
+}
+
+void FileBlocks::load(qint64 size) {
+    m_size = size;
+    m_head = readSource(0, std::min(size, kHeadBytes));
+    if (size > m_head.size()) {
+        const qint64 n = std::min(size, kTailBytes);
+        m_tail = readSource(size - n, n);
+    }
+}
+
+void FileBlocks::growHead(qint64 n) {
+    const qint64 want = std::min(n, m_size);
+    if (want <= m_head.size())
+        return;
+    m_head += readSource(m_head.size(), want - m_head.size());
+}
+
+QByteArray FileBlocks::bytesAt(qint64 pos, qint64 n) const {
+    if (pos < 0 || n <= 0 || pos >= m_size)
+        return {};
+    n = std::min(n, m_size - pos);
+    if (pos + n <= m_head.size())
+        return m_head.sliced(pos, n);
+    return readSource(pos, n);
+}
+
+DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
+    const QByteArray native = QFile::encodeName(path);
+    do {
+        m_fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        throw CFileException::fromErrno(errno, path);
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) {
+        const int err = errno;
+        ::close(m_fd);
+        throw CFileException::fromErrno(err, path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        throw CFileException(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : EINVAL, path);
+    }
+    try {
+        load(st.st_size);
+    } catch (...) {
+        ::close(m_fd);
+        throw;
+    }
+}
+
+DiskFileBlocks::~DiskFileBlocks() {
+    ::close(m_fd);
+}
+
+void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
+    buffer.resize(n);
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(m_fd, buffer.data() + done, size_t(n - done), pos + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw CFileException::fromErrno(errno, m_path);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    buffer.truncate(done);
+}
+
+QByteArray DiskFileBlocks::readSource(qint64 pos, qint64 n) const {
+    // Heads go into one buffer per thread, reused once the previous file's blocks are
+    // gone: that spares a large allocation and fresh pages for every file.
+    thread_local QByteArray headBuffer;
+    if (pos == 0 && n <= kHeadBytes) {
+        readInto(headBuffer, pos, n);
+        return headBuffer;
+    }
+    QByteArray buffer;
+    readInto(buffer, pos, n);
+    return buffer;
+}
+
+MemoryFileBlocks::MemoryFileBlocks(QByteArray bytes) : m_bytes(std::move(bytes)) {
+    load(m_bytes.size());
+}
+
+QByteArray MemoryFileBlocks::readSource(qint64 pos, qint64 n) const {
+    if (pos >= m_bytes.size())
+        return {};
+    return m_bytes.sliced(pos, std::min<qint64>(n, m_bytes.size() - pos));
+}

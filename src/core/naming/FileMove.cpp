@@ -1,0 +1,164 @@
+#include "core/naming/FileMove.h"
+
+#include "core/naming/ErrorStatus.h"
+
+#include <QByteArray>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void failWith(int err) {
+    throw CSystemError(err);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_fd; }
+    // Closes now, so that a failing close (a late write error) can be seen.
+    int close() {
+        const int rc = ::close(m_fd);
+        m_fd = -1;
+        return rc;
+    }
+
+private:
+    int m_fd;
+};
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Hard links are missing on FAT-like and some network or FUSE file systems.
+bool linksUnsupported(int err) {
+    return err == EPERM || err == EOPNOTSUPP || err == ENOTSUP || err == ENOSYS || err == EMLINK;
+}
+
+// An atomic no-replace rename is missing on some network and FUSE file systems.
+bool noReplaceUnsupported(int err) {
+    return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == ENOTSUP;
+}
+
+void copyContents(int in, int out) {
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), size_t(buffer.size()));
+        if (got == 0)
+            return;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            failWith(errno);
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer.constData() + done, size_t(got - done));
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                failWith(errno);
+            }
+            done += put;
+        }
+    }
+}
+
+void syncFolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
+    FileDescriptor dir(openRetrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get()); // best effort: some file systems refuse to sync a folder
+}
+
+// Writes the whole copy of `in` into the new file `out` and makes it durable.
+void fillCopy(int in, const struct stat& st, FileDescriptor& out) {
+    copyContents(in, out.get());
+    if (::fchmod(out.get(), st.st_mode & 07777) != 0)
+        failWith(errno);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::futimens(out.get(), times) != 0)
+        failWith(errno);
+    if (::fsync(out.get()) != 0)
+        failWith(errno);
+    if (out.close() != 0)
+        failWith(errno);
+}
+
+} // namespace
+
+namespace filemove_detail {
+
+void moveByCopy(const QString& source, const QString& target) {
+    const QByteArray from = source.toUtf8();
+    const QByteArray to = target.toUtf8();
+    FileDescriptor in(openRetrying(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (in.get() < 0)
+        failWith(errno);
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0)
+        failWith(errno);
+    if (!S_ISREG(st.st_mode))
+        failWith(EINVAL);
+
+    FileDescriptor out(
+        openRetrying(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
+    if (out.get() < 0)
+        failWith(errno);
+    try {
+        fillCopy(in.get(), st, out);
+        syncFolderOf(to);
+        if (::unlink(from.constData()) != 0)
+            failWith(errno);
+    } catch (...) {
+        // The copy was created by us alone (O_EXCL); removing it restores the old state.
+        ::unlink(to.constData());
+        throw;
+    }
+}
+
+void moveByLink(const QString& source, const QString& target) {
+    const QByteArray from = source.toUtf8();
+    const QByteArray to = target.toUtf8();
+    if (::link(from.constData(), to.constData()) != 0) {
+        const int err = errno;
+        if (err == EXDEV || linksUnsupported(err))
+            return moveByCopy(source, target);
+        failWith(err);
+    }
+    if (::unlink(from.constData()) != 0) {
+        const int err = errno;
+        ::unlink(to.constData());
+        failWith(err);
+    }
+}
+
+} // namespace filemove_detail
+
+void moveFileNoReplace(const QString& source, const QString& target) {
+    const QByteArray from = source.toUtf8();
+    const QByteArray to = target.toUtf8();
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    const int err = errno;
+    if (err == EXDEV)
+        return filemove_detail::moveByCopy(source, target);
+    if (noReplaceUnsupported(err))
+        return filemove_detail::moveByLink(source, target);
+    failWith(err);
+}

@@ -1,0 +1,98 @@
+#include "core/naming/NameText.h"
+
+#include "core/naming/TagPlaceholders.h"
+
+#include <limits>
+
+bool isNameSpace(QChar c) {
+    switch (c.unicode()) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString trimmedEnd(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && isNameSpace(text[end - 1]))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QString trimmedStart(QString text) {
+    qsizetype start = 0;
+    while (start < text.size() && isNameSpace(text[start]))
+        ++start;
+    return text.mid(start);
+}
+
+QString trimmedBoth(QString text) {
+    return trimmedStart(trimmedEnd(std::move(text)));
+}
+
+int leadingNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && isNameSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        value = value * 10 + (text[i].unicode() - '0');
+        if (value > std::numeric_limits<int>::max()) {
+            value = std::numeric_limits<int>::max();
+            break;
+        }
+    }
+    return int(negative ? -value : value);
+}
+
+QString CleanFileName(const QString& name) {
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name) {
+        if (c.unicode() < 32 || kIllegalNameChars.contains(c))
+            continue;
+        out.append(c);
+    }
+    return trimmedBoth(out);
+}
+
+bool isDotsOnly(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+QString cutToFit(const QString& text, qsizetype maxChars, qsizetype maxBytes) {
+    qsizetype chars = 0;
+    qsizetype bytes = 0;
+    qsizetype end = 0;
+    while (end < text.size() && chars < maxChars) {
+        const bool pair =
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(text[end], text[end + 1]) : char32_t(text[end].unicode());
+        const qsizetype width = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (bytes + width > maxBytes)
+            break;
+        bytes += width;
+        ++chars;
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
+}

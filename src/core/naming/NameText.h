@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Text rules shared by splitting names into tag values and building names from tags.
+
+// A built name holds at most this many characters before its extension...
+inline constexpr qsizetype kMaxNameChars = 239;
+// ...and the whole name, extension included, fits the file system's limit in UTF-8.
+inline constexpr qsizetype kMaxNameBytes = 255;
+
+// Blank, tab and line-break characters.
+bool isNameSpace(QChar c);
+QString trimmedEnd(QString text);
+QString trimmedStart(QString text);
+QString trimmedBoth(QString text);
+
+// The decimal number at the start of a text: leading white space and a sign allowed,
+// 0 when there is no number; clamped to the int range.
+int leadingNumber(const QString& text);
+
+// The text without the characters that a file name cannot hold (the nine illegal name
+// characters and control characters), trimmed at both ends. No `/` survives.
+QString CleanFileName(const QString& name);
+
+// True for a non-empty text made of dots only ("." and ".." would leave the folder).
+bool isDotsOnly(const QString& text);
+
+// The longest start of text with at most maxChars characters and at most maxBytes bytes
+// in UTF-8, never splitting a character.
+QString cutToFit(const QString& text, qsizetype maxChars, qsizetype maxBytes);

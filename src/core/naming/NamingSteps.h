@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/naming/cfid3lib.h"
+#include "core/settings/Settings.h"
+#include "core/tags/TrackRecords.h"
+#include "core/text/CaseWordLists.h"
+
+#include <QStringList>
+#include <functional>
+
+// The per-file steps of Rename Files, Create Directory and Clean Filenames. Each step
+// is a plan, worked out from texts alone without touching the file system, and the
+// application of that plan. A dry run prints the plans; the real run applies the very
+// same plans, so both agree.
+
+struct PlannedMove {
+    QString source;
+    // The new full path; empty when no name could be built (applying then fails).
+    QString target;
+    // Folders the target needs, top first, created when missing.
+    QStringList folders;
+
+    bool changesPath() const { return !target.isEmpty() && target != source; }
+};
+
+// What applying the plan would do now that the file system can tell: the folders of the
+// plan that do not exist yet. Reads only.
+QStringList missingFolders(const PlannedMove& plan);
+
+// Creates the missing folders, moves the file without replacing anything, and removes
+// the folders the move left empty below the chain's root. Returns the new path (the old
+// one when the plan does not change it). Throws CSystemError with errno on failure,
+// ENOENT when the plan has no target; the file then stays where it was and folders
+// created for it are removed again.
+QString applyMove(const PlannedMove& plan);
+
+// Rename Files with "Use Filename Format": the name built from the record by the
+// engine's m_fileFormat, with bitrate and mode appended when asked, in the same folder.
+PlannedMove PlanRenameByFormat(const QString& path, const structID3v11& record,
+                               const structszMpgHeader& mpeg, const cfid3lib& engine,
+                               const RenameOptions& options);
+PlannedMove PlanRenameByFormat(const QString& path, const structID3v2x& record,
+                               const structszMpgHeader& mpeg, const cfid3lib& engine,
+                               const RenameOptions& options);
+// Gives the owner write permission (as before every change), then applies the plan.
+QString RenameFileByFormat(const QString& path, const structID3v11& record,
+                           const structszMpgHeader& mpeg, const cfid3lib& engine,
+                           const RenameOptions& options);
+QString RenameFileByFormat(const QString& path, const structID3v2x& record,
+                           const structszMpgHeader& mpeg, const cfid3lib& engine,
+                           const RenameOptions& options);
+
+// Create Directory, and the directory step of Rename Files: the file moved into the
+// folder chain that the engine's m_dirFormat builds from the record. Create Directory
+// calls ClearAttributes on the file before this step; Rename Files does not.
+PlannedMove PlanMoveByDirFormat(const QString& path, const structID3v11& record,
+                                const cfid3lib& engine, const RenameOptions& options);
+PlannedMove PlanMoveByDirFormat(const QString& path, const structID3v2x& record,
+                                const cfid3lib& engine, const RenameOptions& options);
+QString MoveByDirFormat(const QString& path, const structID3v11& record, const cfid3lib& engine,
+                        const RenameOptions& options);
+QString MoveByDirFormat(const QString& path, const structID3v2x& record, const cfid3lib& engine,
+                        const RenameOptions& options);
+
+// Clean Filenames: the base name put through case correction, the extension in lower
+// case. A corrected name that is empty or dots only keeps the file's name.
+using CaseCorrector = std::function<QString(const QString&)>;
+PlannedMove PlanCleanOneFileName(const QString& path, const CaseCorrector& correctCase);
+// Gives the owner write permission, then applies the plan.
+QString CleanOneFileName(const QString& path, const CaseCorrector& correctCase);
+// The same with the case correction of tag fields, steered by the user's word lists.
+PlannedMove PlanCleanOneFileName(const QString& path, const CaseWordLists& lists);
+QString CleanOneFileName(const QString& path, const CaseWordLists& lists);

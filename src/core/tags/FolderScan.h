@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/batch/Progress.h"
+
+#include <QString>
+#include <functional>
+
+// Walks a folder the way both passes of a load do: entries in the order the file system
+// returns them (dot entries skipped), a subfolder's entries visited at the point where
+// the subfolder was met, depth first. A folder reached twice (through a symbolic link)
+// is entered only once, so a link loop cannot recurse without end.
+class FolderWalk {
+public:
+    // Called for each MP3 file with its full path and its name.
+    using FileVisitor = std::function<void(const QString& path, const QString& name)>;
+
+    FolderWalk(bool recurse, const CancelFlag* cancel = nullptr)
+        : m_bRecurse(recurse), m_pCancel(cancel) {}
+
+    // Returns false when the folder itself cannot be read (it then yields no files).
+    // Stops before the next entry once the cancel flag is set.
+    bool run(const QString& folder, const FileVisitor& visit);
+
+    bool wasCancelled() const { return m_bCancelled; }
+
+private:
+    struct Impl;
+
+    bool m_bRecurse;
+    const CancelFlag* m_pCancel;
+    bool m_bCancelled = false;
+};
+
+// The number of MP3 files in the folder and, when recurse is set, its subfolders.
+qsizetype CountMp3Files(const QString& folder, bool recurse);
+
+// A folder path without trailing slashes (the root stays "/").
+QString withoutTrailingSlash(const QString& folder);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/tags/TrackStore.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The columns of the two file lists: titles, default order and widths, the text each cell
+// shows (answered from the records on every request, never copied into the view) and
+// each column's sort rule. Both lists share their first 22 columns.
+
+namespace ID3v1Col {
+enum : int {
+    FileName,
+    Title,
+    Artist,
+    Album,
+    Year,
+    Comment,
+    Track,
+    Genre,
+    FilePath,
+    TagInfo,
+    FileSize,
+    HeaderPosition,
+    Length,
+    MPEGVersion,
+    Bitrate,
+    Frequency,
+    Mode,
+    Frames,
+    CRC,
+    Copyright,
+    Original,
+    Emphasis,
+    Status,
+    Count
+};
+}
+
+namespace ID3v2Col {
+enum : int {
+    FileName,
+    Title,
+    Artist,
+    Album,
+    Year,
+    Comment,
+    Track,
+    Genre,
+    FilePath,
+    TagInfo,
+    FileSize,
+    HeaderPosition,
+    Length,
+    MPEGVersion,
+    Bitrate,
+    Frequency,
+    Mode,
+    Frames,
+    CRC,
+    Copyright,
+    Original,
+    Emphasis,
+    Lyrics,
+    Picture,
+    Status,
+    Count
+};
+}
+
+// Column index of the file name, the same in both lists; loads sort by it.
+inline constexpr int kColFileName = ID3v1Col::FileName;
+
+int columnCount(TrackList list);
+// The header title of a column; empty for an index outside the list's columns.
+QString columnTitle(TrackList list, int column);
+QStringList columnTitles(TrackList list);
+// The column with this exact title, or -1.
+int columnIndex(TrackList list, QStringView title);
+
+// Display order at first start: column 0, then "Status", then the rest in index order.
+QList<int> defaultColumnOrder(TrackList list);
+// Initial pixel width of a column for a list whose client area is listWidth pixels wide.
+int defaultColumnWidth(TrackList list, int column, int listWidth);
+
+// The text shown in a cell. The row indexes the list's row order (out of range throws
+// std::invalid_argument); a column outside the list gives the empty text.
+QString cellText(const TrackStore& store, TrackList list, qsizetype row, int column);
+// The same for a file given by its element index.
+QString elementCellText(const TrackStore& store, TrackList list, qsizetype element, int column);
+
+// The column's sort rule applied to two files (element indexes), ascending: negative,
+// zero or positive. A column without a rule compares equal.
+int CompareRows(const TrackStore& store, TrackList list, int column, qsizetype elementA,
+                qsizetype elementB);
+
+// Sorts the list's row order by the column, ascending or descending. Only the row order
+// moves; rows that compare equal keep their previous order.
+void SortRows(TrackStore& store, TrackList list, int column, bool ascending);
+
+// The number at the start of a text (leading blanks skipped, an optional sign, digits up
+// to the first other character; 0 when there are none), as the number sort rule reads it.
+qint64 leadingNumber(QStringView text);

@@ -1,0 +1,126 @@
+#include "core/tags/ReadOneFile.h"
+
+#include "core/io/FileBlocks.h"
+#include "core/io/FileBytes.h"
+#include "core/io/FileException.h"
+#include "core/io/RawFile.h"
+#include "core/mpeg/CMpgHeader.h"
+#include "core/tags/Id3v2Access.h"
+#include "core/tags/Id3v2Header.h"
+#include "core/tags/LeadingTags.h"
+#include "core/tags/massid3lib.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+// A search that starts at the file's end finds nothing: the texts of a file without a
+// frame, with its size.
+structszMpgHeader noHeaderTexts(qint64 fileSize) {
+    CMpgHeader none;
+    FileBytes bytes(fileSize, {});
+    none.FindFirstFrame(bytes, fileSize);
+    return none.MakeTexts();
+}
+
+structID3v11 noTagID3v11() {
+    structID3v11 rec;
+    massid3lib::SetNoTag(rec);
+    return rec;
+}
+
+// The size the file's status gives, for a file that could not be opened; 0 when even
+// that fails.
+qint64 statSize(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+               ? qint64(st.st_size)
+               : 0;
+}
+
+// A leading tag larger than the head is read in the same request as the block behind
+// it, where the next tag header and the first frame are looked for.
+void coverFirstTag(FileBlocks& blocks) {
+    const qint64 firstTag =
+        std::max(id3v2TagSize(blocks.head()), locateId3v2Tag(blocks.head()).length);
+    if (firstTag > blocks.head().size())
+        blocks.growHead(firstTag + FileBytes::kBlockSize);
+}
+
+structszMpgHeader mpegTexts(FileBlocks& blocks) {
+    FileBytes bytes(blocks.size(), blocks.head(), 0,
+                    [&blocks](qint64 pos, qint64 n) { return blocks.bytesAt(pos, n); });
+    CMpgHeader parser;
+    try {
+        parser.FindFirstFrame(bytes, measureLeadingTags(bytes).nBytes);
+    } catch (const CFileException&) {
+        return noHeaderTexts(blocks.size());
+    }
+    return parser.MakeTexts();
+}
+
+// The ID3v1.1 record from the tail. A file shorter than a tag fails as a seek before its
+// start does when the tag is read from the file alone, and one that shrank while it was
+// read as a read past its end.
+structID3v11 id3v11(const FileBlocks& blocks, const QString& path, CErrorStatus& status) {
+    if (!hasMp3Extension(path))
+        return noTagID3v11();
+    if (blocks.size() < FileBlocks::kTailBytes) {
+        status.m_nCause = kCauseBadSeek;
+        return noTagID3v11();
+    }
+    if (blocks.tail().size() < FileBlocks::kTailBytes) {
+        status.m_nCause = kCauseEndOfFile;
+        return noTagID3v11();
+    }
+    return massid3lib::ParseTag(blocks.tail());
+}
+
+// The ID3v2.x record from the head, which holds the whole first tag unless the file ends
+// inside it; such a tag, and a file too short for a tag header, cannot be read and are
+// not looked for again in the file.
+structID3v2x id3v2x(const FileBlocks& blocks, const QString& path, CErrorStatus& status) {
+    const QByteArray& head = blocks.head();
+    const Id3v2Extent extent = locateId3v2Tag(head);
+    if (head.size() < kId3v2HeaderSize || extent.length > head.size())
+        return unreadableID3v2Record();
+    try {
+        return ReadID3v2Record(path, head);
+    } catch (...) {
+        const CErrorStatus failure = CErrorStatus::fromException(std::current_exception());
+        status.m_dwLastError = failure.m_dwLastError ? failure.m_dwLastError : quint32(EIO);
+        return unreadableID3v2Record();
+    }
+}
+
+} // namespace
+
+TrackFileRecords noTagRecords(const QString& path, const QString& name) {
+    return TrackFileRecords{structFilePathData{name, path}, noTagID3v11(), unreadableID3v2Record(),
+                            noHeaderTexts(0), CErrorStatus{}};
+}
+
+TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const QString& name) {
+    TrackFileRecords records = noTagRecords(path, name);
+    coverFirstTag(blocks);
+    records.mpeg = mpegTexts(blocks);
+    records.v1 = id3v11(blocks, path, records.status);
+    records.v2 = id3v2x(blocks, path, records.status);
+    return records;
+}
+
+TrackFileRecords ReadOneFile(const QString& path, const QString& name) {
+    std::unique_ptr<DiskFileBlocks> blocks;
+    try {
+        blocks = std::make_unique<DiskFileBlocks>(path);
+    } catch (...) {
+        TrackFileRecords records = noTagRecords(path, name);
+        records.mpeg = noHeaderTexts(statSize(path));
+        records.status = CErrorStatus::fromException(std::current_exception());
+        return records;
+    }
+    return readTrackBlocks(*blocks, path, name);
+}

@@ -1,0 +1,286 @@
+#include "core/tags/FolderLoader.h"
+
+#include "core/batch/StatusText.h"
+#include "core/io/FileException.h"
+#include "core/tags/FolderScan.h"
+#include "core/tags/ListColumns.h"
+#include "support/Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using fixtures::TempDir;
+
+// A reader that reads nothing: it records the order of its calls and stores the
+// file's name as the title, so a row can be traced back to its file.
+struct FakeReader {
+    QStringList calls;
+    std::function<void(const QString& path)> onRead;
+
+    TrackFileReader reader() {
+        return [this](const QString& path, const QString& name) {
+            calls.append(path);
+            if (onRead)
+                onRead(path);
+            TrackFileRecords rec;
+            rec.path = {name, path};
+            rec.v1.strTitle = name;
+            rec.v2.strTitle = name;
+            return rec;
+        };
+    }
+};
+
+void touch(const QString& path) {
+    fixtures::writeFile(path, QByteArray("x"));
+}
+
+// The names in a folder in the order the file system lists them, without dot entries.
+QStringList listingOrder(const QString& folder) {
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent* d = dir ? ::readdir(dir) : nullptr) {
+        const QString name = QFile::decodeName(d->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            names.append(name);
+    }
+    if (dir)
+        ::closedir(dir);
+    return names;
+}
+
+QStringList relative(const TempDir& dir, const QStringList& paths) {
+    QStringList out;
+    for (const QString& p : paths)
+        out.append(QDir(dir.path()).relativeFilePath(p));
+    return out;
+}
+
+TEST(FolderLoader, ListsFilesEndingInMp3InAnyCaseOnly) {
+    TempDir dir;
+    for (const char* name : {"A.MP3", "b.mp3", "c.Mp3", "d.mp3.txt", "e.mP3", "mp3", ".mp3"})
+        touch(dir.file(QString::fromLatin1(name)));
+    QDir(dir.path()).mkdir(QStringLiteral("x.mp3"));
+    touch(dir.file(QStringLiteral("x.mp3/inner.mp3")));
+
+    FakeReader fake;
+    TrackStore store;
+    LoadOutcome outcome = LoadTracks(store, dir.path(), {false, {}, nullptr, fake.reader()});
+
+    EXPECT_EQ(outcome.nFilesFound, 5);
+    EXPECT_EQ(outcome.nFilesLoaded, 5);
+    QStringList rows;
+    for (qsizetype r = 0; r < store.rowCount(TrackList::ID3v11); ++r)
+        rows.append(cellText(store, TrackList::ID3v11, r, ID3v1Col::FileName));
+    // Sorted by name without regard to letter case.
+    EXPECT_EQ(rows, (QStringList{".mp3", "A.MP3", "b.mp3", "c.Mp3", "e.mP3"}));
+}
+
+TEST(FolderLoader, SubfolderFilesComeWhereTheSubfolderWasMetAndOnlyWhenAsked) {
+    TempDir dir;
+    for (const char* name : {"one.mp3", "two.mp3", "three.mp3", "four.mp3"})
+        touch(dir.file(QString::fromLatin1(name)));
+    for (const char* name : {"sub/s1.mp3", "sub/s2.mp3", "sub/deeper/d1.mp3"})
+        touch(dir.file(QString::fromLatin1(name)));
+
+    FakeReader flat;
+    TrackStore store;
+    LoadTracks(store, dir.path(), {false, {}, nullptr, flat.reader()});
+    EXPECT_EQ(flat.calls.size(), 4);
+    EXPECT_EQ(store.m_nFilesFound, 4);
+
+    FakeReader deep;
+    LoadOutcome outcome = LoadTracks(store, dir.path(), {true, {}, nullptr, deep.reader()});
+    EXPECT_EQ(outcome.nFilesFound, 7);
+
+    // Expected order, built from the file system's own listing of each folder.
+    std::function<QStringList(const QString&)> expected = [&](const QString& rel) {
+        QStringList out;
+        const QString folder = rel.isEmpty() ? dir.path() : dir.file(rel);
+        for (const QString& name : listingOrder(folder)) {
+            const QString child = rel.isEmpty() ? name : rel + u'/' + name;
+            if (QFileInfo(dir.file(child)).isDir())
+                out += expected(child);
+            else
+                out.append(child);
+        }
+        return out;
+    };
+    EXPECT_EQ(relative(dir, deep.calls), expected(QString()));
+    // Element i belongs to the i-th file read, whatever the row order.
+    for (qsizetype i = 0; i < store.m_nFilesLoaded; ++i)
+        EXPECT_EQ(store.m_arFilePathData[i].strFilePath, deep.calls[i]);
+}
+
+TEST(FolderLoader, FolderReachedTwiceThroughLinksIsEnteredOnce) {
+    TempDir dir;
+    touch(dir.file(QStringLiteral("top.mp3")));
+    touch(dir.file(QStringLiteral("a/a1.mp3")));
+    touch(dir.file(QStringLiteral("b/b1.mp3")));
+    ASSERT_EQ(::symlink("..", QFile::encodeName(dir.file(QStringLiteral("a/up"))).constData()), 0);
+    ASSERT_EQ(::symlink(".", QFile::encodeName(dir.file(QStringLiteral("b/self"))).constData()), 0);
+    ASSERT_EQ(::symlink("../a", QFile::encodeName(dir.file(QStringLiteral("b/toA"))).constData()),
+              0);
+
+    FakeReader fake;
+    TrackStore store;
+    LoadOutcome outcome = LoadTracks(store, dir.path(), {true, {}, nullptr, fake.reader()});
+
+    EXPECT_EQ(outcome.nFilesFound, 3);
+    EXPECT_EQ(outcome.nFilesLoaded, 3);
+    QStringList names = relative(dir, fake.calls);
+    for (QString& n : names)
+        n = QFileInfo(n).fileName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a1.mp3", "b1.mp3", "top.mp3"}));
+}
+
+TEST(FolderLoader, CancelStopsAfterTheCurrentFileAndKeepsWhatWasLoaded) {
+    TempDir dir;
+    for (int i = 0; i < 6; ++i)
+        touch(dir.file(QStringLiteral("sub%1/f%1.mp3").arg(i)));
+    CancelFlag cancel;
+    FakeReader fake;
+    fake.onRead = [&](const QString&) {
+        if (fake.calls.size() == 2)
+            cancel.cancel();
+    };
+    QList<ProgressReport> reports;
+    TrackStore store;
+    LoadOutcome outcome = LoadTracks(
+        store, dir.path(),
+        {true, [&](const ProgressReport& r) { reports.append(r); }, &cancel, fake.reader()});
+
+    EXPECT_TRUE(outcome.bAborted);
+    EXPECT_EQ(outcome.nFilesFound, 6);
+    EXPECT_EQ(outcome.nFilesLoaded, 2);
+    EXPECT_EQ(outcome.strStatus, QStringLiteral("Status: 2 Files"));
+    EXPECT_EQ(store.m_arFilePathData.size(), 2);
+    EXPECT_EQ(store.m_arID3v2x.size(), 2);
+    EXPECT_EQ(store.m_arErrorStatus.size(), 2);
+    EXPECT_EQ(store.rowCount(TrackList::ID3v2x), 2);
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last().status, QStringLiteral("Status: 2 Files"));
+}
+
+TEST(FolderLoader, ReportsTheStatusLineOfEachStep) {
+    TempDir dir;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        touch(dir.file(QString::fromLatin1(name)));
+    QStringList lines;
+    QList<int> percents;
+    FakeReader fake;
+    TrackStore store;
+    LoadTracks(store, dir.path(),
+               {false,
+                [&](const ProgressReport& r) {
+                    lines.append(r.status);
+                    percents.append(r.percent);
+                },
+                nullptr, fake.reader()});
+    EXPECT_EQ(lines, (QStringList{"Status:", "Status: Reading 1 of 3 Files",
+                                  "Status: Reading 2 of 3 Files", "Status: Reading 3 of 3 Files",
+                                  "Status: 3 Files"}));
+    EXPECT_EQ(percents, (QList<int>{0, 33, 66, 100, 100}));
+}
+
+TEST(FolderLoader, FilesAddedAfterCountingAreStoredAndCounted) {
+    TempDir dir;
+    touch(dir.file(QStringLiteral("a.mp3")));
+    touch(dir.file(QStringLiteral("sub/b.mp3")));
+    bool added = false;
+    FakeReader fake;
+    TrackStore store;
+    // The first report comes after the counting pass and before any folder is listed.
+    auto addFiles = [&](const ProgressReport&) {
+        if (added)
+            return;
+        added = true;
+        for (int i = 0; i < 3; ++i)
+            touch(dir.file(QStringLiteral("sub/new%1.mp3").arg(i)));
+    };
+    LoadOutcome outcome = LoadTracks(store, dir.path(), {true, addFiles, nullptr, fake.reader()});
+
+    EXPECT_EQ(outcome.nFilesFound, 2);
+    EXPECT_EQ(outcome.nFilesLoaded, 5);
+    EXPECT_EQ(store.m_nFilesLoaded, 5);
+    EXPECT_EQ(store.m_arMpgHeader.size(), 5);
+    EXPECT_EQ(store.rowCount(TrackList::ID3v11), 5);
+    EXPECT_EQ(outcome.strStatus, QStringLiteral("Status: 5 Files"));
+    for (qsizetype r = 0; r < 5; ++r) {
+        const structID3v11& rec = store.rowID3v11(r);
+        EXPECT_EQ(store.filePathData(rec).strFileName, rec.strTitle);
+    }
+}
+
+TEST(FolderLoader, MissingFolderYieldsNothingAndLeavesTheStatusLine) {
+    TempDir dir;
+    FakeReader fake;
+    QStringList lines;
+    TrackStore store;
+    store.appendFile({QStringLiteral("old.mp3"), QStringLiteral("/old.mp3")}, {}, {}, {});
+    LoadOutcome outcome = LoadTracks(
+        store, dir.file(QStringLiteral("absent")),
+        {true, [&](const ProgressReport& r) { lines.append(r.status); }, nullptr, fake.reader()});
+    EXPECT_FALSE(outcome.bFolderRead);
+    EXPECT_EQ(outcome.nFilesLoaded, 0);
+    EXPECT_EQ(store.m_arFilePathData.size(), 0);
+    EXPECT_EQ(lines, QStringList{"Status:"});
+    EXPECT_TRUE(fake.calls.isEmpty());
+
+    // A readable but empty folder does end with the file count.
+    outcome = LoadTracks(store, dir.path(), {});
+    EXPECT_TRUE(outcome.bFolderRead);
+    EXPECT_EQ(outcome.strStatus, QStringLiteral("Status: 0 Files"));
+}
+
+TEST(FolderLoader, UnreadableSubfolderIsSkipped) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not apply to root";
+    TempDir dir;
+    touch(dir.file(QStringLiteral("a.mp3")));
+    touch(dir.file(QStringLiteral("locked/b.mp3")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.file(QStringLiteral("locked"))).constData(), 0), 0);
+    FakeReader fake;
+    TrackStore store;
+    LoadOutcome outcome = LoadTracks(store, dir.path(), {true, {}, nullptr, fake.reader()});
+    ::chmod(QFile::encodeName(dir.file(QStringLiteral("locked"))).constData(), 0700);
+    EXPECT_TRUE(outcome.bFolderRead);
+    EXPECT_EQ(outcome.nFilesLoaded, 1);
+}
+
+TEST(FolderLoader, AReaderThatThrowsStillListsTheFileWithItsError) {
+    TempDir dir;
+    touch(dir.file(QStringLiteral("a.mp3")));
+    TrackStore store;
+    TrackFileReader throwing = [](const QString& path, const QString&) -> TrackFileRecords {
+        throw CFileException(kCauseHardIO, 5, path);
+    };
+    LoadTracks(store, dir.path(), {false, {}, nullptr, throwing});
+    ASSERT_EQ(store.m_nFilesLoaded, 1);
+    EXPECT_EQ(store.m_arErrorStatus[0].m_nCause, kCauseHardIO);
+    EXPECT_EQ(store.m_arFilePathData[0].strFileName, QStringLiteral("a.mp3"));
+    EXPECT_EQ(store.m_arID3v11[0].bNoTag, 1);
+    EXPECT_EQ(store.m_arID3v11[0].strGenre, QStringLiteral("Other"));
+    EXPECT_EQ(store.m_arID3v2x[0].bNoV2Tag, 1);
+}
+
+TEST(FolderScan, TrailingSlashesAreIgnored) {
+    TempDir dir;
+    touch(dir.file(QStringLiteral("a.mp3")));
+    EXPECT_EQ(CountMp3Files(dir.path() + QStringLiteral("//"), false), 1);
+    EXPECT_EQ(withoutTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
+    FakeReader fake;
+    TrackStore store;
+    LoadTracks(store, dir.path() + u'/', {false, {}, nullptr, fake.reader()});
+    EXPECT_EQ(fake.calls, QStringList{dir.file(QStringLiteral("a.mp3"))});
+}
+
+} // namespace
