@@ -1,0 +1,108 @@
+// Times the two list models over 100,000 generated records: sorting by each column (a
+// header click) and answering data() for a screenful of rows, as a repaint does.
+
+#include "core/tags/ListColumns.h"
+#include "gui/lists/TrackListModel.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int kFiles = 100000;
+constexpr int kScreenRows = 40;
+
+QString withCommas(qint64 n) {
+    QString text = QString::number(n);
+    for (qsizetype i = text.size() - 3; i > 0; i -= 3)
+        text.insert(i, QLatin1Char(','));
+    return text;
+}
+
+void fill(TrackStore& store) {
+    std::mt19937 random(12345);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const QStringList words = {"Blue",  "Night", "River", "Stone", "Light", "Fire",
+                               "Dream", "Heart", "Road",  "Rain",  "Gold",  "Echo"};
+    auto phrase = [&] {
+        return words[pick(words.size())] + QLatin1Char(' ') + words[pick(words.size())];
+    };
+    store.clear();
+    for (int i = 0; i < kFiles; ++i) {
+        const QString artist = phrase();
+        const QString title = phrase();
+        const QString folder = QStringLiteral("/music/%1/%2").arg(artist).arg(pick(300));
+        const QString name = QStringLiteral("%1 - %2 %3.mp3").arg(artist, title).arg(i);
+        structID3v11 v1{title, artist, phrase(), QString::number(1960 + pick(60)), QString(),
+                        QString::number(pick(20)), QStringLiteral("Rock"), pick(10) == 0 ? 1 : 0};
+        structID3v2x v2{title, artist, phrase(), QString::number(1960 + pick(60)), phrase(),
+                        QStringLiteral("%1/12").arg(pick(12) + 1), QStringLiteral("Rock"),
+                        pick(2), pick(2), pick(10) == 0 ? 1 : 0};
+        structszMpgHeader mpeg;
+        mpeg.strFileSize = withCommas(1000000 + pick(9000000)) + QStringLiteral(" bytes");
+        mpeg.strHeaderPosition = QString::number(pick(4096));
+        mpeg.strLength = QStringLiteral("%1 seconds").arg(60 + pick(400));
+        mpeg.strMPEGVersion = QStringLiteral("MPEG 1 Layer 3");
+        mpeg.strBitrate = QStringLiteral("%1 kbps CBR").arg(QList<int>{128, 192, 256, 320}[pick(4)]);
+        mpeg.strFrequency = QStringLiteral("44100 Hz");
+        mpeg.strMode = QStringLiteral("Joint Stereo");
+        mpeg.strFrames = QString::number(2000 + pick(20000));
+        mpeg.strCRC = mpeg.strCopyright = mpeg.strOriginal = QStringLiteral("No");
+        mpeg.strEmphasis = QStringLiteral("None");
+        store.appendFile({name, folder + QLatin1Char('/') + name}, v1, v2, mpeg);
+    }
+    store.LinkRecords();
+}
+
+double millis(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+void bench(TrackStore& store, TrackList list, const char* label) {
+    TrackListModel model(store, list);
+    std::printf("%s list, %d files\n", label, kFiles);
+    std::printf("  %-16s %12s %12s\n", "column", "sort ms", "resort ms");
+    for (int column = 0; column < model.columnCount(); ++column) {
+        SortRows(store, list, kColFileName, true);
+        QElapsedTimer timer;
+        timer.start();
+        model.sortBy(column, true);
+        const double first = millis(timer);
+        timer.restart();
+        model.sortBy(column, false);
+        const double again = millis(timer);
+        std::printf("  %-16s %12.1f %12.1f\n", qPrintable(columnTitle(list, column)), first,
+                    again);
+    }
+    // A screenful from the middle of the list: every cell's text and colours.
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype chars = 0;
+    const int rounds = 100;
+    for (int round = 0; round < rounds; ++round) {
+        for (int row = kFiles / 2; row < kFiles / 2 + kScreenRows; ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex index = model.index(row, column);
+                chars += model.data(index, Qt::DisplayRole).toString().size();
+                model.data(index, Qt::BackgroundRole);
+                model.data(index, Qt::ForegroundRole);
+            }
+        }
+    }
+    std::printf("  data() for %d rows x %d columns: %.3f ms per screen (%lld chars)\n\n",
+                kScreenRows, model.columnCount(), millis(timer) / rounds,
+                static_cast<long long>(chars / rounds));
+}
+
+} // namespace
+
+int main() {
+    TrackStore store;
+    QElapsedTimer timer;
+    timer.start();
+    fill(store);
+    std::printf("generated %d records in %.0f ms\n\n", kFiles, millis(timer));
+    bench(store, TrackList::ID3v11, "ID3v1.1");
+    bench(store, TrackList::ID3v2x, "ID3v2.x");
+    return 0;
+}

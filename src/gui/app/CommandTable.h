@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+// Every command of the menu bar and the keys, in menu order.
+enum class Command {
+    OpenDirectory,
+    Play,
+    Enqueue,
+    OpenFileLocation,
+    RenameFile,
+    DeleteFile,
+    Exit,
+    WriteTags,
+    RemoveTags,
+    CorrectCase,
+    EmptyFields,
+    SelectAllFields,
+    SelectNoFields,
+    InvertFields,
+    SelectAllFiles,
+    InvertSelection,
+    ViewID3v1,
+    ViewID3v2,
+    ViewLyrics,
+    ViewFourth,
+    SwitchFocus,
+    Refresh,
+    CopyV1ToV2,
+    CopyV2ToV1,
+    SynchronizeTags,
+    CleanFilenames,
+    CorrectCaseOfTags,
+    CleanID3v1Tags,
+    CreateDirectory,
+    ExportData,
+    AllmusicArtist,
+    AllmusicAlbum,
+    AllmusicTitle,
+    RemoveNonID3Tags,
+    UseFilenameFormat,
+    UseDirFormat,
+    FormatOptions,
+    ExportTagsOptions,
+    CorrectCaseOptions,
+    CopyTagsOptions,
+    Preferences,
+    HomePage,
+    About,
+    CommandCount
+};
+
+struct CommandEntry {
+    Command command;
+    const char* menu;    // top-level menu title; null for a key without a menu item
+    const char* submenu; // null when the item sits in the menu itself
+    const char* text;    // the item's text, the keys shown after the tab
+    const char* name;    // the action's objectName
+    QList<QKeySequence> keys;
+    bool separatorBefore = false;
+};
+
+const QList<CommandEntry>& commandTable();

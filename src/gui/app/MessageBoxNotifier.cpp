@@ -1,0 +1,7 @@
+#include "gui/app/MessageBoxNotifier.h"
+
+#include <QMessageBox>
+
+void MessageBoxNotifier::message(const QString& text) {
+    QMessageBox::information(m_parent, QStringLiteral("Quorvel Tag Editor"), text.trimmed());
+}

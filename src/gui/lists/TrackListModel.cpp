@@ -1,0 +1,94 @@
+#include "gui/lists/TrackListModel.h"
+
+#include "core/tags/ListColumns.h"
+
+#include <QBrush>
+
+TrackListModel::TrackListModel(TrackStore& store, TrackList list, QObject* parent)
+    : QAbstractTableModel(parent), m_store(store), m_list(list) {}
+
+int TrackListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_store.rowCount(m_list));
+}
+
+int TrackListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ::columnCount(m_list);
+}
+
+QString TrackListModel::cell(qsizetype row, int column) const {
+    if (row < 0 || row >= m_store.rowCount(m_list))
+        return {};
+    return cellText(m_store, m_list, row, column);
+}
+
+QVariant TrackListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell(index.row(), index.column());
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        // Untagged rows stand out whatever their place; even rows are tinted.
+        QColor background(Qt::white), text(Qt::black);
+        if (index.row() % 2 == 0) {
+            background = m_colours.evenBackground;
+            text = m_colours.evenText;
+        }
+        if (cell(index.row(), ID3v1Col::TagInfo).startsWith(QLatin1String("No"))) {
+            background = m_colours.noTagBackground;
+            text = m_colours.noTagText;
+        }
+        return QBrush(role == Qt::BackgroundRole ? background : text);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TrackListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return columnTitle(m_list, section);
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void TrackListModel::setColours(const RowColours& colours) {
+    m_colours = colours;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                           {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+void TrackListModel::rowChanged(qsizetype row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1));
+}
+
+void TrackListModel::allRowsChanged() {
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void TrackListModel::sortBy(int column, bool ascending) {
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (m_store.rowCount(m_list) > 0)
+        SortRows(m_store, m_list, column, ascending);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+qsizetype TrackListModel::findNamePrefix(const QString& text, qsizetype start) const {
+    const qsizetype n = m_store.rowCount(m_list);
+    if (n == 0 || text.isEmpty())
+        return -1;
+    start = (start < 0 || start >= n) ? 0 : start;
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype row = (start + k) % n;
+        const auto& name = m_store.m_arFilePathData[m_store.elementAtRow(m_list, row)].strFileName;
+        if (name.startsWith(text, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}

@@ -1,0 +1,205 @@
+#include "gui/lists/TrackListView.h"
+
+#include "core/tags/ListColumns.h"
+#include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackTableView.h"
+#include "gui/mpeg/MpegInfoPanel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mpegInfo,
+                             QWidget* parent)
+    : QWidget(parent), m_store(store), m_list(list), m_pMpegInfo(mpegInfo),
+      m_model(new TrackListModel(store, list, this)), m_table(new TrackTableView(this)),
+      m_pathBox(new QLineEdit(this)) {
+    const QString prefix = list == TrackList::ID3v11 ? QStringLiteral("id3v1")
+                                                     : QStringLiteral("id3v2");
+    setObjectName(prefix + QStringLiteral("ListView"));
+    m_table->setObjectName(prefix + QStringLiteral("List"));
+    m_pathBox->setObjectName(prefix + QStringLiteral("PathBox"));
+    m_pathBox->setReadOnly(true);
+    m_pathBox->setMaxLength(1024);
+    m_table->setModel(m_model);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(2);
+    box->addWidget(m_table, 1);
+    box->addWidget(m_pathBox);
+
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TrackListView::onCurrentRowChanged);
+    // A click makes its row current even when the view had already moved its cursor
+    // there by itself (as it does when it gets the focus with no current row).
+    connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (m_bListReady && index.isValid() && index.row() != m_nCurrentRow)
+            onCurrentRowChanged(index, {});
+    });
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TrackListView::sortByColumn);
+    applyDefaultColumns(730);
+}
+
+QString TrackListView::GetRowPath(qsizetype row) const {
+    if (row < 0 || row >= m_store.rowCount(m_list))
+        return {};
+    return m_store.m_arFilePathData[m_store.elementAtRow(m_list, row)].strFilePath;
+}
+
+void TrackListView::RefreshRow(qsizetype row) { m_model->rowChanged(row); }
+
+void TrackListView::onCurrentRowChanged(const QModelIndex& current, const QModelIndex&) {
+    if (!m_bListReady)
+        return;
+    saveOnLeavingRow();
+    m_nCurrentRow = current.isValid() ? current.row() : -1;
+    FillPageFromRow(m_nCurrentRow);
+    Q_EMIT currentRowShown(m_list, m_nCurrentRow);
+}
+
+void TrackListView::saveOnLeavingRow() {
+    const bool edited = pageWasEdited();
+    if (!m_table->selectionModel()->hasSelection())
+        clearPagesModified();
+    if (edited && m_nCurrentRow >= 0 && m_nCurrentRow < m_store.rowCount(m_list))
+        Q_EMIT saveEditedRow(m_list, m_nCurrentRow);
+}
+
+void TrackListView::showPath(qsizetype row) { m_pathBox->setText(GetRowPath(row)); }
+
+void TrackListView::showMpeg(qsizetype row) {
+    if (!m_pMpegInfo)
+        return;
+    if (row < 0 || row >= m_store.rowCount(m_list)) {
+        m_pMpegInfo->showHeader(nullptr);
+        return;
+    }
+    m_pMpegInfo->showHeader(&m_store.m_arMpgHeader[m_store.elementAtRow(m_list, row)]);
+}
+
+void TrackListView::resetSort() {
+    m_nSortColumn = 0;
+    m_bSortAscending = true;
+}
+
+void TrackListView::SortRows() {
+    if (m_store.m_arFilePathData.isEmpty() || m_nSortColumn < 0)
+        return;
+    m_model->sortBy(m_nSortColumn, m_bSortAscending);
+    m_table->horizontalHeader()->setSortIndicator(
+        m_nSortColumn, m_bSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void TrackListView::sortByColumn(int column) {
+    m_bListReady = false;
+    m_bSortAscending = column == m_nSortColumn ? !m_bSortAscending : true;
+    m_nSortColumn = column;
+    const QString path = GetRowPath(m_nCurrentRow);
+    SortRows();
+    // The same file stays current, wherever the sort put it.
+    const qsizetype target = path.isEmpty() ? -1 : m_store.FindRowByPath(m_list, path);
+    m_nCurrentRow = target;
+    selectOnly(target);
+    m_table->setFocus();
+    FillPageFromRow(m_nCurrentRow);
+    m_table->viewport()->update();
+    m_bListReady = true;
+}
+
+QList<qsizetype> TrackListView::selectedRows() const {
+    QList<qsizetype> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TrackListView::selectOnly(qsizetype row) {
+    const bool ready = m_bListReady;
+    m_bListReady = false;
+    QItemSelectionModel* selection = m_table->selectionModel();
+    if (row < 0 || row >= m_model->rowCount()) {
+        selection->clear();
+    } else {
+        const QModelIndex index = m_model->index(int(row), 0);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                              QItemSelectionModel::Rows);
+        m_table->scrollTo(index);
+    }
+    m_bListReady = ready;
+}
+
+void TrackListView::selectAll() { m_table->selectAll(); }
+
+void TrackListView::invertSelection() {
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    QItemSelection all(m_model->index(0, 0), m_model->index(rows - 1, m_model->columnCount() - 1));
+    m_table->selectionModel()->select(all, QItemSelectionModel::Toggle);
+}
+
+void TrackListView::focusList() { m_table->setFocus(); }
+
+void TrackListView::beginReload() {
+    m_bListReady = false;
+    m_model->beginStoreReset();
+}
+
+void TrackListView::endReload() {
+    m_model->endStoreReset();
+    m_nCurrentRow = -1;
+    showPath(-1);
+    m_bListReady = true;
+}
+
+void TrackListView::applyDefaultColumns(int listWidth) {
+    QHeaderView* header = m_table->horizontalHeader();
+    const int count = m_model->columnCount();
+    for (int c = 0; c < count; ++c)
+        header->resizeSection(c, defaultColumnWidth(m_list, c, listWidth));
+    applyOrder(defaultColumnOrder(m_list));
+}
+
+void TrackListView::applyOrder(const QList<int>& order) {
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int visual = 0; visual < order.size(); ++visual)
+        header->moveSection(header->visualIndex(order[visual]), visual);
+}
+
+QList<int> TrackListView::columnOrder() const {
+    QHeaderView* header = m_table->horizontalHeader();
+    QList<int> order;
+    for (int visual = 0; visual < header->count(); ++visual)
+        order.append(header->logicalIndex(visual));
+    return order;
+}
+
+QList<int> TrackListView::columnWidths() const {
+    QHeaderView* header = m_table->horizontalHeader();
+    QList<int> widths;
+    for (int c = 0; c < header->count(); ++c)
+        widths.append(header->sectionSize(c));
+    return widths;
+}
+
+void TrackListView::restoreColumns(const QList<int>& order, const QList<int>& widths) {
+    QHeaderView* header = m_table->horizontalHeader();
+    const int count = header->count();
+    // An order is taken only when it names every column once; widths as far as given.
+    QList<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    bool permutation = sorted.size() == count;
+    for (int i = 0; permutation && i < count; ++i)
+        permutation = sorted[i] == i;
+    if (permutation)
+        applyOrder(order);
+    for (int c = 0; c < std::min<int>(count, widths.size()); ++c)
+        header->resizeSection(c, std::max(0, widths[c]) % 65536);
+}

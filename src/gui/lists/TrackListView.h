@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/tags/TrackStore.h"
+
+#include <QWidget>
+
+class CMpeginfoDlg;
+class QItemSelection;
+class QLineEdit;
+class QModelIndex;
+class TagPage;
+class TrackListModel;
+class TrackTableView;
+
+// One of the two lists over the loaded files with the path box below it. It keeps the
+// current row, fills its edit page and the MPEG panel from it, asks for the edited page
+// to be saved when the user moves to another row, and sorts by a header click.
+class TrackListView : public QWidget {
+    Q_OBJECT
+public:
+    TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mpegInfo, QWidget* parent);
+
+    TrackList list() const { return m_list; }
+    TrackListModel* model() const { return m_model; }
+    TrackTableView* table() const { return m_table; }
+    QLineEdit* pathBox() const { return m_pathBox; }
+
+    // Clear while the view changes its own selection, so that no page is filled or saved.
+    bool m_bListReady = true;
+    bool m_bSortAscending = true;
+    int m_nSortColumn = -1;
+    qsizetype m_nCurrentRow = -1;
+
+    // Shows a row in the edit page and the MPEG panel; -1 empties them.
+    virtual void FillPageFromRow(qsizetype row) = 0;
+    // Repaints a row whose records were read again from its file.
+    void RefreshRow(qsizetype row);
+    QString GetRowPath(qsizetype row) const;
+
+    // The header click: a new column sorts ascending, the same column again reverses.
+    // The current file stays current.
+    void sortByColumn(int column);
+    // Sorts with the kept column and direction (after a load).
+    void SortRows();
+    void resetSort();
+
+    // The selected rows in list order.
+    QList<qsizetype> selectedRows() const;
+    // Makes one row the only selected and current row, scrolled into view; -1 selects
+    // nothing. Neither fills nor saves the page.
+    void selectOnly(qsizetype row);
+    void selectAll();
+    void invertSelection();
+    void focusList();
+
+    // Around a load: the rows vanish, then come back from the refilled store.
+    void beginReload();
+    void endReload();
+
+    // Column widths by the rules for a list of this width, then the default order with
+    // "Status" second.
+    void applyDefaultColumns(int listWidth);
+    // The display order (logical column at each position) and the widths by column.
+    QList<int> columnOrder() const;
+    QList<int> columnWidths() const;
+    // A saved order is taken only when it names every column once; widths are set as far
+    // as they are given.
+    void restoreColumns(const QList<int>& order, const QList<int>& widths);
+
+Q_SIGNALS:
+    // The page was edited and the user moves away from this row: write it to its file.
+    void saveEditedRow(TrackList list, qsizetype row);
+    // The current row changed (after the page was filled).
+    void currentRowShown(TrackList list, qsizetype row);
+
+protected:
+    // Whether the page of this list was edited since it was filled (clears the marks).
+    virtual bool pageWasEdited() = 0;
+    virtual void clearPagesModified() = 0;
+    void showPath(qsizetype row);
+    void showMpeg(qsizetype row);
+
+    TrackStore& m_store;
+
+private:
+    void applyOrder(const QList<int>& order);
+    void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void saveOnLeavingRow();
+
+    TrackList m_list;
+    CMpeginfoDlg* m_pMpegInfo;
+    TrackListModel* m_model;
+    TrackTableView* m_table;
+    QLineEdit* m_pathBox;
+};

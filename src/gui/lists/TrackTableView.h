@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTableView>
+
+// The table of a list view: type-ahead moves to the next file whose name begins with
+// the letters typed, wrapping to the top.
+class TrackTableView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TrackTableView(QWidget* parent = nullptr);
+
+    void keyboardSearch(const QString& search) override;
+
+private:
+    QString m_typed;
+    QElapsedTimer m_sinceLastKey;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+struct structszMpgHeader;
+
+// The MPEG facts of the file whose row is current in the shown list: ten texts in
+// labels, filled by the list views and otherwise left alone.
+class CMpeginfoDlg : public QWidget {
+    Q_OBJECT
+public:
+    enum Value {
+        Size,
+        Length,
+        Version,
+        Bitrate,
+        Frequency,
+        Mode,
+        CRC,
+        Copyright,
+        Original,
+        Emphasis,
+        ValueCount
+    };
+
+    explicit CMpeginfoDlg(QWidget* parent = nullptr);
+
+    // The texts of a row's MPEG record; null (no row) empties every label.
+    void showHeader(const structszMpgHeader* header);
+    QString valueText(Value value) const;
+
+private:
+    QLabel* m_values[ValueCount] = {};
+};

@@ -1,0 +1,155 @@
+#include "GuiTestSupport.h"
+
+#include "gui/pages/ID3v1Page.h"
+#include "gui/pages/ID3v2Page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+using namespace guitest;
+
+// The edit pages on their own: field limits, the field boxes and their buttons, the
+// locks a name format puts on fields, Empty, and what counts as an edit.
+class EditPagesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void id3v1FieldsRefuseTypingPastTheirLimits_data();
+    void id3v1FieldsRefuseTypingPastTheirLimits();
+    void aTrackAbove255IsRefusedAndTheOldValueKept();
+    void allNoneAndInvertLeaveLockedFieldsAlone();
+    void invertFollowsWhetherTheFieldIsEditable();
+    void emptyClearsTheFieldsAndCountsAsAnEdit();
+    void checkModifiedReportsEditsOnceAndIgnoresThemAfterAFill();
+    void enterWritesAndCtrlEnterBreaksTheCommentLine();
+};
+
+void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString forty(40, QLatin1Char('x'));
+    QTest::newRow("title 30") << int(FieldTitle) << forty << forty.left(30);
+    QTest::newRow("comment 28") << int(FieldComment) << forty << forty.left(28);
+    QTest::newRow("year 4 digits") << int(FieldYear) << QStringLiteral("19a845") << QStringLiteral("1984");
+    QTest::newRow("track digits") << int(FieldTrack) << QStringLiteral("1x2") << QStringLiteral("12");
+}
+
+void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    CID3V1Page page;
+    auto* edit = qobject_cast<QLineEdit*>(page.fieldControl(PageField(field)));
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+}
+
+void EditPagesTest::aTrackAbove255IsRefusedAndTheOldValueKept() {
+    RecordingNotifier notifier;
+    CID3V1Page page;
+    page.setNotifier(&notifier);
+    auto* track = qobject_cast<QLineEdit*>(page.fieldControl(FieldTrack));
+    track->setText(QStringLiteral("7"));
+    QVERIFY(page.StoreFields());
+    QCOMPARE(page.m_nTrack, 7);
+    track->setText(QStringLiteral("256"));
+    QVERIFY(!page.StoreFields());
+    QCOMPARE(page.m_nTrack, 7);
+    QCOMPARE(notifier.messages.size(), 1);
+}
+
+void EditPagesTest::allNoneAndInvertLeaveLockedFieldsAlone() {
+    CID3V2Page page;
+    page.LockFormatField(1); // the artist, as "<Artist>" in a format takes it
+    page.SetAllFieldChecks(true);
+    QVERIFY(!page.fieldCheck(FieldArtist)->isChecked());
+    QVERIFY(!page.fieldControl(FieldArtist)->isEnabled());
+    page.SetAllFieldChecks(false);
+    QVERIFY(!page.fieldCheck(FieldTitle)->isChecked());
+    QVERIFY(!page.fieldControl(FieldTitle)->isEnabled());
+    page.InvertFieldChecks();
+    QVERIFY(page.fieldCheck(FieldTitle)->isChecked());
+    QVERIFY(!page.fieldCheck(FieldArtist)->isChecked());
+    QVERIFY(!page.isFieldWritten(FieldArtist));
+    page.UnlockFormatField(1);
+    QVERIFY(page.isFieldWritten(FieldArtist));
+    QVERIFY(page.fieldControl(FieldArtist)->isEnabled());
+    // Genre and "<Ignore>" are never locked.
+    page.LockFormatField(0);
+    QVERIFY(page.fieldCheck(FieldGenre)->isEnabled());
+}
+
+void EditPagesTest::invertFollowsWhetherTheFieldIsEditable() {
+    CID3V1Page page;
+    page.show();
+    QTest::mouseClick(page.fieldCheck(FieldYear), Qt::LeftButton);
+    QVERIFY(!page.fieldControl(FieldYear)->isEnabled());
+    page.InvertFieldChecks();
+    QVERIFY(page.isFieldWritten(FieldYear));
+    QVERIFY(page.fieldControl(FieldYear)->isEnabled());
+    QVERIFY(!page.isFieldWritten(FieldTitle));
+    QVERIFY(!page.fieldControl(FieldTitle)->isEnabled());
+}
+
+void EditPagesTest::emptyClearsTheFieldsAndCountsAsAnEdit() {
+    CID3V1Page v1page;
+    v1page.fillFromRow("T", "A", "Al", "1999", "C", "5", "Jazz");
+    QCOMPARE(v1page.m_nGenre, 8);
+    v1page.m_bIgnoreChanges = false;
+    v1page.EmptyFields();
+    QVERIFY(v1page.StoreFields());
+    QCOMPARE(v1page.m_strTitle, QString());
+    QCOMPARE(v1page.m_nTrack, 0);
+    QCOMPARE(v1page.m_nGenre, 12);
+    QCOMPARE(qobject_cast<QComboBox*>(v1page.fieldControl(FieldGenre))->currentText(),
+             QStringLiteral("Other"));
+    QVERIFY(v1page.CheckModified());
+
+    CID3V2Page v2page;
+    v2page.fillFromRow("T", "A", "Al", "1999", "C", "3/12", "Trip Rock");
+    v2page.EmptyFields();
+    QVERIFY(v2page.StoreFields());
+    QCOMPARE(v2page.m_strTrack, QString());
+    QCOMPARE(v2page.m_strGenre, QStringLiteral("Other"));
+}
+
+void EditPagesTest::checkModifiedReportsEditsOnceAndIgnoresThemAfterAFill() {
+    CID3V1Page page;
+    auto* title = qobject_cast<QLineEdit*>(page.fieldControl(FieldTitle));
+    // Ignored: the first check after start.
+    QTest::keyClicks(title, "x");
+    QVERIFY(!page.CheckModified());
+    QTest::keyClicks(title, "y");
+    QVERIFY(page.CheckModified());
+    QVERIFY(!page.CheckModified());
+    // A fill from a row is not an edit; a genre picked from the list is.
+    page.fillFromRow("T", "A", "Al", "1999", "C", "5", "Jazz");
+    QVERIFY(!page.CheckModified());
+    auto* genre = qobject_cast<QComboBox*>(page.fieldControl(FieldGenre));
+    Q_EMIT genre->activated(genre->findText(QStringLiteral("Blues")));
+    QVERIFY(page.CheckModified());
+    QCOMPARE(page.m_nGenre, 0);
+}
+
+void EditPagesTest::enterWritesAndCtrlEnterBreaksTheCommentLine() {
+    CID3V2Page page;
+    page.show();
+    QSignalSpy writes(&page, &TagPage::writeRequested);
+    auto* comment = qobject_cast<QPlainTextEdit*>(page.fieldControl(FieldComment));
+    QTest::keyClicks(comment, "one");
+    QTest::keyClick(comment, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(comment, "two");
+    QCOMPARE(comment->toPlainText(), QStringLiteral("one\ntwo"));
+    QCOMPARE(writes.count(), 0);
+    QTest::keyClick(comment, Qt::Key_Return);
+    QCOMPARE(writes.count(), 1);
+    QTest::keyClick(page.fieldControl(FieldTitle), Qt::Key_Return);
+    QCOMPARE(writes.count(), 2);
+}
+
+QTEST_MAIN(EditPagesTest)
+#include "EditPagesTest.moc"

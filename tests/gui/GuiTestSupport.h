@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/naming/Notifier.h"
+#include "gui/app/MainWindow.h"
+#include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
+#include "gui/lists/TrackTableView.h"
+#include "support/Fixtures.h"
+
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// Pieces the window tests share: MP3 files made on the spot, a notifier that records
+// instead of showing boxes, and a window started on a folder with its own settings file.
+namespace guitest {
+
+class RecordingNotifier : public INotifier {
+public:
+    void message(const QString& text) override { messages.append(text); }
+    QStringList messages;
+};
+
+// A small MP3 file: a few audio frames and, when given, an ID3v1.1 tag behind them.
+inline void writeMp3(const QString& path, const fixtures::V1Fields* tag = nullptr,
+                     int frames = 3) {
+    QByteArray bytes = fixtures::mpegFrames(frames);
+    if (tag)
+        bytes += fixtures::id3v1Tag(*tag);
+    fixtures::writeFile(path, bytes);
+}
+
+inline fixtures::V1Fields v1(const char* title, const char* artist, const char* album,
+                             const char* year, int track = 0, int genre = 12) {
+    fixtures::V1Fields f;
+    f.title = title;
+    f.artist = artist;
+    f.album = album;
+    f.year = year;
+    f.track = track;
+    f.genre = genre;
+    return f;
+}
+
+// Clicks a row of a list as a user would, with Ctrl or Shift held when given.
+inline void clickRow(TrackListView* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    TrackTableView* table = list->table();
+    const QModelIndex index = list->model()->index(row, 0);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers,
+                      table->visualRect(index).center());
+}
+
+// The row of a list that shows a file name.
+inline int rowOfName(TrackListView* list, const QString& name) {
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->model()->cell(row, 0) == name)
+            return row;
+    }
+    return -1;
+}
+
+struct Window {
+    RecordingNotifier notifier;
+    std::unique_ptr<CBrenlowDlg> window;
+
+    // Opens the window on a folder (none when empty) and waits for its load to end.
+    void open(const QString& settingsFile, const QString& folder = {}) {
+        StartupOptions options;
+        options.settingsFile = settingsFile;
+        options.folder = folder;
+        window = std::make_unique<CBrenlowDlg>(options, &notifier);
+        QSignalSpy loaded(window.get(), &CBrenlowDlg::loadFinished);
+        window->show();
+        if (!folder.isEmpty())
+            QVERIFY(loaded.wait(30000));
+    }
+    CBrenlowDlg* operator->() const { return window.get(); }
+
+    // Runs a command that starts a batch and waits for the batch to end.
+    bool runBatch(Command command) {
+        QSignalSpy done(window.get(), &CBrenlowDlg::batchFinished);
+        window->runCommand(command);
+        return done.wait(30000);
+    }
+};
+
+} // namespace guitest

@@ -1,0 +1,120 @@
+#include "core/tags/ListColumns.h"
+#include "core/tags/TrackStore.h"
+#include "gui/lists/ID3v1ListView.h"
+#include "gui/lists/ID3v2ListView.h"
+#include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackTableView.h"
+
+#include <QBrush>
+#include <QHeaderView>
+#include <QTest>
+
+// The list models and views over a store built here: titles, row colours and the column
+// layout a settings file hands them.
+class ListModelTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void headersFollowTheColumnTable();
+    void rowColours_data();
+    void rowColours();
+    void defaultOrderPutsStatusSecond();
+    void savedLayoutIsTakenOnlyWhenWhole();
+
+private:
+    TrackStore m_store;
+};
+
+void ListModelTest::init() {
+    m_store.clear();
+    for (int i = 0; i < 4; ++i) {
+        structID3v11 v1;
+        v1.strTitle = QStringLiteral("Title %1").arg(i);
+        v1.bNoTag = i == 2 ? 1 : 0;
+        structID3v2x v2;
+        v2.bNoV2Tag = i == 0 ? 1 : 0;
+        m_store.appendFile({QStringLiteral("f%1.mp3").arg(i), QStringLiteral("/m/f%1.mp3").arg(i)},
+                           v1, v2, {});
+    }
+    m_store.LinkRecords();
+}
+
+void ListModelTest::headersFollowTheColumnTable() {
+    TrackListModel v1(m_store, TrackList::ID3v11);
+    TrackListModel v2(m_store, TrackList::ID3v2x);
+    QCOMPARE(v1.columnCount(), 23);
+    QCOMPARE(v2.columnCount(), 25);
+    QCOMPARE(v1.headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Status"));
+    QCOMPARE(v2.headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Lyrics"));
+    QCOMPARE(v1.data(v1.index(1, ID3v1Col::Title), Qt::DisplayRole).toString(),
+             QStringLiteral("Title 1"));
+    QCOMPARE(v1.data(v1.index(2, ID3v1Col::TagInfo), Qt::DisplayRole).toString(),
+             QStringLiteral("No ID3v1.1 Tag"));
+}
+
+void ListModelTest::rowColours_data() {
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("colours"); // "even", "plain" or "untagged"
+    QTest::newRow("v1 row 0 is even") << 0 << 0 << "even";
+    QTest::newRow("v1 row 1 is plain") << 0 << 1 << "plain";
+    QTest::newRow("v1 untagged even row") << 0 << 2 << "untagged";
+    QTest::newRow("v2 untagged row 0") << 1 << 0 << "untagged";
+    QTest::newRow("v2 row 2 is even") << 1 << 2 << "even";
+}
+
+void ListModelTest::rowColours() {
+    QFETCH(int, list);
+    QFETCH(int, row);
+    QFETCH(QString, colours);
+    TrackListModel model(m_store, list == 0 ? TrackList::ID3v11 : TrackList::ID3v2x);
+    RowColours set;
+    set.evenBackground = QColor(1, 2, 3);
+    set.evenText = QColor(4, 5, 6);
+    set.noTagBackground = QColor(7, 8, 9);
+    set.noTagText = QColor(10, 11, 12);
+    model.setColours(set);
+    const QModelIndex index = model.index(row, 3);
+    const QColor back = model.data(index, Qt::BackgroundRole).value<QBrush>().color();
+    const QColor text = model.data(index, Qt::ForegroundRole).value<QBrush>().color();
+    if (colours == QLatin1String("even")) {
+        QCOMPARE(back, set.evenBackground);
+        QCOMPARE(text, set.evenText);
+    } else if (colours == QLatin1String("untagged")) {
+        QCOMPARE(back, set.noTagBackground);
+        QCOMPARE(text, set.noTagText);
+    } else {
+        QCOMPARE(back, QColor(Qt::white));
+        QCOMPARE(text, QColor(Qt::black));
+    }
+}
+
+void ListModelTest::defaultOrderPutsStatusSecond() {
+    CID3v1ListDlg v1(m_store, nullptr);
+    CID3v2ListDlg v2(m_store, nullptr);
+    QCOMPARE(v1.columnOrder().mid(0, 4), (QList<int>{0, 22, 1, 2}));
+    QCOMPARE(v2.columnOrder().mid(0, 4), (QList<int>{0, 24, 1, 2}));
+    QCOMPARE(v1.columnOrder().last(), 21);
+}
+
+void ListModelTest::savedLayoutIsTakenOnlyWhenWhole() {
+    CID3v1ListDlg list(m_store, nullptr);
+    const QList<int> defaults = list.columnOrder();
+    const QList<int> widths = list.columnWidths();
+    // Too short, or a column twice: the default order stays; widths as far as given.
+    list.restoreColumns({1, 0, 2}, {50, 60});
+    QCOMPARE(list.columnOrder(), defaults);
+    QCOMPARE(list.columnWidths().mid(0, 3), (QList<int>{50, 60, widths[2]}));
+    QList<int> doubled = defaults;
+    doubled[1] = 0;
+    list.restoreColumns(doubled, {});
+    QCOMPARE(list.columnOrder(), defaults);
+    QList<int> reversed;
+    for (int c = 22; c >= 0; --c)
+        reversed.append(c);
+    list.restoreColumns(reversed, {});
+    QCOMPARE(list.columnOrder(), reversed);
+}
+
+QTEST_MAIN(ListModelTest)
+#include "ListModelTest.moc"

@@ -1,0 +1,138 @@
+#include "GuiTestSupport.h"
+
+#include "core/tags/ListColumns.h"
+#include "gui/lists/ID3v1ListView.h"
+#include "gui/lists/ID3v2ListView.h"
+#include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackTableView.h"
+#include "gui/pages/ID3v1Page.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+
+using namespace guitest;
+
+// Sorting by a header click: each column's rule, the direction toggle, and the current
+// file kept current wherever the sort puts it.
+class ListSortingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void sortsByTheColumnRule_data();
+    void sortsByTheColumnRule();
+    void firstClickOnFileNameReversesTheLoadOrder();
+    void currentFileStaysCurrentAcrossASort();
+    void typingANameMovesToTheNextMatchingRow();
+
+private:
+    QStringList fileNames(TrackListView* list) const;
+    void clickHeader(TrackListView* list, int column);
+
+    std::unique_ptr<fixtures::TempDir> m_dir;
+    std::unique_ptr<Window> m_w;
+};
+
+void ListSortingTest::init() {
+    m_dir = std::make_unique<fixtures::TempDir>();
+    // Years and tracks compare as numbers, sizes after removing their commas, paths by
+    // folder first.
+    const auto a = v1("Zeta", "Band", "Same Album", "1999", 10);
+    const auto b = v1("Alpha", "Band", "Same Album", "2005", 2);
+    const auto c = v1("Mid", "Other", "Another", "987", 1);
+    writeMp3(m_dir->file("one.mp3"), &a, 2);
+    writeMp3(m_dir->file("sub/two.mp3"), &b, 30);
+    writeMp3(m_dir->file("three.mp3"), &c, 9);
+    fixtures::writeFile(m_dir->file("brl.ini"), "[OpenDlg]\nRecursesubdir=1\n");
+    m_w = std::make_unique<Window>();
+    m_w->open(m_dir->file("brl.ini"));
+    (*m_w)->m_bRecurse = true;
+    QSignalSpy loaded(m_w->window.get(), &CBrenlowDlg::loadFinished);
+    (*m_w)->loadFolder(m_dir->path());
+    QVERIFY(loaded.wait(30000));
+}
+
+void ListSortingTest::cleanup() {
+    m_w.reset();
+    m_dir.reset();
+}
+
+QStringList ListSortingTest::fileNames(TrackListView* list) const {
+    QStringList names;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        names.append(list->model()->cell(row, kColFileName));
+    return names;
+}
+
+void ListSortingTest::clickHeader(TrackListView* list, int column) {
+    QHeaderView* header = list->table()->horizontalHeader();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+void ListSortingTest::sortsByTheColumnRule_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::newRow("Year as a number") << int(ID3v1Col::Year)
+                                      << QStringList{"three.mp3", "one.mp3", "two.mp3"};
+    QTest::newRow("Album, ties by track number")
+        << int(ID3v1Col::Album) << QStringList{"three.mp3", "two.mp3", "one.mp3"};
+    QTest::newRow("FileSize without commas")
+        << int(ID3v1Col::FileSize) << QStringList{"one.mp3", "three.mp3", "two.mp3"};
+    QTest::newRow("FilePath, folder first")
+        << int(ID3v1Col::FilePath) << QStringList{"one.mp3", "three.mp3", "two.mp3"};
+}
+
+void ListSortingTest::sortsByTheColumnRule() {
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    TrackListView* list = (*m_w)->id3v1List();
+    clickHeader(list, column);
+    QCOMPARE(fileNames(list), ascending);
+    clickHeader(list, column);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QCOMPARE(fileNames(list), descending);
+    // The other list keeps its own order.
+    QCOMPARE(fileNames((*m_w)->id3v2List()), (QStringList{"one.mp3", "three.mp3", "two.mp3"}));
+}
+
+void ListSortingTest::firstClickOnFileNameReversesTheLoadOrder() {
+    TrackListView* list = (*m_w)->id3v1List();
+    clickHeader(list, ID3v1Col::FileName);
+    QCOMPARE(fileNames(list), (QStringList{"two.mp3", "three.mp3", "one.mp3"}));
+    clickHeader(list, ID3v1Col::Title);
+    QCOMPARE(fileNames(list), (QStringList{"two.mp3", "three.mp3", "one.mp3"}));
+    QCOMPARE(list->model()->cell(0, ID3v1Col::Title), QStringLiteral("Alpha"));
+}
+
+void ListSortingTest::currentFileStaysCurrentAcrossASort() {
+    TrackListView* list = (*m_w)->id3v1List();
+    const QModelIndex first = list->model()->index(0, 0);
+    QTest::mouseClick(list->table()->viewport(), Qt::LeftButton, {},
+                      list->table()->visualRect(first).center());
+    QCOMPARE(list->m_nCurrentRow, qsizetype(0));
+    const QString path = list->GetRowPath(0);
+    clickHeader(list, ID3v1Col::FileName); // one.mp3 moves to the bottom
+    QCOMPARE(list->m_nCurrentRow, qsizetype(2));
+    QCOMPARE(list->GetRowPath(list->m_nCurrentRow), path);
+    QCOMPARE(list->selectedRows(), (QList<qsizetype>{2}));
+    QCOMPARE(list->pathBox()->text(), path);
+    QCOMPARE((*m_w)->id3v1Page()->m_strTitle, QStringLiteral("Zeta"));
+}
+
+void ListSortingTest::typingANameMovesToTheNextMatchingRow() {
+    TrackListView* list = (*m_w)->id3v1List();
+    list->table()->setFocus();
+    QTest::keyClicks(list->table(), "t");
+    QCOMPARE(list->GetRowPath(list->m_nCurrentRow), m_dir->file("three.mp3"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(list->table(), "t");
+    QCOMPARE(list->GetRowPath(list->m_nCurrentRow), m_dir->file("sub/two.mp3"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(list->table(), "t");
+    QCOMPARE(list->GetRowPath(list->m_nCurrentRow), m_dir->file("three.mp3"));
+}
+
+QTEST_MAIN(ListSortingTest)
+#include "ListSortingTest.moc"

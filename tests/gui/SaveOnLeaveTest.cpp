@@ -1,0 +1,118 @@
+#include "GuiTestSupport.h"
+
+#include "core/tags/Id3v2Access.h"
+#include "core/tags/ListColumns.h"
+#include "core/tags/massid3lib.h"
+#include "gui/lists/ID3v1ListView.h"
+#include "gui/lists/ID3v2ListView.h"
+#include "gui/pages/ID3v1Page.h"
+#include "gui/pages/ID3v2Page.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace guitest;
+
+// Moving to another row after editing the page writes the edited fields to the file that
+// was shown, and only then.
+class SaveOnLeaveTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void editedTitleIsWrittenToTheFileThatWasShown();
+    void movingWithoutAnEditWritesNothing();
+    void anEditMadeAfterWriteTagsIsNotSaved();
+    void id3v2GenreCountsWhenPickedNotWhenTyped_data();
+    void id3v2GenreCountsWhenPickedNotWhenTyped();
+
+private:
+    std::unique_ptr<fixtures::TempDir> m_dir;
+    std::unique_ptr<Window> m_w;
+};
+
+void SaveOnLeaveTest::init() {
+    m_dir = std::make_unique<fixtures::TempDir>();
+    const auto a = v1("Title A", "Artist A", "Album", "2001", 1);
+    const auto b = v1("Title B", "Artist B", "Album", "2002", 2);
+    writeMp3(m_dir->file("a.mp3"), &a);
+    writeMp3(m_dir->file("b.mp3"), &b);
+    m_w = std::make_unique<Window>();
+    m_w->open(m_dir->file("brl.ini"), m_dir->path());
+}
+
+void SaveOnLeaveTest::cleanup() {
+    m_w.reset();
+    m_dir.reset();
+}
+
+void SaveOnLeaveTest::editedTitleIsWrittenToTheFileThatWasShown() {
+    TrackListView* list = (*m_w)->id3v1List();
+    CID3V1Page* page = (*m_w)->id3v1Page();
+    clickRow(list, rowOfName(list, "a.mp3"));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
+    title->selectAll();
+    QTest::keyClicks(title, "Changed A");
+    clickRow(list, rowOfName(list, "b.mp3"));
+
+    QCOMPARE(massid3lib::ReadTag(m_dir->file("a.mp3")).strTitle, QStringLiteral("Changed A"));
+    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strTitle, QStringLiteral("Title B"));
+    QCOMPARE(list->model()->cell(rowOfName(list, "a.mp3"), ID3v1Col::Title),
+             QStringLiteral("Changed A"));
+    QCOMPARE(page->m_strTitle, QStringLiteral("Title B"));
+}
+
+void SaveOnLeaveTest::movingWithoutAnEditWritesNothing() {
+    TrackListView* list = (*m_w)->id3v1List();
+    const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
+    clickRow(list, rowOfName(list, "a.mp3"));
+    clickRow(list, rowOfName(list, "b.mp3"));
+    clickRow(list, rowOfName(list, "a.mp3"));
+    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
+}
+
+void SaveOnLeaveTest::anEditMadeAfterWriteTagsIsNotSaved() {
+    TrackListView* list = (*m_w)->id3v1List();
+    CID3V1Page* page = (*m_w)->id3v1Page();
+    clickRow(list, rowOfName(list, "a.mp3"));
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+    const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
+    QTest::keyClicks(title, " edited");
+    clickRow(list, rowOfName(list, "b.mp3"));
+    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
+    // The next edit counts again.
+    QTest::keyClicks(title, " edited");
+    clickRow(list, rowOfName(list, "a.mp3"));
+    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strTitle, QStringLiteral("Title B edited"));
+}
+
+void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped_data() {
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("picked from the list") << true;
+    QTest::newRow("typed") << false;
+}
+
+void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped() {
+    QFETCH(bool, picked);
+    (*m_w)->selectTab(1);
+    TrackListView* list = (*m_w)->id3v2List();
+    CID3V2Page* page = (*m_w)->id3v2Page();
+    clickRow(list, rowOfName(list, "a.mp3"));
+    auto* genre = qobject_cast<QComboBox*>(page->fieldControl(FieldGenre));
+    if (picked) {
+        const int jazz = genre->findText(QStringLiteral("Jazz"));
+        QVERIFY(jazz >= 0);
+        genre->setCurrentIndex(jazz);
+        Q_EMIT genre->activated(jazz);
+    } else {
+        genre->lineEdit()->clear();
+        QTest::keyClicks(genre->lineEdit(), "Jazz");
+    }
+    clickRow(list, rowOfName(list, "b.mp3"));
+    const structID3v2x tag = ReadID3v2Record(m_dir->file("a.mp3"));
+    QCOMPARE(tag.strGenre, picked ? QStringLiteral("Jazz") : QString());
+}
+
+QTEST_MAIN(SaveOnLeaveTest)
+#include "SaveOnLeaveTest.moc"

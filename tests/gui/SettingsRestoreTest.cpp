@@ -1,0 +1,130 @@
+#include "GuiTestSupport.h"
+
+#include "core/settings/IniFile.h"
+#include "gui/app/FormatChooser.h"
+#include "gui/app/StatusDisplay.h"
+#include "gui/lists/ID3v1ListView.h"
+#include "gui/lists/ID3v2ListView.h"
+#include "gui/pages/ID3v1Page.h"
+#include "gui/pages/ID3v2Page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTabWidget>
+
+using namespace guitest;
+
+// What the window leaves in its settings file when it closes and finds there when it
+// opens again. Every window here reads and writes a file in a temporary folder.
+class SettingsRestoreTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstRunWritesTheDefaults();
+    void closingAndReopeningRestoresTheState();
+    void autoLoadListsTheLastFolderAtStart();
+    void escapeStopsALoadAndTheFilesReadSoFarAreListed();
+};
+
+void SettingsRestoreTest::firstRunWritesTheDefaults() {
+    fixtures::TempDir dir;
+    const QString ini = dir.file("conf/brl.ini");
+    {
+        Window w;
+        w.open(ini);
+        QCOMPARE(w->m_nCurrentTab, 0);
+        for (PageField field : TagPage::tagBoxOrder())
+            QVERIFY(w->id3v1Page()->fieldCheck(field)->isChecked());
+        QVERIFY(!w->formats()->useFilenameFormat());
+        QCOMPARE(w->formats()->filenameFormats(), QStringList{"<Artist> - <Title>"});
+        w->close();
+    }
+    IniFile file;
+    QVERIFY(file.read(ini));
+    QCOMPARE(file.value("CurrentTab", "nTab", {}), QStringLiteral("0"));
+    QCOMPARE(file.value("ID3v1ColOrder", "ColOrder", {}).left(9), QStringLiteral("0,22,1,2,"));
+    QCOMPARE(file.value("ID3v2ColOrder", "ColOrder", {}).left(9), QStringLiteral("0,24,1,2,"));
+    QCOMPARE(file.value("TagBoxes", "Year1", {}), QStringLiteral("1"));
+    QVERIFY(file.value("Version 1.2", "x1").has_value());
+}
+
+void SettingsRestoreTest::closingAndReopeningRestoresTheState() {
+    fixtures::TempDir dir;
+    const QString ini = dir.file("brl.ini");
+    QList<int> order;
+    int titleWidth = 0;
+    QRect placement;
+    {
+        Window w;
+        w.open(ini);
+        QHeaderView* header = w->id3v1List()->table()->horizontalHeader();
+        header->moveSection(header->visualIndex(3), 2);
+        header->resizeSection(1, 217);
+        order = w->id3v1List()->columnOrder();
+        titleWidth = header->sectionSize(1);
+        QTest::mouseClick(w->id3v2Page()->fieldCheck(FieldYear), Qt::LeftButton);
+        QTest::mouseClick(w->formats()->dirBox(), Qt::LeftButton);
+        w->selectTab(1);
+        w->setGeometry(QRect(40, 50, 900, 640));
+        placement = w->normalGeometry();
+        w->close();
+    }
+    Window w;
+    w.open(ini);
+    QCOMPARE(w->m_nCurrentTab, 1);
+    QCOMPARE(w->findChild<QTabWidget*>("tabControl")->currentIndex(), 1);
+    QCOMPARE(w->id3v1List()->columnOrder(), order);
+    QCOMPARE(w->id3v1List()->table()->horizontalHeader()->sectionSize(1), titleWidth);
+    QVERIFY(!w->id3v2Page()->fieldCheck(FieldYear)->isChecked());
+    QVERIFY(!w->id3v2Page()->fieldControl(FieldYear)->isEnabled());
+    QVERIFY(w->id3v1Page()->fieldCheck(FieldYear)->isChecked());
+    QVERIFY(w->formats()->useDirFormat());
+    QVERIFY(w->formats()->dirList()->isEnabled());
+    QCOMPARE(w->normalGeometry().size(), placement.size());
+}
+
+void SettingsRestoreTest::autoLoadListsTheLastFolderAtStart() {
+    fixtures::TempDir dir;
+    writeMp3(dir.file("music/one.mp3"));
+    writeMp3(dir.file("music/two.mp3"));
+    fixtures::writeFile(dir.file("brl.ini"), "[OpenDlg]\nInitialPath=" +
+                                                 dir.file("music").toUtf8() +
+                                                 "\n[Preferences]\nbAutoLoad=1\n");
+    Window w;
+    StartupOptions options;
+    options.settingsFile = dir.file("brl.ini");
+    w.window = std::make_unique<CBrenlowDlg>(options, &w.notifier);
+    QSignalSpy done(w.window.get(), &CBrenlowDlg::loadFinished);
+    w->show();
+    QVERIFY(done.wait(30000));
+    QCOMPARE(w->id3v1List()->model()->rowCount(), 2);
+    QCOMPARE(w->m_strCurrentFolder, dir.file("music"));
+}
+
+void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
+    fixtures::TempDir dir;
+    const int total = 1500;
+    for (int i = 0; i < total; ++i)
+        writeMp3(dir.file(QStringLiteral("many/%1.mp3").arg(i, 4, 10, QLatin1Char('0'))), nullptr, 1);
+    Window w;
+    w.open(dir.file("brl.ini"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QSignalSpy done(w.window.get(), &CBrenlowDlg::loadFinished);
+    w->loadFolder(dir.file("many"));
+    QVERIFY(!w->m_bIdle);
+    // Commands are refused while the load runs.
+    w->runCommand(Command::WriteTags);
+    QTest::keyClick(w.window.get(), Qt::Key_Escape);
+    QVERIFY(done.wait(30000));
+    const int listed = w->id3v1List()->model()->rowCount();
+    QVERIFY(listed < total);
+    QCOMPARE(w->id3v2List()->model()->rowCount(), listed);
+    QCOMPARE(w->statusDisplay()->statusLine(), QStringLiteral("Status: %1 Files").arg(listed));
+    QVERIFY(w->m_bIdle);
+    QVERIFY(w.notifier.messages.isEmpty());
+    QVERIFY(w->isVisible());
+}
+
+QTEST_MAIN(SettingsRestoreTest)
+#include "SettingsRestoreTest.moc"

@@ -1,0 +1,166 @@
+#include "GuiTestSupport.h"
+
+#include "core/tags/ListColumns.h"
+#include "gui/app/FormatChooser.h"
+#include "gui/lists/ID3v1ListView.h"
+#include "gui/lists/ID3v2ListView.h"
+#include "gui/pages/ID3v1Page.h"
+#include "gui/pages/ID3v2Page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+using namespace guitest;
+
+// Switching tabs shows the other list with the same file current, whatever the two
+// lists' orders; the format locks follow the shown page; F4 moves between list and page.
+class TabSwitchTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void currentFileIsCarriedBetweenDifferentlySortedLists_data();
+    void currentFileIsCarriedBetweenDifferentlySortedLists();
+    void severalSelectedRowsBecomeTheCurrentFileAlone();
+    void lyricsTabKeepsTheId3v2ListAndItsSelection();
+    void formatLocksMoveWithTheShownPage();
+    void switchWindowFocusAlternatesBetweenListAndPage();
+    void ctrl4DoesNothing();
+
+private:
+    QString currentPath(TrackListView* list) const {
+        return list->GetRowPath(list->m_nCurrentRow);
+    }
+    std::unique_ptr<fixtures::TempDir> m_dir;
+    std::unique_ptr<Window> m_w;
+};
+
+void TabSwitchTest::init() {
+    m_dir = std::make_unique<fixtures::TempDir>();
+    const char* titles[] = {"Delta", "Charlie", "Bravo", "Alpha"};
+    for (int i = 0; i < 4; ++i) {
+        const auto tag = v1(titles[i], "Artist", "Album", "2000", i + 1);
+        writeMp3(m_dir->file(QStringLiteral("file%1.mp3").arg(i)), &tag);
+    }
+    m_w = std::make_unique<Window>();
+    m_w->open(m_dir->file("brl.ini"), m_dir->path());
+    (*m_w)->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
+}
+
+void TabSwitchTest::cleanup() {
+    m_w.reset();
+    m_dir.reset();
+}
+
+void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists_data() {
+    QTest::addColumn<int>("v1SortColumn");
+    QTest::addColumn<int>("pickedRow");
+    QTest::newRow("same order") << -1 << 1;
+    QTest::newRow("by title") << int(ID3v1Col::Title) << 0;
+    QTest::newRow("by title, last row") << int(ID3v1Col::Title) << 3;
+}
+
+void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists() {
+    QFETCH(int, v1SortColumn);
+    QFETCH(int, pickedRow);
+    TrackListView* list1 = (*m_w)->id3v1List();
+    TrackListView* list2 = (*m_w)->id3v2List();
+    if (v1SortColumn >= 0)
+        list1->sortByColumn(v1SortColumn);
+    clickRow(list1, pickedRow);
+    const QString path = currentPath(list1);
+
+    (*m_w)->runCommand(Command::ViewID3v2);
+    QCOMPARE((*m_w)->m_nCurrentTab, 1);
+    QCOMPARE(currentPath(list2), path);
+    QCOMPARE(list2->selectedRows(), QList<qsizetype>{list2->m_nCurrentRow});
+    QCOMPARE(list2->pathBox()->text(), path);
+
+    // Another file chosen in the ID3v2.x list comes back to the ID3v1.1 list.
+    const int other = int(list2->m_nCurrentRow == 0 ? 2 : 0);
+    clickRow(list2, other);
+    const QString otherPath = currentPath(list2);
+    (*m_w)->runCommand(Command::ViewID3v1);
+    QCOMPARE(currentPath(list1), otherPath);
+    QCOMPARE(list1->selectedRows(), QList<qsizetype>{list1->m_nCurrentRow});
+    const int row = int(list1->m_nCurrentRow);
+    QCOMPARE((*m_w)->id3v1Page()->m_strTitle, list1->model()->cell(row, ID3v1Col::Title));
+}
+
+void TabSwitchTest::severalSelectedRowsBecomeTheCurrentFileAlone() {
+    TrackListView* list1 = (*m_w)->id3v1List();
+    TrackListView* list2 = (*m_w)->id3v2List();
+    clickRow(list1, 0);
+    clickRow(list1, 1, Qt::ControlModifier);
+    clickRow(list1, 3, Qt::ControlModifier);
+    QCOMPARE(list1->selectedRows().size(), 3);
+    (*m_w)->runCommand(Command::ViewID3v2);
+    QCOMPARE(list2->selectedRows().size(), 1);
+    QCOMPARE(currentPath(list2), m_dir->file("file3.mp3"));
+}
+
+void TabSwitchTest::lyricsTabKeepsTheId3v2ListAndItsSelection() {
+    TrackListView* list1 = (*m_w)->id3v1List();
+    TrackListView* list2 = (*m_w)->id3v2List();
+    auto* stack = (*m_w)->findChild<QStackedWidget*>(QStringLiteral("listStack"));
+    clickRow(list1, 2);
+    (*m_w)->runCommand(Command::ViewLyrics);
+    QCOMPARE(stack->currentWidget(), list2);
+    QCOMPARE(currentPath(list2), m_dir->file("file2.mp3"));
+    (*m_w)->runCommand(Command::ViewID3v2);
+    QCOMPARE(stack->currentWidget(), list2);
+    QCOMPARE(list2->selectedRows(), QList<qsizetype>{list2->m_nCurrentRow});
+    QCOMPARE(currentPath(list2), m_dir->file("file2.mp3"));
+}
+
+void TabSwitchTest::formatLocksMoveWithTheShownPage() {
+    CID3V1Page* page1 = (*m_w)->id3v1Page();
+    CID3V2Page* page2 = (*m_w)->id3v2Page();
+    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    QVERIFY(!page1->fieldCheck(FieldArtist)->isEnabled());
+
+    (*m_w)->runCommand(Command::ViewID3v2);
+    // The ID3v1.1 page is given back whole, the ID3v2.x page takes the locks.
+    for (PageField field : {FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldTrack}) {
+        QVERIFY(page1->fieldCheck(field)->isEnabled());
+        QVERIFY(page1->fieldCheck(field)->isChecked());
+    }
+    for (PageField field : {FieldArtist, FieldTitle}) {
+        QVERIFY(!page2->fieldCheck(field)->isEnabled());
+        QVERIFY(!page2->fieldCheck(field)->isChecked());
+        QVERIFY(!page2->fieldControl(field)->isEnabled());
+    }
+    for (PageField field : {FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack})
+        QVERIFY(!page2->fieldCheck(field)->isChecked());
+
+    (*m_w)->runCommand(Command::ViewID3v1);
+    QVERIFY(page2->fieldCheck(FieldArtist)->isEnabled());
+    QVERIFY(page2->fieldCheck(FieldTitle)->isChecked());
+    QVERIFY(!page1->fieldCheck(FieldTitle)->isEnabled());
+}
+
+void TabSwitchTest::switchWindowFocusAlternatesBetweenListAndPage() {
+    TrackListView* list1 = (*m_w)->id3v1List();
+    QWidget* title = (*m_w)->id3v1Page()->fieldControl(FieldTitle);
+    clickRow(list1, 0);
+    QTest::keyClick(m_w->window.get(), Qt::Key_F4);
+    QCOMPARE(QApplication::focusWidget(), title);
+    QTest::keyClick(m_w->window.get(), Qt::Key_F4);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list1->table()));
+    QTest::keyClick(m_w->window.get(), Qt::Key_F4);
+    QCOMPARE(QApplication::focusWidget(), title);
+}
+
+void TabSwitchTest::ctrl4DoesNothing() {
+    clickRow((*m_w)->id3v1List(), 1);
+    QTest::keyClick(m_w->window.get(), Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE((*m_w)->m_nCurrentTab, 0);
+    QVERIFY(m_w->notifier.messages.isEmpty());
+}
+
+QTEST_MAIN(TabSwitchTest)
+#include "TabSwitchTest.moc"

@@ -1,0 +1,232 @@
+#include "GuiTestSupport.h"
+
+#include "core/tags/Id3v2Access.h"
+#include "core/tags/ListColumns.h"
+#include "core/tags/massid3lib.h"
+#include "gui/app/FormatChooser.h"
+#include "gui/app/StatusDisplay.h"
+#include "gui/lists/ID3v1ListView.h"
+#include "gui/lists/ID3v2ListView.h"
+#include "gui/pages/ID3v1Page.h"
+#include "gui/pages/ID3v2Page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+using namespace guitest;
+
+// Write Tags as a user runs it: select rows, tick fields, type, press the button or
+// Enter; then the files read back through the core and what the lists show.
+class WriteTagsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void massTaggingWritesOnlyTheTickedFieldsToEverySelectedFile();
+    void aFileWithoutATagGetsOneHoldingTheField();
+    void id3v2FieldsAreWrittenAsTyped_data();
+    void id3v2FieldsAreWrittenAsTyped();
+    void aFailingFileIsMarkedAndTheOthersAreWritten();
+    void nothingSelectedIsReported();
+    void filenameFormatFillsTheLockedFields();
+
+private:
+    QLineEdit* edit(TagPage* page, PageField field) const {
+        return qobject_cast<QLineEdit*>(page->fieldControl(field));
+    }
+    void tickOnly(TagPage* page, std::initializer_list<PageField> fields);
+    void selectAllRows(TrackListView* list);
+
+    std::unique_ptr<fixtures::TempDir> m_dir;
+    std::unique_ptr<Window> m_w;
+};
+
+void WriteTagsTest::init() {
+    m_dir = std::make_unique<fixtures::TempDir>();
+    const auto a = v1("First", "Old Artist", "Album A", "1990", 1);
+    const auto b = v1("Second", "Old Artist", "Album B", "1991", 2);
+    writeMp3(m_dir->file("a.mp3"), &a);
+    writeMp3(m_dir->file("b.mp3"), &b);
+    writeMp3(m_dir->file("Band X - Song Y.mp3"));
+    m_w = std::make_unique<Window>();
+    m_w->open(m_dir->file("settings/brl.ini"), m_dir->path());
+}
+
+void WriteTagsTest::cleanup() {
+    m_w.reset();
+    m_dir.reset();
+}
+
+void WriteTagsTest::tickOnly(TagPage* page, std::initializer_list<PageField> fields) {
+    page->SetAllFieldChecks(false);
+    for (PageField field : fields)
+        QTest::mouseClick(page->fieldCheck(field), Qt::LeftButton);
+}
+
+void WriteTagsTest::selectAllRows(TrackListView* list) {
+    clickRow(list, 0);
+    for (int row = 1; row < list->model()->rowCount(); ++row)
+        clickRow(list, row, Qt::ControlModifier);
+}
+
+void WriteTagsTest::massTaggingWritesOnlyTheTickedFieldsToEverySelectedFile() {
+    TrackListView* list = (*m_w)->id3v1List();
+    CID3V1Page* page = (*m_w)->id3v1Page();
+    selectAllRows(list);
+    tickOnly(page, {FieldArtist});
+    QLineEdit* artist = edit(page, FieldArtist);
+    artist->clear();
+    QTest::keyClicks(artist, "New Artist");
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+
+    QCOMPARE(massid3lib::ReadTag(m_dir->file("a.mp3")).strArtist, QStringLiteral("New Artist"));
+    QCOMPARE(massid3lib::ReadTag(m_dir->file("a.mp3")).strTitle, QStringLiteral("First"));
+    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strTitle, QStringLiteral("Second"));
+    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strArtist, QStringLiteral("New Artist"));
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(list->model()->cell(row, ID3v1Col::Artist), QStringLiteral("New Artist"));
+        QCOMPARE(list->model()->cell(row, ID3v1Col::Status), QStringLiteral("OK"));
+    }
+    // The other list shows the files' state too; the ID3v2 tags were left alone.
+    QCOMPARE((*m_w)->id3v2List()->model()->cell(0, ID3v2Col::TagInfo),
+             QStringLiteral("No ID3v2.x Tag"));
+    QCOMPARE((*m_w)->statusDisplay()->statusLine(),
+             QStringLiteral("Status: Mass Tagged 3 of 3 Files"));
+    QCOMPARE((*m_w)->statusDisplay()->percentText(), QString());
+    QCOMPARE((*m_w)->statusDisplay()->progressValue(), 0);
+    QVERIFY(m_w->notifier.messages.isEmpty());
+}
+
+void WriteTagsTest::aFileWithoutATagGetsOneHoldingTheField() {
+    TrackListView* list = (*m_w)->id3v1List();
+    CID3V1Page* page = (*m_w)->id3v1Page();
+    const QString path = m_dir->file("Band X - Song Y.mp3");
+    const qint64 sizeBefore = QFileInfo(path).size();
+    clickRow(list, rowOfName(list, QStringLiteral("Band X - Song Y.mp3")));
+    tickOnly(page, {FieldTitle});
+    QLineEdit* title = edit(page, FieldTitle);
+    QTest::keyClicks(title, "New Title");
+    // Enter in the page writes.
+    QSignalSpy done(m_w->window.get(), &CBrenlowDlg::batchFinished);
+    QTest::keyClick(title, Qt::Key_Return);
+    QVERIFY(done.wait(30000));
+
+    const structID3v11 tag = massid3lib::ReadTag(path);
+    QCOMPARE(tag.bNoTag, 0);
+    QCOMPARE(tag.strTitle, QStringLiteral("New Title"));
+    QCOMPARE(tag.strArtist, QString());
+    QCOMPARE(tag.strTrack, QStringLiteral("0"));
+    QCOMPARE(tag.strGenre, QStringLiteral("Other"));
+    QCOMPARE(QFileInfo(path).size(), sizeBefore + 128);
+}
+
+void WriteTagsTest::id3v2FieldsAreWrittenAsTyped_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a long title") << int(FieldTitle) << QString(200, QLatin1Char('t'));
+    QTest::newRow("a track with its total") << int(FieldTrack) << QStringLiteral("3/12");
+    QTest::newRow("a genre not in the list") << int(FieldGenre) << QStringLiteral("Trip Rock");
+    QTest::newRow("an empty artist removes it") << int(FieldArtist) << QString();
+}
+
+void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    const QString path = m_dir->file("a.mp3");
+    WriteID3v2Fields(path, {{ID3v2Field::Artist, QStringLiteral("Somebody")},
+                            {ID3v2Field::Title, QStringLiteral("Before")}});
+    (*m_w)->selectTab(1);
+    TrackListView* list = (*m_w)->id3v2List();
+    CID3V2Page* page = (*m_w)->id3v2Page();
+    clickRow(list, rowOfName(list, QStringLiteral("a.mp3")));
+    tickOnly(page, {PageField(field)});
+    QWidget* control = page->fieldControl(PageField(field));
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), typed);
+    } else {
+        auto* line = qobject_cast<QLineEdit*>(control);
+        line->clear();
+        QTest::keyClicks(line, typed);
+    }
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+
+    const structID3v2x tag = ReadID3v2Record(path);
+    const QString written = field == FieldTitle   ? tag.strTitle
+                            : field == FieldTrack ? tag.strTrack
+                            : field == FieldGenre ? tag.strGenre
+                                                  : tag.strArtist;
+    QCOMPARE(written, typed);
+    if (field != FieldTitle)
+        QCOMPARE(tag.strTitle, QStringLiteral("Before"));
+    // The ID3v1.1 tag behind the audio is untouched.
+    QCOMPARE(massid3lib::ReadTag(path).strTitle, QStringLiteral("First"));
+}
+
+void WriteTagsTest::aFailingFileIsMarkedAndTheOthersAreWritten() {
+    TrackListView* list = (*m_w)->id3v1List();
+    CID3V1Page* page = (*m_w)->id3v1Page();
+    selectAllRows(list);
+    tickOnly(page, {FieldYear});
+    QTest::keyClicks(edit(page, FieldYear), "2024");
+    // The second file in the list vanishes after the load.
+    QVERIFY(QFile::remove(m_dir->file("a.mp3")));
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+
+    QCOMPARE(list->model()->cell(rowOfName(list, "a.mp3"), ID3v1Col::Status).left(7),
+             QStringLiteral("ERROR: "));
+    QCOMPARE(list->model()->cell(rowOfName(list, "b.mp3"), ID3v1Col::Status), QStringLiteral("OK"));
+    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strYear, QStringLiteral("2024"));
+    QCOMPARE((*m_w)->statusDisplay()->statusLine(),
+             QStringLiteral("Status: Mass Tagged 2 of 3 Files"));
+    QCOMPARE((*m_w)->statusDisplay()->percentText(), QStringLiteral("66%"));
+}
+
+void WriteTagsTest::nothingSelectedIsReported() {
+    TrackListView* list = (*m_w)->id3v1List();
+    list->table()->clearSelection();
+    (*m_w)->runCommand(Command::WriteTags);
+    QCOMPARE(m_w->notifier.messages, QStringList{QStringLiteral("No items were selected!\n")});
+    QCOMPARE((*m_w)->statusDisplay()->statusLine(), QStringLiteral("Status:"));
+    QCOMPARE((*m_w)->statusDisplay()->percentText(), QStringLiteral("0%"));
+    QVERIFY((*m_w)->m_bIdle);
+}
+
+void WriteTagsTest::filenameFormatFillsTheLockedFields() {
+    TrackListView* list = (*m_w)->id3v1List();
+    CID3V1Page* page = (*m_w)->id3v1Page();
+    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    // The format's fields are taken from the user, every other field starts unticked.
+    for (PageField field : {FieldArtist, FieldTitle}) {
+        QVERIFY(!page->fieldCheck(field)->isEnabled());
+        QVERIFY(!page->fieldCheck(field)->isChecked());
+        QVERIFY(!page->fieldControl(field)->isEnabled());
+    }
+    QVERIFY(page->fieldCheck(FieldYear)->isEnabled());
+    QVERIFY(!page->fieldCheck(FieldYear)->isChecked());
+
+    clickRow(list, rowOfName(list, QStringLiteral("Band X - Song Y.mp3")));
+    QTest::mouseClick(page->fieldCheck(FieldYear), Qt::LeftButton);
+    QTest::keyClicks(edit(page, FieldYear), "1977");
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+
+    const structID3v11 tag = massid3lib::ReadTag(m_dir->file("Band X - Song Y.mp3"));
+    QCOMPARE(tag.strArtist, QStringLiteral("Band X"));
+    QCOMPARE(tag.strTitle, QStringLiteral("Song Y"));
+    QCOMPARE(tag.strYear, QStringLiteral("1977"));
+    QCOMPARE((*m_w)->statusDisplay()->statusLine(),
+             QStringLiteral("Status: Tagged using Filename Format 1 of 1 Files"));
+
+    // Clearing the box gives the fields back, ticked.
+    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    QVERIFY(page->fieldCheck(FieldArtist)->isEnabled());
+    QVERIFY(page->fieldCheck(FieldArtist)->isChecked());
+    QVERIFY(page->fieldControl(FieldTitle)->isEnabled());
+}
+
+QTEST_MAIN(WriteTagsTest)
+#include "WriteTagsTest.moc"
