@@ -1,5 +1,6 @@
 #include "core/batch/Trash.h"
 
+#include "core/batch/StatusText.h"
 #include "core/io/FileException.h"
 #include "core/io/RawFile.h"
 
@@ -75,6 +76,6 @@ DeleteResult DeleteFilesToTrash(TrackStore& store, TrackList list, QList<qsizety
     for (qsizetype element : trashed)
         store.removeFileRows(element);
     result.deleted = trashed.size();
-    result.statusText = QStringLiteral("Status: %1 Files").arg(store.rowCount(list));
+    result.statusText = filesStatusText(store.rowCount(list));
     return result;
 }
