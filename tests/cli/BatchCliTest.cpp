@@ -266,4 +266,39 @@ TEST(CliExport, WritesTheChosenColumnsOfEveryFile) {
                                         "\"b.mp3\"\t\"Title \"B\"\"\t\"Artist B\"\r\n"));
 }
 
+TEST(CliSettingsFile, StoredFormatsWordListsAndCopyFieldsAreTheDefaults) {
+    Workspace ws;
+    writeFile(ws.settings, "[CustomFormat]\nCFChk=1\nFilenameFormat=<Title> by <Artist>\n"
+                           "[Preferences]\nlowerwords=by,the\narCopyTag=0000001\n");
+    ws.addTagged("a.mp3", "THE BAND", "SONG BY THE SEA");
+    ASSERT_EQ(ws.run({"case", "--v2", ws.folder()}).code, 0);
+    EXPECT_EQ(ReadID3v2Record(ws.file("a.mp3")).strTitle, QStringLiteral("Song by the Sea"));
+
+    const CliResult renamed = ws.run({"rename", "--v2", ws.folder()});
+    EXPECT_EQ(renamed.code, 0) << renamed.out.toStdString();
+    EXPECT_TRUE(QFile::exists(ws.file("Song by the Sea by The Band.mp3")));
+
+    const QString moved = ws.file("Song by the Sea by The Band.mp3");
+    ASSERT_EQ(ws.run({"copy", "--v2-to-v1", moved}).code, 0);
+    const structID3v11 v1 = massid3lib::ReadTag(moved);
+    EXPECT_EQ(v1.strTitle, QStringLiteral("SONG BY THE SEA")); // only the track is copied
+}
+
+TEST(CliLyricsAndPicture, WriteFromFilesAndRemove) {
+    Workspace ws;
+    ws.addTagged("a.mp3", "A", "T");
+    writeFile(ws.dir.file("words.txt"), "first line\nsecond line\n\n");
+    writeFile(ws.dir.file("cover.jpg"), QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(30, 'j'));
+    ASSERT_EQ(ws.run({"lyrics", "--file", ws.dir.file("words.txt"), ws.folder()}).code, 0);
+    EXPECT_EQ(ReadID3v2Lyrics(ws.file("a.mp3")), QStringLiteral("first line\nsecond line"));
+    const CliResult pic = ws.run({"picture", "--file", ws.dir.file("cover.jpg"), "--type", "4",
+                                  ws.folder()});
+    EXPECT_EQ(lines(pic).last(), QStringLiteral("Status: Tagged Picture 1 of 1 Files"));
+    ASSERT_TRUE(ReadID3v2Picture(ws.file("a.mp3"), 4).has_value());
+    EXPECT_EQ(ReadID3v2Picture(ws.file("a.mp3"), 4)->mimeType, QStringLiteral("image/jpeg"));
+    ASSERT_EQ(ws.run({"lyrics", "--remove", ws.folder()}).code, 0);
+    EXPECT_TRUE(ReadID3v2Record(ws.file("a.mp3")).bNoLyrics);
+    EXPECT_EQ(ws.run({"picture", "--file", ws.dir.file("missing.jpg"), ws.folder()}).code, 2);
+}
+
 } // namespace
