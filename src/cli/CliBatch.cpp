@@ -107,9 +107,8 @@ void CliBatch::load() {
         const QFileInfo info(given);
         const QString path = info.absoluteFilePath();
         if (info.isDir()) {
-            FolderWalk(recurse).run(path, [this](const QString& file, const QString&) {
-                addFile(file);
-            });
+            FolderWalk(recurse).run(path,
+                                    [this](const QString& file, const QString&) { addFile(file); });
         } else if (hasMp3Extension(path)) {
             addFile(path); // also when missing: its work then fails and says why
         } else {

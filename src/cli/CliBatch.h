@@ -10,7 +10,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // Prints the core's messages ("Invalid Format", "No items were selected!") on stderr.

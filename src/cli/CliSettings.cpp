@@ -41,8 +41,8 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier) {
     AppSettings stored;
     stored.load(resolveSettingsPath(path));
     CliSettings settings;
-    settings.fileFormat = chosenFormat<CFormatParse, CParsedFormat>(
-        stored.m_fileFormats.strCurrent, kDefaultFileFormat, notifier);
+    settings.fileFormat = chosenFormat<CFormatParse, CParsedFormat>(stored.m_fileFormats.strCurrent,
+                                                                    kDefaultFileFormat, notifier);
     settings.dirFormat = chosenFormat<CDirFormatParse, CParsedDirFormat>(
         stored.m_dirFormats.strCurrent, kDefaultDirFormat, notifier);
     settings.useFileFormat = stored.m_fileFormats.bUse;

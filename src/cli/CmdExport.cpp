@@ -33,23 +33,22 @@ int runExport(CliContext& context) {
     QList<int> columns = defaultExportColumns(list);
     if (cli.options().isSet(QStringLiteral("columns")) &&
         !parseColumns(list, cli.options().value(QStringLiteral("columns")), &columns))
-        return cli.usageError(QStringLiteral("--columns takes column titles such as FileName,Title"));
+        return cli.usageError(
+            QStringLiteral("--columns takes column titles such as FileName,Title"));
 
     cli.load();
     try {
-        const ExportOutcome outcome =
-            ExportRows(cli.store(), list, allRows(cli.store(), list), columns, output,
-                       &cli.notifier());
+        const ExportOutcome outcome = ExportRows(cli.store(), list, allRows(cli.store(), list),
+                                                 columns, output, &cli.notifier());
         if (outcome != ExportOutcome::Written)
             return cli.finish(QStringLiteral("Nothing exported"), false);
     } catch (const std::exception& e) {
         std::fprintf(context.err, "quorvel-cli export: %s\n", e.what());
         return kExitFailures;
     }
-    return cli.finish(QStringLiteral("Exported %1 Files to %2")
-                          .arg(cli.store().rowCount(list))
-                          .arg(output),
-                      true);
+    return cli.finish(
+        QStringLiteral("Exported %1 Files to %2").arg(cli.store().rowCount(list)).arg(output),
+        true);
 }
 
 } // namespace

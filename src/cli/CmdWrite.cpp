@@ -9,9 +9,9 @@ struct FieldOption {
     PageField field;
 };
 const FieldOption kFieldOptions[] = {
-    {"title", PageField::Title},     {"artist", PageField::Artist}, {"album", PageField::Album},
-    {"year", PageField::Year},       {"comment", PageField::Comment},
-    {"genre", PageField::Genre},     {"track", PageField::Track},
+    {"title", PageField::Title}, {"artist", PageField::Artist},   {"album", PageField::Album},
+    {"year", PageField::Year},   {"comment", PageField::Comment}, {"genre", PageField::Genre},
+    {"track", PageField::Track},
 };
 
 // The ID3v1.1 tag holds a track of 0 to 255 and a genre of the table only; anything else

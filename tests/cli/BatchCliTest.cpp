@@ -10,10 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
@@ -25,7 +23,9 @@ using fixtures::writeFile;
 
 const QByteArray kAudio = mpegFrames(3);
 
-QStringList lines(const CliResult& r) { return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+QStringList lines(const CliResult& r) {
+    return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // A folder of test files and a settings file of its own, so the user's is never read.
 struct Workspace {
@@ -37,10 +37,10 @@ struct Workspace {
 
     void add(const QString& name, const QByteArray& bytes) const { writeFile(file(name), bytes); }
     void addTagged(const QString& name, const char* artist, const char* title) const {
-        add(name, tagbytes::id3v2Tag({tagbytes::textFrame("TPE1", artist),
-                                      tagbytes::textFrame("TIT2", title)},
-                                     64) +
-                      kAudio + id3v1Tag({title, artist}));
+        add(name,
+            tagbytes::id3v2Tag(
+                {tagbytes::textFrame("TPE1", artist), tagbytes::textFrame("TIT2", title)}, 64) +
+                kAudio + id3v1Tag({title, artist}));
     }
 
     CliResult run(QStringList args) const {
@@ -68,7 +68,7 @@ TEST(CliWrite, WritesOnlyTheGivenFieldsAndReportsEachFile) {
     const CliResult r = ws.run({"write", "--v1", "--year", "1999", ws.folder()});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(lines(r), QStringList({"OK " + ws.file("a.mp3"), "OK " + ws.file("b.mp3"),
-                                         "Status: Mass Tagged 2 of 2 Files"}));
+                                     "Status: Mass Tagged 2 of 2 Files"}));
     const structID3v11 v1 = massid3lib::ReadTag(ws.file("a.mp3"));
     EXPECT_EQ(v1.strYear, QStringLiteral("1999"));
     EXPECT_EQ(v1.strTitle, QStringLiteral("Title A"));
@@ -78,13 +78,13 @@ TEST(CliWrite, TheThreeFileExampleFromTheCommandLine) {
     Workspace ws;
     ws.add("1.mp3", kAudio);
     ws.add("3.mp3", kAudio);
-    const CliResult r = ws.run({"write", "--v2", "--title", "T", ws.file("1.mp3"),
-                                 ws.file("2.mp3"), ws.file("3.mp3")});
+    const CliResult r = ws.run(
+        {"write", "--v2", "--title", "T", ws.file("1.mp3"), ws.file("2.mp3"), ws.file("3.mp3")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(lines(r), QStringList({"OK " + ws.file("1.mp3"),
-                                         "ERROR: file was not found. " + ws.file("2.mp3"),
-                                         "OK " + ws.file("3.mp3"),
-                                         "Status: Mass Tagged 2 of 3 Files"}));
+    EXPECT_EQ(
+        lines(r),
+        QStringList({"OK " + ws.file("1.mp3"), "ERROR: file was not found. " + ws.file("2.mp3"),
+                     "OK " + ws.file("3.mp3"), "Status: Mass Tagged 2 of 3 Files"}));
     EXPECT_EQ(ReadID3v2Record(ws.file("3.mp3")).strTitle, QStringLiteral("T"));
 }
 
@@ -170,8 +170,8 @@ TEST(CliMove, DryRunTellsWhatTheRealRunDoes) {
     ws.addTagged("b.mp3", "Band", "Other");
     ws.add("Band", "a file where a folder should go");
     ws.addTagged("c.mp3", "Solo", "Piece");
-    expectDryRunMatches(ws, {"move", "--v1", "--dir-format", "<Current Folder>/<Artist>/",
-                             ws.folder()});
+    expectDryRunMatches(
+        ws, {"move", "--v1", "--dir-format", "<Current Folder>/<Artist>/", ws.folder()});
     EXPECT_TRUE(QFile::exists(ws.file("Solo/c.mp3")));
     EXPECT_TRUE(QFile::exists(ws.file("a.mp3")));
 }
@@ -191,8 +191,8 @@ TEST(CliTagFromName, DryRunTellsWhatTheRealRunWrites) {
     Workspace ws;
     ws.add("Band - Song - Live.mp3", kAudio);
     ws.add("NoSeparator.mp3", kAudio);
-    const CliResult dry = ws.run({"tag-from-name", "--dry-run", "--v2", "--format",
-                                   "<Artist> - <Title>", ws.folder()});
+    const CliResult dry = ws.run(
+        {"tag-from-name", "--dry-run", "--v2", "--format", "<Artist> - <Title>", ws.folder()});
     EXPECT_EQ(dry.code, 0);
     EXPECT_TRUE(dry.out.contains(ws.file("Band - Song - Live.mp3") +
                                  " -> artist \"Band\", title \"Song - Live\""))
@@ -200,9 +200,8 @@ TEST(CliTagFromName, DryRunTellsWhatTheRealRunWrites) {
     EXPECT_TRUE(dry.out.contains(ws.file("NoSeparator.mp3") + " -> nothing to write"));
     EXPECT_EQ(QFileInfo(ws.file("NoSeparator.mp3")).size(), kAudio.size());
 
-    expectDryRunMatches(ws, {"tag-from-name", "--v2", "--format", "<Artist> - <Title>",
-                             ws.folder()},
-                        false);
+    expectDryRunMatches(
+        ws, {"tag-from-name", "--v2", "--format", "<Artist> - <Title>", ws.folder()}, false);
     const structID3v2x v2 = ReadID3v2Record(ws.file("Band - Song - Live.mp3"));
     EXPECT_EQ(v2.strArtist, QStringLiteral("Band"));
     EXPECT_EQ(v2.strTitle, QStringLiteral("Song - Live"));
@@ -228,8 +227,7 @@ TEST(CliRemove, EachKindAndPreservedTimes) {
 TEST(CliCopyAndSync, CopyHonoursTheFieldList) {
     Workspace ws;
     ws.add("a.mp3", kAudio + id3v1Tag({"Title", "Artist", "Album", "2001", "", 4, 17}));
-    const CliResult r =
-        ws.run({"copy", "--v1-to-v2", "--fields", "title,track", ws.folder()});
+    const CliResult r = ws.run({"copy", "--v1-to-v2", "--fields", "title,track", ws.folder()});
     EXPECT_EQ(r.code, 0) << r.out.toStdString();
     const structID3v2x v2 = ReadID3v2Record(ws.file("a.mp3"));
     EXPECT_EQ(v2.strTitle, QStringLiteral("Title"));
@@ -291,8 +289,8 @@ TEST(CliLyricsAndPicture, WriteFromFilesAndRemove) {
     writeFile(ws.dir.file("cover.jpg"), QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(30, 'j'));
     ASSERT_EQ(ws.run({"lyrics", "--file", ws.dir.file("words.txt"), ws.folder()}).code, 0);
     EXPECT_EQ(ReadID3v2Lyrics(ws.file("a.mp3")), QStringLiteral("first line\nsecond line"));
-    const CliResult pic = ws.run({"picture", "--file", ws.dir.file("cover.jpg"), "--type", "4",
-                                  ws.folder()});
+    const CliResult pic =
+        ws.run({"picture", "--file", ws.dir.file("cover.jpg"), "--type", "4", ws.folder()});
     EXPECT_EQ(lines(pic).last(), QStringLiteral("Status: Tagged Picture 1 of 1 Files"));
     ASSERT_TRUE(ReadID3v2Picture(ws.file("a.mp3"), 4).has_value());
     EXPECT_EQ(ReadID3v2Picture(ws.file("a.mp3"), 4)->mimeType, QStringLiteral("image/jpeg"));

@@ -20,7 +20,9 @@ static QString percentLabel(qsizetype done, qsizetype total) {
     return QStringLiteral("%1%").arg(percentDone(done, total));
 }
 
-QString BatchStatus::percentText() const { return percentLabel(m_nBatchDone, m_nBatchTotal); }
+QString BatchStatus::percentText() const {
+    return percentLabel(m_nBatchDone, m_nBatchTotal);
+}
 
 QString batchPercentText(const ProgressReport& report) {
     return percentLabel(report.done, report.total);

@@ -5,7 +5,6 @@
 #include "core/io/FileException.h"
 
 #include <QSaveFile>
-
 #include <algorithm>
 #include <cerrno>
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -27,8 +26,8 @@ static void checkTrashable(const QString& path) {
 // QFile::moveToTrash renames the file into "files/" of the working folder when it cannot
 // set up the home trash, so the home trash is made ready before every call.
 static void ensureHomeTrash() {
-    const QString trash =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Trash");
     for (const char* sub : {"/files", "/info"}) {
         if (!QDir().mkpath(trash + QLatin1String(sub)))
             throw CSystemError(errno ? errno : EACCES);

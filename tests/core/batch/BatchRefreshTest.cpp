@@ -6,7 +6,6 @@
 #include "support/TagBytes.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace {
