@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdio>
 
 namespace {
@@ -17,8 +16,8 @@ constexpr int kFiles = 1000;
 // A v2.3 tag with a TIT2 frame and `padding` zero bytes.
 QByteArray id3v2Tag(int padding) {
     const QByteArray text = QByteArray(1, '\0') + "Original Title";
-    QByteArray frame = QByteArray("TIT2") + QByteArray(3, '\0') + char(text.size()) +
-                       QByteArray(2, '\0') + text;
+    QByteArray frame =
+        QByteArray("TIT2") + QByteArray(3, '\0') + char(text.size()) + QByteArray(2, '\0') + text;
     const int size = int(frame.size()) + padding;
     QByteArray header("ID3\x03\x00\x00", 6);
     for (int shift : {21, 14, 7, 0})
@@ -40,7 +39,8 @@ QStringList makeFiles(const QString& folder, int padding) {
     const QByteArray bytes = id3v2Tag(padding) + audio();
     QStringList paths;
     for (int i = 0; i < kFiles; ++i) {
-        const QString path = QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
+        const QString path =
+            QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};

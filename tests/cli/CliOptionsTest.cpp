@@ -15,8 +15,8 @@ CliOptions renameOptions() {
 
 TEST(CliOptions, ValuesFlagsAndPathsInAnyOrder) {
     CliOptions options = renameOptions();
-    ASSERT_TRUE(options.parse({"a.mp3", "--format", "<Title>", "-r", "--lead-zero", "--settings=x.ini",
-                               "--", "--odd.mp3"}));
+    ASSERT_TRUE(options.parse({"a.mp3", "--format", "<Title>", "-r", "--lead-zero",
+                               "--settings=x.ini", "--", "--odd.mp3"}));
     EXPECT_EQ(options.value("format"), QStringLiteral("<Title>"));
     EXPECT_TRUE(options.isSet("recursive"));
     EXPECT_TRUE(options.isSet("lead-zero"));

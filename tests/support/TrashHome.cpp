@@ -18,6 +18,10 @@ TrashHome::~TrashHome() {
         qunsetenv("XDG_DATA_HOME");
 }
 
-QString TrashHome::filesDir() const { return m_dir.path() + QStringLiteral("/share/Trash/files"); }
+QString TrashHome::filesDir() const {
+    return m_dir.path() + QStringLiteral("/share/Trash/files");
+}
 
-QString TrashHome::workDir() const { return m_dir.path() + QStringLiteral("/music"); }
+QString TrashHome::workDir() const {
+    return m_dir.path() + QStringLiteral("/music");
+}

@@ -14,13 +14,11 @@ BatchJob tagJob(const QString& operation, BatchWork work) {
 BatchJob namingJob(const QString& operation, bool dryRun,
                    std::function<QString(BatchFile&, DryRunLedger*)> step) {
     if (!dryRun) {
-        return BatchJob{operation,
-                        [step](BatchFile& f) { f.newPath = step(f, nullptr); },
+        return BatchJob{operation, [step](BatchFile& f) { f.newPath = step(f, nullptr); },
                         BatchAfter::UpdatePath};
     }
     auto ledger = std::make_shared<DryRunLedger>();
-    return BatchJob{operation,
-                    [step, ledger](BatchFile& f) { f.plan = step(f, ledger.get()); },
+    return BatchJob{operation, [step, ledger](BatchFile& f) { f.plan = step(f, ledger.get()); },
                     BatchAfter::Nothing};
 }
 
@@ -50,8 +48,7 @@ BatchJob RemoveTagsJob(TagSide side) {
     if (side == TagSide::ID3v11)
         return tagJob(OperationName::removedAllTags(),
                       [](BatchFile& f) { RemoveID3v11Tag(f.path); });
-    return tagJob(OperationName::removedAllTags(),
-                  [](BatchFile& f) { CutLeadingBytes(f.path); });
+    return tagJob(OperationName::removedAllTags(), [](BatchFile& f) { CutLeadingBytes(f.path); });
 }
 
 BatchJob RemoveLyricsJob() {
@@ -120,11 +117,10 @@ BatchJob RenameJob(const RenameInput& input, bool dryRun) {
 }
 
 BatchJob MoveJob(const RenameInput& input, bool dryRun) {
-    return namingJob(OperationName::createdDirectories(), dryRun,
-                     [input](BatchFile& f, DryRunLedger* ledger) {
-                         return MoveFileByDirFormat(f.path, recordsOf(f), input, f.notifier,
-                                                    ledger);
-                     });
+    return namingJob(
+        OperationName::createdDirectories(), dryRun, [input](BatchFile& f, DryRunLedger* ledger) {
+            return MoveFileByDirFormat(f.path, recordsOf(f), input, f.notifier, ledger);
+        });
 }
 
 BatchJob CleanNamesJob(const CaseWordLists& lists, bool dryRun) {

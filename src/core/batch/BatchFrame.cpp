@@ -42,8 +42,8 @@ static void processFile(BatchFile& file, const BatchJob& job, const BatchHooks& 
     }
 }
 
-BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows,
-                     const BatchJob& job, const BatchHooks& hooks) {
+BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, const BatchJob& job,
+                     const BatchHooks& hooks) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     QList<qsizetype> elements;
@@ -71,8 +71,9 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows,
         CErrorStatus& entry = store.m_arErrorStatus[element];
         entry = CErrorStatus();
         messages.beginFile(i);
-        BatchFile file{store,     list,      rows[i], element, store.m_arFilePathData[element].strFilePath,
-                       QString(), QString(), messages};
+        BatchFile file{
+            store,     list,      rows[i], element, store.m_arFilePathData[element].strFilePath,
+            QString(), QString(), messages};
         const QString startPath = file.path;
         try {
             processFile(file, job, hooks);

@@ -8,18 +8,17 @@
 
 #include <QList>
 #include <QString>
-
 #include <functional>
 
 // One file as the frame hands it to a command's per-file work.
 struct BatchFile {
     TrackStore& store;
-    TrackList list;     // the list the command works on
-    qsizetype row;      // the file's row in that list
-    qsizetype element;  // the file's elements in the store (both lists share them)
-    QString path;       // the file's path when the work starts
-    QString newPath;    // work that renames or moves the file sets the path it now has
-    QString plan;       // a dry run's account of what the real run would do
+    TrackList list;      // the list the command works on
+    qsizetype row;       // the file's row in that list
+    qsizetype element;   // the file's elements in the store (both lists share them)
+    QString path;        // the file's path when the work starts
+    QString newPath;     // work that renames or moves the file sets the path it now has
+    QString plan;        // a dry run's account of what the real run would do
     INotifier& notifier; // messages about this file; the frame shows each once per batch
 };
 
@@ -59,9 +58,9 @@ using BatchFileCallback = std::function<void(const BatchFileReport&)>;
 // Everything outside the frame that it talks to. All callbacks run on the thread that
 // runs the batch; a window running it on a worker thread must hand them over itself.
 struct BatchHooks {
-    RefreshFunction refresh;     // required when a job re-reads files
-    ProgressCallback progress;   // after the start and after each counted file
-    BatchFileCallback fileDone;  // after each file
+    RefreshFunction refresh;            // required when a job re-reads files
+    ProgressCallback progress;          // after the start and after each counted file
+    BatchFileCallback fileDone;         // after each file
     const CancelFlag* cancel = nullptr; // checked before each file
     // "No items were selected!\n", and after the walk each message the work sent about
     // files, once, with the number of files it concerned.
@@ -69,23 +68,25 @@ struct BatchHooks {
 };
 
 struct BatchResult {
-    BatchStatus status;       // the final status line and percent label
-    qsizetype failed = 0;     // files whose error entry holds a failure
-    bool cancelled = false;   // stopped before the last file
+    BatchStatus status;     // the final status line and percent label
+    qsizetype failed = 0;   // files whose error entry holds a failure
+    bool cancelled = false; // stopped before the last file
     bool nothingSelected = false;
 
     qsizetype succeeded() const { return status.done(); }
     bool allSucceeded() const { return !nothingSelected && !cancelled && failed == 0; }
 };
 
-inline QString noItemsSelectedText() { return QStringLiteral("No items were selected!\n"); }
+inline QString noItemsSelectedText() {
+    return QStringLiteral("No items were selected!\n");
+}
 
 // Runs `job` over the given rows of `list`, in list order (ascending rows). Each file gets a
 // fresh error entry first; a failing file gets the failure in its entry, is not counted
 // and the walk goes on with the next file. A row outside the list throws
 // std::invalid_argument before any file is touched.
-BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows,
-                     const BatchJob& job, const BatchHooks& hooks);
+BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, const BatchJob& job,
+                     const BatchHooks& hooks);
 
 // Every row of a list, top to bottom (the command line selects all it loaded).
 QList<qsizetype> allRows(const TrackStore& store, TrackList list);

@@ -8,6 +8,7 @@
 // beside "30%". Only files that succeed are counted.
 class BatchStatus {
 public:
+    BatchStatus() { BeginStatus(0, QString()); }
     // Starts a batch of `total` files: "Status:" and "0%".
     void BeginStatus(qsizetype total, const QString& operation);
     // Counts one finished file.
@@ -30,7 +31,7 @@ private:
     qsizetype m_nBatchTotal = 0;
     qsizetype m_nBatchDone = 0;
     QString m_strBatchOperation;
-    QString m_strStatus = QStringLiteral("Status:");
+    QString m_strStatus;
 };
 
 // The percent label for a batch report: empty once every file is done.

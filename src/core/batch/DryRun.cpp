@@ -4,7 +4,6 @@
 #include "core/naming/ErrorStatus.h"
 
 #include <QFileInfo>
-
 #include <cerrno>
 #include <sys/stat.h>
 

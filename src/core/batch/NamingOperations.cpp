@@ -118,7 +118,8 @@ QString renameWith(const QString& path, const Rec& record, const structszMpgHead
     engine.m_dirFormat = input.dirFormat;
     QString current = path;
     if (input.useFileFormat)
-        current = carryOut(PlanRenameByFormat(current, record, mpeg, engine, input.options), dryRun);
+        current =
+            carryOut(PlanRenameByFormat(current, record, mpeg, engine, input.options), dryRun);
     if (input.useDirFormat)
         current = carryOut(PlanMoveByDirFormat(current, record, engine, input.options), dryRun);
     return current;

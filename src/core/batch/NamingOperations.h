@@ -4,8 +4,8 @@
 #include "core/batch/TagOperations.h"
 #include "core/naming/Notifier.h"
 #include "core/naming/ParsedDirFormat.h"
-#include "core/settings/Settings.h"
 #include "core/naming/TagFieldWriter.h"
+#include "core/settings/Settings.h"
 #include "core/tags/TrackRecords.h"
 
 #include <QList>

@@ -6,20 +6,48 @@
 // They are display texts: a widget that reads "&" as a mnemonic must double it.
 namespace OperationName {
 
-inline QString massTagged() { return QStringLiteral("Mass Tagged"); }
-inline QString taggedLyrics() { return QStringLiteral("Tagged Lyrics"); }
-inline QString taggedPicture() { return QStringLiteral("Tagged Picture"); }
-inline QString removedAllTags() { return QStringLiteral("Removed All Tags"); }
-inline QString removedAllLyrics() { return QStringLiteral("Removed All Lyrics"); }
-inline QString removedAllPictures() { return QStringLiteral("Removed All Pictures"); }
-inline QString removedNonID3Tags() { return QStringLiteral("Removed All Non-ID3 Tags"); }
-inline QString cleanedID3v11Tags() { return QStringLiteral("Cleaned ID3v1.1 Tags"); }
-inline QString copiedTags() { return QStringLiteral("Copied Tags"); }
-inline QString synchronizedTags() { return QStringLiteral("Synchronized Tags"); }
-inline QString correctedCase() { return QStringLiteral("Corrected Case of Tags"); }
-inline QString cleanedFilename() { return QStringLiteral("Cleaned Filename"); }
-inline QString createdDirectories() { return QStringLiteral("Created Directories"); }
-inline QString reading() { return QStringLiteral("Reading"); }
+inline QString massTagged() {
+    return QStringLiteral("Mass Tagged");
+}
+inline QString taggedLyrics() {
+    return QStringLiteral("Tagged Lyrics");
+}
+inline QString taggedPicture() {
+    return QStringLiteral("Tagged Picture");
+}
+inline QString removedAllTags() {
+    return QStringLiteral("Removed All Tags");
+}
+inline QString removedAllLyrics() {
+    return QStringLiteral("Removed All Lyrics");
+}
+inline QString removedAllPictures() {
+    return QStringLiteral("Removed All Pictures");
+}
+inline QString removedNonID3Tags() {
+    return QStringLiteral("Removed All Non-ID3 Tags");
+}
+inline QString cleanedID3v11Tags() {
+    return QStringLiteral("Cleaned ID3v1.1 Tags");
+}
+inline QString copiedTags() {
+    return QStringLiteral("Copied Tags");
+}
+inline QString synchronizedTags() {
+    return QStringLiteral("Synchronized Tags");
+}
+inline QString correctedCase() {
+    return QStringLiteral("Corrected Case of Tags");
+}
+inline QString cleanedFilename() {
+    return QStringLiteral("Cleaned Filename");
+}
+inline QString createdDirectories() {
+    return QStringLiteral("Created Directories");
+}
+inline QString reading() {
+    return QStringLiteral("Reading");
+}
 
 // "Tagged using Filename & Directory Format" and its two single-format forms; the
 // format commands choose by the boxes ticked. Both false is not a format command.

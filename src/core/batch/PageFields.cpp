@@ -1,7 +1,6 @@
 #include "core/batch/PageFields.h"
 
-template <typename Rec>
-static PageFieldTexts textsOf(const Rec& rec) {
+template <typename Rec> static PageFieldTexts textsOf(const Rec& rec) {
     PageFieldTexts t;
     t[PageField::Title] = rec.strTitle;
     t[PageField::Artist] = rec.strArtist;
@@ -13,5 +12,9 @@ static PageFieldTexts textsOf(const Rec& rec) {
     return t;
 }
 
-PageFieldTexts PageFieldTexts::of(const structID3v11& rec) { return textsOf(rec); }
-PageFieldTexts PageFieldTexts::of(const structID3v2x& rec) { return textsOf(rec); }
+PageFieldTexts PageFieldTexts::of(const structID3v11& rec) {
+    return textsOf(rec);
+}
+PageFieldTexts PageFieldTexts::of(const structID3v2x& rec) {
+    return textsOf(rec);
+}

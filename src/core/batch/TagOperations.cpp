@@ -3,8 +3,8 @@
 #include "core/batch/TagWriter.h"
 #include "core/io/FileAttributes.h"
 #include "core/io/FileException.h"
-#include "core/tags/Id3v2Access.h"
 #include "core/naming/NameText.h"
+#include "core/tags/Id3v2Access.h"
 #include "core/tags/massid3lib.h"
 #include "core/text/CorrectCase.h"
 
@@ -104,15 +104,16 @@ void WriteFilePicture(const QString& path, const PictureWriteInput& input) {
                                          input.description});
 }
 
-PictureWriteInput readPictureInput(const QString& pictureFile, int type,
-                                   const QString& description, const QString& format) {
+PictureWriteInput readPictureInput(const QString& pictureFile, int type, const QString& description,
+                                   const QString& format) {
     QFile file(pictureFile);
     if (!file.open(QIODevice::ReadOnly))
         throw CFileException(file.exists() ? kCauseAccessDenied : kCauseFileNotFound, -1,
                              pictureFile);
     PictureWriteInput input;
     input.data = file.readAll();
-    input.format = format.isEmpty() ? QStringLiteral(".") + QFileInfo(pictureFile).suffix() : format;
+    input.format =
+        format.isEmpty() ? QStringLiteral(".") + QFileInfo(pictureFile).suffix() : format;
     input.type = type;
     input.description = description;
     return input;

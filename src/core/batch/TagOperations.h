@@ -54,14 +54,14 @@ void WriteFileLyrics(const QString& path, const QString& lyrics);
 // Write Tags on the Picture page. The picture file is read once, when the command starts
 // (readPictureInput), not once per file.
 struct PictureWriteInput {
-    QByteArray data;     // empty: nothing is written
-    QString format;      // the page's format text, for example ".jpg" or "image/png"
-    int type = 3;        // the picture type, 3 the front cover
+    QByteArray data; // empty: nothing is written
+    QString format;  // the page's format text, for example ".jpg" or "image/png"
+    int type = 3;    // the picture type, 3 the front cover
     QString description;
 };
 void WriteFilePicture(const QString& path, const PictureWriteInput& input);
 
 // The picture page's input from a picture file; throws CFileException when it cannot be
 // read. The format is the file's extension (".png") unless one is given.
-PictureWriteInput readPictureInput(const QString& pictureFile, int type,
-                                   const QString& description, const QString& format = {});
+PictureWriteInput readPictureInput(const QString& pictureFile, int type, const QString& description,
+                                   const QString& format = {});

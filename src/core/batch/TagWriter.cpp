@@ -1,7 +1,7 @@
 #include "core/batch/TagWriter.h"
 
-#include "core/tags/Id3v2Access.h"
 #include "core/naming/NameText.h"
+#include "core/tags/Id3v2Access.h"
 #include "core/tags/massid3lib.h"
 
 namespace {

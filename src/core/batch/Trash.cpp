@@ -1,5 +1,6 @@
 #include "core/batch/Trash.h"
 
+#include "core/batch/StatusText.h"
 #include "core/io/FileException.h"
 #include "core/io/RawFile.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -26,8 +26,8 @@ static void checkTrashable(const QString& path) {
 // QFile::moveToTrash renames the file into "files/" of the working folder when it cannot
 // set up the home trash, so the home trash is made ready before every call.
 static void ensureHomeTrash() {
-    const QString trash =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Trash");
     for (const char* sub : {"/files", "/info"}) {
         if (!QDir().mkpath(trash + QLatin1String(sub)))
             throw CSystemError(errno ? errno : EACCES);
@@ -75,6 +75,6 @@ DeleteResult DeleteFilesToTrash(TrackStore& store, TrackList list, QList<qsizety
     for (qsizetype element : trashed)
         store.removeFileRows(element);
     result.deleted = trashed.size();
-    result.statusText = QStringLiteral("Status: %1 Files").arg(store.rowCount(list));
+    result.statusText = filesStatusText(store.rowCount(list));
     return result;
 }

@@ -10,7 +10,7 @@
 void MoveFileToTrash(const QString& path);
 
 struct DeleteResult {
-    BatchResult batch;  // the per-file walk; its status line is replaced by the count below
+    BatchResult batch; // the per-file walk; its status line is replaced by the count below
     qsizetype deleted = 0;
     QString statusText; // "Status: %d Files" with the rows the list still shows
 };

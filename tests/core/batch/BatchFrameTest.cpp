@@ -7,12 +7,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
@@ -75,9 +73,9 @@ TEST(BatchFrame, AllSucceedingEndsWithEmptyPercentAndBarAtZero) {
     TrackStore store = reversedStore(4);
     store.m_arErrorStatus[1].m_nCause = kCauseAccessDenied; // an earlier failure
     Recorder rec;
-    const BatchResult result = runBatch(store, TrackList::ID3v2x, allRows(store, TrackList::ID3v2x),
-                                        {OperationName::massTagged(), [](BatchFile&) {}},
-                                        rec.hooks());
+    const BatchResult result =
+        runBatch(store, TrackList::ID3v2x, allRows(store, TrackList::ID3v2x),
+                 {OperationName::massTagged(), [](BatchFile&) {}}, rec.hooks());
     EXPECT_EQ(result.status.statusText(), QStringLiteral("Status: Mass Tagged 4 of 4 Files"));
     EXPECT_EQ(result.status.percentText(), QString());
     EXPECT_EQ(result.status.barPosition(), 0);
@@ -96,9 +94,9 @@ TEST(BatchFrame, NothingSelectedTellsTheUserAndTouchesNothing) {
     BatchHooks hooks = rec.hooks();
     hooks.notifier = &notifier;
     bool ran = false;
-    const BatchResult result = runBatch(store, TrackList::ID3v11, {},
-                                        {OperationName::copiedTags(), [&](BatchFile&) { ran = true; }},
-                                        hooks);
+    const BatchResult result =
+        runBatch(store, TrackList::ID3v11, {},
+                 {OperationName::copiedTags(), [&](BatchFile&) { ran = true; }}, hooks);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(result.nothingSelected);
     EXPECT_EQ(notifier.messages, QStringList({"No items were selected!\n"}));
@@ -160,8 +158,7 @@ TEST(BatchFrame, MovedFileShowsItsNewPathInBothListsWithoutReread) {
 TEST(BatchFrame, UnknownFailureGetsASystemCode) {
     TrackStore store = reversedStore(1);
     runBatch(store, TrackList::ID3v11, {0},
-             {OperationName::copiedTags(), [](BatchFile&) { throw CSystemError(EEXIST); }},
-             {});
+             {OperationName::copiedTags(), [](BatchFile&) { throw CSystemError(EEXIST); }}, {});
     EXPECT_EQ(store.m_arErrorStatus[0].m_dwLastError, quint32(EEXIST));
 }
 
@@ -206,8 +203,7 @@ TEST(BatchFrame, AMessageSentForManyFilesIsShownOnceWithTheirNumber) {
               },
               BatchAfter::Nothing},
              hooks);
-    EXPECT_EQ(notifier.messages,
-              QStringList({"Error in Renaming (3 files)", "Only once"}));
+    EXPECT_EQ(notifier.messages, QStringList({"Error in Renaming (3 files)", "Only once"}));
 }
 
 TEST(OperationNames, FormatCommandsNameTheBoxesTicked) {

@@ -4,7 +4,6 @@
 #include "support/Fixtures.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,8 +29,7 @@ TEST(ExportFile, UnwritablePlaceThrowsAndLeavesNothing) {
     fixtures::TempDir dir;
     fixtures::writeFile(dir.file("plain"), "not a folder");
     EXPECT_THROW(SaveExportFile(dir.file("plain/out.txt"), QStringLiteral("x")), CFileException);
-    EXPECT_THROW(SaveExportFile(dir.file("missing/out.txt"), QStringLiteral("x")),
-                 CFileException);
+    EXPECT_THROW(SaveExportFile(dir.file("missing/out.txt"), QStringLiteral("x")), CFileException);
     EXPECT_EQ(fixtures::readFile(dir.file("plain")), QByteArray("not a folder"));
 }
 

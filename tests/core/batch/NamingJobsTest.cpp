@@ -1,5 +1,4 @@
 #include "core/batch/BatchCommands.h"
-
 #include "core/naming/DirFormatParse.h"
 #include "core/naming/FormatParse.h"
 #include "core/naming/NamingMessages.h"
@@ -8,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace {

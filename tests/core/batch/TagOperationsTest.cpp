@@ -7,7 +7,6 @@
 #include "support/TagBytes.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,12 +47,12 @@ TEST(WriteFileFields, EmptyArtistRemovesEveryArtistFrameAndKeepsTheRest) {
     fixtures::TempDir dir;
     const QString path = dir.file("a.mp3");
     const QByteArray v1 = id3v1Tag({"T1", "A1", "", "", "", 4, 17});
-    writeFile(path, tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "Song"),
-                                        tagbytes::textFrame("TPE1", "Solo"),
-                                        tagbytes::textFrame("TPE2", "Band"),
-                                        tagbytes::textFrame("TCOM", "Writer")},
-                                       64) +
-                        kAudio + v1);
+    writeFile(path,
+              tagbytes::id3v2Tag(
+                  {tagbytes::textFrame("TIT2", "Song"), tagbytes::textFrame("TPE1", "Solo"),
+                   tagbytes::textFrame("TPE2", "Band"), tagbytes::textFrame("TCOM", "Writer")},
+                  64) +
+                  kAudio + v1);
     WriteFileFields(path, {TagSide::ID3v2x, PageFieldSet().set(PageField::Artist), {}});
 
     const structID3v2x v2 = ReadID3v2Record(path);
@@ -107,16 +106,36 @@ TEST(SyncTagsFile, FillsOnlyWhatOneSideLacks) {
     } cases[] = {
         {"two titles stay apart", {"A"}, {textFrame("TIT2", "B")}, PageField::Title, "A", "B"},
         {"empty ID3v1.1 title taken", {}, {textFrame("TIT2", "B")}, PageField::Title, "B", "B"},
-        {"empty ID3v2 album taken", {"", "", "LP"}, {textFrame("TIT2", "x")}, PageField::Album,
-         "LP", "LP"},
-        {"genre Other takes Jazz", {"", "", "", "", "", 0, 12}, {textFrame("TCON", "Jazz")},
-         PageField::Genre, "Jazz", "Jazz"},
-        {"genre Rock fills an empty one", {"", "", "", "", "", 0, 17}, {textFrame("TIT2", "x")},
-         PageField::Genre, "Rock", "Rock"},
-        {"track 5 fills a missing one", {"", "", "", "", "", 5}, {textFrame("TIT2", "x")},
-         PageField::Track, "5", "5"},
-        {"tracks 5 and 7 stay", {"", "", "", "", "", 5}, {textFrame("TRCK", "7")},
-         PageField::Track, "5", "7"},
+        {"empty ID3v2 album taken",
+         {"", "", "LP"},
+         {textFrame("TIT2", "x")},
+         PageField::Album,
+         "LP",
+         "LP"},
+        {"genre Other takes Jazz",
+         {"", "", "", "", "", 0, 12},
+         {textFrame("TCON", "Jazz")},
+         PageField::Genre,
+         "Jazz",
+         "Jazz"},
+        {"genre Rock fills an empty one",
+         {"", "", "", "", "", 0, 17},
+         {textFrame("TIT2", "x")},
+         PageField::Genre,
+         "Rock",
+         "Rock"},
+        {"track 5 fills a missing one",
+         {"", "", "", "", "", 5},
+         {textFrame("TIT2", "x")},
+         PageField::Track,
+         "5",
+         "5"},
+        {"tracks 5 and 7 stay",
+         {"", "", "", "", "", 5},
+         {textFrame("TRCK", "7")},
+         PageField::Track,
+         "5",
+         "7"},
         {"track 0 takes 3/12", {}, {textFrame("TRCK", "3/12")}, PageField::Track, "3", "3/12"},
     };
     for (const auto& c : cases) {
@@ -155,8 +174,8 @@ TEST(CorrectCaseFile, ID3v11CorrectsTextsAndLeavesNumbers) {
 TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
     fixtures::TempDir dir;
     const QString path = dir.file("c.mp3");
-    writeFile(path, tagbytes::id3v2Tag({tagbytes::textFrame("TPE2", "the band"),
-                                        tagbytes::commentFrame("", "")}) +
+    writeFile(path, tagbytes::id3v2Tag(
+                        {tagbytes::textFrame("TPE2", "the band"), tagbytes::commentFrame("", "")}) +
                         kAudio);
     CorrectCaseFile(path, {TagSide::ID3v2x, PageFieldTexts::of(ReadID3v2Record(path)), {}});
     EXPECT_EQ(ReadID3v2Record(path).strArtist, QStringLiteral("The Band"));
@@ -168,8 +187,8 @@ TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
 TEST(WriteFileLyrics, BlankLyricsRemoveAllAndTextReplacesThem) {
     fixtures::TempDir dir;
     const QString path = dir.file("l.mp3");
-    writeFile(path, tagbytes::id3v2Tag({tagbytes::lyricsFrame("old"),
-                                        tagbytes::textFrame("TIT2", "Keep")}) +
+    writeFile(path, tagbytes::id3v2Tag(
+                        {tagbytes::lyricsFrame("old"), tagbytes::textFrame("TIT2", "Keep")}) +
                         kAudio);
     WriteFileLyrics(path, QStringLiteral("la la\nla  \n"));
     EXPECT_EQ(ReadID3v2Lyrics(path), QStringLiteral("la la\nla"));
@@ -201,8 +220,10 @@ TEST(TagOperations, FilesThatCannotBeWrittenThrowAndStayAsTheyWere) {
     QDir().mkpath(dir.file("folder.mp3"));
     const QString paths[] = {dir.file("gone.mp3"), dir.file("folder.mp3"),
                              dir.file("plain.mp3/inner.mp3")};
-    const FieldWriteInput v1{TagSide::ID3v11, PageFieldSet::all(), texts({{PageField::Title, "x"}})};
-    const FieldWriteInput v2{TagSide::ID3v2x, PageFieldSet::all(), texts({{PageField::Title, "x"}})};
+    const FieldWriteInput v1{TagSide::ID3v11, PageFieldSet::all(),
+                             texts({{PageField::Title, "x"}})};
+    const FieldWriteInput v2{TagSide::ID3v2x, PageFieldSet::all(),
+                             texts({{PageField::Title, "x"}})};
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_THROW(WriteFileFields(path, v1), CFileException);

@@ -7,9 +7,7 @@
 #include "support/TagFixtures.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace {

@@ -1,0 +1,173 @@
+#include "cli/CliBatch.h"
+
+#include "cli/Interrupt.h"
+#include "core/batch/BatchRefresh.h"
+#include "core/io/RawFile.h"
+#include "core/naming/DirFormatParse.h"
+#include "core/naming/FormatParse.h"
+#include "core/tags/FolderScan.h"
+#include "core/tags/ListColumns.h"
+#include "core/tags/ReadOneFile.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+void CliNotifier::message(const QString& text) {
+    QString line = text;
+    while (line.endsWith(QLatin1Char('\n')))
+        line.chop(1);
+    std::fprintf(m_err, "%s\n", qPrintable(line));
+}
+
+CliBatch::CliBatch(CliContext& context, const char* command)
+    : m_context(context), m_command(QString::fromUtf8(command)), m_notifier(context.err) {
+    m_options.addCommon();
+}
+
+bool CliBatch::parse() {
+    if (m_options.parse(m_context.args))
+        return true;
+    usageError(m_options.error());
+    return false;
+}
+
+int CliBatch::usageError(const QString& message) {
+    std::fprintf(m_context.err, "quorvel-cli %s: %s\n", qPrintable(m_command), qPrintable(message));
+    if (const CliCommandInfo* info = findCliCommand(m_command))
+        std::fprintf(m_context.err, "usage: quorvel-cli %s\n", info->synopsis);
+    return kExitUsage;
+}
+
+const CliSettings& CliBatch::settings() {
+    if (!m_settings) {
+        const QString path = m_options.isSet(QStringLiteral("settings"))
+                                 ? m_options.value(QStringLiteral("settings"))
+                                 : QString();
+        m_settings = loadCliSettings(path, m_notifier);
+    }
+    return *m_settings;
+}
+
+void CliBatch::addTagSideOptions() {
+    m_options.add(QStringLiteral("v1"), CliOptions::Kind::Flag)
+        .add(QStringLiteral("v2"), CliOptions::Kind::Flag);
+}
+
+bool CliBatch::tagSide(TagSide* side) {
+    if (m_options.isSet(QStringLiteral("v1")) && m_options.isSet(QStringLiteral("v2"))) {
+        usageError(QStringLiteral("give --v1 or --v2, not both"));
+        return false;
+    }
+    *side = m_options.isSet(QStringLiteral("v1")) ? TagSide::ID3v11 : TagSide::ID3v2x;
+    return true;
+}
+
+void CliBatch::addFormatOptions() {
+    m_options.add(QStringLiteral("format"), CliOptions::Kind::Value)
+        .add(QStringLiteral("dir-format"), CliOptions::Kind::Value)
+        .add(QStringLiteral("dry-run"), CliOptions::Kind::Flag);
+}
+
+bool CliBatch::formats(FormatChoice* choice) {
+    const CliSettings& stored = settings();
+    choice->fileFormat = stored.fileFormat;
+    choice->dirFormat = stored.dirFormat;
+    const bool givenFile = m_options.isSet(QStringLiteral("format"));
+    const bool givenDir = m_options.isSet(QStringLiteral("dir-format"));
+    if (givenFile) {
+        CFormatParse parser(m_options.value(QStringLiteral("format")), m_notifier);
+        if (!parser.Parse())
+            return false;
+        choice->fileFormat = parser.m_parsed;
+    }
+    if (givenDir) {
+        CDirFormatParse parser(m_options.value(QStringLiteral("dir-format")), m_notifier);
+        if (!parser.Parse())
+            return false;
+        choice->dirFormat = parser.m_parsed;
+    }
+    if (givenFile || givenDir) {
+        choice->useFileFormat = givenFile;
+        choice->useDirFormat = givenDir;
+    } else {
+        choice->useFileFormat = stored.useFileFormat || !stored.useDirFormat;
+        choice->useDirFormat = stored.useDirFormat;
+    }
+    return true;
+}
+
+void CliBatch::addFile(const QString& path) {
+    if (!m_files.contains(path))
+        m_files.append(path);
+}
+
+void CliBatch::load() {
+    const bool recurse = m_options.isSet(QStringLiteral("recursive"));
+    for (const QString& given : m_options.paths()) {
+        const QFileInfo info(given);
+        const QString path = info.absoluteFilePath();
+        if (info.isDir()) {
+            FolderWalk(recurse).run(path,
+                                    [this](const QString& file, const QString&) { addFile(file); });
+        } else if (hasMp3Extension(path)) {
+            addFile(path); // also when missing: its work then fails and says why
+        } else {
+            std::fprintf(m_context.out, "ERROR: not an MP3 file or folder %s\n", qPrintable(given));
+            ++m_nRefused;
+        }
+    }
+    m_store.clear();
+    for (const QString& path : m_files) {
+        TrackFileRecords rec = ReadOneFile(path, QFileInfo(path).fileName());
+        m_store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
+                           std::move(rec.mpeg), rec.status);
+    }
+    m_store.LinkRecords();
+    SortRows(m_store, TrackList::ID3v11, kColFileName, true);
+    SortRows(m_store, TrackList::ID3v2x, kColFileName, true);
+}
+
+void CliBatch::printFileLine(const BatchFileReport& report, bool dryRun) {
+    const QByteArray path = report.path.toUtf8();
+    if (!report.status.isOk()) {
+        std::fprintf(m_context.out, "%s %s\n", qPrintable(report.status.GetText()),
+                     path.constData());
+        return;
+    }
+    const QString target = report.newPath.isEmpty() ? report.path : report.newPath;
+    if (dryRun)
+        std::fprintf(m_context.out, "%s -> %s\n", path.constData(), qPrintable(report.plan));
+    else if (!report.newPath.isEmpty())
+        std::fprintf(m_context.out, "OK %s -> %s\n", path.constData(), qPrintable(target));
+    else
+        std::fprintf(m_context.out, "OK %s\n", path.constData());
+}
+
+BatchHooks CliBatch::printingHooks(bool dryRun) {
+    BatchHooks hooks;
+    hooks.refresh = RefreshFileRecords;
+    hooks.notifier = &m_notifier;
+    hooks.fileDone = [this, dryRun](const BatchFileReport& report) {
+        printFileLine(report, dryRun);
+    };
+    return hooks;
+}
+
+int CliBatch::run(TrackList list, BatchJob job, bool dryRun) {
+    load();
+    job.preserveTimes = job.after == BatchAfter::RereadFile && preserveTimes();
+    CancelFlag cancel;
+    BatchHooks hooks = printingHooks(dryRun);
+    hooks.cancel = &cancel;
+    BatchResult result;
+    {
+        InterruptGuard interrupt(cancel);
+        result = runBatch(m_store, list, allRows(m_store, list), job, hooks);
+    }
+    return finish(result.status.statusText(), result.failed == 0 && !result.cancelled);
+}
+
+int CliBatch::finish(const QString& statusLine, bool allSucceeded) {
+    std::fprintf(m_context.out, "%s\n", qPrintable(statusLine));
+    return allSucceeded && m_nRefused == 0 ? kExitOk : kExitFailures;
+}

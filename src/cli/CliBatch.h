@@ -1,0 +1,99 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+#include "cli/CliOptions.h"
+#include "cli/CliSettings.h"
+#include "core/batch/BatchFrame.h"
+#include "core/batch/PageFields.h"
+#include "core/naming/Notifier.h"
+#include "core/tags/TrackStore.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Prints the core's messages ("Invalid Format", "No items were selected!") on stderr.
+class CliNotifier : public INotifier {
+public:
+    explicit CliNotifier(FILE* err) : m_err(err) {}
+    void message(const QString& text) override;
+
+private:
+    FILE* m_err;
+};
+
+// What every batch subcommand does around its core job: parse the shared and the
+// command's options, gather the MP3 files of the PATH arguments in the order a load
+// lists them, run the job in the batch frame and print one line per file and the final
+// status line. The command itself only declares options and builds the job.
+class CliBatch {
+public:
+    CliBatch(CliContext& context, const char* command);
+
+    // The command's options; the shared ones are declared already.
+    CliOptions& options() { return m_options; }
+
+    // Parses the arguments; false after printing the usage error.
+    bool parse();
+    // Prints "quorvel-cli COMMAND: message" on stderr and gives the usage exit status.
+    int usageError(const QString& message);
+
+    bool preserveTimes() const { return m_options.isSet(QStringLiteral("preserve-times")); }
+    // The values of the settings file named by --settings, or of the user's own; read
+    // once, after parse().
+    const CliSettings& settings();
+
+    // Declares --v1 and --v2; tagSide() then gives the one chosen (ID3v2.x when neither),
+    // or false after a usage error when both are given.
+    void addTagSideOptions();
+    bool tagSide(TagSide* side);
+
+    // Declares --format, --dir-format and --dry-run.
+    void addFormatOptions();
+    // The formats a naming command uses: those given by --format and --dir-format, or
+    // when neither is given the settings' chosen formats with their boxes (the filename
+    // format when no box is ticked). False after the parser's messages on stderr when a
+    // given text is not a valid format.
+    struct FormatChoice {
+        bool useFileFormat = false;
+        bool useDirFormat = false;
+        CParsedFormat fileFormat;
+        CParsedDirFormat dirFormat;
+    };
+    bool formats(FormatChoice* choice);
+    bool dryRun() const { return m_options.isSet(QStringLiteral("dry-run")); }
+
+    // Reads every MP3 file of the PATH arguments into the store (folders give their MP3
+    // files, with -r those of every subfolder), sorted by file name as a load lists them.
+    // A path that names something other than an MP3 file or folder is reported as failed.
+    void load();
+    TrackStore& store() { return m_store; }
+    INotifier& notifier() { return m_notifier; }
+
+    // Loads the files and runs the job over all of them in the list's order, printing a
+    // line per file and the final status line; a job that rewrites tags keeps the file
+    // times with --preserve-times. With dryRun the lines read "old -> new" (the job must
+    // touch nothing). Returns the exit status.
+    int run(TrackList list, BatchJob job, bool dryRun = false);
+
+    // The hooks that print one line per file (and with dryRun the plans).
+    BatchHooks printingHooks(bool dryRun = false);
+    // Prints the final status line; gives the exit status for a run whose files all
+    // succeeded or not.
+    int finish(const QString& statusLine, bool allSucceeded);
+
+    CliContext& context() { return m_context; }
+
+private:
+    void addFile(const QString& path);
+    void printFileLine(const BatchFileReport& report, bool dryRun);
+
+    CliContext& m_context;
+    QString m_command;
+    CliOptions m_options;
+    CliNotifier m_notifier;
+    TrackStore m_store;
+    QStringList m_files;
+    int m_nRefused = 0;
+    std::optional<CliSettings> m_settings;
+};

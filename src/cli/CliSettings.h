@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/batch/PageFields.h"
+#include "core/naming/Notifier.h"
+#include "core/naming/ParsedDirFormat.h"
+#include "core/settings/Settings.h"
+#include "core/text/CaseWordLists.h"
+
+#include <QList>
+#include <QString>
+
+// The values of the settings file that the commands start from: the chosen formats and
+// their boxes, the case word lists, the rename options and the fields copied.
+struct CliSettings {
+    CParsedFormat fileFormat;
+    CParsedDirFormat dirFormat;
+    bool useFileFormat = false; // "Use Filename Format" ticked
+    bool useDirFormat = false;  // "Use Directory Format" ticked
+    CaseWordLists caseLists;
+    RenameOptions renameOptions;
+    PageFieldSet copyFields = PageFieldSet::all();
+};
+
+// Reads the settings file at `path`, or the user's own when `path` is empty; a missing
+// file gives the defaults. Stored formats that do not parse fall back to the defaults
+// after the parser's messages.
+CliSettings loadCliSettings(const QString& path, INotifier& notifier);

@@ -1,0 +1,17 @@
+#include "cli/CliBatch.h"
+#include "core/batch/BatchCommands.h"
+
+namespace {
+
+int runCase(CliContext& context) {
+    CliBatch cli(context, "case");
+    cli.addTagSideOptions();
+    TagSide side;
+    if (!cli.parse() || !cli.tagSide(&side))
+        return kExitUsage;
+    return cli.run(side, CorrectCaseJob(side, cli.settings().caseLists));
+}
+
+} // namespace
+
+QUORVEL_CLI_COMMAND(correctCase, "case", "case [--v1|--v2] PATH...", runCase)

@@ -1,0 +1,56 @@
+#include "cli/CliBatch.h"
+#include "core/batch/BatchCommands.h"
+
+namespace {
+
+// "title,artist,..." as a field set; false for an unknown name.
+bool parseFields(const QString& text, PageFieldSet* fields) {
+    static const struct {
+        const char* name;
+        PageField field;
+    } kNames[] = {{"title", PageField::Title},     {"artist", PageField::Artist},
+                  {"album", PageField::Album},     {"year", PageField::Year},
+                  {"comment", PageField::Comment}, {"genre", PageField::Genre},
+                  {"track", PageField::Track}};
+    *fields = PageFieldSet::none();
+    for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool known = false;
+        for (const auto& n : kNames) {
+            if (name.trimmed() == QLatin1String(n.name)) {
+                fields->set(n.field);
+                known = true;
+            }
+        }
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+int runCopy(CliContext& context) {
+    CliBatch cli(context, "copy");
+    cli.options()
+        .add(QStringLiteral("v1-to-v2"), CliOptions::Kind::Flag)
+        .add(QStringLiteral("v2-to-v1"), CliOptions::Kind::Flag)
+        .add(QStringLiteral("fields"), CliOptions::Kind::Value);
+    if (!cli.parse())
+        return kExitUsage;
+    if (cli.options().countSet({QStringLiteral("v1-to-v2"), QStringLiteral("v2-to-v1")}) != 1)
+        return cli.usageError(QStringLiteral("give either --v1-to-v2 or --v2-to-v1"));
+    PageFieldSet fields = cli.settings().copyFields;
+    if (cli.options().isSet(QStringLiteral("fields")) &&
+        !parseFields(cli.options().value(QStringLiteral("fields")), &fields))
+        return cli.usageError(
+            QStringLiteral("--fields takes title,artist,album,year,comment,genre,track"));
+    const TagSide target =
+        cli.options().isSet(QStringLiteral("v1-to-v2")) ? TagSide::ID3v2x : TagSide::ID3v11;
+    const TrackList shown = target == TagSide::ID3v2x ? TrackList::ID3v11 : TrackList::ID3v2x;
+    return cli.run(shown, CopyTagsJob(target, fields));
+}
+
+} // namespace
+
+QUORVEL_CLI_COMMAND(copy, "copy",
+                    "copy --v1-to-v2|--v2-to-v1 [--fields title,artist,album,year,comment,"
+                    "genre,track] PATH...",
+                    runCopy)

@@ -1,0 +1,28 @@
+#include "cli/CliBatch.h"
+#include "core/batch/BatchCommands.h"
+
+#include <QFile>
+
+namespace {
+
+int runLyrics(CliContext& context) {
+    CliBatch cli(context, "lyrics");
+    cli.options()
+        .add(QStringLiteral("file"), CliOptions::Kind::Value)
+        .add(QStringLiteral("remove"), CliOptions::Kind::Flag);
+    if (!cli.parse())
+        return kExitUsage;
+    if (cli.options().countSet({QStringLiteral("file"), QStringLiteral("remove")}) != 1)
+        return cli.usageError(QStringLiteral("give either --file F or --remove"));
+    if (cli.options().isSet(QStringLiteral("remove")))
+        return cli.run(TrackList::ID3v2x, RemoveLyricsJob());
+
+    QFile file(cli.options().value(QStringLiteral("file")));
+    if (!file.open(QIODevice::ReadOnly))
+        return cli.usageError(QStringLiteral("cannot read '%1'").arg(file.fileName()));
+    return cli.run(TrackList::ID3v2x, LyricsJob(QString::fromUtf8(file.readAll())));
+}
+
+} // namespace
+
+QUORVEL_CLI_COMMAND(lyrics, "lyrics", "lyrics --file F|--remove PATH...", runLyrics)

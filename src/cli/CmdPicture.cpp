@@ -1,0 +1,39 @@
+#include "cli/CliBatch.h"
+#include "core/batch/BatchCommands.h"
+
+namespace {
+
+int runPicture(CliContext& context) {
+    CliBatch cli(context, "picture");
+    cli.options()
+        .add(QStringLiteral("file"), CliOptions::Kind::Value)
+        .add(QStringLiteral("type"), CliOptions::Kind::Value)
+        .add(QStringLiteral("description"), CliOptions::Kind::Value);
+    if (!cli.parse())
+        return kExitUsage;
+    if (!cli.options().isSet(QStringLiteral("file")))
+        return cli.usageError(QStringLiteral("give the picture with --file F"));
+    int type = 3;
+    if (cli.options().isSet(QStringLiteral("type"))) {
+        bool ok = false;
+        type = cli.options().value(QStringLiteral("type")).toInt(&ok);
+        if (!ok || type < 0 || type > 20)
+            return cli.usageError(QStringLiteral("a picture type is a number from 0 to 20"));
+    }
+    PictureWriteInput input;
+    try {
+        input = readPictureInput(cli.options().value(QStringLiteral("file")), type,
+                                 cli.options().value(QStringLiteral("description")));
+    } catch (const std::exception&) {
+        return cli.usageError(
+            QStringLiteral("cannot read '%1'").arg(cli.options().value(QStringLiteral("file"))));
+    }
+    if (input.data.isEmpty())
+        return cli.usageError(QStringLiteral("the picture file is empty"));
+    return cli.run(TrackList::ID3v2x, PictureJob(input));
+}
+
+} // namespace
+
+QUORVEL_CLI_COMMAND(picture, "picture", "picture --file F [--type N] [--description D] PATH...",
+                    runPicture)

@@ -1,0 +1,15 @@
+#include "cli/CliBatch.h"
+#include "core/batch/BatchCommands.h"
+
+namespace {
+
+int runSync(CliContext& context) {
+    CliBatch cli(context, "sync");
+    if (!cli.parse())
+        return kExitUsage;
+    return cli.run(TrackList::ID3v11, SyncTagsJob());
+}
+
+} // namespace
+
+QUORVEL_CLI_COMMAND(sync, "sync", "sync PATH...", runSync)

@@ -1,0 +1,19 @@
+#include "cli/CliBatch.h"
+#include "core/batch/Trash.h"
+
+namespace {
+
+int runTrash(CliContext& context) {
+    CliBatch cli(context, "trash");
+    if (!cli.parse())
+        return kExitUsage;
+    cli.load();
+    TrackStore& store = cli.store();
+    const DeleteResult result = DeleteFilesToTrash(
+        store, TrackList::ID3v11, allRows(store, TrackList::ID3v11), cli.printingHooks());
+    return cli.finish(result.statusText, result.batch.failed == 0);
+}
+
+} // namespace
+
+QUORVEL_CLI_COMMAND(trash, "trash", "trash PATH...", runTrash)

@@ -1,0 +1,302 @@
+#include "core/tags/Id3v2Access.h"
+#include "core/tags/massid3lib.h"
+#include "support/CliCapture.h"
+#include "support/Fixtures.h"
+#include "support/TagBytes.h"
+#include "support/TagFixtures.h"
+#include "support/TrashHome.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using fixtures::id3v1Tag;
+using fixtures::mpegFrames;
+using fixtures::readFile;
+using fixtures::writeFile;
+
+const QByteArray kAudio = mpegFrames(3);
+
+QStringList lines(const CliResult& r) {
+    return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A folder of test files and a settings file of its own, so the user's is never read.
+struct Workspace {
+    fixtures::TempDir dir;
+    QString settings = dir.file("brl.ini");
+
+    QString file(const QString& name) const { return dir.file(QStringLiteral("music/") + name); }
+    QString folder() const { return dir.file(QStringLiteral("music")); }
+
+    void add(const QString& name, const QByteArray& bytes) const { writeFile(file(name), bytes); }
+    void addTagged(const QString& name, const char* artist, const char* title) const {
+        add(name,
+            tagbytes::id3v2Tag(
+                {tagbytes::textFrame("TPE1", artist), tagbytes::textFrame("TIT2", title)}, 64) +
+                kAudio + id3v1Tag({title, artist}));
+    }
+
+    CliResult run(QStringList args) const {
+        args.insert(1, QStringLiteral("--settings"));
+        args.insert(2, settings);
+        return runCliCaptured(args);
+    }
+
+    // Every file below the folder with its contents, to see that nothing changed.
+    QMap<QString, QByteArray> snapshot() const {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(folder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(path, readFile(path));
+        }
+        return files;
+    }
+};
+
+TEST(CliWrite, WritesOnlyTheGivenFieldsAndReportsEachFile) {
+    Workspace ws;
+    ws.addTagged("b.mp3", "Artist B", "Title B");
+    ws.addTagged("a.mp3", "Artist A", "Title A");
+    const CliResult r = ws.run({"write", "--v1", "--year", "1999", ws.folder()});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(lines(r), QStringList({"OK " + ws.file("a.mp3"), "OK " + ws.file("b.mp3"),
+                                     "Status: Mass Tagged 2 of 2 Files"}));
+    const structID3v11 v1 = massid3lib::ReadTag(ws.file("a.mp3"));
+    EXPECT_EQ(v1.strYear, QStringLiteral("1999"));
+    EXPECT_EQ(v1.strTitle, QStringLiteral("Title A"));
+}
+
+TEST(CliWrite, TheThreeFileExampleFromTheCommandLine) {
+    Workspace ws;
+    ws.add("1.mp3", kAudio);
+    ws.add("3.mp3", kAudio);
+    const CliResult r = ws.run(
+        {"write", "--v2", "--title", "T", ws.file("1.mp3"), ws.file("2.mp3"), ws.file("3.mp3")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(
+        lines(r),
+        QStringList({"OK " + ws.file("1.mp3"), "ERROR: file was not found. " + ws.file("2.mp3"),
+                     "OK " + ws.file("3.mp3"), "Status: Mass Tagged 2 of 3 Files"}));
+    EXPECT_EQ(ReadID3v2Record(ws.file("3.mp3")).strTitle, QStringLiteral("T"));
+}
+
+TEST(CliWrite, UsageErrorsTouchNothing) {
+    Workspace ws;
+    ws.addTagged("a.mp3", "A", "T");
+    const auto before = ws.snapshot();
+    const QList<QStringList> cases = {
+        {"write", ws.folder()},
+        {"write", "--v1", "--v2", "--title", "x", ws.folder()},
+        {"write", "--v1", "--genre", "Rokc", ws.folder()},
+        {"write", "--v1", "--track", "300", ws.folder()},
+        {"write", "--bogus", ws.folder()},
+        {"rename", "--format", "<Artist><Title>", ws.folder()},
+        {"remove", "--v1", "--v2", ws.folder()},
+        {"copy", ws.folder()},
+        {"export", ws.folder()},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliResult r = ws.run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    EXPECT_EQ(ws.snapshot(), before);
+}
+
+TEST(CliRename, InvalidFormatShowsTheParsersMessages) {
+    Workspace ws;
+    ws.addTagged("a.mp3", "A", "T");
+    const CliResult r = ws.run({"rename", "--format", "<Artist><Title>", ws.folder()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("A Null(empty) Separator has been used"));
+    EXPECT_TRUE(r.err.contains("Invalid Format"));
+}
+
+// The lines of a dry run, and those of the real run that follows, must tell the same story.
+void expectDryRunMatches(const Workspace& ws, const QStringList& args, bool movesFiles = true) {
+    const auto before = ws.snapshot();
+    QStringList dryArgs = args;
+    dryArgs.insert(1, QStringLiteral("--dry-run"));
+    const CliResult dry = ws.run(dryArgs);
+    EXPECT_EQ(ws.snapshot(), before) << "the dry run changed files";
+    const CliResult real = ws.run(args);
+    EXPECT_EQ(dry.code, real.code);
+    const QStringList dryLines = lines(dry);
+    const QStringList realLines = lines(real);
+    ASSERT_EQ(dryLines.size(), realLines.size()) << real.out.toStdString();
+    for (qsizetype i = 0; i + 1 < dryLines.size(); ++i) {
+        const qsizetype arrow = dryLines[i].indexOf(QLatin1String(" -> "));
+        if (realLines[i].startsWith(QLatin1String("ERROR"))) {
+            EXPECT_EQ(dryLines[i], realLines[i]);
+        } else if (!movesFiles) {
+            EXPECT_EQ("OK " + dryLines[i].left(arrow), realLines[i]);
+        } else {
+            EXPECT_EQ("OK " + dryLines[i], realLines[i]);
+            // What the dry run said a file becomes is what is on disk now.
+            EXPECT_TRUE(QFile::exists(dryLines[i].mid(arrow + 4))) << dryLines[i].toStdString();
+        }
+    }
+    EXPECT_EQ(dryLines.last(), realLines.last());
+}
+
+TEST(CliRename, DryRunTellsWhatTheRealRunDoesIncludingCollisions) {
+    Workspace ws;
+    ws.addTagged("x1.mp3", "Band", "Song");
+    ws.addTagged("x2.mp3", "Band", "Song"); // same name as the first: must fail
+    ws.addTagged("x3.mp3", "Other", "Tune");
+    ws.add("Taken - Name.mp3", kAudio);
+    ws.addTagged("x4.mp3", "Taken", "Name"); // target exists on disk
+    ws.add("x5.mp3", kAudio);                // no tag: no name
+    expectDryRunMatches(ws, {"rename", "--v2", "--format", "<Artist> - <Title>", ws.folder()});
+    EXPECT_TRUE(QFile::exists(ws.file("Band - Song.mp3")));
+    EXPECT_TRUE(QFile::exists(ws.file("x2.mp3")));
+    EXPECT_TRUE(QFile::exists(ws.file("Other - Tune.mp3")));
+    EXPECT_TRUE(QFile::exists(ws.file("x4.mp3")));
+    EXPECT_EQ(readFile(ws.file("Taken - Name.mp3")), kAudio);
+}
+
+TEST(CliMove, DryRunTellsWhatTheRealRunDoes) {
+    Workspace ws;
+    ws.addTagged("a.mp3", "Band", "Song");
+    ws.addTagged("b.mp3", "Band", "Other");
+    ws.add("Band", "a file where a folder should go");
+    ws.addTagged("c.mp3", "Solo", "Piece");
+    expectDryRunMatches(
+        ws, {"move", "--v1", "--dir-format", "<Current Folder>/<Artist>/", ws.folder()});
+    EXPECT_TRUE(QFile::exists(ws.file("Solo/c.mp3")));
+    EXPECT_TRUE(QFile::exists(ws.file("a.mp3")));
+}
+
+TEST(CliCleanNames, DryRunTellsWhatTheRealRunDoes) {
+    Workspace ws;
+    ws.add("some_file%20name.MP3", kAudio);
+    ws.add("already Clean.mp3", kAudio);
+    ws.add("two   spaces.mp3", kAudio);
+    ws.add("Two Spaces.mp3", kAudio); // the cleaned name of the one before
+    expectDryRunMatches(ws, {"clean-names", ws.folder()});
+    EXPECT_TRUE(QFile::exists(ws.file("Some File Name.mp3")));
+    EXPECT_TRUE(QFile::exists(ws.file("two   spaces.mp3")));
+}
+
+TEST(CliTagFromName, DryRunTellsWhatTheRealRunWrites) {
+    Workspace ws;
+    ws.add("Band - Song - Live.mp3", kAudio);
+    ws.add("NoSeparator.mp3", kAudio);
+    const CliResult dry = ws.run(
+        {"tag-from-name", "--dry-run", "--v2", "--format", "<Artist> - <Title>", ws.folder()});
+    EXPECT_EQ(dry.code, 0);
+    EXPECT_TRUE(dry.out.contains(ws.file("Band - Song - Live.mp3") +
+                                 " -> artist \"Band\", title \"Song - Live\""))
+        << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains(ws.file("NoSeparator.mp3") + " -> nothing to write"));
+    EXPECT_EQ(QFileInfo(ws.file("NoSeparator.mp3")).size(), kAudio.size());
+
+    expectDryRunMatches(
+        ws, {"tag-from-name", "--v2", "--format", "<Artist> - <Title>", ws.folder()}, false);
+    const structID3v2x v2 = ReadID3v2Record(ws.file("Band - Song - Live.mp3"));
+    EXPECT_EQ(v2.strArtist, QStringLiteral("Band"));
+    EXPECT_EQ(v2.strTitle, QStringLiteral("Song - Live"));
+}
+
+TEST(CliRemove, EachKindAndPreservedTimes) {
+    Workspace ws;
+    ws.add("a.mp3", tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "x")}, 500) + kAudio +
+                        fixtures::apeTag(2000, "y", true) + id3v1Tag({"v1"}));
+    struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, ws.file("a.mp3").toUtf8().constData(), old, 0), 0);
+
+    EXPECT_EQ(ws.run({"remove", "--preserve-times", "--non-id3", ws.folder()}).code, 0);
+    EXPECT_EQ(QFileInfo(ws.file("a.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
+    EXPECT_EQ(ws.run({"remove", "--v2", ws.folder()}).code, 0);
+    EXPECT_EQ(readFile(ws.file("a.mp3")), kAudio + id3v1Tag({"v1"}));
+    EXPECT_GT(QFileInfo(ws.file("a.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
+    const CliResult r = ws.run({"remove", "--v1", ws.folder()});
+    EXPECT_EQ(lines(r).last(), QStringLiteral("Status: Removed All Tags 1 of 1 Files"));
+    EXPECT_EQ(readFile(ws.file("a.mp3")), kAudio);
+}
+
+TEST(CliCopyAndSync, CopyHonoursTheFieldList) {
+    Workspace ws;
+    ws.add("a.mp3", kAudio + id3v1Tag({"Title", "Artist", "Album", "2001", "", 4, 17}));
+    const CliResult r = ws.run({"copy", "--v1-to-v2", "--fields", "title,track", ws.folder()});
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
+    const structID3v2x v2 = ReadID3v2Record(ws.file("a.mp3"));
+    EXPECT_EQ(v2.strTitle, QStringLiteral("Title"));
+    EXPECT_EQ(v2.strTrack, QStringLiteral("4"));
+    EXPECT_EQ(v2.strArtist, QString());
+
+    EXPECT_EQ(ws.run({"sync", ws.folder()}).code, 0);
+    EXPECT_EQ(ReadID3v2Record(ws.file("a.mp3")).strArtist, QStringLiteral("Artist"));
+}
+
+TEST(CliTrash, MovesFilesToTheTrashAndCountsWhatIsLeft) {
+    TrashHome home;
+    Workspace ws;
+    ws.add("a.mp3", kAudio);
+    ws.add("b.mp3", kAudio);
+    const CliResult r = ws.run({"trash", ws.file("a.mp3"), ws.file("gone.mp3")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(QFile::exists(ws.file("a.mp3")));
+    EXPECT_TRUE(QFile::exists(home.filesDir() + "/a.mp3"));
+    EXPECT_TRUE(QFile::exists(ws.file("b.mp3")));
+    EXPECT_EQ(lines(r).last(), QStringLiteral("Status: 1 Files"));
+}
+
+TEST(CliExport, WritesTheChosenColumnsOfEveryFile) {
+    Workspace ws;
+    ws.addTagged("b.mp3", "Artist B", "Title \"B\"");
+    ws.addTagged("a.mp3", "Artist A", "");
+    const QString out = ws.dir.file("list.txt");
+    const CliResult r =
+        ws.run({"export", "--columns", "FileName,Title,Artist", "-o", out, ws.folder()});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(readFile(out), QByteArray("\"FileName\"\t\"Title\"\t\"Artist\"\r\n"
+                                        "\"a.mp3\"\t\"\"\t\"Artist A\"\r\n"
+                                        "\"b.mp3\"\t\"Title \"B\"\"\t\"Artist B\"\r\n"));
+}
+
+TEST(CliSettingsFile, StoredFormatsWordListsAndCopyFieldsAreTheDefaults) {
+    Workspace ws;
+    writeFile(ws.settings, "[CustomFormat]\nCFChk=1\nFilenameFormat=<Title> by <Artist>\n"
+                           "[Preferences]\nlowerwords=by,the\narCopyTag=0000001\n");
+    ws.addTagged("a.mp3", "THE BAND", "SONG BY THE SEA");
+    ASSERT_EQ(ws.run({"case", "--v2", ws.folder()}).code, 0);
+    EXPECT_EQ(ReadID3v2Record(ws.file("a.mp3")).strTitle, QStringLiteral("Song by the Sea"));
+
+    const CliResult renamed = ws.run({"rename", "--v2", ws.folder()});
+    EXPECT_EQ(renamed.code, 0) << renamed.out.toStdString();
+    EXPECT_TRUE(QFile::exists(ws.file("Song by the Sea by The Band.mp3")));
+
+    const QString moved = ws.file("Song by the Sea by The Band.mp3");
+    ASSERT_EQ(ws.run({"copy", "--v2-to-v1", moved}).code, 0);
+    const structID3v11 v1 = massid3lib::ReadTag(moved);
+    EXPECT_EQ(v1.strTitle, QStringLiteral("SONG BY THE SEA")); // only the track is copied
+}
+
+TEST(CliLyricsAndPicture, WriteFromFilesAndRemove) {
+    Workspace ws;
+    ws.addTagged("a.mp3", "A", "T");
+    writeFile(ws.dir.file("words.txt"), "first line\nsecond line\n\n");
+    writeFile(ws.dir.file("cover.jpg"), QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(30, 'j'));
+    ASSERT_EQ(ws.run({"lyrics", "--file", ws.dir.file("words.txt"), ws.folder()}).code, 0);
+    EXPECT_EQ(ReadID3v2Lyrics(ws.file("a.mp3")), QStringLiteral("first line\nsecond line"));
+    const CliResult pic =
+        ws.run({"picture", "--file", ws.dir.file("cover.jpg"), "--type", "4", ws.folder()});
+    EXPECT_EQ(lines(pic).last(), QStringLiteral("Status: Tagged Picture 1 of 1 Files"));
+    ASSERT_TRUE(ReadID3v2Picture(ws.file("a.mp3"), 4).has_value());
+    EXPECT_EQ(ReadID3v2Picture(ws.file("a.mp3"), 4)->mimeType, QStringLiteral("image/jpeg"));
+    ASSERT_EQ(ws.run({"lyrics", "--remove", ws.folder()}).code, 0);
+    EXPECT_TRUE(ReadID3v2Record(ws.file("a.mp3")).bNoLyrics);
+    EXPECT_EQ(ws.run({"picture", "--file", ws.dir.file("missing.jpg"), ws.folder()}).code, 2);
+}
+
+} // namespace
