@@ -42,7 +42,7 @@ void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     CID3V1Page page;
-    auto* edit = qobject_cast<QLineEdit*>(page.fieldControl(PageField(field)));
+    auto* edit = qobject_cast<QLineEdit*>(page.fieldControl(EditField(field)));
     edit->clear();
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), kept);

@@ -33,7 +33,7 @@ void SettingsRestoreTest::firstRunWritesTheDefaults() {
         Window w;
         w.open(ini);
         QCOMPARE(w->m_nCurrentTab, 0);
-        for (PageField field : TagPage::tagBoxOrder())
+        for (EditField field : TagPage::tagBoxOrder())
             QVERIFY(w->id3v1Page()->fieldCheck(field)->isChecked());
         QVERIFY(!w->formats()->useFilenameFormat());
         QCOMPARE(w->formats()->filenameFormats(), QStringList{"<Artist> - <Title>"});

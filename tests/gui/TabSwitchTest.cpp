@@ -125,16 +125,16 @@ void TabSwitchTest::formatLocksMoveWithTheShownPage() {
 
     (*m_w)->runCommand(Command::ViewID3v2);
     // The ID3v1.1 page is given back whole, the ID3v2.x page takes the locks.
-    for (PageField field : {FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldTrack}) {
+    for (EditField field : {FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldTrack}) {
         QVERIFY(page1->fieldCheck(field)->isEnabled());
         QVERIFY(page1->fieldCheck(field)->isChecked());
     }
-    for (PageField field : {FieldArtist, FieldTitle}) {
+    for (EditField field : {FieldArtist, FieldTitle}) {
         QVERIFY(!page2->fieldCheck(field)->isEnabled());
         QVERIFY(!page2->fieldCheck(field)->isChecked());
         QVERIFY(!page2->fieldControl(field)->isEnabled());
     }
-    for (PageField field : {FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack})
+    for (EditField field : {FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack})
         QVERIFY(!page2->fieldCheck(field)->isChecked());
 
     (*m_w)->runCommand(Command::ViewID3v1);

@@ -2,14 +2,19 @@
 
 #include "core/naming/DirFormatParse.h"
 #include "core/naming/FormatParse.h"
+#include "core/batch/BatchCommands.h"
 #include "core/batch/BatchFrame.h"
+#include "core/batch/NamingOperations.h"
+#include "core/batch/TagOperations.h"
+#include "core/tags/GenreTable.h"
+#include "core/tags/PreserveTimes.h"
 #include "core/batch/OperationNames.h"
 #include "core/tags/FolderLoader.h"
 #include "gui/app/BackgroundRun.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/MessageBoxNotifier.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/app/TagWrites.h"
+#include "gui/app/BatchSupport.h"
 #include "gui/lists/ID3v1ListView.h"
 #include "gui/lists/ID3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
@@ -648,30 +653,39 @@ void CBrenlowDlg::refreshBothRows(const QString& path) {
         list->RefreshRow(m_store.FindRowByPath(list->list(), path));
 }
 
-PageInput CBrenlowDlg::pageInput(int tab) const {
-    PageInput input;
-    input.tab = tab;
-    TagPage* page = pageOfTab(tab);
-    for (int f = 0; f < PageFieldCount; ++f)
-        input.written[size_t(f)] = page && page->isFieldWritten(PageField(f));
+FieldWriteInput CBrenlowDlg::pageInput(int tab) const {
+    static const std::pair<EditField, PageField> kFields[] = {
+        {FieldTitle, PageField::Title},     {FieldArtist, PageField::Artist},
+        {FieldAlbum, PageField::Album},     {FieldYear, PageField::Year},
+        {FieldComment, PageField::Comment}, {FieldGenre, PageField::Genre},
+        {FieldTrack, PageField::Track}};
+    FieldWriteInput input;
+    input.side = tab == 0 ? TagSide::ID3v11 : TagSide::ID3v2x;
+    const TagPage* page = pageOfTab(tab);
+    for (const auto& [edit, field] : kFields)
+        input.ticked.set(field, page && page->isFieldWritten(edit));
+    PageFieldTexts& v = input.values;
     if (tab == 0) {
         const CID3V1Page* p = m_pID3v1Page;
-        input.title = p->m_strTitle;
-        input.artist = p->m_strArtist;
-        input.album = p->m_strAlbum;
-        input.year = p->m_strYear;
-        input.comment = p->m_strComment;
-        input.genre = p->m_nGenre;
-        input.track = p->m_nTrack;
+        v[PageField::Title] = p->m_strTitle;
+        v[PageField::Artist] = p->m_strArtist;
+        v[PageField::Album] = p->m_strAlbum;
+        v[PageField::Year] = p->m_strYear;
+        v[PageField::Comment] = p->m_strComment;
+        // A genre not in the table writes nothing.
+        v[PageField::Genre] = p->m_nGenre >= 0 ? genreName(p->m_nGenre) : QString();
+        if (p->m_nGenre < 0)
+            input.ticked.set(PageField::Genre, false);
+        v[PageField::Track] = QString::number(p->m_nTrack);
     } else {
         const CID3V2Page* p = m_pID3v2Page;
-        input.title = p->m_strTitle;
-        input.artist = p->m_strArtist;
-        input.album = p->m_strAlbum;
-        input.year = p->m_strYear;
-        input.comment = p->m_strComment;
-        input.genreText = p->m_strGenre;
-        input.trackText = p->m_strTrack;
+        v[PageField::Title] = p->m_strTitle;
+        v[PageField::Artist] = p->m_strArtist;
+        v[PageField::Album] = p->m_strAlbum;
+        v[PageField::Year] = p->m_strYear;
+        v[PageField::Comment] = p->m_strComment;
+        v[PageField::Genre] = p->m_strGenre;
+        v[PageField::Track] = p->m_strTrack;
     }
     return input;
 }
@@ -689,7 +703,9 @@ void CBrenlowDlg::onSaveEditedRow(TrackList list, qsizetype row) {
     const QString path = m_store.m_arFilePathData[element].strFilePath;
     try {
         m_store.m_arErrorStatus[element] = CErrorStatus();
-        writeFileFields(path, pageInput(tab), m_bPreserveTime);
+        PreserveTimes times(path, m_bPreserveTime);
+        WriteFileFields(path, pageInput(tab));
+        times.restore();
         refreshFileRecords(m_store, element);
     } catch (...) {
         const CErrorStatus status = CErrorStatus::fromException(std::current_exception());
@@ -713,26 +729,19 @@ void CBrenlowDlg::WriteTags() {
     const bool useFile = m_formats->useFilenameFormat();
     const bool useDir = m_formats->useDirFormat();
 
-    BatchJob job;
-    job.preserveTimes = false; // each write below keeps the time itself when asked
-    const PageInput input = pageInput(m_nCurrentTab);
-    const bool preserve = m_bPreserveTime;
+    const FieldWriteInput input = pageInput(m_nCurrentTab);
+    BatchJob job = MassTagJob(input);
     if (useFile || useDir) {
-        job.operation = OperationName::taggedUsingFormats(useFile, useDir);
-        FormatInput formats{useFile, useDir, m_curFileFormat, m_curDirFormat};
-        auto pending = std::make_shared<PendingBatch>();
-        m_pendingBatch = pending;
-        INotifier* messages = &pending->messages;
-        job.work = [input, formats, preserve, messages](BatchFile& file) {
-            writeFileFormats(file.path, input, formats, preserve, *messages);
-        };
-    } else {
-        job.operation = OperationName::massTagged();
-        m_pendingBatch = std::make_shared<PendingBatch>();
-        job.work = [input, preserve](BatchFile& file) {
-            writeFileFields(file.path, input, preserve);
-        };
+        FormatTagInput formats;
+        formats.page = input;
+        formats.useFileFormat = useFile;
+        formats.useDirFormat = useDir;
+        formats.fileFormat = m_curFileFormat;
+        formats.dirFormat = m_curDirFormat;
+        job = FormatTagJob(formats);
     }
+    job.preserveTimes = m_bPreserveTime;
+    m_pendingBatch = std::make_shared<PendingBatch>();
     m_status->begin(rows.size());
     if (rows.isEmpty()) {
         m_pendingBatch.reset();
