@@ -1,5 +1,4 @@
 #include "GuiTestSupport.h"
-
 #include "core/tags/ListColumns.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/lists/ID3v1ListView.h"
@@ -31,9 +30,7 @@ private Q_SLOTS:
     void ctrl4DoesNothing();
 
 private:
-    QString currentPath(TrackListView* list) const {
-        return list->GetRowPath(list->m_nCurrentRow);
-    }
+    QString currentPath(TrackListView* list) const { return list->GetRowPath(list->m_nCurrentRow); }
     std::unique_ptr<fixtures::TempDir> m_dir;
     std::unique_ptr<Window> m_w;
 };

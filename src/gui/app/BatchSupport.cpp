@@ -4,7 +4,6 @@
 #include "core/tags/ReadOneFile.h"
 #include "core/tags/massid3lib.h"
 
-
 void refreshFileRecords(TrackStore& store, qsizetype element) {
     structFilePathData& file = store.m_arFilePathData[element];
     structID3v11 v1 = massid3lib::ReadTag(file.strFilePath);

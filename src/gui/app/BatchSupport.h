@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QStringList>
 
-
 // Reads one file's tags, size and audio position again into its records; throws what
 // the read throws.
 void refreshFileRecords(TrackStore& store, qsizetype element);

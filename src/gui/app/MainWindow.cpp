@@ -1,20 +1,20 @@
 #include "gui/app/MainWindow.h"
 
-#include "core/naming/DirFormatParse.h"
-#include "core/naming/FormatParse.h"
 #include "core/batch/BatchCommands.h"
 #include "core/batch/BatchFrame.h"
 #include "core/batch/NamingOperations.h"
+#include "core/batch/OperationNames.h"
 #include "core/batch/TagOperations.h"
+#include "core/naming/DirFormatParse.h"
+#include "core/naming/FormatParse.h"
+#include "core/tags/FolderLoader.h"
 #include "core/tags/GenreTable.h"
 #include "core/tags/PreserveTimes.h"
-#include "core/batch/OperationNames.h"
-#include "core/tags/FolderLoader.h"
 #include "gui/app/BackgroundRun.h"
+#include "gui/app/BatchSupport.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/MessageBoxNotifier.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/app/BatchSupport.h"
 #include "gui/lists/ID3v1ListView.h"
 #include "gui/lists/ID3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
@@ -41,7 +41,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
 #include <map>
 
 namespace {
@@ -103,7 +102,8 @@ CBrenlowDlg::CBrenlowDlg(const StartupOptions& options, INotifier* notifier, QWi
         QMetaObject::invokeMethod(
             this, [this] { loadFolder(m_options.folder); }, Qt::QueuedConnection);
     else if (m_settings.m_bAutoLoad)
-        QMetaObject::invokeMethod(this, [this] { RefreshList(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { RefreshList(); }, Qt::QueuedConnection);
 }
 
 CBrenlowDlg::~CBrenlowDlg() {
@@ -164,7 +164,8 @@ void CBrenlowDlg::buildUi() {
     auto* tabBox = new QVBoxLayout(m_editArea);
     tabBox->setContentsMargins(4, 4, 4, 4);
     tabBox->addWidget(m_ctlTab);
-    for (TagPage* page : {static_cast<TagPage*>(m_pID3v1Page), static_cast<TagPage*>(m_pID3v2Page)}) {
+    for (TagPage* page :
+         {static_cast<TagPage*>(m_pID3v1Page), static_cast<TagPage*>(m_pID3v2Page)}) {
         page->setNotifier(m_notifier);
         connect(page, &TagPage::writeRequested, this, [this] { runCommand(Command::WriteTags); });
     }
@@ -203,8 +204,10 @@ void CBrenlowDlg::buildUi() {
     buttons->addStretch(1);
     buttons->addWidget(makeButton("Exit", "exitButton", Command::Exit));
     buttons->addWidget(makeButton("Remove Tags", "removeTagsButton", Command::RemoveTags));
-    buttons->addWidget(makeButton("Clean Filenames", "cleanFilenamesButton", Command::CleanFilenames));
-    buttons->addWidget(makeButton("Create Directory", "createDirectoryButton", Command::CreateDirectory));
+    buttons->addWidget(
+        makeButton("Clean Filenames", "cleanFilenamesButton", Command::CleanFilenames));
+    buttons->addWidget(
+        makeButton("Create Directory", "createDirectoryButton", Command::CreateDirectory));
 
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(5, 2, 5, 5);
@@ -226,8 +229,8 @@ void CBrenlowDlg::buildUi() {
     connect(m_formats->dirList(), &QComboBox::activated, this, &CBrenlowDlg::onDirFormatChosen);
     connect(m_formats->optionsButton(), &QPushButton::clicked, this,
             [this] { runCommand(Command::FormatOptions); });
-    for (TrackListView* list : {static_cast<TrackListView*>(m_dlgID3v1List),
-                                static_cast<TrackListView*>(m_dlgID3v2List)})
+    for (TrackListView* list :
+         {static_cast<TrackListView*>(m_dlgID3v1List), static_cast<TrackListView*>(m_dlgID3v2List)})
         connect(list, &TrackListView::saveEditedRow, this, &CBrenlowDlg::onSaveEditedRow);
 
     // Esc stops a running load after the current file.
@@ -276,7 +279,9 @@ void CBrenlowDlg::buildMenus() {
     }
 }
 
-void CBrenlowDlg::notify(const QString& text) { m_notifier->message(text); }
+void CBrenlowDlg::notify(const QString& text) {
+    m_notifier->message(text);
+}
 
 void CBrenlowDlg::notAvailable(const QString& what) {
     notify(what + QStringLiteral(" is not available yet."));
@@ -295,7 +300,9 @@ TagPage* CBrenlowDlg::pageOfTab(int tab) const {
     return nullptr;
 }
 
-bool CBrenlowDlg::isLoading() const { return m_bLoading; }
+bool CBrenlowDlg::isLoading() const {
+    return m_bLoading;
+}
 
 void CBrenlowDlg::runCommand(Command command) {
     // While a load or a batch runs every command is refused without a word.
@@ -304,8 +311,8 @@ void CBrenlowDlg::runCommand(Command command) {
     TagPage* page = pageOfTab(m_nCurrentTab);
     switch (command) {
     case Command::OpenDirectory: {
-        const QString folder = QFileDialog::getExistingDirectory(
-            this, QStringLiteral("Directory"), m_strCurrentFolder);
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Directory"),
+                                                                 m_strCurrentFolder);
         if (!folder.isEmpty())
             loadFolder(folder);
         return;
@@ -578,7 +585,9 @@ void CBrenlowDlg::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void CBrenlowDlg::onProgress(const ProgressReport& report) { m_status->apply(report); }
+void CBrenlowDlg::onProgress(const ProgressReport& report) {
+    m_status->apply(report);
+}
 
 void CBrenlowDlg::RefreshList() {
     if (!m_bIdle)
@@ -617,14 +626,14 @@ void CBrenlowDlg::startLoad(const QString& folder) {
     const bool recurse = m_bRecurse;
     connect(m_run, &BackgroundRun::finished, this, &CBrenlowDlg::onLoadFinished,
             Qt::SingleShotConnection);
-    m_run->start([pending, folder, recurse](const ProgressCallback& progress,
-                                            const CancelFlag& cancel) {
-        LoadOptions options;
-        options.bRecurse = recurse;
-        options.progress = progress;
-        options.pCancel = &cancel;
-        pending->outcome = LoadTracks(pending->store, folder, options);
-    });
+    m_run->start(
+        [pending, folder, recurse](const ProgressCallback& progress, const CancelFlag& cancel) {
+            LoadOptions options;
+            options.bRecurse = recurse;
+            options.progress = progress;
+            options.pCancel = &cancel;
+            pending->outcome = LoadTracks(pending->store, folder, options);
+        });
 }
 
 void CBrenlowDlg::onLoadFinished() {
@@ -648,8 +657,8 @@ void CBrenlowDlg::onLoadFinished() {
 }
 
 void CBrenlowDlg::refreshBothRows(const QString& path) {
-    for (TrackListView* list : {static_cast<TrackListView*>(m_dlgID3v1List),
-                                static_cast<TrackListView*>(m_dlgID3v2List)})
+    for (TrackListView* list :
+         {static_cast<TrackListView*>(m_dlgID3v1List), static_cast<TrackListView*>(m_dlgID3v2List)})
         list->RefreshRow(m_store.FindRowByPath(list->list(), path));
 }
 
@@ -763,15 +772,15 @@ void CBrenlowDlg::startBatch(TrackListView* list, const QList<qsizetype>& rows,
     const TrackList which = list->list();
     connect(m_run, &BackgroundRun::finished, this, &CBrenlowDlg::onBatchFinished,
             Qt::SingleShotConnection);
-    m_run->start([pending, which, rows, job](const ProgressCallback& progress,
-                                             const CancelFlag& cancel) {
-        BatchHooks hooks;
-        hooks.refresh = refreshFileRecords;
-        hooks.progress = progress;
-        hooks.cancel = &cancel;
-        hooks.notifier = &pending->messages;
-        pending->result = runBatch(pending->store, which, rows, job, hooks);
-    });
+    m_run->start(
+        [pending, which, rows, job](const ProgressCallback& progress, const CancelFlag& cancel) {
+            BatchHooks hooks;
+            hooks.refresh = refreshFileRecords;
+            hooks.progress = progress;
+            hooks.cancel = &cancel;
+            hooks.notifier = &pending->messages;
+            pending->result = runBatch(pending->store, which, rows, job, hooks);
+        });
 }
 
 void CBrenlowDlg::onBatchFinished() {

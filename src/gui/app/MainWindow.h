@@ -9,7 +9,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-
 #include <array>
 #include <memory>
 
@@ -117,8 +116,7 @@ private:
     struct FieldWriteInput pageInput(int tab) const;
     // Runs a batch over rows of a list on the worker, on a copy of the store that
     // replaces the shown one when the batch ends.
-    void startBatch(TrackListView* list, const QList<qsizetype>& rows,
-                    const struct BatchJob& job);
+    void startBatch(TrackListView* list, const QList<qsizetype>& rows, const struct BatchJob& job);
     void onBatchFinished();
     void startLoad(const QString& folder);
     void onLoadFinished();

@@ -17,19 +17,23 @@ constexpr std::array<EditField, EditFieldCount> kWalkOrder = {
 
 // The edits whose changes CheckModified looks at (the genre has its own mark).
 constexpr std::array<EditField, 6> kTrackedEdits = {FieldTrack, FieldComment, FieldArtist,
-                                                   FieldAlbum, FieldYear,    FieldTitle};
+                                                    FieldAlbum, FieldYear,    FieldTitle};
 
-const char* const kFieldNames[EditFieldCount] = {"title", "artist", "album", "year",
-                                                "genre", "comment", "track"};
-const char* const kKeyNames[EditFieldCount] = {"Title", "Artist", "Album", "Year",
-                                              "Genre", "Comment", "Track"};
+const char* const kFieldNames[EditFieldCount] = {"title", "artist",  "album", "year",
+                                                 "genre", "comment", "track"};
+const char* const kKeyNames[EditFieldCount] = {"Title", "Artist",  "Album", "Year",
+                                               "Genre", "Comment", "Track"};
 } // namespace
 
 TagPage::TagPage(QWidget* parent) : QWidget(parent) {}
 
-const std::array<EditField, EditFieldCount>& TagPage::tagBoxOrder() { return kWalkOrder; }
+const std::array<EditField, EditFieldCount>& TagPage::tagBoxOrder() {
+    return kWalkOrder;
+}
 
-QString TagPage::tagBoxKeyName(EditField field) { return QLatin1String(kKeyNames[field]); }
+QString TagPage::tagBoxKeyName(EditField field) {
+    return QLatin1String(kKeyNames[field]);
+}
 
 bool TagPage::isFieldWritten(EditField field) const {
     return m_checks[field]->isEnabled() && m_checks[field]->isChecked();
@@ -52,8 +56,8 @@ QCheckBox* TagPage::makeCheck(EditField field) {
 }
 
 void TagPage::registerControl(EditField field, QWidget* control) {
-    const QString suffix = qobject_cast<QComboBox*>(control) ? QStringLiteral("Combo")
-                                                             : QStringLiteral("Edit");
+    const QString suffix =
+        qobject_cast<QComboBox*>(control) ? QStringLiteral("Combo") : QStringLiteral("Edit");
     control->setObjectName(QLatin1String(kFieldNames[field]) + suffix);
     control->installEventFilter(this);
     m_controls[field] = control;
@@ -106,7 +110,9 @@ void TagPage::InvertFieldChecks() {
     }
 }
 
-void TagPage::setTagBoxState(EditField field, bool checked) { setFieldState(field, checked); }
+void TagPage::setTagBoxState(EditField field, bool checked) {
+    setFieldState(field, checked);
+}
 
 static EditField fieldOfNumber(int fieldNumber) {
     switch (fieldNumber) {
