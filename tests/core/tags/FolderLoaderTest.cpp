@@ -272,6 +272,33 @@ TEST(FolderLoader, AReaderThatThrowsStillListsTheFileWithItsError) {
     EXPECT_EQ(store.m_arID3v2x[0].bNoV2Tag, 1);
 }
 
+// With the real per-file read: every MP3 name is listed, also when the file behind it
+// cannot be read, and each row carries its own outcome.
+TEST(FolderLoader, FilesThatCannotBeReadAreListedWithTheirError) {
+    TempDir dir;
+    fixtures::writeFile(dir.file(QStringLiteral("good.mp3")),
+                        fixtures::mpegFrames(3) + fixtures::id3v1Tag({"Title"}));
+    fixtures::writeFile(dir.file(QStringLiteral("empty.mp3")), QByteArray());
+    ASSERT_EQ(::symlink("nowhere.mp3",
+                        QFile::encodeName(dir.file(QStringLiteral("dangling.mp3"))).constData()),
+              0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(QStringLiteral("pipe.mp3"))).constData(), 0600),
+              0);
+    TrackStore store;
+    const LoadOutcome outcome = LoadTracks(store, dir.path());
+    ASSERT_EQ(outcome.nFilesLoaded, 4);
+    QStringList rows;
+    for (qsizetype r = 0; r < 4; ++r) {
+        rows.append(cellText(store, TrackList::ID3v11, r, ID3v1Col::FileName) + u' ' +
+                    cellText(store, TrackList::ID3v11, r, ID3v1Col::Title) + u' ' +
+                    cellText(store, TrackList::ID3v11, r, ID3v1Col::Status));
+    }
+    EXPECT_EQ(rows, (QStringList{"dangling.mp3  ERROR: file was not found.",
+                                 "empty.mp3  ERROR: Error setting the file pointer on file.",
+                                 "good.mp3 Title OK",
+                                 "pipe.mp3  ERROR: Access to file was denied."}));
+}
+
 TEST(FolderScan, TrailingSlashesAreIgnored) {
     TempDir dir;
     touch(dir.file(QStringLiteral("a.mp3")));
