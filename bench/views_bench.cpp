@@ -5,7 +5,6 @@
 #include "gui/lists/TrackListModel.h"
 
 #include <QElapsedTimer>
-
 #include <cstdio>
 #include <random>
 
@@ -35,17 +34,31 @@ void fill(TrackStore& store) {
         const QString title = phrase();
         const QString folder = QStringLiteral("/music/%1/%2").arg(artist).arg(pick(300));
         const QString name = QStringLiteral("%1 - %2 %3.mp3").arg(artist, title).arg(i);
-        structID3v11 v1{title, artist, phrase(), QString::number(1960 + pick(60)), QString(),
-                        QString::number(pick(20)), QStringLiteral("Rock"), pick(10) == 0 ? 1 : 0};
-        structID3v2x v2{title, artist, phrase(), QString::number(1960 + pick(60)), phrase(),
-                        QStringLiteral("%1/12").arg(pick(12) + 1), QStringLiteral("Rock"),
-                        pick(2), pick(2), pick(10) == 0 ? 1 : 0};
+        structID3v11 v1{title,
+                        artist,
+                        phrase(),
+                        QString::number(1960 + pick(60)),
+                        QString(),
+                        QString::number(pick(20)),
+                        QStringLiteral("Rock"),
+                        pick(10) == 0 ? 1 : 0};
+        structID3v2x v2{title,
+                        artist,
+                        phrase(),
+                        QString::number(1960 + pick(60)),
+                        phrase(),
+                        QStringLiteral("%1/12").arg(pick(12) + 1),
+                        QStringLiteral("Rock"),
+                        pick(2),
+                        pick(2),
+                        pick(10) == 0 ? 1 : 0};
         structszMpgHeader mpeg;
         mpeg.strFileSize = withCommas(1000000 + pick(9000000)) + QStringLiteral(" bytes");
         mpeg.strHeaderPosition = QString::number(pick(4096));
         mpeg.strLength = QStringLiteral("%1 seconds").arg(60 + pick(400));
         mpeg.strMPEGVersion = QStringLiteral("MPEG 1 Layer 3");
-        mpeg.strBitrate = QStringLiteral("%1 kbps CBR").arg(QList<int>{128, 192, 256, 320}[pick(4)]);
+        mpeg.strBitrate =
+            QStringLiteral("%1 kbps CBR").arg(QList<int>{128, 192, 256, 320}[pick(4)]);
         mpeg.strFrequency = QStringLiteral("44100 Hz");
         mpeg.strMode = QStringLiteral("Joint Stereo");
         mpeg.strFrames = QString::number(2000 + pick(20000));
@@ -56,7 +69,9 @@ void fill(TrackStore& store) {
     store.LinkRecords();
 }
 
-double millis(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+double millis(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 void bench(TrackStore& store, TrackList list, const char* label) {
     TrackListModel model(store, list);
@@ -71,8 +86,7 @@ void bench(TrackStore& store, TrackList list, const char* label) {
         timer.restart();
         model.sortBy(column, false);
         const double again = millis(timer);
-        std::printf("  %-16s %12.1f %12.1f\n", qPrintable(columnTitle(list, column)), first,
-                    again);
+        std::printf("  %-16s %12.1f %12.1f\n", qPrintable(columnTitle(list, column)), first, again);
     }
     // A screenful from the middle of the list: every cell's text and colours.
     QElapsedTimer timer;

@@ -2,7 +2,6 @@
 #include "gui/app/StartupOptions.h"
 
 #include <QApplication>
-
 #include <cstdio>
 
 int main(int argc, char** argv) {

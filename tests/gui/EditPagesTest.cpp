@@ -1,5 +1,4 @@
 #include "GuiTestSupport.h"
-
 #include "gui/pages/ID3v1Page.h"
 #include "gui/pages/ID3v2Page.h"
 
@@ -33,8 +32,10 @@ void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits_data() {
     const QString forty(40, QLatin1Char('x'));
     QTest::newRow("title 30") << int(FieldTitle) << forty << forty.left(30);
     QTest::newRow("comment 28") << int(FieldComment) << forty << forty.left(28);
-    QTest::newRow("year 4 digits") << int(FieldYear) << QStringLiteral("19a845") << QStringLiteral("1984");
-    QTest::newRow("track digits") << int(FieldTrack) << QStringLiteral("1x2") << QStringLiteral("12");
+    QTest::newRow("year 4 digits")
+        << int(FieldYear) << QStringLiteral("19a845") << QStringLiteral("1984");
+    QTest::newRow("track digits") << int(FieldTrack) << QStringLiteral("1x2")
+                                  << QStringLiteral("12");
 }
 
 void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits() {
@@ -42,7 +43,7 @@ void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     CID3V1Page page;
-    auto* edit = qobject_cast<QLineEdit*>(page.fieldControl(PageField(field)));
+    auto* edit = qobject_cast<QLineEdit*>(page.fieldControl(EditField(field)));
     edit->clear();
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), kept);

@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
-
 #include <memory>
 
 // Pieces the window tests share: MP3 files made on the spot, a notifier that records
@@ -24,8 +23,7 @@ public:
 };
 
 // A small MP3 file: a few audio frames and, when given, an ID3v1.1 tag behind them.
-inline void writeMp3(const QString& path, const fixtures::V1Fields* tag = nullptr,
-                     int frames = 3) {
+inline void writeMp3(const QString& path, const fixtures::V1Fields* tag = nullptr, int frames = 3) {
     QByteArray bytes = fixtures::mpegFrames(frames);
     if (tag)
         bytes += fixtures::id3v1Tag(*tag);

@@ -44,8 +44,10 @@ void ListModelTest::headersFollowTheColumnTable() {
     TrackListModel v2(m_store, TrackList::ID3v2x);
     QCOMPARE(v1.columnCount(), 23);
     QCOMPARE(v2.columnCount(), 25);
-    QCOMPARE(v1.headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Status"));
-    QCOMPARE(v2.headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Lyrics"));
+    QCOMPARE(v1.headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Status"));
+    QCOMPARE(v2.headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Lyrics"));
     QCOMPARE(v1.data(v1.index(1, ID3v1Col::Title), Qt::DisplayRole).toString(),
              QStringLiteral("Title 1"));
     QCOMPARE(v1.data(v1.index(2, ID3v1Col::TagInfo), Qt::DisplayRole).toString(),

@@ -1,5 +1,4 @@
 #include "GuiTestSupport.h"
-
 #include "core/tags/ListColumns.h"
 #include "gui/lists/ID3v1ListView.h"
 #include "gui/lists/ID3v2ListView.h"
@@ -73,8 +72,8 @@ void ListSortingTest::clickHeader(TrackListView* list, int column) {
 void ListSortingTest::sortsByTheColumnRule_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("ascending");
-    QTest::newRow("Year as a number") << int(ID3v1Col::Year)
-                                      << QStringList{"three.mp3", "one.mp3", "two.mp3"};
+    QTest::newRow("Year as a number")
+        << int(ID3v1Col::Year) << QStringList{"three.mp3", "one.mp3", "two.mp3"};
     QTest::newRow("Album, ties by track number")
         << int(ID3v1Col::Album) << QStringList{"three.mp3", "two.mp3", "one.mp3"};
     QTest::newRow("FileSize without commas")

@@ -1,5 +1,4 @@
 #include "GuiTestSupport.h"
-
 #include "gui/app/StatusDisplay.h"
 #include "gui/lists/ID3v1ListView.h"
 #include "gui/lists/ID3v2ListView.h"

@@ -1,5 +1,4 @@
 #include "GuiTestSupport.h"
-
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
 #include "core/tags/massid3lib.h"

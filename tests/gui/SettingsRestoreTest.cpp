@@ -1,5 +1,4 @@
 #include "GuiTestSupport.h"
-
 #include "core/settings/IniFile.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/StatusDisplay.h"
@@ -33,7 +32,7 @@ void SettingsRestoreTest::firstRunWritesTheDefaults() {
         Window w;
         w.open(ini);
         QCOMPARE(w->m_nCurrentTab, 0);
-        for (PageField field : TagPage::tagBoxOrder())
+        for (EditField field : TagPage::tagBoxOrder())
             QVERIFY(w->id3v1Page()->fieldCheck(field)->isChecked());
         QVERIFY(!w->formats()->useFilenameFormat());
         QCOMPARE(w->formats()->filenameFormats(), QStringList{"<Artist> - <Title>"});
@@ -87,9 +86,9 @@ void SettingsRestoreTest::autoLoadListsTheLastFolderAtStart() {
     fixtures::TempDir dir;
     writeMp3(dir.file("music/one.mp3"));
     writeMp3(dir.file("music/two.mp3"));
-    fixtures::writeFile(dir.file("brl.ini"), "[OpenDlg]\nInitialPath=" +
-                                                 dir.file("music").toUtf8() +
-                                                 "\n[Preferences]\nbAutoLoad=1\n");
+    fixtures::writeFile(dir.file("brl.ini"),
+                        "[OpenDlg]\nInitialPath=" + dir.file("music").toUtf8() +
+                            "\n[Preferences]\nbAutoLoad=1\n");
     Window w;
     StartupOptions options;
     options.settingsFile = dir.file("brl.ini");
@@ -105,7 +104,8 @@ void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
     fixtures::TempDir dir;
     const int total = 1500;
     for (int i = 0; i < total; ++i)
-        writeMp3(dir.file(QStringLiteral("many/%1.mp3").arg(i, 4, 10, QLatin1Char('0'))), nullptr, 1);
+        writeMp3(dir.file(QStringLiteral("many/%1.mp3").arg(i, 4, 10, QLatin1Char('0'))), nullptr,
+                 1);
     Window w;
     w.open(dir.file("brl.ini"));
     w->activateWindow();

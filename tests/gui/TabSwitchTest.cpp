@@ -1,5 +1,4 @@
 #include "GuiTestSupport.h"
-
 #include "core/tags/ListColumns.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/lists/ID3v1ListView.h"
@@ -31,9 +30,7 @@ private Q_SLOTS:
     void ctrl4DoesNothing();
 
 private:
-    QString currentPath(TrackListView* list) const {
-        return list->GetRowPath(list->m_nCurrentRow);
-    }
+    QString currentPath(TrackListView* list) const { return list->GetRowPath(list->m_nCurrentRow); }
     std::unique_ptr<fixtures::TempDir> m_dir;
     std::unique_ptr<Window> m_w;
 };
@@ -125,16 +122,16 @@ void TabSwitchTest::formatLocksMoveWithTheShownPage() {
 
     (*m_w)->runCommand(Command::ViewID3v2);
     // The ID3v1.1 page is given back whole, the ID3v2.x page takes the locks.
-    for (PageField field : {FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldTrack}) {
+    for (EditField field : {FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldTrack}) {
         QVERIFY(page1->fieldCheck(field)->isEnabled());
         QVERIFY(page1->fieldCheck(field)->isChecked());
     }
-    for (PageField field : {FieldArtist, FieldTitle}) {
+    for (EditField field : {FieldArtist, FieldTitle}) {
         QVERIFY(!page2->fieldCheck(field)->isEnabled());
         QVERIFY(!page2->fieldCheck(field)->isChecked());
         QVERIFY(!page2->fieldControl(field)->isEnabled());
     }
-    for (PageField field : {FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack})
+    for (EditField field : {FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack})
         QVERIFY(!page2->fieldCheck(field)->isChecked());
 
     (*m_w)->runCommand(Command::ViewID3v1);

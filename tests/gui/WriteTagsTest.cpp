@@ -1,5 +1,4 @@
 #include "GuiTestSupport.h"
-
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
 #include "core/tags/massid3lib.h"
@@ -35,10 +34,10 @@ private Q_SLOTS:
     void filenameFormatFillsTheLockedFields();
 
 private:
-    QLineEdit* edit(TagPage* page, PageField field) const {
+    QLineEdit* edit(TagPage* page, EditField field) const {
         return qobject_cast<QLineEdit*>(page->fieldControl(field));
     }
-    void tickOnly(TagPage* page, std::initializer_list<PageField> fields);
+    void tickOnly(TagPage* page, std::initializer_list<EditField> fields);
     void selectAllRows(TrackListView* list);
 
     std::unique_ptr<fixtures::TempDir> m_dir;
@@ -61,9 +60,9 @@ void WriteTagsTest::cleanup() {
     m_dir.reset();
 }
 
-void WriteTagsTest::tickOnly(TagPage* page, std::initializer_list<PageField> fields) {
+void WriteTagsTest::tickOnly(TagPage* page, std::initializer_list<EditField> fields) {
     page->SetAllFieldChecks(false);
-    for (PageField field : fields)
+    for (EditField field : fields)
         QTest::mouseClick(page->fieldCheck(field), Qt::LeftButton);
 }
 
@@ -143,8 +142,8 @@ void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     TrackListView* list = (*m_w)->id3v2List();
     CID3V2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, QStringLiteral("a.mp3")));
-    tickOnly(page, {PageField(field)});
-    QWidget* control = page->fieldControl(PageField(field));
+    tickOnly(page, {EditField(field)});
+    QWidget* control = page->fieldControl(EditField(field));
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->lineEdit()->clear();
         QTest::keyClicks(combo->lineEdit(), typed);
@@ -201,7 +200,7 @@ void WriteTagsTest::filenameFormatFillsTheLockedFields() {
     CID3V1Page* page = (*m_w)->id3v1Page();
     QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
     // The format's fields are taken from the user, every other field starts unticked.
-    for (PageField field : {FieldArtist, FieldTitle}) {
+    for (EditField field : {FieldArtist, FieldTitle}) {
         QVERIFY(!page->fieldCheck(field)->isEnabled());
         QVERIFY(!page->fieldCheck(field)->isChecked());
         QVERIFY(!page->fieldControl(field)->isEnabled());

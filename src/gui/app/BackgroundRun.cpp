@@ -20,7 +20,8 @@ bool BackgroundRun::start(Work work) {
     m_cancel.reset();
     // The callback runs on the worker; a queued invocation carries each report over.
     ProgressCallback report = [this](const ProgressReport& r) {
-        QMetaObject::invokeMethod(this, [this, r] { Q_EMIT progress(r); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, r] { Q_EMIT progress(r); }, Qt::QueuedConnection);
     };
     m_thread = QThread::create([work = std::move(work), report, this] { work(report, m_cancel); });
     connect(m_thread, &QThread::finished, this, &BackgroundRun::onThreadFinished,

@@ -3,7 +3,6 @@
 #include "core/batch/Progress.h"
 
 #include <QObject>
-
 #include <functional>
 #include <memory>
 

@@ -1,13 +1,19 @@
 #include "gui/app/CommandTable.h"
 
 namespace {
-QKeySequence key(int combination) { return QKeySequence(combination); }
-QKeySequence ctrl(Qt::Key k) { return QKeySequence(Qt::CTRL | k); }
+QKeySequence key(int combination) {
+    return QKeySequence(combination);
+}
+QKeySequence ctrl(Qt::Key k) {
+    return QKeySequence(Qt::CTRL | k);
+}
 QKeySequence ctrlPad(Qt::Key k) {
     return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, k));
 }
 } // namespace
 
+// The table reads as the menus do, one item per entry.
+// clang-format off
 const QList<CommandEntry>& commandTable() {
     static const QList<CommandEntry> table = {
         {Command::OpenDirectory, "&File", nullptr, "&Open Directory...\tCtrl+O",
@@ -99,3 +105,4 @@ const QList<CommandEntry>& commandTable() {
     };
     return table;
 }
+// clang-format on

@@ -35,10 +35,18 @@ FormatChooser::FormatChooser(QWidget* parent)
     grid->setColumnStretch(1, 1);
 }
 
-bool FormatChooser::useFilenameFormat() const { return m_useFilename->isChecked(); }
-bool FormatChooser::useDirFormat() const { return m_useDir->isChecked(); }
-QString FormatChooser::chosenFilenameFormat() const { return m_filenameFormats->currentText(); }
-QString FormatChooser::chosenDirFormat() const { return m_dirFormats->currentText(); }
+bool FormatChooser::useFilenameFormat() const {
+    return m_useFilename->isChecked();
+}
+bool FormatChooser::useDirFormat() const {
+    return m_useDir->isChecked();
+}
+QString FormatChooser::chosenFilenameFormat() const {
+    return m_filenameFormats->currentText();
+}
+QString FormatChooser::chosenDirFormat() const {
+    return m_dirFormats->currentText();
+}
 
 static void fill(QComboBox* list, const QStringList& formats, const QString& chosen) {
     const QSignalBlocker quiet(list);
@@ -62,8 +70,12 @@ void FormatChooser::setDirFormats(const QStringList& formats, const QString& cho
     fill(m_dirFormats, formats, chosen);
 }
 
-QStringList FormatChooser::filenameFormats() const { return entries(m_filenameFormats); }
-QStringList FormatChooser::dirFormats() const { return entries(m_dirFormats); }
+QStringList FormatChooser::filenameFormats() const {
+    return entries(m_filenameFormats);
+}
+QStringList FormatChooser::dirFormats() const {
+    return entries(m_dirFormats);
+}
 
 void FormatChooser::setUseFilenameFormat(bool on) {
     m_useFilename->setChecked(on);

@@ -1,15 +1,20 @@
 #include "gui/app/MainWindow.h"
 
+#include "core/batch/BatchCommands.h"
+#include "core/batch/BatchFrame.h"
+#include "core/batch/NamingOperations.h"
+#include "core/batch/OperationNames.h"
+#include "core/batch/TagOperations.h"
 #include "core/naming/DirFormatParse.h"
 #include "core/naming/FormatParse.h"
-#include "core/batch/BatchFrame.h"
-#include "core/batch/OperationNames.h"
 #include "core/tags/FolderLoader.h"
+#include "core/tags/GenreTable.h"
+#include "core/tags/PreserveTimes.h"
 #include "gui/app/BackgroundRun.h"
+#include "gui/app/BatchSupport.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/MessageBoxNotifier.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/app/TagWrites.h"
 #include "gui/lists/ID3v1ListView.h"
 #include "gui/lists/ID3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
@@ -36,7 +41,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
 #include <map>
 
 namespace {
@@ -98,7 +102,8 @@ CBrenlowDlg::CBrenlowDlg(const StartupOptions& options, INotifier* notifier, QWi
         QMetaObject::invokeMethod(
             this, [this] { loadFolder(m_options.folder); }, Qt::QueuedConnection);
     else if (m_settings.m_bAutoLoad)
-        QMetaObject::invokeMethod(this, [this] { RefreshList(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { RefreshList(); }, Qt::QueuedConnection);
 }
 
 CBrenlowDlg::~CBrenlowDlg() {
@@ -159,7 +164,8 @@ void CBrenlowDlg::buildUi() {
     auto* tabBox = new QVBoxLayout(m_editArea);
     tabBox->setContentsMargins(4, 4, 4, 4);
     tabBox->addWidget(m_ctlTab);
-    for (TagPage* page : {static_cast<TagPage*>(m_pID3v1Page), static_cast<TagPage*>(m_pID3v2Page)}) {
+    for (TagPage* page :
+         {static_cast<TagPage*>(m_pID3v1Page), static_cast<TagPage*>(m_pID3v2Page)}) {
         page->setNotifier(m_notifier);
         connect(page, &TagPage::writeRequested, this, [this] { runCommand(Command::WriteTags); });
     }
@@ -198,8 +204,10 @@ void CBrenlowDlg::buildUi() {
     buttons->addStretch(1);
     buttons->addWidget(makeButton("Exit", "exitButton", Command::Exit));
     buttons->addWidget(makeButton("Remove Tags", "removeTagsButton", Command::RemoveTags));
-    buttons->addWidget(makeButton("Clean Filenames", "cleanFilenamesButton", Command::CleanFilenames));
-    buttons->addWidget(makeButton("Create Directory", "createDirectoryButton", Command::CreateDirectory));
+    buttons->addWidget(
+        makeButton("Clean Filenames", "cleanFilenamesButton", Command::CleanFilenames));
+    buttons->addWidget(
+        makeButton("Create Directory", "createDirectoryButton", Command::CreateDirectory));
 
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(5, 2, 5, 5);
@@ -221,8 +229,8 @@ void CBrenlowDlg::buildUi() {
     connect(m_formats->dirList(), &QComboBox::activated, this, &CBrenlowDlg::onDirFormatChosen);
     connect(m_formats->optionsButton(), &QPushButton::clicked, this,
             [this] { runCommand(Command::FormatOptions); });
-    for (TrackListView* list : {static_cast<TrackListView*>(m_dlgID3v1List),
-                                static_cast<TrackListView*>(m_dlgID3v2List)})
+    for (TrackListView* list :
+         {static_cast<TrackListView*>(m_dlgID3v1List), static_cast<TrackListView*>(m_dlgID3v2List)})
         connect(list, &TrackListView::saveEditedRow, this, &CBrenlowDlg::onSaveEditedRow);
 
     // Esc stops a running load after the current file.
@@ -271,7 +279,9 @@ void CBrenlowDlg::buildMenus() {
     }
 }
 
-void CBrenlowDlg::notify(const QString& text) { m_notifier->message(text); }
+void CBrenlowDlg::notify(const QString& text) {
+    m_notifier->message(text);
+}
 
 void CBrenlowDlg::notAvailable(const QString& what) {
     notify(what + QStringLiteral(" is not available yet."));
@@ -290,7 +300,9 @@ TagPage* CBrenlowDlg::pageOfTab(int tab) const {
     return nullptr;
 }
 
-bool CBrenlowDlg::isLoading() const { return m_bLoading; }
+bool CBrenlowDlg::isLoading() const {
+    return m_bLoading;
+}
 
 void CBrenlowDlg::runCommand(Command command) {
     // While a load or a batch runs every command is refused without a word.
@@ -299,8 +311,8 @@ void CBrenlowDlg::runCommand(Command command) {
     TagPage* page = pageOfTab(m_nCurrentTab);
     switch (command) {
     case Command::OpenDirectory: {
-        const QString folder = QFileDialog::getExistingDirectory(
-            this, QStringLiteral("Directory"), m_strCurrentFolder);
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Directory"),
+                                                                 m_strCurrentFolder);
         if (!folder.isEmpty())
             loadFolder(folder);
         return;
@@ -573,7 +585,9 @@ void CBrenlowDlg::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void CBrenlowDlg::onProgress(const ProgressReport& report) { m_status->apply(report); }
+void CBrenlowDlg::onProgress(const ProgressReport& report) {
+    m_status->apply(report);
+}
 
 void CBrenlowDlg::RefreshList() {
     if (!m_bIdle)
@@ -612,14 +626,14 @@ void CBrenlowDlg::startLoad(const QString& folder) {
     const bool recurse = m_bRecurse;
     connect(m_run, &BackgroundRun::finished, this, &CBrenlowDlg::onLoadFinished,
             Qt::SingleShotConnection);
-    m_run->start([pending, folder, recurse](const ProgressCallback& progress,
-                                            const CancelFlag& cancel) {
-        LoadOptions options;
-        options.bRecurse = recurse;
-        options.progress = progress;
-        options.pCancel = &cancel;
-        pending->outcome = LoadTracks(pending->store, folder, options);
-    });
+    m_run->start(
+        [pending, folder, recurse](const ProgressCallback& progress, const CancelFlag& cancel) {
+            LoadOptions options;
+            options.bRecurse = recurse;
+            options.progress = progress;
+            options.pCancel = &cancel;
+            pending->outcome = LoadTracks(pending->store, folder, options);
+        });
 }
 
 void CBrenlowDlg::onLoadFinished() {
@@ -643,35 +657,44 @@ void CBrenlowDlg::onLoadFinished() {
 }
 
 void CBrenlowDlg::refreshBothRows(const QString& path) {
-    for (TrackListView* list : {static_cast<TrackListView*>(m_dlgID3v1List),
-                                static_cast<TrackListView*>(m_dlgID3v2List)})
+    for (TrackListView* list :
+         {static_cast<TrackListView*>(m_dlgID3v1List), static_cast<TrackListView*>(m_dlgID3v2List)})
         list->RefreshRow(m_store.FindRowByPath(list->list(), path));
 }
 
-PageInput CBrenlowDlg::pageInput(int tab) const {
-    PageInput input;
-    input.tab = tab;
-    TagPage* page = pageOfTab(tab);
-    for (int f = 0; f < PageFieldCount; ++f)
-        input.written[size_t(f)] = page && page->isFieldWritten(PageField(f));
+FieldWriteInput CBrenlowDlg::pageInput(int tab) const {
+    static const std::pair<EditField, PageField> kFields[] = {
+        {FieldTitle, PageField::Title},     {FieldArtist, PageField::Artist},
+        {FieldAlbum, PageField::Album},     {FieldYear, PageField::Year},
+        {FieldComment, PageField::Comment}, {FieldGenre, PageField::Genre},
+        {FieldTrack, PageField::Track}};
+    FieldWriteInput input;
+    input.side = tab == 0 ? TagSide::ID3v11 : TagSide::ID3v2x;
+    const TagPage* page = pageOfTab(tab);
+    for (const auto& [edit, field] : kFields)
+        input.ticked.set(field, page && page->isFieldWritten(edit));
+    PageFieldTexts& v = input.values;
     if (tab == 0) {
         const CID3V1Page* p = m_pID3v1Page;
-        input.title = p->m_strTitle;
-        input.artist = p->m_strArtist;
-        input.album = p->m_strAlbum;
-        input.year = p->m_strYear;
-        input.comment = p->m_strComment;
-        input.genre = p->m_nGenre;
-        input.track = p->m_nTrack;
+        v[PageField::Title] = p->m_strTitle;
+        v[PageField::Artist] = p->m_strArtist;
+        v[PageField::Album] = p->m_strAlbum;
+        v[PageField::Year] = p->m_strYear;
+        v[PageField::Comment] = p->m_strComment;
+        // A genre not in the table writes nothing.
+        v[PageField::Genre] = p->m_nGenre >= 0 ? genreName(p->m_nGenre) : QString();
+        if (p->m_nGenre < 0)
+            input.ticked.set(PageField::Genre, false);
+        v[PageField::Track] = QString::number(p->m_nTrack);
     } else {
         const CID3V2Page* p = m_pID3v2Page;
-        input.title = p->m_strTitle;
-        input.artist = p->m_strArtist;
-        input.album = p->m_strAlbum;
-        input.year = p->m_strYear;
-        input.comment = p->m_strComment;
-        input.genreText = p->m_strGenre;
-        input.trackText = p->m_strTrack;
+        v[PageField::Title] = p->m_strTitle;
+        v[PageField::Artist] = p->m_strArtist;
+        v[PageField::Album] = p->m_strAlbum;
+        v[PageField::Year] = p->m_strYear;
+        v[PageField::Comment] = p->m_strComment;
+        v[PageField::Genre] = p->m_strGenre;
+        v[PageField::Track] = p->m_strTrack;
     }
     return input;
 }
@@ -689,7 +712,9 @@ void CBrenlowDlg::onSaveEditedRow(TrackList list, qsizetype row) {
     const QString path = m_store.m_arFilePathData[element].strFilePath;
     try {
         m_store.m_arErrorStatus[element] = CErrorStatus();
-        writeFileFields(path, pageInput(tab), m_bPreserveTime);
+        PreserveTimes times(path, m_bPreserveTime);
+        WriteFileFields(path, pageInput(tab));
+        times.restore();
         refreshFileRecords(m_store, element);
     } catch (...) {
         const CErrorStatus status = CErrorStatus::fromException(std::current_exception());
@@ -713,26 +738,19 @@ void CBrenlowDlg::WriteTags() {
     const bool useFile = m_formats->useFilenameFormat();
     const bool useDir = m_formats->useDirFormat();
 
-    BatchJob job;
-    job.preserveTimes = false; // each write below keeps the time itself when asked
-    const PageInput input = pageInput(m_nCurrentTab);
-    const bool preserve = m_bPreserveTime;
+    const FieldWriteInput input = pageInput(m_nCurrentTab);
+    BatchJob job = MassTagJob(input);
     if (useFile || useDir) {
-        job.operation = OperationName::taggedUsingFormats(useFile, useDir);
-        FormatInput formats{useFile, useDir, m_curFileFormat, m_curDirFormat};
-        auto pending = std::make_shared<PendingBatch>();
-        m_pendingBatch = pending;
-        INotifier* messages = &pending->messages;
-        job.work = [input, formats, preserve, messages](BatchFile& file) {
-            writeFileFormats(file.path, input, formats, preserve, *messages);
-        };
-    } else {
-        job.operation = OperationName::massTagged();
-        m_pendingBatch = std::make_shared<PendingBatch>();
-        job.work = [input, preserve](BatchFile& file) {
-            writeFileFields(file.path, input, preserve);
-        };
+        FormatTagInput formats;
+        formats.page = input;
+        formats.useFileFormat = useFile;
+        formats.useDirFormat = useDir;
+        formats.fileFormat = m_curFileFormat;
+        formats.dirFormat = m_curDirFormat;
+        job = FormatTagJob(formats);
     }
+    job.preserveTimes = m_bPreserveTime;
+    m_pendingBatch = std::make_shared<PendingBatch>();
     m_status->begin(rows.size());
     if (rows.isEmpty()) {
         m_pendingBatch.reset();
@@ -754,15 +772,15 @@ void CBrenlowDlg::startBatch(TrackListView* list, const QList<qsizetype>& rows,
     const TrackList which = list->list();
     connect(m_run, &BackgroundRun::finished, this, &CBrenlowDlg::onBatchFinished,
             Qt::SingleShotConnection);
-    m_run->start([pending, which, rows, job](const ProgressCallback& progress,
-                                             const CancelFlag& cancel) {
-        BatchHooks hooks;
-        hooks.refresh = refreshFileRecords;
-        hooks.progress = progress;
-        hooks.cancel = &cancel;
-        hooks.notifier = &pending->messages;
-        pending->result = runBatch(pending->store, which, rows, job, hooks);
-    });
+    m_run->start(
+        [pending, which, rows, job](const ProgressCallback& progress, const CancelFlag& cancel) {
+            BatchHooks hooks;
+            hooks.refresh = refreshFileRecords;
+            hooks.progress = progress;
+            hooks.cancel = &cancel;
+            hooks.notifier = &pending->messages;
+            pending->result = runBatch(pending->store, which, rows, job, hooks);
+        });
 }
 
 void CBrenlowDlg::onBatchFinished() {

@@ -9,7 +9,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-
 #include <array>
 #include <memory>
 
@@ -114,11 +113,10 @@ private:
     void collectSettings();
 
     void onSaveEditedRow(TrackList list, qsizetype row);
-    struct PageInput pageInput(int tab) const;
+    struct FieldWriteInput pageInput(int tab) const;
     // Runs a batch over rows of a list on the worker, on a copy of the store that
     // replaces the shown one when the batch ends.
-    void startBatch(TrackListView* list, const QList<qsizetype>& rows,
-                    const struct BatchJob& job);
+    void startBatch(TrackListView* list, const QList<qsizetype>& rows, const struct BatchJob& job);
     void onBatchFinished();
     void startLoad(const QString& folder);
     void onLoadFinished();

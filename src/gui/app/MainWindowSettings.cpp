@@ -19,7 +19,7 @@ namespace {
 const QString kDefaultFileFormat = QStringLiteral("<Artist> - <Title>");
 const QString kDefaultDirFormat = QStringLiteral("<Current Folder>/<Artist>/<Album>/");
 
-bool* flagOf(TagFieldFlags& flags, PageField field) {
+bool* flagOf(TagFieldFlags& flags, EditField field) {
     switch (field) {
     case FieldTitle:
         return &flags.bTitle;
@@ -39,13 +39,13 @@ bool* flagOf(TagFieldFlags& flags, PageField field) {
 }
 
 void restoreTagBoxes(TagPage* page, TagFieldFlags flags) {
-    for (PageField field : TagPage::tagBoxOrder())
+    for (EditField field : TagPage::tagBoxOrder())
         page->setTagBoxState(field, *flagOf(flags, field));
 }
 
 TagFieldFlags tagBoxesOf(const TagPage* page) {
     TagFieldFlags flags;
-    for (PageField field : TagPage::tagBoxOrder())
+    for (EditField field : TagPage::tagBoxOrder())
         *flagOf(flags, field) = page->fieldCheck(field)->isChecked();
     return flags;
 }

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-
 #include <algorithm>
 #include <limits>
 
@@ -51,8 +50,14 @@ void StatusDisplay::apply(const ProgressReport& report) {
     m_percent->setText(QString::number(report.percent) + QLatin1Char('%'));
 }
 
-void StatusDisplay::setStatusLine(const QString& text) { setTitle(text); }
+void StatusDisplay::setStatusLine(const QString& text) {
+    setTitle(text);
+}
 
-QString StatusDisplay::percentText() const { return m_percent->text(); }
+QString StatusDisplay::percentText() const {
+    return m_percent->text();
+}
 
-int StatusDisplay::progressValue() const { return m_progress->value(); }
+int StatusDisplay::progressValue() const {
+    return m_progress->value();
+}

@@ -26,7 +26,9 @@ void CID3v1ListDlg::FillPageFromRow(qsizetype row) {
     showPath(row);
 }
 
-bool CID3v1ListDlg::pageWasEdited() { return m_pPage && m_pPage->CheckModified(); }
+bool CID3v1ListDlg::pageWasEdited() {
+    return m_pPage && m_pPage->CheckModified();
+}
 
 void CID3v1ListDlg::clearPagesModified() {
     if (m_pPage)

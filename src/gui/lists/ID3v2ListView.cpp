@@ -26,7 +26,9 @@ void CID3v2ListDlg::FillPageFromRow(qsizetype row) {
     showPath(row);
 }
 
-bool CID3v2ListDlg::pageWasEdited() { return m_pPage && m_pPage->CheckModified(); }
+bool CID3v2ListDlg::pageWasEdited() {
+    return m_pPage && m_pPage->CheckModified();
+}
 
 void CID3v2ListDlg::clearPagesModified() {
     if (m_pPage)

@@ -9,7 +9,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mpegInfo,
@@ -17,8 +16,8 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mp
     : QWidget(parent), m_store(store), m_list(list), m_pMpegInfo(mpegInfo),
       m_model(new TrackListModel(store, list, this)), m_table(new TrackTableView(this)),
       m_pathBox(new QLineEdit(this)) {
-    const QString prefix = list == TrackList::ID3v11 ? QStringLiteral("id3v1")
-                                                     : QStringLiteral("id3v2");
+    const QString prefix =
+        list == TrackList::ID3v11 ? QStringLiteral("id3v1") : QStringLiteral("id3v2");
     setObjectName(prefix + QStringLiteral("ListView"));
     m_table->setObjectName(prefix + QStringLiteral("List"));
     m_pathBox->setObjectName(prefix + QStringLiteral("PathBox"));
@@ -51,7 +50,9 @@ QString TrackListView::GetRowPath(qsizetype row) const {
     return m_store.m_arFilePathData[m_store.elementAtRow(m_list, row)].strFilePath;
 }
 
-void TrackListView::RefreshRow(qsizetype row) { m_model->rowChanged(row); }
+void TrackListView::RefreshRow(qsizetype row) {
+    m_model->rowChanged(row);
+}
 
 void TrackListView::onCurrentRowChanged(const QModelIndex& current, const QModelIndex&) {
     if (!m_bListReady)
@@ -70,7 +71,9 @@ void TrackListView::saveOnLeavingRow() {
         Q_EMIT saveEditedRow(m_list, m_nCurrentRow);
 }
 
-void TrackListView::showPath(qsizetype row) { m_pathBox->setText(GetRowPath(row)); }
+void TrackListView::showPath(qsizetype row) {
+    m_pathBox->setText(GetRowPath(row));
+}
 
 void TrackListView::showMpeg(qsizetype row) {
     if (!m_pMpegInfo)
@@ -128,14 +131,16 @@ void TrackListView::selectOnly(qsizetype row) {
         selection->clear();
     } else {
         const QModelIndex index = m_model->index(int(row), 0);
-        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                              QItemSelectionModel::Rows);
+        selection->setCurrentIndex(index,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_table->scrollTo(index);
     }
     m_bListReady = ready;
 }
 
-void TrackListView::selectAll() { m_table->selectAll(); }
+void TrackListView::selectAll() {
+    m_table->selectAll();
+}
 
 void TrackListView::invertSelection() {
     const int rows = m_model->rowCount();
@@ -145,7 +150,9 @@ void TrackListView::invertSelection() {
     m_table->selectionModel()->select(all, QItemSelectionModel::Toggle);
 }
 
-void TrackListView::focusList() { m_table->setFocus(); }
+void TrackListView::focusList() {
+    m_table->setFocus();
+}
 
 void TrackListView::beginReload() {
     m_bListReady = false;

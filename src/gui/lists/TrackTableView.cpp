@@ -28,8 +28,8 @@ void TrackTableView::keyboardSearch(const QString& search) {
     if (!tracks || search.isEmpty())
         return;
     // Letters typed in quick succession extend the search; a pause starts a new one.
-    const bool continued =
-        m_sinceLastKey.isValid() && m_sinceLastKey.elapsed() < QApplication::keyboardInputInterval();
+    const bool continued = m_sinceLastKey.isValid() &&
+                           m_sinceLastKey.elapsed() < QApplication::keyboardInputInterval();
     m_sinceLastKey.start();
     m_typed = continued ? m_typed + search : search;
     const qsizetype current = currentIndex().isValid() ? currentIndex().row() : -1;

@@ -78,4 +78,6 @@ void CMpeginfoDlg::showHeader(const structszMpgHeader* header) {
     m_values[Emphasis]->setText(header->strEmphasis);
 }
 
-QString CMpeginfoDlg::valueText(Value value) const { return m_values[value]->text(); }
+QString CMpeginfoDlg::valueText(Value value) const {
+    return m_values[value]->text();
+}

@@ -90,7 +90,7 @@ CID3V1Page::CID3V1Page(QWidget* parent) : TagPage(parent), m_genreBox(new QCombo
     clearChangeMarks();
 }
 
-QLineEdit* CID3V1Page::makeEdit(PageField field, int limit) {
+QLineEdit* CID3V1Page::makeEdit(EditField field, int limit) {
     auto* edit = new QLineEdit(this);
     edit->setMaxLength(limit);
     registerControl(field, edit);
@@ -153,6 +153,6 @@ void CID3V1Page::EmptyFields() {
     selectGenreEntry(m_genreBox, QStringLiteral("Other"));
     m_nGenre = genreIndex(QStringLiteral("Other"));
     showValues();
-    for (PageField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment})
+    for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment})
         markEdited(field);
 }

@@ -30,7 +30,7 @@ public:
     void EmptyFields() override;
 
 private:
-    QLineEdit* makeEdit(PageField field, int limit);
+    QLineEdit* makeEdit(EditField field, int limit);
     void showValues();
 
     QComboBox* m_genreBox;

@@ -16,7 +16,7 @@ CID3V2Page::CID3V2Page(QWidget* parent) : TagPage(parent), m_genreBox(new QCombo
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(4);
     auto label = [this](const char* text) { return new QLabel(QLatin1String(text), this); };
-    auto edit = [this](PageField field) {
+    auto edit = [this](EditField field) {
         auto* e = new QLineEdit(this);
         registerControl(field, e);
         return e;
@@ -131,6 +131,6 @@ void CID3V2Page::EmptyFields() {
     m_strTrack.clear();
     m_strGenre = QStringLiteral("Other");
     showValues();
-    for (PageField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment})
+    for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment})
         markEdited(field);
 }

@@ -12,30 +12,34 @@
 
 namespace {
 // All, None and Invert walk the fields in this order.
-constexpr std::array<PageField, PageFieldCount> kWalkOrder = {
+constexpr std::array<EditField, EditFieldCount> kWalkOrder = {
     FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack};
 
 // The edits whose changes CheckModified looks at (the genre has its own mark).
-constexpr std::array<PageField, 6> kTrackedEdits = {FieldTrack, FieldComment, FieldArtist,
-                                                   FieldAlbum, FieldYear,    FieldTitle};
+constexpr std::array<EditField, 6> kTrackedEdits = {FieldTrack, FieldComment, FieldArtist,
+                                                    FieldAlbum, FieldYear,    FieldTitle};
 
-const char* const kFieldNames[PageFieldCount] = {"title", "artist", "album", "year",
-                                                "genre", "comment", "track"};
-const char* const kKeyNames[PageFieldCount] = {"Title", "Artist", "Album", "Year",
-                                              "Genre", "Comment", "Track"};
+const char* const kFieldNames[EditFieldCount] = {"title", "artist",  "album", "year",
+                                                 "genre", "comment", "track"};
+const char* const kKeyNames[EditFieldCount] = {"Title", "Artist",  "Album", "Year",
+                                               "Genre", "Comment", "Track"};
 } // namespace
 
 TagPage::TagPage(QWidget* parent) : QWidget(parent) {}
 
-const std::array<PageField, PageFieldCount>& TagPage::tagBoxOrder() { return kWalkOrder; }
+const std::array<EditField, EditFieldCount>& TagPage::tagBoxOrder() {
+    return kWalkOrder;
+}
 
-QString TagPage::tagBoxKeyName(PageField field) { return QLatin1String(kKeyNames[field]); }
+QString TagPage::tagBoxKeyName(EditField field) {
+    return QLatin1String(kKeyNames[field]);
+}
 
-bool TagPage::isFieldWritten(PageField field) const {
+bool TagPage::isFieldWritten(EditField field) const {
     return m_checks[field]->isEnabled() && m_checks[field]->isChecked();
 }
 
-QCheckBox* TagPage::makeCheck(PageField field) {
+QCheckBox* TagPage::makeCheck(EditField field) {
     auto* check = new QCheckBox(this);
     check->setObjectName(QLatin1String(kFieldNames[field]) + QStringLiteral("Check"));
     check->setChecked(true);
@@ -51,9 +55,9 @@ QCheckBox* TagPage::makeCheck(PageField field) {
     return check;
 }
 
-void TagPage::registerControl(PageField field, QWidget* control) {
-    const QString suffix = qobject_cast<QComboBox*>(control) ? QStringLiteral("Combo")
-                                                             : QStringLiteral("Edit");
+void TagPage::registerControl(EditField field, QWidget* control) {
+    const QString suffix =
+        qobject_cast<QComboBox*>(control) ? QStringLiteral("Combo") : QStringLiteral("Edit");
     control->setObjectName(QLatin1String(kFieldNames[field]) + suffix);
     control->installEventFilter(this);
     m_controls[field] = control;
@@ -86,13 +90,13 @@ QLayout* TagPage::makeButtonRow() {
     return row;
 }
 
-void TagPage::setFieldState(PageField field, bool checked) {
+void TagPage::setFieldState(EditField field, bool checked) {
     m_checks[field]->setChecked(checked);
     m_controls[field]->setEnabled(checked);
 }
 
 void TagPage::SetAllFieldChecks(bool checked) {
-    for (PageField field : kWalkOrder) {
+    for (EditField field : kWalkOrder) {
         if (m_checks[field]->isEnabled())
             setFieldState(field, checked);
     }
@@ -100,15 +104,17 @@ void TagPage::SetAllFieldChecks(bool checked) {
 
 void TagPage::InvertFieldChecks() {
     // The flip follows whether the field is editable, not the box.
-    for (PageField field : kWalkOrder) {
+    for (EditField field : kWalkOrder) {
         if (m_checks[field]->isEnabled())
             setFieldState(field, !m_controls[field]->isEnabled());
     }
 }
 
-void TagPage::setTagBoxState(PageField field, bool checked) { setFieldState(field, checked); }
+void TagPage::setTagBoxState(EditField field, bool checked) {
+    setFieldState(field, checked);
+}
 
-static PageField fieldOfNumber(int fieldNumber) {
+static EditField fieldOfNumber(int fieldNumber) {
     switch (fieldNumber) {
     case 1:
         return FieldArtist;
@@ -123,15 +129,15 @@ static PageField fieldOfNumber(int fieldNumber) {
     case 6:
         return FieldTrack;
     default:
-        return PageFieldCount;
+        return EditFieldCount;
     }
 }
 
 void TagPage::LockFormatField(int fieldNumber) {
     if (fieldNumber == 0)
         return;
-    const PageField field = fieldOfNumber(fieldNumber);
-    if (field == PageFieldCount) {
+    const EditField field = fieldOfNumber(fieldNumber);
+    if (field == EditFieldCount) {
         notify(QStringLiteral("Error disabling tag windows"));
         return;
     }
@@ -143,8 +149,8 @@ void TagPage::LockFormatField(int fieldNumber) {
 void TagPage::UnlockFormatField(int fieldNumber) {
     if (fieldNumber == 0)
         return;
-    const PageField field = fieldOfNumber(fieldNumber);
-    if (field == PageFieldCount) {
+    const EditField field = fieldOfNumber(fieldNumber);
+    if (field == EditFieldCount) {
         notify(QStringLiteral("Error enabling tag windows"));
         return;
     }
@@ -153,7 +159,7 @@ void TagPage::UnlockFormatField(int fieldNumber) {
     m_checks[field]->setChecked(true);
 }
 
-QString TagPage::fieldText(PageField field) const {
+QString TagPage::fieldText(EditField field) const {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control))
         return line->text();
@@ -164,7 +170,7 @@ QString TagPage::fieldText(PageField field) const {
     return {};
 }
 
-void TagPage::setFieldText(PageField field, const QString& text) {
+void TagPage::setFieldText(EditField field, const QString& text) {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setText(text);
@@ -179,7 +185,7 @@ void TagPage::setFieldText(PageField field, const QString& text) {
     }
 }
 
-void TagPage::markEdited(PageField field) {
+void TagPage::markEdited(EditField field) {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control))
         line->setModified(true);
@@ -187,7 +193,7 @@ void TagPage::markEdited(PageField field) {
         plain->document()->setModified(true);
 }
 
-bool TagPage::isEdited(PageField field) const {
+bool TagPage::isEdited(EditField field) const {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control))
         return line->isModified();
@@ -198,7 +204,7 @@ bool TagPage::isEdited(PageField field) const {
 
 void TagPage::clearChangeMarks() {
     m_bGenreChanged = false;
-    for (PageField field : kTrackedEdits) {
+    for (EditField field : kTrackedEdits) {
         QWidget* control = m_controls[field];
         if (auto* line = qobject_cast<QLineEdit*>(control))
             line->setModified(false);
@@ -212,7 +218,7 @@ bool TagPage::CheckModified() {
         m_bModified = false;
     } else {
         m_bModified = m_bGenreChanged;
-        for (PageField field : kTrackedEdits)
+        for (EditField field : kTrackedEdits)
             m_bModified = m_bModified || isEdited(field);
     }
     clearChangeMarks();
@@ -226,7 +232,7 @@ void TagPage::CorrectCaseOfFields() {
         return;
     }
     StoreFields();
-    for (PageField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment}) {
+    for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment}) {
         setFieldText(field, m_caseCorrector(fieldText(field)));
         markEdited(field);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <array>
 #include <functional>
 
@@ -12,7 +11,7 @@ class QGridLayout;
 class QLayout;
 
 // The fields of an edit page, each with the check box that marks it for writing.
-enum PageField {
+enum EditField {
     FieldTitle,
     FieldArtist,
     FieldAlbum,
@@ -20,7 +19,7 @@ enum PageField {
     FieldGenre,
     FieldComment,
     FieldTrack,
-    PageFieldCount
+    EditFieldCount
 };
 
 // What the two edit pages share: per-field check boxes that enable their fields, the
@@ -36,10 +35,10 @@ public:
     bool m_bModified = false;
     bool m_bGenreChanged = false;
 
-    QCheckBox* fieldCheck(PageField field) const { return m_checks[field]; }
-    QWidget* fieldControl(PageField field) const { return m_controls[field]; }
+    QCheckBox* fieldCheck(EditField field) const { return m_checks[field]; }
+    QWidget* fieldControl(EditField field) const { return m_controls[field]; }
     // A field takes part in a write only when its box is enabled and ticked.
-    bool isFieldWritten(PageField field) const;
+    bool isFieldWritten(EditField field) const;
 
     // Whether the fields changed since they were last filled; clears the marks.
     bool CheckModified();
@@ -55,9 +54,9 @@ public:
     void UnlockFormatField(int fieldNumber);
 
     // The box states in the order the settings file keeps them.
-    static const std::array<PageField, PageFieldCount>& tagBoxOrder();
-    static QString tagBoxKeyName(PageField field); // "Artist", "Title", ...
-    void setTagBoxState(PageField field, bool checked);
+    static const std::array<EditField, EditFieldCount>& tagBoxOrder();
+    static QString tagBoxKeyName(EditField field); // "Artist", "Title", ...
+    void setTagBoxState(EditField field, bool checked);
 
     // Moves the controls into the page's values; false when one was refused.
     virtual bool StoreFields() = 0;
@@ -77,24 +76,24 @@ Q_SIGNALS:
 protected:
     // The field's value control and its box, named after the field ("titleEdit",
     // "titleCheck").
-    QCheckBox* makeCheck(PageField field);
-    void registerControl(PageField field, QWidget* control);
+    QCheckBox* makeCheck(EditField field);
+    void registerControl(EditField field, QWidget* control);
     QLayout* makeButtonRow();
-    QString fieldText(PageField field) const;
-    void setFieldText(PageField field, const QString& text);
-    void markEdited(PageField field);
-    bool isEdited(PageField field) const;
+    QString fieldText(EditField field) const;
+    void setFieldText(EditField field, const QString& text);
+    void markEdited(EditField field);
+    bool isEdited(EditField field) const;
     void notify(const QString& text);
     static void selectGenreEntry(QComboBox* box, const QString& name);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    std::array<QCheckBox*, PageFieldCount> m_checks{};
-    std::array<QWidget*, PageFieldCount> m_controls{};
+    std::array<QCheckBox*, EditFieldCount> m_checks{};
+    std::array<QWidget*, EditFieldCount> m_controls{};
 
 private:
-    void setFieldState(PageField field, bool checked);
+    void setFieldState(EditField field, bool checked);
 
     INotifier* m_notifier = nullptr;
     std::function<QString(const QString&)> m_caseCorrector;
