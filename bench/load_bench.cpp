@@ -49,8 +49,8 @@ qint64 floorPass(const std::vector<QByteArray>& paths) {
 // window keeps it.
 qsizetype loadPass(const QString& folder, TrackStore& store) {
     LoadOptions options;
-    options.bRecurse = true;
-    return LoadTracks(store, folder, options).nFilesLoaded;
+    options.recurse = true;
+    return loadTracks(store, folder, options).filesLoaded;
 }
 
 constexpr int kRounds = 5;
@@ -101,9 +101,8 @@ int main(int argc, char** argv) {
         loadTime = std::min(loadTime, seconds(timer));
     }
 
-    const size_t perFile = sizeof(structID3v11) + sizeof(structID3v2x) +
-                           sizeof(structFilePathData) + sizeof(structszMpgHeader) +
-                           sizeof(CErrorStatus) + 2 * sizeof(qsizetype);
+    const size_t perFile = sizeof(Id3v1Record) + sizeof(Id3v2Record) + sizeof(FileRecord) +
+                           sizeof(MpegRecord) + sizeof(ErrorStatus) + 2 * sizeof(qsizetype);
     std::printf("files: %zu (loaded %lld)\n", paths.size(), qlonglong(loaded));
     std::printf("floor:  %.3f s, %.0f files/s\n", floorTime, double(paths.size()) / floorTime);
     std::printf("loader: %.3f s, %.0f files/s\n", loadTime, double(loaded) / loadTime);

@@ -34,39 +34,38 @@ void fill(TrackStore& store) {
         const QString title = phrase();
         const QString folder = QStringLiteral("/music/%1/%2").arg(artist).arg(pick(300));
         const QString name = QStringLiteral("%1 - %2 %3.mp3").arg(artist, title).arg(i);
-        structID3v11 v1{title,
-                        artist,
-                        phrase(),
-                        QString::number(1960 + pick(60)),
-                        QString(),
-                        QString::number(pick(20)),
-                        QStringLiteral("Rock"),
-                        pick(10) == 0 ? 1 : 0};
-        structID3v2x v2{title,
-                        artist,
-                        phrase(),
-                        QString::number(1960 + pick(60)),
-                        phrase(),
-                        QStringLiteral("%1/12").arg(pick(12) + 1),
-                        QStringLiteral("Rock"),
-                        pick(2),
-                        pick(2),
-                        pick(10) == 0 ? 1 : 0};
-        structszMpgHeader mpeg;
-        mpeg.strFileSize = withCommas(1000000 + pick(9000000)) + QStringLiteral(" bytes");
-        mpeg.strHeaderPosition = QString::number(pick(4096));
-        mpeg.strLength = QStringLiteral("%1 seconds").arg(60 + pick(400));
-        mpeg.strMPEGVersion = QStringLiteral("MPEG 1 Layer 3");
-        mpeg.strBitrate =
-            QStringLiteral("%1 kbps CBR").arg(QList<int>{128, 192, 256, 320}[pick(4)]);
-        mpeg.strFrequency = QStringLiteral("44100 Hz");
-        mpeg.strMode = QStringLiteral("Joint Stereo");
-        mpeg.strFrames = QString::number(2000 + pick(20000));
-        mpeg.strCRC = mpeg.strCopyright = mpeg.strOriginal = QStringLiteral("No");
-        mpeg.strEmphasis = QStringLiteral("None");
+        Id3v1Record v1{title,
+                       artist,
+                       phrase(),
+                       QString::number(1960 + pick(60)),
+                       QString(),
+                       QString::number(pick(20)),
+                       QStringLiteral("Rock"),
+                       pick(10) == 0 ? 1 : 0};
+        Id3v2Record v2{title,
+                       artist,
+                       phrase(),
+                       QString::number(1960 + pick(60)),
+                       phrase(),
+                       QStringLiteral("%1/12").arg(pick(12) + 1),
+                       QStringLiteral("Rock"),
+                       pick(2),
+                       pick(2),
+                       pick(10) == 0 ? 1 : 0};
+        MpegRecord mpeg;
+        mpeg.fileSize = withCommas(1000000 + pick(9000000)) + QStringLiteral(" bytes");
+        mpeg.headerPosition = QString::number(pick(4096));
+        mpeg.length = QStringLiteral("%1 seconds").arg(60 + pick(400));
+        mpeg.mpegVersion = QStringLiteral("MPEG 1 Layer 3");
+        mpeg.bitrate = QStringLiteral("%1 kbps CBR").arg(QList<int>{128, 192, 256, 320}[pick(4)]);
+        mpeg.frequency = QStringLiteral("44100 Hz");
+        mpeg.mode = QStringLiteral("Joint Stereo");
+        mpeg.frames = QString::number(2000 + pick(20000));
+        mpeg.crc = mpeg.copyright = mpeg.original = QStringLiteral("No");
+        mpeg.emphasis = QStringLiteral("None");
         store.appendFile({name, folder + QLatin1Char('/') + name}, v1, v2, mpeg);
     }
-    store.LinkRecords();
+    store.linkRecords();
 }
 
 double millis(const QElapsedTimer& timer) {
@@ -78,7 +77,7 @@ void bench(TrackStore& store, TrackList list, const char* label) {
     std::printf("%s list, %d files\n", label, kFiles);
     std::printf("  %-16s %12s %12s\n", "column", "sort ms", "resort ms");
     for (int column = 0; column < model.columnCount(); ++column) {
-        SortRows(store, list, kColFileName, true);
+        sortRows(store, list, kColFileName, true);
         QElapsedTimer timer;
         timer.start();
         model.sortBy(column, true);
@@ -116,7 +115,7 @@ int main() {
     timer.start();
     fill(store);
     std::printf("generated %d records in %.0f ms\n\n", kFiles, millis(timer));
-    bench(store, TrackList::ID3v11, "ID3v1.1");
-    bench(store, TrackList::ID3v2x, "ID3v2.x");
+    bench(store, TrackList::Id3v1, "ID3v1.1");
+    bench(store, TrackList::Id3v2, "ID3v2.x");
     return 0;
 }

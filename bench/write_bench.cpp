@@ -50,12 +50,12 @@ QStringList makeFiles(const QString& folder, int padding) {
 }
 
 double filesPerSecond(const QStringList& paths, const QString& comment) {
-    FieldWriteInput input{TagSide::ID3v2x, PageFieldSet().set(PageField::Comment), {}};
+    FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}};
     input.values[PageField::Comment] = comment;
     QElapsedTimer timer;
     timer.start();
     for (const QString& path : paths)
-        WriteFileFields(path, input);
+        writeFileFields(path, input);
     return paths.size() * 1000.0 / qMax<qint64>(1, timer.elapsed());
 }
 

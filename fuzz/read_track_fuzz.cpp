@@ -8,11 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryFileBlocks blocks(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const TrackFileRecords records =
-        readTrackBlocks(blocks, QStringLiteral("/nonexistent/fuzz.mp3"), QStringLiteral("fuzz.mp3"));
+    const TrackFileRecords records = readTrackBlocks(
+        blocks, QStringLiteral("/nonexistent/fuzz.mp3"), QStringLiteral("fuzz.mp3"));
     // Touch every text so that a bad string is noticed here, not later.
-    qsizetype total = records.v1.strTitle.size() + records.v2.strTitle.size() +
-                      records.v2.strComment.size() + records.mpeg.strLength.size() +
-                      records.mpeg.strBitrate.size() + records.status.GetText().size();
+    qsizetype total = records.v1.title.size() + records.v2.title.size() +
+                      records.v2.comment.size() + records.mpeg.length.size() +
+                      records.mpeg.bitrate.size() + records.status.text().size();
     return total < 0 ? 1 : 0;
 }

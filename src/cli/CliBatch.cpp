@@ -3,8 +3,8 @@
 #include "cli/Interrupt.h"
 #include "core/batch/BatchRefresh.h"
 #include "core/io/RawFile.h"
-#include "core/naming/DirFormatParse.h"
-#include "core/naming/FormatParse.h"
+#include "core/naming/DirectoryFormatParser.h"
+#include "core/naming/FilenameFormatParser.h"
 #include "core/tags/FolderScan.h"
 #include "core/tags/ListColumns.h"
 #include "core/tags/ReadOneFile.h"
@@ -58,7 +58,7 @@ bool CliBatch::tagSide(TagSide* side) {
         usageError(QStringLiteral("give --v1 or --v2, not both"));
         return false;
     }
-    *side = m_options.isSet(QStringLiteral("v1")) ? TagSide::ID3v11 : TagSide::ID3v2x;
+    *side = m_options.isSet(QStringLiteral("v1")) ? TagSide::Id3v1 : TagSide::Id3v2;
     return true;
 }
 
@@ -75,14 +75,14 @@ bool CliBatch::formats(FormatChoice* choice) {
     const bool givenFile = m_options.isSet(QStringLiteral("format"));
     const bool givenDir = m_options.isSet(QStringLiteral("dir-format"));
     if (givenFile) {
-        CFormatParse parser(m_options.value(QStringLiteral("format")), m_notifier);
-        if (!parser.Parse())
+        FilenameFormatParser parser(m_options.value(QStringLiteral("format")), m_notifier);
+        if (!parser.parse())
             return false;
         choice->fileFormat = parser.m_parsed;
     }
     if (givenDir) {
-        CDirFormatParse parser(m_options.value(QStringLiteral("dir-format")), m_notifier);
-        if (!parser.Parse())
+        DirectoryFormatParser parser(m_options.value(QStringLiteral("dir-format")), m_notifier);
+        if (!parser.parse())
             return false;
         choice->dirFormat = parser.m_parsed;
     }
@@ -113,25 +113,24 @@ void CliBatch::load() {
             addFile(path); // also when missing: its work then fails and says why
         } else {
             std::fprintf(m_context.out, "ERROR: not an MP3 file or folder %s\n", qPrintable(given));
-            ++m_nRefused;
+            ++m_refused;
         }
     }
     m_store.clear();
     for (const QString& path : m_files) {
-        TrackFileRecords rec = ReadOneFile(path, QFileInfo(path).fileName());
+        TrackFileRecords rec = readOneFile(path, QFileInfo(path).fileName());
         m_store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                            std::move(rec.mpeg), rec.status);
     }
-    m_store.LinkRecords();
-    SortRows(m_store, TrackList::ID3v11, kColFileName, true);
-    SortRows(m_store, TrackList::ID3v2x, kColFileName, true);
+    m_store.linkRecords();
+    sortRows(m_store, TrackList::Id3v1, kColFileName, true);
+    sortRows(m_store, TrackList::Id3v2, kColFileName, true);
 }
 
 void CliBatch::printFileLine(const BatchFileReport& report, bool dryRun) {
     const QByteArray path = report.path.toUtf8();
     if (!report.status.isOk()) {
-        std::fprintf(m_context.out, "%s %s\n", qPrintable(report.status.GetText()),
-                     path.constData());
+        std::fprintf(m_context.out, "%s %s\n", qPrintable(report.status.text()), path.constData());
         return;
     }
     const QString target = report.newPath.isEmpty() ? report.path : report.newPath;
@@ -145,7 +144,7 @@ void CliBatch::printFileLine(const BatchFileReport& report, bool dryRun) {
 
 BatchHooks CliBatch::printingHooks(bool dryRun) {
     BatchHooks hooks;
-    hooks.refresh = RefreshFileRecords;
+    hooks.refresh = refreshFileRecords;
     hooks.notifier = &m_notifier;
     hooks.fileDone = [this, dryRun](const BatchFileReport& report) {
         printFileLine(report, dryRun);
@@ -169,5 +168,5 @@ int CliBatch::run(TrackList list, BatchJob job, bool dryRun) {
 
 int CliBatch::finish(const QString& statusLine, bool allSucceeded) {
     std::fprintf(m_context.out, "%s\n", qPrintable(statusLine));
-    return allSucceeded && m_nRefused == 0 ? kExitOk : kExitFailures;
+    return allSucceeded && m_refused == 0 ? kExitOk : kExitFailures;
 }

@@ -57,8 +57,8 @@ public:
     struct FormatChoice {
         bool useFileFormat = false;
         bool useDirFormat = false;
-        CParsedFormat fileFormat;
-        CParsedDirFormat dirFormat;
+        FilenameFormat fileFormat;
+        DirectoryFormat dirFormat;
     };
     bool formats(FormatChoice* choice);
     bool dryRun() const { return m_options.isSet(QStringLiteral("dry-run")); }
@@ -94,6 +94,6 @@ private:
     CliNotifier m_notifier;
     TrackStore m_store;
     QStringList m_files;
-    int m_nRefused = 0;
+    int m_refused = 0;
     std::optional<CliSettings> m_settings;
 };

@@ -1,7 +1,7 @@
 #include "cli/CliSettings.h"
 
-#include "core/naming/DirFormatParse.h"
-#include "core/naming/FormatParse.h"
+#include "core/naming/DirectoryFormatParser.h"
+#include "core/naming/FilenameFormatParser.h"
 #include "core/settings/SettingsLocation.h"
 
 namespace {
@@ -15,23 +15,23 @@ template <typename Parser, typename Parsed>
 Parsed chosenFormat(const QString& stored, const QString& fallback, INotifier& notifier) {
     if (!stored.isEmpty()) {
         Parser parser(stored, notifier);
-        if (parser.Parse())
+        if (parser.parse())
             return parser.m_parsed;
     }
     Parser parser(fallback, notifier);
-    parser.Parse();
+    parser.parse();
     return parser.m_parsed;
 }
 
 PageFieldSet fieldSetOf(const TagFieldFlags& flags) {
     PageFieldSet set;
-    set.set(PageField::Title, flags.bTitle)
-        .set(PageField::Artist, flags.bArtist)
-        .set(PageField::Album, flags.bAlbum)
-        .set(PageField::Year, flags.bYear)
-        .set(PageField::Comment, flags.bComment)
-        .set(PageField::Genre, flags.bGenre)
-        .set(PageField::Track, flags.bTrack);
+    set.set(PageField::Title, flags.title)
+        .set(PageField::Artist, flags.artist)
+        .set(PageField::Album, flags.album)
+        .set(PageField::Year, flags.year)
+        .set(PageField::Comment, flags.comment)
+        .set(PageField::Genre, flags.genre)
+        .set(PageField::Track, flags.track);
     return set;
 }
 
@@ -41,12 +41,12 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier) {
     AppSettings stored;
     stored.load(resolveSettingsPath(path));
     CliSettings settings;
-    settings.fileFormat = chosenFormat<CFormatParse, CParsedFormat>(stored.m_fileFormats.strCurrent,
-                                                                    kDefaultFileFormat, notifier);
-    settings.dirFormat = chosenFormat<CDirFormatParse, CParsedDirFormat>(
-        stored.m_dirFormats.strCurrent, kDefaultDirFormat, notifier);
-    settings.useFileFormat = stored.m_fileFormats.bUse;
-    settings.useDirFormat = stored.m_dirFormats.bUse;
+    settings.fileFormat = chosenFormat<FilenameFormatParser, FilenameFormat>(
+        stored.m_fileFormats.current, kDefaultFileFormat, notifier);
+    settings.dirFormat = chosenFormat<DirectoryFormatParser, DirectoryFormat>(
+        stored.m_dirFormats.current, kDefaultDirFormat, notifier);
+    settings.useFileFormat = stored.m_fileFormats.inUse;
+    settings.useDirFormat = stored.m_dirFormats.inUse;
     settings.caseLists = stored.m_caseWords;
     settings.renameOptions = stored.m_rename;
     settings.copyFields = fieldSetOf(stored.m_copyFields);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/batch/PageFields.h"
+#include "core/naming/DirectoryFormat.h"
 #include "core/naming/Notifier.h"
-#include "core/naming/ParsedDirFormat.h"
 #include "core/settings/Settings.h"
 #include "core/text/CaseWordLists.h"
 
@@ -12,8 +12,8 @@
 // The values of the settings file that the commands start from: the chosen formats and
 // their boxes, the case word lists, the rename options and the fields copied.
 struct CliSettings {
-    CParsedFormat fileFormat;
-    CParsedDirFormat dirFormat;
+    FilenameFormat fileFormat;
+    DirectoryFormat dirFormat;
     bool useFileFormat = false; // "Use Filename Format" ticked
     bool useDirFormat = false;  // "Use Directory Format" ticked
     CaseWordLists caseLists;

@@ -9,7 +9,7 @@ int runCase(CliContext& context) {
     TagSide side;
     if (!cli.parse() || !cli.tagSide(&side))
         return kExitUsage;
-    return cli.run(side, CorrectCaseJob(side, cli.settings().caseLists));
+    return cli.run(side, correctCaseJob(side, cli.settings().caseLists));
 }
 
 } // namespace

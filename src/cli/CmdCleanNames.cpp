@@ -8,7 +8,7 @@ int runCleanNames(CliContext& context) {
     cli.options().add(QStringLiteral("dry-run"), CliOptions::Kind::Flag);
     if (!cli.parse())
         return kExitUsage;
-    return cli.run(TrackList::ID3v2x, CleanNamesJob(cli.settings().caseLists, cli.dryRun()),
+    return cli.run(TrackList::Id3v2, cleanNamesJob(cli.settings().caseLists, cli.dryRun()),
                    cli.dryRun());
 }
 

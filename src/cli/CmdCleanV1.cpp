@@ -7,7 +7,7 @@ int runCleanV1(CliContext& context) {
     CliBatch cli(context, "clean-v1");
     if (!cli.parse())
         return kExitUsage;
-    return cli.run(TrackList::ID3v11, CleanID3v11TagsJob());
+    return cli.run(TrackList::Id3v1, cleanId3v1TagsJob());
 }
 
 } // namespace

@@ -43,9 +43,9 @@ int runCopy(CliContext& context) {
         return cli.usageError(
             QStringLiteral("--fields takes title,artist,album,year,comment,genre,track"));
     const TagSide target =
-        cli.options().isSet(QStringLiteral("v1-to-v2")) ? TagSide::ID3v2x : TagSide::ID3v11;
-    const TrackList shown = target == TagSide::ID3v2x ? TrackList::ID3v11 : TrackList::ID3v2x;
-    return cli.run(shown, CopyTagsJob(target, fields));
+        cli.options().isSet(QStringLiteral("v1-to-v2")) ? TagSide::Id3v2 : TagSide::Id3v1;
+    const TrackList shown = target == TagSide::Id3v2 ? TrackList::Id3v1 : TrackList::Id3v2;
+    return cli.run(shown, copyTagsJob(target, fields));
 }
 
 } // namespace

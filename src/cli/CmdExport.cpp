@@ -26,7 +26,7 @@ int runExport(CliContext& context) {
     if (!cli.parse())
         return kExitUsage;
     const TrackList list =
-        cli.options().isSet(QStringLiteral("v2")) ? TrackList::ID3v2x : TrackList::ID3v11;
+        cli.options().isSet(QStringLiteral("v2")) ? TrackList::Id3v2 : TrackList::Id3v1;
     const QString output = cli.options().value(QStringLiteral("output"));
     if (!output.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return cli.usageError(QStringLiteral("give the export file with -o FILE.txt"));
@@ -38,7 +38,7 @@ int runExport(CliContext& context) {
 
     cli.load();
     try {
-        const ExportOutcome outcome = ExportRows(cli.store(), list, allRows(cli.store(), list),
+        const ExportOutcome outcome = exportRows(cli.store(), list, allRows(cli.store(), list),
                                                  columns, output, &cli.notifier());
         if (outcome != ExportOutcome::Written)
             return cli.finish(QStringLiteral("Nothing exported"), false);

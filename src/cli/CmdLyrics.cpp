@@ -15,12 +15,12 @@ int runLyrics(CliContext& context) {
     if (cli.options().countSet({QStringLiteral("file"), QStringLiteral("remove")}) != 1)
         return cli.usageError(QStringLiteral("give either --file F or --remove"));
     if (cli.options().isSet(QStringLiteral("remove")))
-        return cli.run(TrackList::ID3v2x, RemoveLyricsJob());
+        return cli.run(TrackList::Id3v2, removeLyricsJob());
 
     QFile file(cli.options().value(QStringLiteral("file")));
     if (!file.open(QIODevice::ReadOnly))
         return cli.usageError(QStringLiteral("cannot read '%1'").arg(file.fileName()));
-    return cli.run(TrackList::ID3v2x, LyricsJob(QString::fromUtf8(file.readAll())));
+    return cli.run(TrackList::Id3v2, lyricsJob(QString::fromUtf8(file.readAll())));
 }
 
 } // namespace

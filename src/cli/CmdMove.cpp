@@ -15,7 +15,7 @@ int runMove(CliContext& context) {
         return kExitUsage;
     input.dirFormat = choice.dirFormat;
     input.options = cli.settings().renameOptions;
-    return cli.run(input.side, MoveJob(input, cli.dryRun()), cli.dryRun());
+    return cli.run(input.side, moveJob(input, cli.dryRun()), cli.dryRun());
 }
 
 } // namespace

@@ -30,7 +30,7 @@ int runPicture(CliContext& context) {
     }
     if (input.data.isEmpty())
         return cli.usageError(QStringLiteral("the picture file is empty"));
-    return cli.run(TrackList::ID3v2x, PictureJob(input));
+    return cli.run(TrackList::Id3v2, pictureJob(input));
 }
 
 } // namespace

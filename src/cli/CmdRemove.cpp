@@ -15,14 +15,14 @@ int runRemove(CliContext& context) {
         return cli.usageError(
             QStringLiteral("give one of --v1, --v2, --lyrics, --pictures, --non-id3"));
     if (cli.options().isSet(QStringLiteral("v1")))
-        return cli.run(TrackList::ID3v11, RemoveTagsJob(TagSide::ID3v11));
+        return cli.run(TrackList::Id3v1, removeTagsJob(TagSide::Id3v1));
     if (cli.options().isSet(QStringLiteral("v2")))
-        return cli.run(TrackList::ID3v2x, RemoveTagsJob(TagSide::ID3v2x));
+        return cli.run(TrackList::Id3v2, removeTagsJob(TagSide::Id3v2));
     if (cli.options().isSet(QStringLiteral("lyrics")))
-        return cli.run(TrackList::ID3v2x, RemoveLyricsJob());
+        return cli.run(TrackList::Id3v2, removeLyricsJob());
     if (cli.options().isSet(QStringLiteral("pictures")))
-        return cli.run(TrackList::ID3v2x, RemovePicturesJob());
-    return cli.run(TrackList::ID3v2x, RemoveNonID3TagsJob());
+        return cli.run(TrackList::Id3v2, removePicturesJob());
+    return cli.run(TrackList::Id3v2, removeNonId3TagsJob());
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 bool applyLeadZero(const CliOptions& options, RenameOptions* rename, QString* problem) {
     if (!options.isSet(QStringLiteral("lead-zero")))
         return true;
-    rename->bUseLZero = true;
+    rename->leadZeros = true;
     const QString value = options.value(QStringLiteral("lead-zero"));
     if (value.isEmpty())
         return true;
@@ -17,8 +17,8 @@ bool applyLeadZero(const CliOptions& options, RenameOptions* rename, QString* pr
         *problem = QStringLiteral("--lead-zero takes two prefixes of at most 3 characters: P1,P2");
         return false;
     }
-    rename->strLeadZero1 = prefixes[0];
-    rename->strLeadZero2 = prefixes[1];
+    rename->leadZero1 = prefixes[0];
+    rename->leadZero2 = prefixes[1];
     return true;
 }
 
@@ -42,9 +42,9 @@ int runRename(CliContext& context) {
     QString problem;
     if (!applyLeadZero(cli.options(), &input.options, &problem))
         return cli.usageError(problem);
-    input.options.bAppendBit |= cli.options().isSet(QStringLiteral("append-bitrate"));
-    input.options.bAppendMode |= cli.options().isSet(QStringLiteral("append-mode"));
-    return cli.run(input.side, RenameJob(input, cli.dryRun()), cli.dryRun());
+    input.options.appendBitrate |= cli.options().isSet(QStringLiteral("append-bitrate"));
+    input.options.appendMode |= cli.options().isSet(QStringLiteral("append-mode"));
+    return cli.run(input.side, renameJob(input, cli.dryRun()), cli.dryRun());
 }
 
 } // namespace

@@ -7,7 +7,7 @@ int runSync(CliContext& context) {
     CliBatch cli(context, "sync");
     if (!cli.parse())
         return kExitUsage;
-    return cli.run(TrackList::ID3v11, SyncTagsJob());
+    return cli.run(TrackList::Id3v1, syncTagsJob());
 }
 
 } // namespace

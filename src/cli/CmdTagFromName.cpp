@@ -15,7 +15,7 @@ int runTagFromName(CliContext& context) {
     input.useDirFormat = choice.useDirFormat;
     input.fileFormat = choice.fileFormat;
     input.dirFormat = choice.dirFormat;
-    return cli.run(input.page.side, FormatTagJob(input, cli.dryRun()), cli.dryRun());
+    return cli.run(input.page.side, formatTagJob(input, cli.dryRun()), cli.dryRun());
 }
 
 } // namespace

@@ -9,8 +9,8 @@ int runTrash(CliContext& context) {
         return kExitUsage;
     cli.load();
     TrackStore& store = cli.store();
-    const DeleteResult result = DeleteFilesToTrash(
-        store, TrackList::ID3v11, allRows(store, TrackList::ID3v11), cli.printingHooks());
+    const DeleteResult result = deleteFilesToTrash(
+        store, TrackList::Id3v1, allRows(store, TrackList::Id3v1), cli.printingHooks());
     return cli.finish(result.statusText, result.batch.failed == 0);
 }
 

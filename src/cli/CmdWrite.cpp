@@ -1,6 +1,7 @@
 #include "cli/CliBatch.h"
 #include "core/batch/BatchCommands.h"
-#include "core/tags/massid3lib.h"
+#include "core/tags/GenreTable.h"
+#include "core/tags/Id3v1.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ QString v1ValueProblem(const FieldWriteInput& input) {
         if (!ok || track < 0 || track > 255)
             return QStringLiteral("an ID3v1.1 track is a number from 0 to 255");
     }
-    if (input.ticked.has(PageField::Genre) &&
-        massid3lib::GenreIndex(input.values[PageField::Genre]) < 0)
+    if (input.ticked.has(PageField::Genre) && genreIndex(input.values[PageField::Genre]) < 0)
         return QStringLiteral("'%1' is not an ID3v1.1 genre").arg(input.values[PageField::Genre]);
     return QString();
 }
@@ -45,12 +45,12 @@ int runWrite(CliContext& context) {
     }
     if (input.ticked.isEmpty())
         return cli.usageError(QStringLiteral("give at least one field to write"));
-    if (input.side == TagSide::ID3v11) {
+    if (input.side == TagSide::Id3v1) {
         const QString problem = v1ValueProblem(input);
         if (!problem.isEmpty())
             return cli.usageError(problem);
     }
-    return cli.run(input.side, MassTagJob(input));
+    return cli.run(input.side, massTagJob(input));
 }
 
 } // namespace

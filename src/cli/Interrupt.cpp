@@ -15,8 +15,7 @@ extern "C" void onInterrupt(int) {
 
 } // namespace
 
-InterruptGuard::InterruptGuard(CancelFlag& flag)
-    : m_pPreviousFlag(g_interruptFlag.exchange(&flag)) {
+InterruptGuard::InterruptGuard(CancelFlag& flag) : m_previousFlag(g_interruptFlag.exchange(&flag)) {
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
@@ -26,5 +25,5 @@ InterruptGuard::InterruptGuard(CancelFlag& flag)
 
 InterruptGuard::~InterruptGuard() {
     sigaction(SIGINT, &m_previous, nullptr);
-    g_interruptFlag.store(m_pPreviousFlag);
+    g_interruptFlag.store(m_previousFlag);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/batch/Progress.h"
+#include "core/base/Progress.h"
 
 #include <csignal>
 
@@ -16,5 +16,5 @@ public:
 
 private:
     struct sigaction m_previous {};
-    CancelFlag* m_pPreviousFlag;
+    CancelFlag* m_previousFlag;
 };

@@ -18,7 +18,7 @@ namespace {
 
 struct ListArgs {
     bool recurse = false;
-    TrackList list = TrackList::ID3v11;
+    TrackList list = TrackList::Id3v1;
     QString columns; // comma-separated titles; empty for every column
     bool json = false;
     QString folder;
@@ -40,7 +40,7 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
                    (arg == QLatin1String("-r") || arg == QLatin1String("--recursive"))) {
             parsed.recurse = true;
         } else if (!optionsEnded && arg == QLatin1String("--v2")) {
-            parsed.list = TrackList::ID3v2x;
+            parsed.list = TrackList::Id3v2;
         } else if (!optionsEnded && arg == QLatin1String("--json")) {
             parsed.json = true;
         } else if (!optionsEnded && arg == QLatin1String("--columns")) {
@@ -136,24 +136,24 @@ int runList(CliContext& ctx) {
     CancelFlag cancel;
     TrackStore store;
     LoadOptions options;
-    options.bRecurse = args.recurse;
+    options.recurse = args.recurse;
     options.progress = terminalProgress(ctx.err);
-    options.pCancel = &cancel;
+    options.cancel = &cancel;
     LoadOutcome outcome;
     {
         InterruptGuard interrupt(cancel);
-        outcome = LoadTracks(store, args.folder, options);
+        outcome = loadTracks(store, args.folder, options);
     }
     if (options.progress)
-        std::fprintf(ctx.err, "\r\033[K%s\n", qPrintable(outcome.strStatus));
-    if (!outcome.bFolderRead) {
+        std::fprintf(ctx.err, "\r\033[K%s\n", qPrintable(outcome.status));
+    if (!outcome.folderRead) {
         std::fprintf(ctx.err, "quorvel-cli list: cannot read folder '%s'\n",
                      qPrintable(args.folder));
         return kExitFailures;
     }
-    if (outcome.bAborted)
+    if (outcome.aborted)
         std::fprintf(ctx.err, "quorvel-cli list: interrupted after %lld of %lld files\n",
-                     qlonglong(outcome.nFilesLoaded), qlonglong(outcome.nFilesFound));
+                     qlonglong(outcome.filesLoaded), qlonglong(outcome.filesFound));
     printRows(ctx, store, args, columns);
     return kExitOk;
 }

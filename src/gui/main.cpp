@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(options.error));
         return 2;
     }
-    CBrenlowDlg window(options);
+    MainWindow window(options);
     window.show();
     return app.exec();
 }

@@ -1,5 +1,5 @@
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
-#include "core/tags/massid3lib.h"
 #include "support/CliCapture.h"
 #include "support/Fixtures.h"
 #include "support/TagBytes.h"
@@ -69,9 +69,9 @@ TEST(CliWrite, WritesOnlyTheGivenFieldsAndReportsEachFile) {
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(lines(r), QStringList({"OK " + ws.file("a.mp3"), "OK " + ws.file("b.mp3"),
                                      "Status: Mass Tagged 2 of 2 Files"}));
-    const structID3v11 v1 = massid3lib::ReadTag(ws.file("a.mp3"));
-    EXPECT_EQ(v1.strYear, QStringLiteral("1999"));
-    EXPECT_EQ(v1.strTitle, QStringLiteral("Title A"));
+    const Id3v1Record v1 = id3v1::readTag(ws.file("a.mp3"));
+    EXPECT_EQ(v1.year, QStringLiteral("1999"));
+    EXPECT_EQ(v1.title, QStringLiteral("Title A"));
 }
 
 TEST(CliWrite, TheThreeFileExampleFromTheCommandLine) {
@@ -85,7 +85,7 @@ TEST(CliWrite, TheThreeFileExampleFromTheCommandLine) {
         lines(r),
         QStringList({"OK " + ws.file("1.mp3"), "ERROR: file was not found. " + ws.file("2.mp3"),
                      "OK " + ws.file("3.mp3"), "Status: Mass Tagged 2 of 3 Files"}));
-    EXPECT_EQ(ReadID3v2Record(ws.file("3.mp3")).strTitle, QStringLiteral("T"));
+    EXPECT_EQ(readId3v2Record(ws.file("3.mp3")).title, QStringLiteral("T"));
 }
 
 TEST(CliWrite, UsageErrorsTouchNothing) {
@@ -202,9 +202,9 @@ TEST(CliTagFromName, DryRunTellsWhatTheRealRunWrites) {
 
     expectDryRunMatches(
         ws, {"tag-from-name", "--v2", "--format", "<Artist> - <Title>", ws.folder()}, false);
-    const structID3v2x v2 = ReadID3v2Record(ws.file("Band - Song - Live.mp3"));
-    EXPECT_EQ(v2.strArtist, QStringLiteral("Band"));
-    EXPECT_EQ(v2.strTitle, QStringLiteral("Song - Live"));
+    const Id3v2Record v2 = readId3v2Record(ws.file("Band - Song - Live.mp3"));
+    EXPECT_EQ(v2.artist, QStringLiteral("Band"));
+    EXPECT_EQ(v2.title, QStringLiteral("Song - Live"));
 }
 
 TEST(CliRemove, EachKindAndPreservedTimes) {
@@ -229,13 +229,13 @@ TEST(CliCopyAndSync, CopyHonoursTheFieldList) {
     ws.add("a.mp3", kAudio + id3v1Tag({"Title", "Artist", "Album", "2001", "", 4, 17}));
     const CliResult r = ws.run({"copy", "--v1-to-v2", "--fields", "title,track", ws.folder()});
     EXPECT_EQ(r.code, 0) << r.out.toStdString();
-    const structID3v2x v2 = ReadID3v2Record(ws.file("a.mp3"));
-    EXPECT_EQ(v2.strTitle, QStringLiteral("Title"));
-    EXPECT_EQ(v2.strTrack, QStringLiteral("4"));
-    EXPECT_EQ(v2.strArtist, QString());
+    const Id3v2Record v2 = readId3v2Record(ws.file("a.mp3"));
+    EXPECT_EQ(v2.title, QStringLiteral("Title"));
+    EXPECT_EQ(v2.track, QStringLiteral("4"));
+    EXPECT_EQ(v2.artist, QString());
 
     EXPECT_EQ(ws.run({"sync", ws.folder()}).code, 0);
-    EXPECT_EQ(ReadID3v2Record(ws.file("a.mp3")).strArtist, QStringLiteral("Artist"));
+    EXPECT_EQ(readId3v2Record(ws.file("a.mp3")).artist, QStringLiteral("Artist"));
 }
 
 TEST(CliTrash, MovesFilesToTheTrashAndCountsWhatIsLeft) {
@@ -270,7 +270,7 @@ TEST(CliSettingsFile, StoredFormatsWordListsAndCopyFieldsAreTheDefaults) {
                            "[Preferences]\nlowerwords=by,the\narCopyTag=0000001\n");
     ws.addTagged("a.mp3", "THE BAND", "SONG BY THE SEA");
     ASSERT_EQ(ws.run({"case", "--v2", ws.folder()}).code, 0);
-    EXPECT_EQ(ReadID3v2Record(ws.file("a.mp3")).strTitle, QStringLiteral("Song by the Sea"));
+    EXPECT_EQ(readId3v2Record(ws.file("a.mp3")).title, QStringLiteral("Song by the Sea"));
 
     const CliResult renamed = ws.run({"rename", "--v2", ws.folder()});
     EXPECT_EQ(renamed.code, 0) << renamed.out.toStdString();
@@ -278,8 +278,8 @@ TEST(CliSettingsFile, StoredFormatsWordListsAndCopyFieldsAreTheDefaults) {
 
     const QString moved = ws.file("Song by the Sea by The Band.mp3");
     ASSERT_EQ(ws.run({"copy", "--v2-to-v1", moved}).code, 0);
-    const structID3v11 v1 = massid3lib::ReadTag(moved);
-    EXPECT_EQ(v1.strTitle, QStringLiteral("SONG BY THE SEA")); // only the track is copied
+    const Id3v1Record v1 = id3v1::readTag(moved);
+    EXPECT_EQ(v1.title, QStringLiteral("SONG BY THE SEA")); // only the track is copied
 }
 
 TEST(CliLyricsAndPicture, WriteFromFilesAndRemove) {
@@ -288,14 +288,14 @@ TEST(CliLyricsAndPicture, WriteFromFilesAndRemove) {
     writeFile(ws.dir.file("words.txt"), "first line\nsecond line\n\n");
     writeFile(ws.dir.file("cover.jpg"), QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(30, 'j'));
     ASSERT_EQ(ws.run({"lyrics", "--file", ws.dir.file("words.txt"), ws.folder()}).code, 0);
-    EXPECT_EQ(ReadID3v2Lyrics(ws.file("a.mp3")), QStringLiteral("first line\nsecond line"));
+    EXPECT_EQ(readId3v2Lyrics(ws.file("a.mp3")), QStringLiteral("first line\nsecond line"));
     const CliResult pic =
         ws.run({"picture", "--file", ws.dir.file("cover.jpg"), "--type", "4", ws.folder()});
     EXPECT_EQ(lines(pic).last(), QStringLiteral("Status: Tagged Picture 1 of 1 Files"));
-    ASSERT_TRUE(ReadID3v2Picture(ws.file("a.mp3"), 4).has_value());
-    EXPECT_EQ(ReadID3v2Picture(ws.file("a.mp3"), 4)->mimeType, QStringLiteral("image/jpeg"));
+    ASSERT_TRUE(readId3v2Picture(ws.file("a.mp3"), 4).has_value());
+    EXPECT_EQ(readId3v2Picture(ws.file("a.mp3"), 4)->mimeType, QStringLiteral("image/jpeg"));
     ASSERT_EQ(ws.run({"lyrics", "--remove", ws.folder()}).code, 0);
-    EXPECT_TRUE(ReadID3v2Record(ws.file("a.mp3")).bNoLyrics);
+    EXPECT_TRUE(readId3v2Record(ws.file("a.mp3")).noLyrics);
     EXPECT_EQ(ws.run({"picture", "--file", ws.dir.file("missing.jpg"), ws.folder()}).code, 2);
 }
 

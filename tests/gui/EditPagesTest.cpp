@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
-#include "gui/pages/ID3v1Page.h"
-#include "gui/pages/ID3v2Page.h"
+#include "gui/pages/Id3v1Page.h"
+#include "gui/pages/Id3v2Page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +42,7 @@ void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits() {
     QFETCH(int, field);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    CID3V1Page page;
+    Id3v1Page page;
     auto* edit = qobject_cast<QLineEdit*>(page.fieldControl(EditField(field)));
     edit->clear();
     QTest::keyClicks(edit, typed);
@@ -51,45 +51,45 @@ void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits() {
 
 void EditPagesTest::aTrackAbove255IsRefusedAndTheOldValueKept() {
     RecordingNotifier notifier;
-    CID3V1Page page;
+    Id3v1Page page;
     page.setNotifier(&notifier);
     auto* track = qobject_cast<QLineEdit*>(page.fieldControl(FieldTrack));
     track->setText(QStringLiteral("7"));
-    QVERIFY(page.StoreFields());
-    QCOMPARE(page.m_nTrack, 7);
+    QVERIFY(page.storeFields());
+    QCOMPARE(page.m_track, 7);
     track->setText(QStringLiteral("256"));
-    QVERIFY(!page.StoreFields());
-    QCOMPARE(page.m_nTrack, 7);
+    QVERIFY(!page.storeFields());
+    QCOMPARE(page.m_track, 7);
     QCOMPARE(notifier.messages.size(), 1);
 }
 
 void EditPagesTest::allNoneAndInvertLeaveLockedFieldsAlone() {
-    CID3V2Page page;
-    page.LockFormatField(1); // the artist, as "<Artist>" in a format takes it
-    page.SetAllFieldChecks(true);
+    Id3v2Page page;
+    page.lockFormatField(1); // the artist, as "<Artist>" in a format takes it
+    page.setAllFieldChecks(true);
     QVERIFY(!page.fieldCheck(FieldArtist)->isChecked());
     QVERIFY(!page.fieldControl(FieldArtist)->isEnabled());
-    page.SetAllFieldChecks(false);
+    page.setAllFieldChecks(false);
     QVERIFY(!page.fieldCheck(FieldTitle)->isChecked());
     QVERIFY(!page.fieldControl(FieldTitle)->isEnabled());
-    page.InvertFieldChecks();
+    page.invertFieldChecks();
     QVERIFY(page.fieldCheck(FieldTitle)->isChecked());
     QVERIFY(!page.fieldCheck(FieldArtist)->isChecked());
     QVERIFY(!page.isFieldWritten(FieldArtist));
-    page.UnlockFormatField(1);
+    page.unlockFormatField(1);
     QVERIFY(page.isFieldWritten(FieldArtist));
     QVERIFY(page.fieldControl(FieldArtist)->isEnabled());
     // Genre and "<Ignore>" are never locked.
-    page.LockFormatField(0);
+    page.lockFormatField(0);
     QVERIFY(page.fieldCheck(FieldGenre)->isEnabled());
 }
 
 void EditPagesTest::invertFollowsWhetherTheFieldIsEditable() {
-    CID3V1Page page;
+    Id3v1Page page;
     page.show();
     QTest::mouseClick(page.fieldCheck(FieldYear), Qt::LeftButton);
     QVERIFY(!page.fieldControl(FieldYear)->isEnabled());
-    page.InvertFieldChecks();
+    page.invertFieldChecks();
     QVERIFY(page.isFieldWritten(FieldYear));
     QVERIFY(page.fieldControl(FieldYear)->isEnabled());
     QVERIFY(!page.isFieldWritten(FieldTitle));
@@ -97,47 +97,47 @@ void EditPagesTest::invertFollowsWhetherTheFieldIsEditable() {
 }
 
 void EditPagesTest::emptyClearsTheFieldsAndCountsAsAnEdit() {
-    CID3V1Page v1page;
+    Id3v1Page v1page;
     v1page.fillFromRow("T", "A", "Al", "1999", "C", "5", "Jazz");
-    QCOMPARE(v1page.m_nGenre, 8);
-    v1page.m_bIgnoreChanges = false;
-    v1page.EmptyFields();
-    QVERIFY(v1page.StoreFields());
-    QCOMPARE(v1page.m_strTitle, QString());
-    QCOMPARE(v1page.m_nTrack, 0);
-    QCOMPARE(v1page.m_nGenre, 12);
+    QCOMPARE(v1page.m_genre, 8);
+    v1page.m_ignoreChanges = false;
+    v1page.emptyFields();
+    QVERIFY(v1page.storeFields());
+    QCOMPARE(v1page.m_title, QString());
+    QCOMPARE(v1page.m_track, 0);
+    QCOMPARE(v1page.m_genre, 12);
     QCOMPARE(qobject_cast<QComboBox*>(v1page.fieldControl(FieldGenre))->currentText(),
              QStringLiteral("Other"));
-    QVERIFY(v1page.CheckModified());
+    QVERIFY(v1page.checkModified());
 
-    CID3V2Page v2page;
+    Id3v2Page v2page;
     v2page.fillFromRow("T", "A", "Al", "1999", "C", "3/12", "Trip Rock");
-    v2page.EmptyFields();
-    QVERIFY(v2page.StoreFields());
-    QCOMPARE(v2page.m_strTrack, QString());
-    QCOMPARE(v2page.m_strGenre, QStringLiteral("Other"));
+    v2page.emptyFields();
+    QVERIFY(v2page.storeFields());
+    QCOMPARE(v2page.m_track, QString());
+    QCOMPARE(v2page.m_genre, QStringLiteral("Other"));
 }
 
 void EditPagesTest::checkModifiedReportsEditsOnceAndIgnoresThemAfterAFill() {
-    CID3V1Page page;
+    Id3v1Page page;
     auto* title = qobject_cast<QLineEdit*>(page.fieldControl(FieldTitle));
     // Ignored: the first check after start.
     QTest::keyClicks(title, "x");
-    QVERIFY(!page.CheckModified());
+    QVERIFY(!page.checkModified());
     QTest::keyClicks(title, "y");
-    QVERIFY(page.CheckModified());
-    QVERIFY(!page.CheckModified());
+    QVERIFY(page.checkModified());
+    QVERIFY(!page.checkModified());
     // A fill from a row is not an edit; a genre picked from the list is.
     page.fillFromRow("T", "A", "Al", "1999", "C", "5", "Jazz");
-    QVERIFY(!page.CheckModified());
+    QVERIFY(!page.checkModified());
     auto* genre = qobject_cast<QComboBox*>(page.fieldControl(FieldGenre));
     Q_EMIT genre->activated(genre->findText(QStringLiteral("Blues")));
-    QVERIFY(page.CheckModified());
-    QCOMPARE(page.m_nGenre, 0);
+    QVERIFY(page.checkModified());
+    QCOMPARE(page.m_genre, 0);
 }
 
 void EditPagesTest::enterWritesAndCtrlEnterBreaksTheCommentLine() {
-    CID3V2Page page;
+    Id3v2Page page;
     page.show();
     QSignalSpy writes(&page, &TagPage::writeRequested);
     auto* comment = qobject_cast<QPlainTextEdit*>(page.fieldControl(FieldComment));

@@ -62,24 +62,24 @@ inline int rowOfName(TrackListView* list, const QString& name) {
 
 struct Window {
     RecordingNotifier notifier;
-    std::unique_ptr<CBrenlowDlg> window;
+    std::unique_ptr<MainWindow> window;
 
     // Opens the window on a folder (none when empty) and waits for its load to end.
     void open(const QString& settingsFile, const QString& folder = {}) {
         StartupOptions options;
         options.settingsFile = settingsFile;
         options.folder = folder;
-        window = std::make_unique<CBrenlowDlg>(options, &notifier);
-        QSignalSpy loaded(window.get(), &CBrenlowDlg::loadFinished);
+        window = std::make_unique<MainWindow>(options, &notifier);
+        QSignalSpy loaded(window.get(), &MainWindow::loadFinished);
         window->show();
         if (!folder.isEmpty())
             QVERIFY(loaded.wait(30000));
     }
-    CBrenlowDlg* operator->() const { return window.get(); }
+    MainWindow* operator->() const { return window.get(); }
 
     // Runs a command that starts a batch and waits for the batch to end.
     bool runBatch(Command command) {
-        QSignalSpy done(window.get(), &CBrenlowDlg::batchFinished);
+        QSignalSpy done(window.get(), &MainWindow::batchFinished);
         window->runCommand(command);
         return done.wait(30000);
     }

@@ -1,7 +1,7 @@
 #include "core/tags/ListColumns.h"
 #include "core/tags/TrackStore.h"
-#include "gui/lists/ID3v1ListView.h"
-#include "gui/lists/ID3v2ListView.h"
+#include "gui/lists/Id3v1ListView.h"
+#include "gui/lists/Id3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackTableView.h"
 
@@ -28,29 +28,29 @@ private:
 void ListModelTest::init() {
     m_store.clear();
     for (int i = 0; i < 4; ++i) {
-        structID3v11 v1;
-        v1.strTitle = QStringLiteral("Title %1").arg(i);
-        v1.bNoTag = i == 2 ? 1 : 0;
-        structID3v2x v2;
-        v2.bNoV2Tag = i == 0 ? 1 : 0;
+        Id3v1Record v1;
+        v1.title = QStringLiteral("Title %1").arg(i);
+        v1.noTag = i == 2 ? 1 : 0;
+        Id3v2Record v2;
+        v2.noTag = i == 0 ? 1 : 0;
         m_store.appendFile({QStringLiteral("f%1.mp3").arg(i), QStringLiteral("/m/f%1.mp3").arg(i)},
                            v1, v2, {});
     }
-    m_store.LinkRecords();
+    m_store.linkRecords();
 }
 
 void ListModelTest::headersFollowTheColumnTable() {
-    TrackListModel v1(m_store, TrackList::ID3v11);
-    TrackListModel v2(m_store, TrackList::ID3v2x);
+    TrackListModel v1(m_store, TrackList::Id3v1);
+    TrackListModel v2(m_store, TrackList::Id3v2);
     QCOMPARE(v1.columnCount(), 23);
     QCOMPARE(v2.columnCount(), 25);
     QCOMPARE(v1.headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Status"));
     QCOMPARE(v2.headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Lyrics"));
-    QCOMPARE(v1.data(v1.index(1, ID3v1Col::Title), Qt::DisplayRole).toString(),
+    QCOMPARE(v1.data(v1.index(1, Id3v1Column::Title), Qt::DisplayRole).toString(),
              QStringLiteral("Title 1"));
-    QCOMPARE(v1.data(v1.index(2, ID3v1Col::TagInfo), Qt::DisplayRole).toString(),
+    QCOMPARE(v1.data(v1.index(2, Id3v1Column::TagInfo), Qt::DisplayRole).toString(),
              QStringLiteral("No ID3v1.1 Tag"));
 }
 
@@ -69,7 +69,7 @@ void ListModelTest::rowColours() {
     QFETCH(int, list);
     QFETCH(int, row);
     QFETCH(QString, colours);
-    TrackListModel model(m_store, list == 0 ? TrackList::ID3v11 : TrackList::ID3v2x);
+    TrackListModel model(m_store, list == 0 ? TrackList::Id3v1 : TrackList::Id3v2);
     RowColours set;
     set.evenBackground = QColor(1, 2, 3);
     set.evenText = QColor(4, 5, 6);
@@ -92,15 +92,15 @@ void ListModelTest::rowColours() {
 }
 
 void ListModelTest::defaultOrderPutsStatusSecond() {
-    CID3v1ListDlg v1(m_store, nullptr);
-    CID3v2ListDlg v2(m_store, nullptr);
+    Id3v1ListView v1(m_store, nullptr);
+    Id3v2ListView v2(m_store, nullptr);
     QCOMPARE(v1.columnOrder().mid(0, 4), (QList<int>{0, 22, 1, 2}));
     QCOMPARE(v2.columnOrder().mid(0, 4), (QList<int>{0, 24, 1, 2}));
     QCOMPARE(v1.columnOrder().last(), 21);
 }
 
 void ListModelTest::savedLayoutIsTakenOnlyWhenWhole() {
-    CID3v1ListDlg list(m_store, nullptr);
+    Id3v1ListView list(m_store, nullptr);
     const QList<int> defaults = list.columnOrder();
     const QList<int> widths = list.columnWidths();
     // Too short, or a column twice: the default order stays; widths as far as given.

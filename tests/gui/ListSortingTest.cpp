@@ -1,10 +1,10 @@
 #include "GuiTestSupport.h"
 #include "core/tags/ListColumns.h"
-#include "gui/lists/ID3v1ListView.h"
-#include "gui/lists/ID3v2ListView.h"
+#include "gui/lists/Id3v1ListView.h"
+#include "gui/lists/Id3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackTableView.h"
-#include "gui/pages/ID3v1Page.h"
+#include "gui/pages/Id3v1Page.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -45,8 +45,8 @@ void ListSortingTest::init() {
     fixtures::writeFile(m_dir->file("brl.ini"), "[OpenDlg]\nRecursesubdir=1\n");
     m_w = std::make_unique<Window>();
     m_w->open(m_dir->file("brl.ini"));
-    (*m_w)->m_bRecurse = true;
-    QSignalSpy loaded(m_w->window.get(), &CBrenlowDlg::loadFinished);
+    (*m_w)->m_recurse = true;
+    QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
     (*m_w)->loadFolder(m_dir->path());
     QVERIFY(loaded.wait(30000));
 }
@@ -73,13 +73,13 @@ void ListSortingTest::sortsByTheColumnRule_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("ascending");
     QTest::newRow("Year as a number")
-        << int(ID3v1Col::Year) << QStringList{"three.mp3", "one.mp3", "two.mp3"};
+        << int(Id3v1Column::Year) << QStringList{"three.mp3", "one.mp3", "two.mp3"};
     QTest::newRow("Album, ties by track number")
-        << int(ID3v1Col::Album) << QStringList{"three.mp3", "two.mp3", "one.mp3"};
+        << int(Id3v1Column::Album) << QStringList{"three.mp3", "two.mp3", "one.mp3"};
     QTest::newRow("FileSize without commas")
-        << int(ID3v1Col::FileSize) << QStringList{"one.mp3", "three.mp3", "two.mp3"};
+        << int(Id3v1Column::FileSize) << QStringList{"one.mp3", "three.mp3", "two.mp3"};
     QTest::newRow("FilePath, folder first")
-        << int(ID3v1Col::FilePath) << QStringList{"one.mp3", "three.mp3", "two.mp3"};
+        << int(Id3v1Column::FilePath) << QStringList{"one.mp3", "three.mp3", "two.mp3"};
 }
 
 void ListSortingTest::sortsByTheColumnRule() {
@@ -98,11 +98,11 @@ void ListSortingTest::sortsByTheColumnRule() {
 
 void ListSortingTest::firstClickOnFileNameReversesTheLoadOrder() {
     TrackListView* list = (*m_w)->id3v1List();
-    clickHeader(list, ID3v1Col::FileName);
+    clickHeader(list, Id3v1Column::FileName);
     QCOMPARE(fileNames(list), (QStringList{"two.mp3", "three.mp3", "one.mp3"}));
-    clickHeader(list, ID3v1Col::Title);
+    clickHeader(list, Id3v1Column::Title);
     QCOMPARE(fileNames(list), (QStringList{"two.mp3", "three.mp3", "one.mp3"}));
-    QCOMPARE(list->model()->cell(0, ID3v1Col::Title), QStringLiteral("Alpha"));
+    QCOMPARE(list->model()->cell(0, Id3v1Column::Title), QStringLiteral("Alpha"));
 }
 
 void ListSortingTest::currentFileStaysCurrentAcrossASort() {
@@ -110,27 +110,27 @@ void ListSortingTest::currentFileStaysCurrentAcrossASort() {
     const QModelIndex first = list->model()->index(0, 0);
     QTest::mouseClick(list->table()->viewport(), Qt::LeftButton, {},
                       list->table()->visualRect(first).center());
-    QCOMPARE(list->m_nCurrentRow, qsizetype(0));
-    const QString path = list->GetRowPath(0);
-    clickHeader(list, ID3v1Col::FileName); // one.mp3 moves to the bottom
-    QCOMPARE(list->m_nCurrentRow, qsizetype(2));
-    QCOMPARE(list->GetRowPath(list->m_nCurrentRow), path);
+    QCOMPARE(list->m_currentRow, qsizetype(0));
+    const QString path = list->rowPath(0);
+    clickHeader(list, Id3v1Column::FileName); // one.mp3 moves to the bottom
+    QCOMPARE(list->m_currentRow, qsizetype(2));
+    QCOMPARE(list->rowPath(list->m_currentRow), path);
     QCOMPARE(list->selectedRows(), (QList<qsizetype>{2}));
     QCOMPARE(list->pathBox()->text(), path);
-    QCOMPARE((*m_w)->id3v1Page()->m_strTitle, QStringLiteral("Zeta"));
+    QCOMPARE((*m_w)->id3v1Page()->m_title, QStringLiteral("Zeta"));
 }
 
 void ListSortingTest::typingANameMovesToTheNextMatchingRow() {
     TrackListView* list = (*m_w)->id3v1List();
     list->table()->setFocus();
     QTest::keyClicks(list->table(), "t");
-    QCOMPARE(list->GetRowPath(list->m_nCurrentRow), m_dir->file("three.mp3"));
+    QCOMPARE(list->rowPath(list->m_currentRow), m_dir->file("three.mp3"));
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     QTest::keyClicks(list->table(), "t");
-    QCOMPARE(list->GetRowPath(list->m_nCurrentRow), m_dir->file("sub/two.mp3"));
+    QCOMPARE(list->rowPath(list->m_currentRow), m_dir->file("sub/two.mp3"));
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     QTest::keyClicks(list->table(), "t");
-    QCOMPARE(list->GetRowPath(list->m_nCurrentRow), m_dir->file("three.mp3"));
+    QCOMPARE(list->rowPath(list->m_currentRow), m_dir->file("three.mp3"));
 }
 
 QTEST_MAIN(ListSortingTest)

@@ -1,11 +1,11 @@
 #include "GuiTestSupport.h"
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
-#include "core/tags/massid3lib.h"
-#include "gui/lists/ID3v1ListView.h"
-#include "gui/lists/ID3v2ListView.h"
-#include "gui/pages/ID3v1Page.h"
-#include "gui/pages/ID3v2Page.h"
+#include "gui/lists/Id3v1ListView.h"
+#include "gui/lists/Id3v2ListView.h"
+#include "gui/pages/Id3v1Page.h"
+#include "gui/pages/Id3v2Page.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,18 +47,18 @@ void SaveOnLeaveTest::cleanup() {
 
 void SaveOnLeaveTest::editedTitleIsWrittenToTheFileThatWasShown() {
     TrackListView* list = (*m_w)->id3v1List();
-    CID3V1Page* page = (*m_w)->id3v1Page();
+    Id3v1Page* page = (*m_w)->id3v1Page();
     clickRow(list, rowOfName(list, "a.mp3"));
     auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
     title->selectAll();
     QTest::keyClicks(title, "Changed A");
     clickRow(list, rowOfName(list, "b.mp3"));
 
-    QCOMPARE(massid3lib::ReadTag(m_dir->file("a.mp3")).strTitle, QStringLiteral("Changed A"));
-    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strTitle, QStringLiteral("Title B"));
-    QCOMPARE(list->model()->cell(rowOfName(list, "a.mp3"), ID3v1Col::Title),
+    QCOMPARE(id3v1::readTag(m_dir->file("a.mp3")).title, QStringLiteral("Changed A"));
+    QCOMPARE(id3v1::readTag(m_dir->file("b.mp3")).title, QStringLiteral("Title B"));
+    QCOMPARE(list->model()->cell(rowOfName(list, "a.mp3"), Id3v1Column::Title),
              QStringLiteral("Changed A"));
-    QCOMPARE(page->m_strTitle, QStringLiteral("Title B"));
+    QCOMPARE(page->m_title, QStringLiteral("Title B"));
 }
 
 void SaveOnLeaveTest::movingWithoutAnEditWritesNothing() {
@@ -72,7 +72,7 @@ void SaveOnLeaveTest::movingWithoutAnEditWritesNothing() {
 
 void SaveOnLeaveTest::anEditMadeAfterWriteTagsIsNotSaved() {
     TrackListView* list = (*m_w)->id3v1List();
-    CID3V1Page* page = (*m_w)->id3v1Page();
+    Id3v1Page* page = (*m_w)->id3v1Page();
     clickRow(list, rowOfName(list, "a.mp3"));
     QVERIFY(m_w->runBatch(Command::WriteTags));
     const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
@@ -83,7 +83,7 @@ void SaveOnLeaveTest::anEditMadeAfterWriteTagsIsNotSaved() {
     // The next edit counts again.
     QTest::keyClicks(title, " edited");
     clickRow(list, rowOfName(list, "a.mp3"));
-    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strTitle, QStringLiteral("Title B edited"));
+    QCOMPARE(id3v1::readTag(m_dir->file("b.mp3")).title, QStringLiteral("Title B edited"));
 }
 
 void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped_data() {
@@ -96,7 +96,7 @@ void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped() {
     QFETCH(bool, picked);
     (*m_w)->selectTab(1);
     TrackListView* list = (*m_w)->id3v2List();
-    CID3V2Page* page = (*m_w)->id3v2Page();
+    Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, "a.mp3"));
     auto* genre = qobject_cast<QComboBox*>(page->fieldControl(FieldGenre));
     if (picked) {
@@ -109,8 +109,8 @@ void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped() {
         QTest::keyClicks(genre->lineEdit(), "Jazz");
     }
     clickRow(list, rowOfName(list, "b.mp3"));
-    const structID3v2x tag = ReadID3v2Record(m_dir->file("a.mp3"));
-    QCOMPARE(tag.strGenre, picked ? QStringLiteral("Jazz") : QString());
+    const Id3v2Record tag = readId3v2Record(m_dir->file("a.mp3"));
+    QCOMPARE(tag.genre, picked ? QStringLiteral("Jazz") : QString());
 }
 
 QTEST_MAIN(SaveOnLeaveTest)

@@ -2,10 +2,10 @@
 #include "core/settings/IniFile.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/lists/ID3v1ListView.h"
-#include "gui/lists/ID3v2ListView.h"
-#include "gui/pages/ID3v1Page.h"
-#include "gui/pages/ID3v2Page.h"
+#include "gui/lists/Id3v1ListView.h"
+#include "gui/lists/Id3v2ListView.h"
+#include "gui/pages/Id3v1Page.h"
+#include "gui/pages/Id3v2Page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +31,7 @@ void SettingsRestoreTest::firstRunWritesTheDefaults() {
     {
         Window w;
         w.open(ini);
-        QCOMPARE(w->m_nCurrentTab, 0);
+        QCOMPARE(w->m_currentTab, 0);
         for (EditField field : TagPage::tagBoxOrder())
             QVERIFY(w->id3v1Page()->fieldCheck(field)->isChecked());
         QVERIFY(!w->formats()->useFilenameFormat());
@@ -70,7 +70,7 @@ void SettingsRestoreTest::closingAndReopeningRestoresTheState() {
     }
     Window w;
     w.open(ini);
-    QCOMPARE(w->m_nCurrentTab, 1);
+    QCOMPARE(w->m_currentTab, 1);
     QCOMPARE(w->findChild<QTabWidget*>("tabControl")->currentIndex(), 1);
     QCOMPARE(w->id3v1List()->columnOrder(), order);
     QCOMPARE(w->id3v1List()->table()->horizontalHeader()->sectionSize(1), titleWidth);
@@ -92,12 +92,12 @@ void SettingsRestoreTest::autoLoadListsTheLastFolderAtStart() {
     Window w;
     StartupOptions options;
     options.settingsFile = dir.file("brl.ini");
-    w.window = std::make_unique<CBrenlowDlg>(options, &w.notifier);
-    QSignalSpy done(w.window.get(), &CBrenlowDlg::loadFinished);
+    w.window = std::make_unique<MainWindow>(options, &w.notifier);
+    QSignalSpy done(w.window.get(), &MainWindow::loadFinished);
     w->show();
     QVERIFY(done.wait(30000));
     QCOMPARE(w->id3v1List()->model()->rowCount(), 2);
-    QCOMPARE(w->m_strCurrentFolder, dir.file("music"));
+    QCOMPARE(w->m_currentFolder, dir.file("music"));
 }
 
 void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
@@ -110,9 +110,9 @@ void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
     w.open(dir.file("brl.ini"));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    QSignalSpy done(w.window.get(), &CBrenlowDlg::loadFinished);
+    QSignalSpy done(w.window.get(), &MainWindow::loadFinished);
     w->loadFolder(dir.file("many"));
-    QVERIFY(!w->m_bIdle);
+    QVERIFY(!w->m_idle);
     // Commands are refused while the load runs.
     w->runCommand(Command::WriteTags);
     QTest::keyClick(w.window.get(), Qt::Key_Escape);
@@ -121,7 +121,7 @@ void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
     QVERIFY(listed < total);
     QCOMPARE(w->id3v2List()->model()->rowCount(), listed);
     QCOMPARE(w->statusDisplay()->statusLine(), QStringLiteral("Status: %1 Files").arg(listed));
-    QVERIFY(w->m_bIdle);
+    QVERIFY(w->m_idle);
     QVERIFY(w.notifier.messages.isEmpty());
     QVERIFY(w->isVisible());
 }

@@ -1,10 +1,10 @@
 #include "GuiTestSupport.h"
 #include "core/tags/ListColumns.h"
 #include "gui/app/FormatChooser.h"
-#include "gui/lists/ID3v1ListView.h"
-#include "gui/lists/ID3v2ListView.h"
-#include "gui/pages/ID3v1Page.h"
-#include "gui/pages/ID3v2Page.h"
+#include "gui/lists/Id3v1ListView.h"
+#include "gui/lists/Id3v2ListView.h"
+#include "gui/pages/Id3v1Page.h"
+#include "gui/pages/Id3v2Page.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ private Q_SLOTS:
     void ctrl4DoesNothing();
 
 private:
-    QString currentPath(TrackListView* list) const { return list->GetRowPath(list->m_nCurrentRow); }
+    QString currentPath(TrackListView* list) const { return list->rowPath(list->m_currentRow); }
     std::unique_ptr<fixtures::TempDir> m_dir;
     std::unique_ptr<Window> m_w;
 };
@@ -57,8 +57,8 @@ void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists_data() {
     QTest::addColumn<int>("v1SortColumn");
     QTest::addColumn<int>("pickedRow");
     QTest::newRow("same order") << -1 << 1;
-    QTest::newRow("by title") << int(ID3v1Col::Title) << 0;
-    QTest::newRow("by title, last row") << int(ID3v1Col::Title) << 3;
+    QTest::newRow("by title") << int(Id3v1Column::Title) << 0;
+    QTest::newRow("by title, last row") << int(Id3v1Column::Title) << 3;
 }
 
 void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists() {
@@ -72,20 +72,20 @@ void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists() {
     const QString path = currentPath(list1);
 
     (*m_w)->runCommand(Command::ViewID3v2);
-    QCOMPARE((*m_w)->m_nCurrentTab, 1);
+    QCOMPARE((*m_w)->m_currentTab, 1);
     QCOMPARE(currentPath(list2), path);
-    QCOMPARE(list2->selectedRows(), QList<qsizetype>{list2->m_nCurrentRow});
+    QCOMPARE(list2->selectedRows(), QList<qsizetype>{list2->m_currentRow});
     QCOMPARE(list2->pathBox()->text(), path);
 
     // Another file chosen in the ID3v2.x list comes back to the ID3v1.1 list.
-    const int other = int(list2->m_nCurrentRow == 0 ? 2 : 0);
+    const int other = int(list2->m_currentRow == 0 ? 2 : 0);
     clickRow(list2, other);
     const QString otherPath = currentPath(list2);
     (*m_w)->runCommand(Command::ViewID3v1);
     QCOMPARE(currentPath(list1), otherPath);
-    QCOMPARE(list1->selectedRows(), QList<qsizetype>{list1->m_nCurrentRow});
-    const int row = int(list1->m_nCurrentRow);
-    QCOMPARE((*m_w)->id3v1Page()->m_strTitle, list1->model()->cell(row, ID3v1Col::Title));
+    QCOMPARE(list1->selectedRows(), QList<qsizetype>{list1->m_currentRow});
+    const int row = int(list1->m_currentRow);
+    QCOMPARE((*m_w)->id3v1Page()->m_title, list1->model()->cell(row, Id3v1Column::Title));
 }
 
 void TabSwitchTest::severalSelectedRowsBecomeTheCurrentFileAlone() {
@@ -110,13 +110,13 @@ void TabSwitchTest::lyricsTabKeepsTheId3v2ListAndItsSelection() {
     QCOMPARE(currentPath(list2), m_dir->file("file2.mp3"));
     (*m_w)->runCommand(Command::ViewID3v2);
     QCOMPARE(stack->currentWidget(), list2);
-    QCOMPARE(list2->selectedRows(), QList<qsizetype>{list2->m_nCurrentRow});
+    QCOMPARE(list2->selectedRows(), QList<qsizetype>{list2->m_currentRow});
     QCOMPARE(currentPath(list2), m_dir->file("file2.mp3"));
 }
 
 void TabSwitchTest::formatLocksMoveWithTheShownPage() {
-    CID3V1Page* page1 = (*m_w)->id3v1Page();
-    CID3V2Page* page2 = (*m_w)->id3v2Page();
+    Id3v1Page* page1 = (*m_w)->id3v1Page();
+    Id3v2Page* page2 = (*m_w)->id3v2Page();
     QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
     QVERIFY(!page1->fieldCheck(FieldArtist)->isEnabled());
 
@@ -155,7 +155,7 @@ void TabSwitchTest::switchWindowFocusAlternatesBetweenListAndPage() {
 void TabSwitchTest::ctrl4DoesNothing() {
     clickRow((*m_w)->id3v1List(), 1);
     QTest::keyClick(m_w->window.get(), Qt::Key_4, Qt::ControlModifier);
-    QCOMPARE((*m_w)->m_nCurrentTab, 0);
+    QCOMPARE((*m_w)->m_currentTab, 0);
     QVERIFY(m_w->notifier.messages.isEmpty());
 }
 

@@ -1,13 +1,13 @@
 #include "GuiTestSupport.h"
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
-#include "core/tags/massid3lib.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/lists/ID3v1ListView.h"
-#include "gui/lists/ID3v2ListView.h"
-#include "gui/pages/ID3v1Page.h"
-#include "gui/pages/ID3v2Page.h"
+#include "gui/lists/Id3v1ListView.h"
+#include "gui/lists/Id3v2ListView.h"
+#include "gui/pages/Id3v1Page.h"
+#include "gui/pages/Id3v2Page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +61,7 @@ void WriteTagsTest::cleanup() {
 }
 
 void WriteTagsTest::tickOnly(TagPage* page, std::initializer_list<EditField> fields) {
-    page->SetAllFieldChecks(false);
+    page->setAllFieldChecks(false);
     for (EditField field : fields)
         QTest::mouseClick(page->fieldCheck(field), Qt::LeftButton);
 }
@@ -74,7 +74,7 @@ void WriteTagsTest::selectAllRows(TrackListView* list) {
 
 void WriteTagsTest::massTaggingWritesOnlyTheTickedFieldsToEverySelectedFile() {
     TrackListView* list = (*m_w)->id3v1List();
-    CID3V1Page* page = (*m_w)->id3v1Page();
+    Id3v1Page* page = (*m_w)->id3v1Page();
     selectAllRows(list);
     tickOnly(page, {FieldArtist});
     QLineEdit* artist = edit(page, FieldArtist);
@@ -82,16 +82,16 @@ void WriteTagsTest::massTaggingWritesOnlyTheTickedFieldsToEverySelectedFile() {
     QTest::keyClicks(artist, "New Artist");
     QVERIFY(m_w->runBatch(Command::WriteTags));
 
-    QCOMPARE(massid3lib::ReadTag(m_dir->file("a.mp3")).strArtist, QStringLiteral("New Artist"));
-    QCOMPARE(massid3lib::ReadTag(m_dir->file("a.mp3")).strTitle, QStringLiteral("First"));
-    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strTitle, QStringLiteral("Second"));
-    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strArtist, QStringLiteral("New Artist"));
+    QCOMPARE(id3v1::readTag(m_dir->file("a.mp3")).artist, QStringLiteral("New Artist"));
+    QCOMPARE(id3v1::readTag(m_dir->file("a.mp3")).title, QStringLiteral("First"));
+    QCOMPARE(id3v1::readTag(m_dir->file("b.mp3")).title, QStringLiteral("Second"));
+    QCOMPARE(id3v1::readTag(m_dir->file("b.mp3")).artist, QStringLiteral("New Artist"));
     for (int row = 0; row < 3; ++row) {
-        QCOMPARE(list->model()->cell(row, ID3v1Col::Artist), QStringLiteral("New Artist"));
-        QCOMPARE(list->model()->cell(row, ID3v1Col::Status), QStringLiteral("OK"));
+        QCOMPARE(list->model()->cell(row, Id3v1Column::Artist), QStringLiteral("New Artist"));
+        QCOMPARE(list->model()->cell(row, Id3v1Column::Status), QStringLiteral("OK"));
     }
     // The other list shows the files' state too; the ID3v2 tags were left alone.
-    QCOMPARE((*m_w)->id3v2List()->model()->cell(0, ID3v2Col::TagInfo),
+    QCOMPARE((*m_w)->id3v2List()->model()->cell(0, Id3v2Column::TagInfo),
              QStringLiteral("No ID3v2.x Tag"));
     QCOMPARE((*m_w)->statusDisplay()->statusLine(),
              QStringLiteral("Status: Mass Tagged 3 of 3 Files"));
@@ -102,7 +102,7 @@ void WriteTagsTest::massTaggingWritesOnlyTheTickedFieldsToEverySelectedFile() {
 
 void WriteTagsTest::aFileWithoutATagGetsOneHoldingTheField() {
     TrackListView* list = (*m_w)->id3v1List();
-    CID3V1Page* page = (*m_w)->id3v1Page();
+    Id3v1Page* page = (*m_w)->id3v1Page();
     const QString path = m_dir->file("Band X - Song Y.mp3");
     const qint64 sizeBefore = QFileInfo(path).size();
     clickRow(list, rowOfName(list, QStringLiteral("Band X - Song Y.mp3")));
@@ -110,16 +110,16 @@ void WriteTagsTest::aFileWithoutATagGetsOneHoldingTheField() {
     QLineEdit* title = edit(page, FieldTitle);
     QTest::keyClicks(title, "New Title");
     // Enter in the page writes.
-    QSignalSpy done(m_w->window.get(), &CBrenlowDlg::batchFinished);
+    QSignalSpy done(m_w->window.get(), &MainWindow::batchFinished);
     QTest::keyClick(title, Qt::Key_Return);
     QVERIFY(done.wait(30000));
 
-    const structID3v11 tag = massid3lib::ReadTag(path);
-    QCOMPARE(tag.bNoTag, 0);
-    QCOMPARE(tag.strTitle, QStringLiteral("New Title"));
-    QCOMPARE(tag.strArtist, QString());
-    QCOMPARE(tag.strTrack, QStringLiteral("0"));
-    QCOMPARE(tag.strGenre, QStringLiteral("Other"));
+    const Id3v1Record tag = id3v1::readTag(path);
+    QCOMPARE(tag.noTag, 0);
+    QCOMPARE(tag.title, QStringLiteral("New Title"));
+    QCOMPARE(tag.artist, QString());
+    QCOMPARE(tag.track, QStringLiteral("0"));
+    QCOMPARE(tag.genre, QStringLiteral("Other"));
     QCOMPARE(QFileInfo(path).size(), sizeBefore + 128);
 }
 
@@ -136,11 +136,11 @@ void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     QFETCH(int, field);
     QFETCH(QString, typed);
     const QString path = m_dir->file("a.mp3");
-    WriteID3v2Fields(path, {{ID3v2Field::Artist, QStringLiteral("Somebody")},
-                            {ID3v2Field::Title, QStringLiteral("Before")}});
+    writeId3v2Fields(path, {{Id3v2Field::Artist, QStringLiteral("Somebody")},
+                            {Id3v2Field::Title, QStringLiteral("Before")}});
     (*m_w)->selectTab(1);
     TrackListView* list = (*m_w)->id3v2List();
-    CID3V2Page* page = (*m_w)->id3v2Page();
+    Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, QStringLiteral("a.mp3")));
     tickOnly(page, {EditField(field)});
     QWidget* control = page->fieldControl(EditField(field));
@@ -154,21 +154,21 @@ void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     }
     QVERIFY(m_w->runBatch(Command::WriteTags));
 
-    const structID3v2x tag = ReadID3v2Record(path);
-    const QString written = field == FieldTitle   ? tag.strTitle
-                            : field == FieldTrack ? tag.strTrack
-                            : field == FieldGenre ? tag.strGenre
-                                                  : tag.strArtist;
+    const Id3v2Record tag = readId3v2Record(path);
+    const QString written = field == FieldTitle   ? tag.title
+                            : field == FieldTrack ? tag.track
+                            : field == FieldGenre ? tag.genre
+                                                  : tag.artist;
     QCOMPARE(written, typed);
     if (field != FieldTitle)
-        QCOMPARE(tag.strTitle, QStringLiteral("Before"));
+        QCOMPARE(tag.title, QStringLiteral("Before"));
     // The ID3v1.1 tag behind the audio is untouched.
-    QCOMPARE(massid3lib::ReadTag(path).strTitle, QStringLiteral("First"));
+    QCOMPARE(id3v1::readTag(path).title, QStringLiteral("First"));
 }
 
 void WriteTagsTest::aFailingFileIsMarkedAndTheOthersAreWritten() {
     TrackListView* list = (*m_w)->id3v1List();
-    CID3V1Page* page = (*m_w)->id3v1Page();
+    Id3v1Page* page = (*m_w)->id3v1Page();
     selectAllRows(list);
     tickOnly(page, {FieldYear});
     QTest::keyClicks(edit(page, FieldYear), "2024");
@@ -176,10 +176,11 @@ void WriteTagsTest::aFailingFileIsMarkedAndTheOthersAreWritten() {
     QVERIFY(QFile::remove(m_dir->file("a.mp3")));
     QVERIFY(m_w->runBatch(Command::WriteTags));
 
-    QCOMPARE(list->model()->cell(rowOfName(list, "a.mp3"), ID3v1Col::Status).left(7),
+    QCOMPARE(list->model()->cell(rowOfName(list, "a.mp3"), Id3v1Column::Status).left(7),
              QStringLiteral("ERROR: "));
-    QCOMPARE(list->model()->cell(rowOfName(list, "b.mp3"), ID3v1Col::Status), QStringLiteral("OK"));
-    QCOMPARE(massid3lib::ReadTag(m_dir->file("b.mp3")).strYear, QStringLiteral("2024"));
+    QCOMPARE(list->model()->cell(rowOfName(list, "b.mp3"), Id3v1Column::Status),
+             QStringLiteral("OK"));
+    QCOMPARE(id3v1::readTag(m_dir->file("b.mp3")).year, QStringLiteral("2024"));
     QCOMPARE((*m_w)->statusDisplay()->statusLine(),
              QStringLiteral("Status: Mass Tagged 2 of 3 Files"));
     QCOMPARE((*m_w)->statusDisplay()->percentText(), QStringLiteral("66%"));
@@ -192,12 +193,12 @@ void WriteTagsTest::nothingSelectedIsReported() {
     QCOMPARE(m_w->notifier.messages, QStringList{QStringLiteral("No items were selected!\n")});
     QCOMPARE((*m_w)->statusDisplay()->statusLine(), QStringLiteral("Status:"));
     QCOMPARE((*m_w)->statusDisplay()->percentText(), QStringLiteral("0%"));
-    QVERIFY((*m_w)->m_bIdle);
+    QVERIFY((*m_w)->m_idle);
 }
 
 void WriteTagsTest::filenameFormatFillsTheLockedFields() {
     TrackListView* list = (*m_w)->id3v1List();
-    CID3V1Page* page = (*m_w)->id3v1Page();
+    Id3v1Page* page = (*m_w)->id3v1Page();
     QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
     // The format's fields are taken from the user, every other field starts unticked.
     for (EditField field : {FieldArtist, FieldTitle}) {
@@ -213,10 +214,10 @@ void WriteTagsTest::filenameFormatFillsTheLockedFields() {
     QTest::keyClicks(edit(page, FieldYear), "1977");
     QVERIFY(m_w->runBatch(Command::WriteTags));
 
-    const structID3v11 tag = massid3lib::ReadTag(m_dir->file("Band X - Song Y.mp3"));
-    QCOMPARE(tag.strArtist, QStringLiteral("Band X"));
-    QCOMPARE(tag.strTitle, QStringLiteral("Song Y"));
-    QCOMPARE(tag.strYear, QStringLiteral("1977"));
+    const Id3v1Record tag = id3v1::readTag(m_dir->file("Band X - Song Y.mp3"));
+    QCOMPARE(tag.artist, QStringLiteral("Band X"));
+    QCOMPARE(tag.title, QStringLiteral("Song Y"));
+    QCOMPARE(tag.year, QStringLiteral("1977"));
     QCOMPARE((*m_w)->statusDisplay()->statusLine(),
              QStringLiteral("Status: Tagged using Filename Format 1 of 1 Files"));
 

@@ -16,16 +16,16 @@ struct TagTexts {
 
 template <typename Record> Record recordOf(const TagTexts& t) {
     Record r;
-    r.strArtist = QString::fromUtf8(t.artist);
-    r.strTitle = QString::fromUtf8(t.title);
-    r.strAlbum = QString::fromUtf8(t.album);
-    r.strYear = QString::fromUtf8(t.year);
-    r.strComment = QString::fromUtf8(t.comment);
-    r.strTrack = QString::fromUtf8(t.track);
-    r.strGenre = QString::fromUtf8(t.genre);
-    if constexpr (requires { r.bNoV2Tag; })
-        r.bNoV2Tag = t.noTag ? 1 : 0;
+    r.artist = QString::fromUtf8(t.artist);
+    r.title = QString::fromUtf8(t.title);
+    r.album = QString::fromUtf8(t.album);
+    r.year = QString::fromUtf8(t.year);
+    r.comment = QString::fromUtf8(t.comment);
+    r.track = QString::fromUtf8(t.track);
+    r.genre = QString::fromUtf8(t.genre);
+    if constexpr (requires { r.noTag; })
+        r.noTag = t.noTag ? 1 : 0;
     else
-        r.bNoTag = t.noTag ? 1 : 0;
+        r.noTag = t.noTag ? 1 : 0;
     return r;
 }

@@ -23,109 +23,108 @@ BatchJob namingJob(const QString& operation, bool dryRun,
 }
 
 NamingRecords recordsOf(const BatchFile& f) {
-    return {f.store.m_arID3v11[f.element], f.store.m_arID3v2x[f.element],
-            f.store.m_arMpgHeader[f.element]};
+    return {f.store.m_id3v1[f.element], f.store.m_id3v2[f.element], f.store.m_mpeg[f.element]};
 }
 
 } // namespace
 
-BatchJob MassTagJob(const FieldWriteInput& input) {
+BatchJob massTagJob(const FieldWriteInput& input) {
     return tagJob(OperationName::massTagged(),
-                  [input](BatchFile& f) { WriteFileFields(f.path, input); });
+                  [input](BatchFile& f) { writeFileFields(f.path, input); });
 }
 
-BatchJob LyricsJob(const QString& lyrics) {
+BatchJob lyricsJob(const QString& lyrics) {
     return tagJob(OperationName::taggedLyrics(),
-                  [lyrics](BatchFile& f) { WriteFileLyrics(f.path, lyrics); });
+                  [lyrics](BatchFile& f) { writeFileLyrics(f.path, lyrics); });
 }
 
-BatchJob PictureJob(const PictureWriteInput& input) {
+BatchJob pictureJob(const PictureWriteInput& input) {
     return tagJob(OperationName::taggedPicture(),
-                  [input](BatchFile& f) { WriteFilePicture(f.path, input); });
+                  [input](BatchFile& f) { writeFilePicture(f.path, input); });
 }
 
-BatchJob RemoveTagsJob(TagSide side) {
-    if (side == TagSide::ID3v11)
+BatchJob removeTagsJob(TagSide side) {
+    if (side == TagSide::Id3v1)
         return tagJob(OperationName::removedAllTags(),
-                      [](BatchFile& f) { RemoveID3v11Tag(f.path); });
-    return tagJob(OperationName::removedAllTags(), [](BatchFile& f) { CutLeadingBytes(f.path); });
+                      [](BatchFile& f) { removeId3v1Tag(f.path); });
+    return tagJob(OperationName::removedAllTags(), [](BatchFile& f) { cutLeadingBytes(f.path); });
 }
 
-BatchJob RemoveLyricsJob() {
-    return tagJob(OperationName::removedAllLyrics(), [](BatchFile& f) { RemoveLyrics(f.path); });
+BatchJob removeLyricsJob() {
+    return tagJob(OperationName::removedAllLyrics(), [](BatchFile& f) { removeLyrics(f.path); });
 }
 
-BatchJob RemovePicturesJob() {
+BatchJob removePicturesJob() {
     return tagJob(OperationName::removedAllPictures(),
-                  [](BatchFile& f) { RemovePictures(f.path); });
+                  [](BatchFile& f) { removePictures(f.path); });
 }
 
-BatchJob RemoveNonID3TagsJob() {
-    return tagJob(OperationName::removedNonID3Tags(),
-                  [](BatchFile& f) { RemoveNonID3Tags(f.path); });
+BatchJob removeNonId3TagsJob() {
+    return tagJob(OperationName::removedNonId3Tags(),
+                  [](BatchFile& f) { removeNonId3Tags(f.path); });
 }
 
-BatchJob CleanID3v11TagsJob() {
-    return tagJob(OperationName::cleanedID3v11Tags(), [](BatchFile& f) { CleanFile(f.path); });
+BatchJob cleanId3v1TagsJob() {
+    return tagJob(OperationName::cleanedId3v1Tags(), [](BatchFile& f) { cleanFile(f.path); });
 }
 
-BatchJob CopyTagsJob(TagSide target, PageFieldSet fields) {
+BatchJob copyTagsJob(TagSide target, PageFieldSet fields) {
     return tagJob(OperationName::copiedTags(), [target, fields](BatchFile& f) {
-        const PageFieldTexts source = target == TagSide::ID3v2x
-                                          ? PageFieldTexts::of(f.store.m_arID3v11[f.element])
-                                          : PageFieldTexts::of(f.store.m_arID3v2x[f.element]);
-        CopyTagsFile(f.path, CopyTagsInput{target, fields, source});
+        const PageFieldTexts source = target == TagSide::Id3v2
+                                          ? PageFieldTexts::of(f.store.m_id3v1[f.element])
+                                          : PageFieldTexts::of(f.store.m_id3v2[f.element]);
+        copyTagsFile(f.path, CopyTagsInput{target, fields, source});
     });
 }
 
-BatchJob SyncTagsJob() {
+BatchJob syncTagsJob() {
     return tagJob(OperationName::synchronizedTags(), [](BatchFile& f) {
-        SyncTagsFile(f.path, SyncTagsInput{PageFieldTexts::of(f.store.m_arID3v11[f.element]),
-                                           PageFieldTexts::of(f.store.m_arID3v2x[f.element])});
+        syncTagsFile(f.path, SyncTagsInput{PageFieldTexts::of(f.store.m_id3v1[f.element]),
+                                           PageFieldTexts::of(f.store.m_id3v2[f.element])});
     });
 }
 
-BatchJob CorrectCaseJob(TagSide side, const CaseWordLists& lists) {
+BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists) {
     return tagJob(OperationName::correctedCase(), [side, lists](BatchFile& f) {
-        const PageFieldTexts record = side == TagSide::ID3v11
-                                          ? PageFieldTexts::of(f.store.m_arID3v11[f.element])
-                                          : PageFieldTexts::of(f.store.m_arID3v2x[f.element]);
-        CorrectCaseFile(f.path, CorrectCaseInput{side, record, lists});
+        const PageFieldTexts record = side == TagSide::Id3v1
+                                          ? PageFieldTexts::of(f.store.m_id3v1[f.element])
+                                          : PageFieldTexts::of(f.store.m_id3v2[f.element]);
+        correctCaseFile(f.path, CorrectCaseInput{side, record, lists});
     });
 }
 
-BatchJob FormatTagJob(const FormatTagInput& input, bool dryRun) {
+BatchJob formatTagJob(const FormatTagInput& input, bool dryRun) {
     const QString operation =
         OperationName::taggedUsingFormats(input.useFileFormat, input.useDirFormat);
     if (dryRun) {
         return BatchJob{operation,
                         [input](BatchFile& f) {
-                            f.plan = describeWrites(PlanFileFormats(f.path, input, f.notifier));
+                            f.plan = describeWrites(planFileFormats(f.path, input, f.notifier));
                         },
                         BatchAfter::Nothing};
     }
     return tagJob(operation,
-                  [input](BatchFile& f) { WriteFileFormats(f.path, input, f.notifier); });
+                  [input](BatchFile& f) { writeFileFormats(f.path, input, f.notifier); });
 }
 
-BatchJob RenameJob(const RenameInput& input, bool dryRun) {
+BatchJob renameJob(const RenameInput& input, bool dryRun) {
     return namingJob(OperationName::renamedUsingFormats(input.useFileFormat, input.useDirFormat),
                      dryRun, [input](BatchFile& f, DryRunLedger* ledger) {
-                         return RenameFileByFormats(f.path, recordsOf(f), input, f.notifier,
+                         return renameFileByFormats(f.path, recordsOf(f), input, f.notifier,
                                                     ledger);
                      });
 }
 
-BatchJob MoveJob(const RenameInput& input, bool dryRun) {
+BatchJob moveJob(const RenameInput& input, bool dryRun) {
     return namingJob(
         OperationName::createdDirectories(), dryRun, [input](BatchFile& f, DryRunLedger* ledger) {
-            return MoveFileByDirFormat(f.path, recordsOf(f), input, f.notifier, ledger);
+            return moveFileByDirFormat(f.path, recordsOf(f), input, f.notifier, ledger);
         });
 }
 
-BatchJob CleanNamesJob(const CaseWordLists& lists, bool dryRun) {
+BatchJob cleanNamesJob(const CaseWordLists& lists, bool dryRun) {
     return namingJob(OperationName::cleanedFilename(), dryRun,
                      [lists](BatchFile& f, DryRunLedger* ledger) {
-                         return CleanFileNameOf(f.path, lists, ledger);
+                         return cleanFileNameOf(f.path, lists, ledger);
                      });
 }

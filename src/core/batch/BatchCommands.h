@@ -13,28 +13,28 @@
 // rewriting tags keeps the file's modification time when its preserveTimes is set
 // (the caller sets it from the "bTime" setting or --preserve-times).
 
-BatchJob MassTagJob(const FieldWriteInput& input);
-BatchJob LyricsJob(const QString& lyrics);
-BatchJob PictureJob(const PictureWriteInput& input);
+BatchJob massTagJob(const FieldWriteInput& input);
+BatchJob lyricsJob(const QString& lyrics);
+BatchJob pictureJob(const PictureWriteInput& input);
 
 // Remove Tags on the ID3v1.1 or ID3v2.x tab: the ID3v1.1 tag, or everything in front of
 // the first MPEG frame (the ID3v2 tag and any junk before the audio).
-BatchJob RemoveTagsJob(TagSide side);
-BatchJob RemoveLyricsJob();
-BatchJob RemovePicturesJob();
-BatchJob RemoveNonID3TagsJob();
-BatchJob CleanID3v11TagsJob();
+BatchJob removeTagsJob(TagSide side);
+BatchJob removeLyricsJob();
+BatchJob removePicturesJob();
+BatchJob removeNonId3TagsJob();
+BatchJob cleanId3v1TagsJob();
 
 // Copy to `target` from the other tag of each file, as the lists show it.
-BatchJob CopyTagsJob(TagSide target, PageFieldSet fields);
-BatchJob SyncTagsJob();
+BatchJob copyTagsJob(TagSide target, PageFieldSet fields);
+BatchJob syncTagsJob();
 // The texts of `side` as the lists show them.
-BatchJob CorrectCaseJob(TagSide side, const CaseWordLists& lists);
+BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists);
 
 // The naming commands. With dryRun the job touches nothing and sets each file's plan
 // (the new path, or the values to be written) as the real run would meet it.
-BatchJob FormatTagJob(const FormatTagInput& input, bool dryRun = false);
-BatchJob RenameJob(const RenameInput& input, bool dryRun = false);
+BatchJob formatTagJob(const FormatTagInput& input, bool dryRun = false);
+BatchJob renameJob(const RenameInput& input, bool dryRun = false);
 // Create Directory: input.dirFormat and the rename options of input.
-BatchJob MoveJob(const RenameInput& input, bool dryRun = false);
-BatchJob CleanNamesJob(const CaseWordLists& lists, bool dryRun = false);
+BatchJob moveJob(const RenameInput& input, bool dryRun = false);
+BatchJob cleanNamesJob(const CaseWordLists& lists, bool dryRun = false);

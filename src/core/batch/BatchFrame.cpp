@@ -13,9 +13,9 @@ static void report(const BatchHooks& hooks, const BatchStatus& status) {
         hooks.progress(status.report());
 }
 
-static void setFilePath(structFilePathData& data, const QString& path) {
-    data.strFilePath = path;
-    data.strFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+static void setFilePath(FileRecord& data, const QString& path) {
+    data.filePath = path;
+    data.fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 // The file's work and what follows it inside one guarded block: a failure anywhere
@@ -35,7 +35,7 @@ static void processFile(BatchFile& file, const BatchJob& job, const BatchHooks& 
         break;
     case BatchAfter::UpdatePath:
         if (!file.newPath.isEmpty())
-            setFilePath(file.store.m_arFilePathData[file.element], file.newPath);
+            setFilePath(file.store.m_files[file.element], file.newPath);
         break;
     case BatchAfter::Nothing:
         break;
@@ -52,7 +52,7 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, c
         elements.append(store.elementAtRow(list, row));
 
     BatchResult result;
-    result.status.BeginStatus(rows.size(), job.operation);
+    result.status.beginStatus(rows.size(), job.operation);
     report(hooks, result.status);
     if (rows.isEmpty()) {
         result.nothingSelected = true;
@@ -68,19 +68,18 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, c
             break;
         }
         const qsizetype element = elements[i];
-        CErrorStatus& entry = store.m_arErrorStatus[element];
-        entry = CErrorStatus();
+        ErrorStatus& entry = store.m_statuses[element];
+        entry = ErrorStatus();
         messages.beginFile(i);
-        BatchFile file{
-            store,     list,      rows[i], element, store.m_arFilePathData[element].strFilePath,
-            QString(), QString(), messages};
+        BatchFile file{store,     list,      rows[i], element, store.m_files[element].filePath,
+                       QString(), QString(), messages};
         const QString startPath = file.path;
         try {
             processFile(file, job, hooks);
-            result.status.StepStatus();
+            result.status.stepStatus();
             report(hooks, result.status);
         } catch (...) {
-            entry = CErrorStatus::fromException(std::current_exception());
+            entry = ErrorStatus::fromException(std::current_exception());
             ++result.failed;
         }
         if (hooks.fileDone)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/batch/BatchStatus.h"
-#include "core/batch/Progress.h"
-#include "core/naming/ErrorStatus.h"
+#include "core/base/BatchStatus.h"
+#include "core/base/ErrorStatus.h"
+#include "core/base/Progress.h"
 #include "core/naming/Notifier.h"
 #include "core/tags/TrackStore.h"
 
@@ -22,7 +22,7 @@ struct BatchFile {
     INotifier& notifier; // messages about this file; the frame shows each once per batch
 };
 
-// Does one file's work; failures are thrown (CFileException, CSystemError, anything else).
+// Does one file's work; failures are thrown (FileError, SystemError, anything else).
 using BatchWork = std::function<void(BatchFile&)>;
 
 // What the frame does with a file's records after its work succeeded.
@@ -51,7 +51,7 @@ struct BatchFileReport {
     QString path;    // the path the work started from
     QString newPath; // the path afterwards when the work moved the file, else empty
     QString plan;    // set by dry runs
-    CErrorStatus status;
+    ErrorStatus status;
 };
 using BatchFileCallback = std::function<void(const BatchFileReport&)>;
 

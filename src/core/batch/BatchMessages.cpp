@@ -3,11 +3,11 @@
 void BatchMessages::message(const QString& text) {
     for (Entry& entry : m_entries) {
         if (entry.text == text) {
-            entry.files.insert(m_nFile);
+            entry.files.insert(m_file);
             return;
         }
     }
-    m_entries.append({text, {m_nFile}});
+    m_entries.append({text, {m_file}});
 }
 
 void BatchMessages::flush(INotifier* target) {

@@ -12,7 +12,7 @@
 class BatchMessages : public INotifier {
 public:
     // Messages from now on concern this file.
-    void beginFile(qsizetype file) { m_nFile = file; }
+    void beginFile(qsizetype file) { m_file = file; }
     void message(const QString& text) override;
 
     // Sends each message once, in the order first sent: the text alone for one file,
@@ -25,5 +25,5 @@ private:
         QSet<qsizetype> files;
     };
     QList<Entry> m_entries;
-    qsizetype m_nFile = -1;
+    qsizetype m_file = -1;
 };

@@ -1,25 +1,25 @@
 #include "core/batch/BatchRefresh.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 #include "core/tags/ReadOneFile.h"
 
-static void throwStatus(const CErrorStatus& status, const QString& path) {
-    if (status.m_dwLastError != 0)
-        throw CSystemError(int(status.m_dwLastError));
-    throw CFileException(status.m_nCause, -1, path);
+static void throwStatus(const ErrorStatus& status, const QString& path) {
+    if (status.m_systemError != 0)
+        throw SystemError(int(status.m_systemError));
+    throw FileError(status.m_cause, -1, path);
 }
 
-void RefreshFileRecords(TrackStore& store, qsizetype element) {
-    const structFilePathData& file = store.m_arFilePathData[element];
-    TrackFileRecords fresh = ReadOneFile(file.strFilePath, file.strFileName);
+void refreshFileRecords(TrackStore& store, qsizetype element) {
+    const FileRecord& file = store.m_files[element];
+    TrackFileRecords fresh = readOneFile(file.filePath, file.fileName);
     if (!fresh.status.isOk())
-        throwStatus(fresh.status, file.strFilePath);
+        throwStatus(fresh.status, file.filePath);
 
-    fresh.v1.nFile = element;
-    fresh.v2.nFile = element;
-    store.m_arID3v11[element] = std::move(fresh.v1);
-    store.m_arID3v2x[element] = std::move(fresh.v2);
-    structszMpgHeader& mpeg = store.m_arMpgHeader[element];
-    mpeg.strFileSize = fresh.mpeg.strFileSize;
-    mpeg.strHeaderPosition = fresh.mpeg.strHeaderPosition;
+    fresh.v1.file = element;
+    fresh.v2.file = element;
+    store.m_id3v1[element] = std::move(fresh.v1);
+    store.m_id3v2[element] = std::move(fresh.v2);
+    MpegRecord& mpeg = store.m_mpeg[element];
+    mpeg.fileSize = fresh.mpeg.fileSize;
+    mpeg.headerPosition = fresh.mpeg.headerPosition;
 }

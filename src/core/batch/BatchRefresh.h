@@ -6,4 +6,4 @@
 // ID3v1.1 and ID3v2.x records, its size and its audio position (the other MPEG texts stay,
 // a tag write does not change them). When the file cannot be read, the records keep their
 // values and the failure is thrown for the frame to record.
-void RefreshFileRecords(TrackStore& store, qsizetype element);
+void refreshFileRecords(TrackStore& store, qsizetype element);

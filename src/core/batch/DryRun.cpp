@@ -1,7 +1,7 @@
 #include "core/batch/DryRun.h"
 
-#include "core/io/FileException.h"
-#include "core/naming/ErrorStatus.h"
+#include "core/base/ErrorStatus.h"
+#include "core/base/FileError.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -9,14 +9,14 @@
 
 void DryRunLedger::checkSource(const QString& path) const {
     if (m_vacated.contains(path))
-        throw CFileException::fromErrno(ENOENT, path);
+        throw FileError::fromErrno(ENOENT, path);
     if (m_claimed.contains(path))
         return;
     struct stat st {};
     if (::stat(path.toUtf8().constData(), &st) != 0)
-        throw CFileException::fromErrno(errno, path);
+        throw FileError::fromErrno(errno, path);
     if (!S_ISREG(st.st_mode))
-        throw CFileException(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, path);
+        throw FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, path);
 }
 
 bool DryRunLedger::existsNow(const QString& path) const {
@@ -29,17 +29,17 @@ bool DryRunLedger::existsNow(const QString& path) const {
 
 QString DryRunLedger::apply(const PlannedMove& plan) {
     if (plan.target.isEmpty())
-        throw CSystemError(ENOENT);
+        throw SystemError(ENOENT);
     if (!plan.changesPath())
         return plan.source;
     // A folder of the chain that exists as something else stops the move there.
     for (const QString& folder : plan.folders) {
         const QFileInfo info(folder);
         if ((info.exists() || info.isSymLink()) && !info.isDir())
-            throw CSystemError(ENOTDIR);
+            throw SystemError(ENOTDIR);
     }
     if (existsNow(plan.target))
-        throw CSystemError(EEXIST);
+        throw SystemError(EEXIST);
     m_claimed.remove(plan.source);
     m_vacated.insert(plan.source);
     m_vacated.remove(plan.target);

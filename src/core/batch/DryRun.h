@@ -11,10 +11,10 @@
 class DryRunLedger {
 public:
     // Checks the file as the real run's first step (giving write permission) meets it;
-    // throws the same CFileException, reads only.
+    // throws the same FileError, reads only.
     void checkSource(const QString& path) const;
 
-    // The path the plan leads to; throws CSystemError as applying it would (ENOENT for a
+    // The path the plan leads to; throws SystemError as applying it would (ENOENT for a
     // plan without a target, EEXIST for a taken target). Records the move.
     QString apply(const PlannedMove& plan);
 

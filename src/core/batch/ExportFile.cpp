@@ -1,8 +1,8 @@
 #include "core/batch/ExportFile.h"
 
+#include "core/base/FileError.h"
 #include "core/batch/BatchFrame.h"
 #include "core/batch/ExportText.h"
-#include "core/io/FileException.h"
 
 #include <QSaveFile>
 #include <algorithm>
@@ -21,7 +21,7 @@ static int causeOf(QFileDevice::FileError error) {
     }
 }
 
-ExportSaveResult SaveExportFile(const QString& path, const QString& text) {
+ExportSaveResult saveExportFile(const QString& path, const QString& text) {
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return ExportSaveResult::NotTxt;
     QSaveFile file(path);
@@ -30,13 +30,13 @@ ExportSaveResult SaveExportFile(const QString& path, const QString& text) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         const int err = errno;
         if (err != 0)
-            throw CFileException::fromErrno(err, path);
-        throw CFileException(causeOf(file.error()), -1, path);
+            throw FileError::fromErrno(err, path);
+        throw FileError(causeOf(file.error()), -1, path);
     }
     return ExportSaveResult::Written;
 }
 
-QString BuildExportText(const TrackStore& store, TrackList list, QList<qsizetype> rows,
+QString buildExportText(const TrackStore& store, TrackList list, QList<qsizetype> rows,
                         const QList<int>& columns) {
     std::sort(rows.begin(), rows.end());
     QString text = exportHeaderLine(list, columns);
@@ -45,7 +45,7 @@ QString BuildExportText(const TrackStore& store, TrackList list, QList<qsizetype
     return text;
 }
 
-ExportOutcome ExportRows(const TrackStore& store, TrackList list, const QList<qsizetype>& rows,
+ExportOutcome exportRows(const TrackStore& store, TrackList list, const QList<qsizetype>& rows,
                          const QList<int>& columns, const QString& path, INotifier* notifier) {
     if (rows.isEmpty()) {
         if (notifier)
@@ -54,7 +54,7 @@ ExportOutcome ExportRows(const TrackStore& store, TrackList list, const QList<qs
     }
     if (columns.isEmpty())
         return ExportOutcome::NoColumns;
-    if (SaveExportFile(path, BuildExportText(store, list, rows, columns)) ==
+    if (saveExportFile(path, buildExportText(store, list, rows, columns)) ==
         ExportSaveResult::NotTxt)
         return ExportOutcome::NotTxt;
     return ExportOutcome::Written;

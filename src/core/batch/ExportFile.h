@@ -13,18 +13,18 @@ enum class ExportSaveResult {
 
 // Writes the export text to the chosen file in one step (a temporary file beside it,
 // renamed over it), UTF-8 without a byte-order mark, so a failure leaves any earlier
-// file of that name as it was. Throws CFileException when the file cannot be written.
-ExportSaveResult SaveExportFile(const QString& path, const QString& text);
+// file of that name as it was. Throws FileError when the file cannot be written.
+ExportSaveResult saveExportFile(const QString& path, const QString& text);
 
 enum class ExportOutcome { Written, NothingSelected, NoColumns, NotTxt };
 
 // The tab-delimited text of the given rows: the header line of the columns' titles, then
 // one line per row in list order (ascending rows, whatever order they were chosen in).
-QString BuildExportText(const TrackStore& store, TrackList list, QList<qsizetype> rows,
+QString buildExportText(const TrackStore& store, TrackList list, QList<qsizetype> rows,
                         const QList<int>& columns);
 
 // Export Data after the file was chosen: "No items were selected!\n" without rows; no
 // columns or a name not ending in ".txt" write nothing and say nothing. Throws
-// CFileException when the file cannot be written (an earlier file of that name stays).
-ExportOutcome ExportRows(const TrackStore& store, TrackList list, const QList<qsizetype>& rows,
+// FileError when the file cannot be written (an earlier file of that name stays).
+ExportOutcome exportRows(const TrackStore& store, TrackList list, const QList<qsizetype>& rows,
                          const QList<int>& columns, const QString& path, INotifier* notifier);

@@ -3,8 +3,8 @@
 #include "core/batch/TagWriter.h"
 #include "core/io/FileAttributes.h"
 #include "core/naming/Id3TagFieldWriter.h"
+#include "core/naming/NamingEngine.h"
 #include "core/naming/NamingSteps.h"
-#include "core/naming/cfid3lib.h"
 #include "core/text/CorrectCase.h"
 
 #include <QFileInfo>
@@ -49,38 +49,38 @@ QString baseNameOf(const QString& path) {
     return name.left(name.size() - 4);
 }
 
-// The format steps of WriteFileFormats, through whichever writer is given.
+// The format steps of writeFileFormats, through whichever writer is given.
 void tagFromNames(const QString& path, const FormatTagInput& input, INotifier& notifier,
                   ITagFieldWriter& writer) {
-    cfid3lib engine(notifier, writer);
+    NamingEngine engine(notifier, writer);
     engine.m_fileFormat = input.fileFormat;
     engine.m_dirFormat = input.dirFormat;
-    const bool v1 = input.page.side == TagSide::ID3v11;
+    const bool v1 = input.page.side == TagSide::Id3v1;
     if (input.useFileFormat) {
-        engine.TagFromFileName(baseNameOf(path));
+        engine.tagFromFileName(baseNameOf(path));
         if (v1)
-            engine.WriteValuesV1(path, engine.m_fileFormat);
+            engine.writeValuesV1(path, engine.m_fileFormat);
         else
-            engine.WriteValuesV2(path, engine.m_fileFormat);
+            engine.writeValuesV2(path, engine.m_fileFormat);
     }
     if (input.useDirFormat) {
-        engine.SplitFolderPath(path);
+        engine.splitFolderPath(path);
         if (v1)
-            engine.TagFromFoldersV1(path);
+            engine.tagFromFoldersV1(path);
         else
-            engine.TagFromFoldersV2(path);
+            engine.tagFromFoldersV2(path);
     }
 }
 
 } // namespace
 
-void WriteFileFormats(const QString& path, const FormatTagInput& input, INotifier& notifier) {
-    ClearAttributes(path);
-    WriteTagFields(path, input.page.side, selectedWrites(input.page.values, input.page.ticked));
+void writeFileFormats(const QString& path, const FormatTagInput& input, INotifier& notifier) {
+    clearAttributes(path);
+    writeTagFields(path, input.page.side, selectedWrites(input.page.values, input.page.ticked));
     tagFromNames(path, input, notifier, id3TagFieldWriter());
 }
 
-QList<PageFieldWrite> PlanFileFormats(const QString& path, const FormatTagInput& input,
+QList<PageFieldWrite> planFileFormats(const QString& path, const FormatTagInput& input,
                                       INotifier& notifier) {
     DryRunLedger().checkSource(path);
     PlanWriter writer;
@@ -107,46 +107,46 @@ void prepareSource(const QString& path, DryRunLedger* dryRun) {
     if (dryRun)
         dryRun->checkSource(path);
     else
-        ClearAttributes(path);
+        clearAttributes(path);
 }
 
 template <typename Rec>
-QString renameWith(const QString& path, const Rec& record, const structszMpgHeader& mpeg,
+QString renameWith(const QString& path, const Rec& record, const MpegRecord& mpeg,
                    const RenameInput& input, INotifier& notifier, DryRunLedger* dryRun) {
-    cfid3lib engine(notifier);
+    NamingEngine engine(notifier);
     engine.m_fileFormat = input.fileFormat;
     engine.m_dirFormat = input.dirFormat;
     QString current = path;
     if (input.useFileFormat)
         current =
-            carryOut(PlanRenameByFormat(current, record, mpeg, engine, input.options), dryRun);
+            carryOut(planRenameByFormat(current, record, mpeg, engine, input.options), dryRun);
     if (input.useDirFormat)
-        current = carryOut(PlanMoveByDirFormat(current, record, engine, input.options), dryRun);
+        current = carryOut(planMoveByDirFormat(current, record, engine, input.options), dryRun);
     return current;
 }
 
 } // namespace
 
-QString RenameFileByFormats(const QString& path, const NamingRecords& records,
+QString renameFileByFormats(const QString& path, const NamingRecords& records,
                             const RenameInput& input, INotifier& notifier, DryRunLedger* dryRun) {
     prepareSource(path, dryRun);
-    if (input.side == TagSide::ID3v11)
+    if (input.side == TagSide::Id3v1)
         return renameWith(path, records.v1, records.mpeg, input, notifier, dryRun);
     return renameWith(path, records.v2, records.mpeg, input, notifier, dryRun);
 }
 
-QString MoveFileByDirFormat(const QString& path, const NamingRecords& records,
+QString moveFileByDirFormat(const QString& path, const NamingRecords& records,
                             const RenameInput& input, INotifier& notifier, DryRunLedger* dryRun) {
     RenameInput moveOnly = input;
     moveOnly.useFileFormat = false;
     moveOnly.useDirFormat = true;
-    return RenameFileByFormats(path, records, moveOnly, notifier, dryRun);
+    return renameFileByFormats(path, records, moveOnly, notifier, dryRun);
 }
 
-QString CleanFileNameOf(const QString& path, const CaseWordLists& lists, DryRunLedger* dryRun) {
+QString cleanFileNameOf(const QString& path, const CaseWordLists& lists, DryRunLedger* dryRun) {
     prepareSource(path, dryRun);
     const CaseCorrector corrector = [&lists](const QString& text) {
-        return CorrectCase(text, lists);
+        return correctCase(text, lists);
     };
-    return carryOut(PlanCleanOneFileName(path, corrector), dryRun);
+    return carryOut(planCleanOneFileName(path, corrector), dryRun);
 }

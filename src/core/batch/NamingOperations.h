@@ -2,8 +2,8 @@
 
 #include "core/batch/DryRun.h"
 #include "core/batch/TagOperations.h"
+#include "core/naming/DirectoryFormat.h"
 #include "core/naming/Notifier.h"
-#include "core/naming/ParsedDirFormat.h"
 #include "core/naming/TagFieldWriter.h"
 #include "core/settings/Settings.h"
 #include "core/tags/TrackRecords.h"
@@ -20,14 +20,14 @@ struct FormatTagInput {
     FieldWriteInput page; // its side is the tag written; fields the formats fill are unticked
     bool useFileFormat = false;
     bool useDirFormat = false;
-    CParsedFormat fileFormat;
-    CParsedDirFormat dirFormat;
+    FilenameFormat fileFormat;
+    DirectoryFormat dirFormat;
 };
-void WriteFileFormats(const QString& path, const FormatTagInput& input, INotifier& notifier);
+void writeFileFormats(const QString& path, const FormatTagInput& input, INotifier& notifier);
 
-// What WriteFileFormats would write to the file, in order, without touching it; a field
+// What writeFileFormats would write to the file, in order, without touching it; a field
 // written twice appears twice. The page fields come first.
-QList<PageFieldWrite> PlanFileFormats(const QString& path, const FormatTagInput& input,
+QList<PageFieldWrite> planFileFormats(const QString& path, const FormatTagInput& input,
                                       INotifier& notifier);
 
 // A readable form of planned writes: artist "A", title "B".
@@ -36,32 +36,32 @@ QString describeWrites(const QList<PageFieldWrite>& writes);
 // Rename Files with a name format: renamed in its folder by the filename format, then
 // moved into the folder chain of the directory format (each when its box is ticked).
 struct RenameInput {
-    TagSide side = TagSide::ID3v11; // whose record names the file
+    TagSide side = TagSide::Id3v1; // whose record names the file
     bool useFileFormat = false;
     bool useDirFormat = false;
-    CParsedFormat fileFormat;
-    CParsedDirFormat dirFormat;
+    FilenameFormat fileFormat;
+    DirectoryFormat dirFormat;
     RenameOptions options;
 };
 
 // The records a rename or move reads.
 struct NamingRecords {
-    const structID3v11& v1;
-    const structID3v2x& v2;
-    const structszMpgHeader& mpeg;
+    const Id3v1Record& v1;
+    const Id3v2Record& v2;
+    const MpegRecord& mpeg;
 };
 
-// Each returns the file's new path; failures throw (CSystemError, CFileException). With a
+// Each returns the file's new path; failures throw (SystemError, FileError). With a
 // dry-run ledger nothing is touched: the same plans are checked against the ledger and
 // the path the real run would give is returned, or its failure thrown.
-QString RenameFileByFormats(const QString& path, const NamingRecords& records,
+QString renameFileByFormats(const QString& path, const NamingRecords& records,
                             const RenameInput& input, INotifier& notifier,
                             DryRunLedger* dryRun = nullptr);
 // Create Directory: the file moved into the chain of input.dirFormat (input.useDirFormat
 // is not looked at).
-QString MoveFileByDirFormat(const QString& path, const NamingRecords& records,
+QString moveFileByDirFormat(const QString& path, const NamingRecords& records,
                             const RenameInput& input, INotifier& notifier,
                             DryRunLedger* dryRun = nullptr);
 // Clean Filenames: the base name through case correction, the extension in lower case.
-QString CleanFileNameOf(const QString& path, const CaseWordLists& lists,
+QString cleanFileNameOf(const QString& path, const CaseWordLists& lists,
                         DryRunLedger* dryRun = nullptr);

@@ -24,10 +24,10 @@ inline QString removedAllLyrics() {
 inline QString removedAllPictures() {
     return QStringLiteral("Removed All Pictures");
 }
-inline QString removedNonID3Tags() {
+inline QString removedNonId3Tags() {
     return QStringLiteral("Removed All Non-ID3 Tags");
 }
-inline QString cleanedID3v11Tags() {
+inline QString cleanedId3v1Tags() {
     return QStringLiteral("Cleaned ID3v1.1 Tags");
 }
 inline QString copiedTags() {

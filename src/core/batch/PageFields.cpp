@@ -2,19 +2,19 @@
 
 template <typename Rec> static PageFieldTexts textsOf(const Rec& rec) {
     PageFieldTexts t;
-    t[PageField::Title] = rec.strTitle;
-    t[PageField::Artist] = rec.strArtist;
-    t[PageField::Album] = rec.strAlbum;
-    t[PageField::Year] = rec.strYear;
-    t[PageField::Comment] = rec.strComment;
-    t[PageField::Genre] = rec.strGenre;
-    t[PageField::Track] = rec.strTrack;
+    t[PageField::Title] = rec.title;
+    t[PageField::Artist] = rec.artist;
+    t[PageField::Album] = rec.album;
+    t[PageField::Year] = rec.year;
+    t[PageField::Comment] = rec.comment;
+    t[PageField::Genre] = rec.genre;
+    t[PageField::Track] = rec.track;
     return t;
 }
 
-PageFieldTexts PageFieldTexts::of(const structID3v11& rec) {
+PageFieldTexts PageFieldTexts::of(const Id3v1Record& rec) {
     return textsOf(rec);
 }
-PageFieldTexts PageFieldTexts::of(const structID3v2x& rec) {
+PageFieldTexts PageFieldTexts::of(const Id3v2Record& rec) {
     return textsOf(rec);
 }

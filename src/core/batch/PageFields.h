@@ -23,8 +23,8 @@ struct PageFieldTexts {
     QString& operator[](PageField f) { return texts[size_t(f)]; }
     const QString& operator[](PageField f) const { return texts[size_t(f)]; }
 
-    static PageFieldTexts of(const structID3v11& rec);
-    static PageFieldTexts of(const structID3v2x& rec);
+    static PageFieldTexts of(const Id3v1Record& rec);
+    static PageFieldTexts of(const Id3v2Record& rec);
 };
 
 // Which fields take part (a ticked and enabled box, a copy option that is on).

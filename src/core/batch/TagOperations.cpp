@@ -1,29 +1,30 @@
 #include "core/batch/TagOperations.h"
 
+#include "core/base/FileError.h"
 #include "core/batch/TagWriter.h"
 #include "core/io/FileAttributes.h"
-#include "core/io/FileException.h"
 #include "core/naming/NameText.h"
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
-#include "core/tags/massid3lib.h"
 #include "core/text/CorrectCase.h"
+#include "core/text/LeadingNumber.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-void WriteFileFields(const QString& path, const FieldWriteInput& input) {
-    ClearAttributes(path);
-    WriteTagFields(path, input.side, selectedWrites(input.values, input.ticked));
+void writeFileFields(const QString& path, const FieldWriteInput& input) {
+    clearAttributes(path);
+    writeTagFields(path, input.side, selectedWrites(input.values, input.ticked));
 }
 
-void CopyTagsFile(const QString& path, const CopyTagsInput& input) {
-    ClearAttributes(path);
+void copyTagsFile(const QString& path, const CopyTagsInput& input) {
+    clearAttributes(path);
     // The ID3v2.x side writes the track before the genre, as the copy always has; the
     // order changes nothing in the tag.
-    WriteTagFields(path, input.target, selectedWrites(input.source, input.fields));
-    if (input.target == TagSide::ID3v2x && input.fields.has(PageField::Comment) &&
+    writeTagFields(path, input.target, selectedWrites(input.source, input.fields));
+    if (input.target == TagSide::Id3v2 && input.fields.has(PageField::Comment) &&
         input.source[PageField::Comment].isEmpty())
-        RemoveID3v2Comments(path);
+        removeId3v2Comments(path);
 }
 
 namespace {
@@ -34,7 +35,7 @@ bool isEmptyOnV1(PageField f, const QString& text) {
     if (f == PageField::Genre)
         return text == kOther;
     if (f == PageField::Track)
-        return leadingNumber(text) == 0;
+        return leadingInt(text) == 0;
     return text.isEmpty();
 }
 
@@ -42,14 +43,14 @@ bool isEmptyOnV2(PageField f, const QString& text) {
     if (f == PageField::Genre)
         return text.isEmpty() || text == kOther;
     if (f == PageField::Track)
-        return leadingNumber(text) == 0;
+        return leadingInt(text) == 0;
     return text.isEmpty();
 }
 
 } // namespace
 
-void SyncTagsFile(const QString& path, const SyncTagsInput& input) {
-    ClearAttributes(path);
+void syncTagsFile(const QString& path, const SyncTagsInput& input) {
+    clearAttributes(path);
     QList<PageFieldWrite> toV1, toV2;
     for (PageField f : kPageFields) {
         const QString& v1 = input.v1[f];
@@ -61,16 +62,16 @@ void SyncTagsFile(const QString& path, const SyncTagsInput& input) {
         else if (!v1Empty && v2Empty)
             toV2.append({f, v1});
     }
-    WriteTagFields(path, TagSide::ID3v11, toV1);
-    WriteTagFields(path, TagSide::ID3v2x, toV2);
+    writeTagFields(path, TagSide::Id3v1, toV1);
+    writeTagFields(path, TagSide::Id3v2, toV2);
 }
 
-void CorrectCaseFile(const QString& path, const CorrectCaseInput& input) {
-    ClearAttributes(path);
+void correctCaseFile(const QString& path, const CorrectCaseInput& input) {
+    clearAttributes(path);
     QList<PageFieldWrite> writes;
     for (PageField f : kPageFields) {
-        const QString corrected = CorrectCase(input.record[f], input.lists);
-        if (input.side == TagSide::ID3v11) {
+        const QString corrected = correctCase(input.record[f], input.lists);
+        if (input.side == TagSide::Id3v1) {
             if (f == PageField::Title || f == PageField::Artist || f == PageField::Album ||
                 f == PageField::Comment)
                 writes.append({f, corrected});
@@ -78,12 +79,12 @@ void CorrectCaseFile(const QString& path, const CorrectCaseInput& input) {
             writes.append({f, corrected});
         }
     }
-    WriteTagFields(path, input.side, writes);
+    writeTagFields(path, input.side, writes);
 }
 
-void WriteFileLyrics(const QString& path, const QString& lyrics) {
-    ClearAttributes(path);
-    WriteID3v2Lyrics(path, lyrics);
+void writeFileLyrics(const QString& path, const QString& lyrics) {
+    clearAttributes(path);
+    writeId3v2Lyrics(path, lyrics);
 }
 
 // "image/" and the format's subtype; a format that is a MIME type already stays one.
@@ -96,20 +97,19 @@ static QString mimeTypeOfFormat(const QString& format) {
     return QStringLiteral("image/") + subtype;
 }
 
-void WriteFilePicture(const QString& path, const PictureWriteInput& input) {
+void writeFilePicture(const QString& path, const PictureWriteInput& input) {
     if (input.data.isEmpty())
         return;
-    ClearAttributes(path);
-    WriteID3v2Picture(path, ID3v2Picture{input.data, mimeTypeOfFormat(input.format), input.type,
-                                         input.description});
+    clearAttributes(path);
+    writeId3v2Picture(path, Id3v2PictureData{input.data, mimeTypeOfFormat(input.format), input.type,
+                                             input.description});
 }
 
 PictureWriteInput readPictureInput(const QString& pictureFile, int type, const QString& description,
                                    const QString& format) {
     QFile file(pictureFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw CFileException(file.exists() ? kCauseAccessDenied : kCauseFileNotFound, -1,
-                             pictureFile);
+        throw FileError(file.exists() ? kCauseAccessDenied : kCauseFileNotFound, -1, pictureFile);
     PictureWriteInput input;
     input.data = file.readAll();
     input.format =

@@ -12,21 +12,21 @@
 
 // Write Tags without a name format: the ticked fields of the edit page of one side.
 struct FieldWriteInput {
-    TagSide side = TagSide::ID3v11;
+    TagSide side = TagSide::Id3v1;
     PageFieldSet ticked;   // enabled and ticked boxes only
     PageFieldTexts values; // the page's texts (ID3v1.1: genre name, track number as text)
 };
-void WriteFileFields(const QString& path, const FieldWriteInput& input);
+void writeFileFields(const QString& path, const FieldWriteInput& input);
 
 // Copy ID3v1.1 to ID3v2.x or back: the fields whose copy option is on, taken from the
 // source tag's record as the lists show it. Copying an empty text to ID3v2.x removes the
 // field there (an empty comment removes every comment, whatever its description).
 struct CopyTagsInput {
-    TagSide target = TagSide::ID3v2x; // the tag written
+    TagSide target = TagSide::Id3v2; // the tag written
     PageFieldSet fields = PageFieldSet::all();
     PageFieldTexts source; // the record of the other tag
 };
-void CopyTagsFile(const QString& path, const CopyTagsInput& input);
+void copyTagsFile(const QString& path, const CopyTagsInput& input);
 
 // Synchronise: a field empty on one side is filled from the other; two filled fields
 // stay as they are, even when they differ. The genre "Other" and track 0 count as empty
@@ -35,21 +35,21 @@ struct SyncTagsInput {
     PageFieldTexts v1; // the file's ID3v1.1 record
     PageFieldTexts v2; // the file's ID3v2.x record
 };
-void SyncTagsFile(const QString& path, const SyncTagsInput& input);
+void syncTagsFile(const QString& path, const SyncTagsInput& input);
 
 // Correct Case of Tags: the record's texts of one side put through case correction and
 // written back. ID3v1.1: title, artist, album and comment. ID3v2.x: all seven fields,
 // each only when its corrected text is not empty.
 struct CorrectCaseInput {
-    TagSide side = TagSide::ID3v11;
+    TagSide side = TagSide::Id3v1;
     PageFieldTexts record; // the texts the list shows for the file
     CaseWordLists lists;
 };
-void CorrectCaseFile(const QString& path, const CorrectCaseInput& input);
+void correctCaseFile(const QString& path, const CorrectCaseInput& input);
 
 // Write Tags on the Lyrics page: trailing white space dropped; an empty text removes all
 // lyrics, any other replaces them with one lyrics frame.
-void WriteFileLyrics(const QString& path, const QString& lyrics);
+void writeFileLyrics(const QString& path, const QString& lyrics);
 
 // Write Tags on the Picture page. The picture file is read once, when the command starts
 // (readPictureInput), not once per file.
@@ -59,9 +59,9 @@ struct PictureWriteInput {
     int type = 3;    // the picture type, 3 the front cover
     QString description;
 };
-void WriteFilePicture(const QString& path, const PictureWriteInput& input);
+void writeFilePicture(const QString& path, const PictureWriteInput& input);
 
-// The picture page's input from a picture file; throws CFileException when it cannot be
+// The picture page's input from a picture file; throws FileError when it cannot be
 // read. The format is the file's extension (".png") unless one is given.
 PictureWriteInput readPictureInput(const QString& pictureFile, int type, const QString& description,
                                    const QString& format = {});

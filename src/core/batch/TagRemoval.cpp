@@ -4,35 +4,35 @@
 #include "core/io/FileBytes.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
-#include "core/mpeg/CMpgHeader.h"
 #include "core/tags/AppendedTags.h"
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
-#include "core/tags/massid3lib.h"
+#include "core/tags/MpegFileScan.h"
 
 #include <QList>
 
-void RemoveID3v11Tag(const QString& path) {
-    ClearAttributes(path);
-    massid3lib::RemoveTag(path);
+void removeId3v1Tag(const QString& path) {
+    clearAttributes(path);
+    id3v1::removeTag(path);
 }
 
-void CutLeadingBytes(const QString& path) {
+void cutLeadingBytes(const QString& path) {
     if (!hasMp3Extension(path))
         return;
-    ClearAttributes(path);
-    const qint64 audioStart = CMpgHeader::fromFile(path).headerPosition();
+    clearAttributes(path);
+    const qint64 audioStart = scanMpegFile(path).headerPosition();
     if (audioStart > 0)
         replaceLeadingBytes(path, audioStart, QByteArray());
 }
 
-void RemoveLyrics(const QString& path) {
-    ClearAttributes(path);
-    RemoveID3v2Lyrics(path);
+void removeLyrics(const QString& path) {
+    clearAttributes(path);
+    removeId3v2Lyrics(path);
 }
 
-void RemovePictures(const QString& path) {
-    ClearAttributes(path);
-    RemoveID3v2Pictures(path);
+void removePictures(const QString& path) {
+    clearAttributes(path);
+    removeId3v2Pictures(path);
 }
 
 // The ID3 tags behind the audio that stay: an ID3v2 tag appended with its footer, and
@@ -48,10 +48,10 @@ static QList<AppendedTag> keptTags(const AppendedTags& appended) {
     return kept;
 }
 
-void RemoveNonID3Tags(const QString& path) {
+void removeNonId3Tags(const QString& path) {
     if (!hasMp3Extension(path))
         return;
-    ClearAttributes(path);
+    clearAttributes(path);
     QByteArray tail;
     qint64 audioEnd = 0;
     {
@@ -64,14 +64,14 @@ void RemoveNonID3Tags(const QString& path) {
         const QList<AppendedTag> kept = keptTags(appended);
         if (kept.size() == appended.tags.size())
             return;
-        audioEnd = size - appended.nBytes;
+        audioEnd = size - appended.bytes;
         for (const AppendedTag& tag : kept)
-            tail += file.readAt(tag.nOffset, tag.nSize);
+            tail += file.readAt(tag.offset, tag.size);
     }
     replaceTrailingBytes(path, audioEnd, tail);
 }
 
-void CleanFile(const QString& path) {
-    ClearAttributes(path);
-    massid3lib::CleanTag(path);
+void cleanFile(const QString& path) {
+    clearAttributes(path);
+    id3v1::cleanTag(path);
 }

@@ -3,25 +3,25 @@
 #include <QString>
 
 // The per-file steps of Remove Tags, Remove All Non-ID3 Tags and Clean ID3v1.1 Tags.
-// Each gives the owner write permission first and throws what it meets (CFileException).
+// Each gives the owner write permission first and throws what it meets (FileError).
 // A step that has to shorten the file at its front writes the new file beside the old
 // one and replaces it in one rename, so an interruption leaves the old file or the new.
 
 // Cuts the ID3v1.1 tag off the end; a file without one stays as it is.
-void RemoveID3v11Tag(const QString& path);
+void removeId3v1Tag(const QString& path);
 
 // Removes everything in front of the first MPEG audio frame (the ID3v2 tag and any junk
 // before the audio). The frame is looked for in the file as it is now, not where the
 // list saw it, so a file changed since it was listed never loses audio. A file in which
 // no frame is found stays as it is.
-void CutLeadingBytes(const QString& path);
+void cutLeadingBytes(const QString& path);
 
-void RemoveLyrics(const QString& path);
-void RemovePictures(const QString& path);
+void removeLyrics(const QString& path);
+void removePictures(const QString& path);
 
 // Cuts every tag behind the audio (APE, Lyrics3, MusicMatch) and keeps an ID3v1 tag as
 // the file's last 128 bytes.
-void RemoveNonID3Tags(const QString& path);
+void removeNonId3Tags(const QString& path);
 
 // Zeroes the padding inside the ID3v1.1 text fields and the byte before the track.
-void CleanFile(const QString& path);
+void cleanFile(const QString& path);

@@ -14,7 +14,7 @@
 // is) and the track is the number at the start of its text (0 to 255, else 0).
 // ID3v2.x: one rewrite of the tag; an empty text removes the field's frames, any other
 // replaces them. Nothing is written for an empty list.
-void WriteTagFields(const QString& path, TagSide side, const QList<PageFieldWrite>& writes);
+void writeTagFields(const QString& path, TagSide side, const QList<PageFieldWrite>& writes);
 
 // The writes for the fields of `fields`, in field order, with the texts of `texts`.
 QList<PageFieldWrite> selectedWrites(const PageFieldTexts& texts, const PageFieldSet& fields);

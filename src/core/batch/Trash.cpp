@@ -1,7 +1,7 @@
 #include "core/batch/Trash.h"
 
-#include "core/batch/StatusText.h"
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
+#include "core/base/StatusText.h"
 #include "core/io/RawFile.h"
 
 #include <QDir>
@@ -16,11 +16,11 @@
 static void checkTrashable(const QString& path) {
     struct stat st {};
     if (!hasMp3Extension(path))
-        throw CFileException(kCauseBadPath, EINVAL, path);
+        throw FileError(kCauseBadPath, EINVAL, path);
     if (::stat(path.toUtf8().constData(), &st) != 0)
-        throw CFileException::fromErrno(errno, path);
+        throw FileError::fromErrno(errno, path);
     if (!S_ISREG(st.st_mode))
-        throw CFileException(kCauseAccessDenied, EISDIR, path);
+        throw FileError(kCauseAccessDenied, EISDIR, path);
 }
 
 // QFile::moveToTrash renames the file into "files/" of the working folder when it cannot
@@ -30,27 +30,27 @@ static void ensureHomeTrash() {
                           QStringLiteral("/Trash");
     for (const char* sub : {"/files", "/info"}) {
         if (!QDir().mkpath(trash + QLatin1String(sub)))
-            throw CSystemError(errno ? errno : EACCES);
+            throw SystemError(errno ? errno : EACCES);
     }
     QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void MoveFileToTrash(const QString& path) {
+void moveFileToTrash(const QString& path) {
     checkTrashable(path);
     ensureHomeTrash();
     errno = 0;
     QString inTrash;
     if (!QFile::moveToTrash(path, &inTrash)) {
         const int err = errno;
-        throw CSystemError(err ? err : EACCES);
+        throw SystemError(err ? err : EACCES);
     }
     if (QFileInfo(inTrash).isRelative()) {
         QFile::rename(inTrash, path);
-        throw CSystemError(EACCES);
+        throw SystemError(EACCES);
     }
 }
 
-DeleteResult DeleteFilesToTrash(TrackStore& store, TrackList list, QList<qsizetype> rows,
+DeleteResult deleteFilesToTrash(TrackStore& store, TrackList list, QList<qsizetype> rows,
                                 const BatchHooks& hooks) {
     QList<qsizetype> trashed;
     BatchHooks walkHooks = hooks;
@@ -68,7 +68,7 @@ DeleteResult DeleteFilesToTrash(TrackStore& store, TrackList list, QList<qsizety
         if (hooks.fileDone)
             hooks.fileDone(report);
     };
-    const BatchJob job{QString(), [](BatchFile& file) { MoveFileToTrash(file.path); },
+    const BatchJob job{QString(), [](BatchFile& file) { moveFileToTrash(file.path); },
                        BatchAfter::Nothing};
 
     DeleteResult result{runBatch(store, list, std::move(rows), job, walkHooks), 0, QString()};

@@ -6,8 +6,8 @@
 
 // Moves one MP3 file to the desktop trash (freedesktop Trash), from where the user can
 // restore it. Never unlinks: where the trash cannot take the file, it stays and a
-// CSystemError (or a CFileException for a path that is not an MP3 file) is thrown.
-void MoveFileToTrash(const QString& path);
+// SystemError (or a FileError for a path that is not an MP3 file) is thrown.
+void moveFileToTrash(const QString& path);
 
 struct DeleteResult {
     BatchResult batch; // the per-file walk; its status line is replaced by the count below
@@ -19,5 +19,5 @@ struct DeleteResult {
 // the trash and drops the rows of those that went from both lists (their elements stay
 // until the next load). A file the trash refused keeps its rows and gets the failure in
 // its error entry.
-DeleteResult DeleteFilesToTrash(TrackStore& store, TrackList list, QList<qsizetype> rows,
+DeleteResult deleteFilesToTrash(TrackStore& store, TrackList list, QList<qsizetype> rows,
                                 const BatchHooks& hooks);

@@ -1,21 +1,21 @@
 #include "core/io/FileAttributes.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 
-void ClearAttributes(const QString& path) {
+void clearAttributes(const QString& path) {
     const QByteArray native = path.toUtf8();
     struct stat st {};
     if (::stat(native.constData(), &st) != 0)
-        throw CFileException::fromErrno(errno, path);
+        throw FileError::fromErrno(errno, path);
     // A folder (or FIFO, device) that carries an MP3 name is refused before anything
     // about it changes, as opening it would be.
     if (!S_ISREG(st.st_mode))
-        throw CFileException(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, path);
+        throw FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, path);
     if (st.st_mode & S_IWUSR)
         return;
     if (::chmod(native.constData(), (st.st_mode & 07777) | S_IWUSR) != 0)
-        throw CFileException::fromErrno(errno, path);
+        throw FileError::fromErrno(errno, path);
 }

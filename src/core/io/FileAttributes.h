@@ -3,6 +3,6 @@
 #include <QString>
 
 // Before a write: gives the owner write permission when it is missing; nothing else
-// about the file's permissions changes. Throws CFileException when the file cannot be
+// about the file's permissions changes. Throws FileError when the file cannot be
 // examined or changed, or is not a regular file (then nothing is changed).
-void ClearAttributes(const QString& path);
+void clearAttributes(const QString& path);

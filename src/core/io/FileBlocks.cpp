@@ -1,6 +1,6 @@
 #include "core/io/FileBlocks.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 
 #include <QFile>
 #include <algorithm>
@@ -52,16 +52,16 @@ DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
         m_fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
-        throw CFileException::fromErrno(errno, path);
+        throw FileError::fromErrno(errno, path);
     struct stat st {};
     if (::fstat(m_fd, &st) != 0) {
         const int err = errno;
         ::close(m_fd);
-        throw CFileException::fromErrno(err, path);
+        throw FileError::fromErrno(err, path);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(m_fd);
-        throw CFileException(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : EINVAL, path);
+        throw FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : EINVAL, path);
     }
     try {
         load(st.st_size);
@@ -83,7 +83,7 @@ void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw CFileException::fromErrno(errno, m_path);
+            throw FileError::fromErrno(errno, m_path);
         if (got == 0)
             break;
         done += got;

@@ -33,7 +33,7 @@ protected:
     FileBlocks() = default;
     // Reads the head and the tail once the size is known.
     void load(qint64 size);
-    // Up to n bytes at pos; throws CFileException on a read error.
+    // Up to n bytes at pos; throws FileError on a read error.
     virtual QByteArray readSource(qint64 pos, qint64 n) const = 0;
 
 private:
@@ -42,7 +42,7 @@ private:
     QByteArray m_tail; // empty when the head covers the tail
 };
 
-// A file's blocks read with one open and one fstat. Throws CFileException when the file
+// A file's blocks read with one open and one fstat. Throws FileError when the file
 // cannot be opened or read, or is not a regular file (a FIFO or device with an MP3 name
 // is refused rather than waited on).
 class DiskFileBlocks : public FileBlocks {

@@ -1,6 +1,6 @@
 #include "core/io/RawFile.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,20 +18,19 @@ RawFile::RawFile(const QString& path, Mode mode) : m_path(path) {
     if (m_fd < 0)
         fail(errno);
     // The destructor does not run when the constructor throws.
-    const auto closeAndThrow = [this](CFileException error) {
+    const auto closeAndThrow = [this](FileError error) {
         ::close(m_fd);
         m_fd = -1;
         throw error;
     };
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
-        closeAndThrow(CFileException::fromErrno(errno, m_path));
+        closeAndThrow(FileError::fromErrno(errno, m_path));
     if (!S_ISREG(st.st_mode))
-        closeAndThrow(
-            CFileException(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, m_path));
+        closeAndThrow(FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, m_path));
     const int status = ::fcntl(m_fd, F_GETFL);
     if (status < 0 || ::fcntl(m_fd, F_SETFL, status & ~O_NONBLOCK) != 0)
-        closeAndThrow(CFileException::fromErrno(errno, m_path));
+        closeAndThrow(FileError::fromErrno(errno, m_path));
 }
 
 RawFile::~RawFile() {
@@ -39,7 +38,9 @@ RawFile::~RawFile() {
         ::close(m_fd);
 }
 
-void RawFile::fail(int err) const { throw CFileException::fromErrno(err, m_path); }
+void RawFile::fail(int err) const {
+    throw FileError::fromErrno(err, m_path);
+}
 
 qint64 RawFile::size() const {
     struct stat st {};
@@ -51,7 +52,7 @@ qint64 RawFile::size() const {
 qint64 RawFile::positionFromEnd(qint64 offset) const {
     const qint64 pos = size() + offset;
     if (pos < 0)
-        throw CFileException(kCauseBadSeek, EINVAL, m_path);
+        throw FileError(kCauseBadSeek, EINVAL, m_path);
     return pos;
 }
 
@@ -76,7 +77,7 @@ QByteArray RawFile::readUpTo(qint64 pos, qint64 n) const {
 QByteArray RawFile::readAt(qint64 pos, qint64 n) const {
     QByteArray bytes = readUpTo(pos, n);
     if (bytes.size() != n)
-        throw CFileException(kCauseEndOfFile, -1, m_path);
+        throw FileError(kCauseEndOfFile, -1, m_path);
     return bytes;
 }
 

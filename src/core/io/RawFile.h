@@ -4,7 +4,7 @@
 #include <QString>
 
 // A file opened by path for positioned reads and writes. Every failure throws a
-// CFileException with the cause behind it; the descriptor is closed on destruction.
+// FileError with the cause behind it; the descriptor is closed on destruction.
 class RawFile {
 public:
     enum class Mode { Read, ReadWrite };

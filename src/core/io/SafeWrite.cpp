@@ -1,9 +1,8 @@
 #include "core/io/SafeWrite.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -15,7 +14,7 @@ namespace {
 constexpr qint64 kCopyBlock = 1 << 20;
 
 [[noreturn]] void fail(int err, const QString& path) {
-    throw CFileException::fromErrno(err, path);
+    throw FileError::fromErrno(err, path);
 }
 
 // The file that is really replaced: a symbolic link stays a link to the new contents.
@@ -81,7 +80,7 @@ public:
             if (done < 0)
                 fail(errno, m_target);
             if (done == 0)
-                throw CFileException(kCauseEndOfFile, -1, m_target);
+                throw FileError(kCauseEndOfFile, -1, m_target);
             length -= done;
         }
     }
@@ -116,7 +115,7 @@ private:
             if (got < 0)
                 fail(errno, m_target);
             if (got == 0)
-                throw CFileException(kCauseEndOfFile, -1, m_target);
+                throw FileError(kCauseEndOfFile, -1, m_target);
             writeAll(m_fd, block.constData(), got, m_target);
             in += got;
             length -= got;
@@ -149,7 +148,7 @@ public:
         if (::fstat(m_fd, &m_status) != 0)
             fail(errno, target);
         if (!S_ISREG(m_status.st_mode))
-            throw CFileException(kCauseAccessDenied, EINVAL, target);
+            throw FileError(kCauseAccessDenied, EINVAL, target);
     }
     ~SourceFile() { ::close(m_fd); }
     SourceFile(const SourceFile&) = delete;
@@ -178,7 +177,7 @@ void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray
     const SourceFile source(target);
     const qint64 size = source.status().st_size;
     if (oldLength < 0 || oldLength > size)
-        throw CFileException(kCauseBadSeek, EINVAL, path);
+        throw FileError(kCauseBadSeek, EINVAL, path);
     Replacement replacement(target, source.status());
     replacement.write(lead);
     replacement.copyFrom(source.descriptor(), oldLength, size - oldLength);
@@ -190,7 +189,7 @@ void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArr
     const SourceFile source(target);
     const qint64 size = source.status().st_size;
     if (keptLength < 0 || keptLength > size)
-        throw CFileException(kCauseBadSeek, EINVAL, path);
+        throw FileError(kCauseBadSeek, EINVAL, path);
     Replacement replacement(target, source.status());
     replacement.copyFrom(source.descriptor(), 0, keptLength);
     replacement.write(tail);

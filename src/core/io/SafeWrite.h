@@ -7,7 +7,7 @@
 // the new one: the new contents go to a temporary file in the same folder, are flushed
 // to disk, get the old file's permissions (and owner, where allowed) and are renamed
 // over the old file in one step. A symbolic link is followed and its target replaced.
-// Every failure throws a CFileException and leaves the old file as it was.
+// Every failure throws a FileError and leaves the old file as it was.
 
 // Replaces the whole contents of the file.
 void replaceFileContents(const QString& path, const QByteArray& contents);

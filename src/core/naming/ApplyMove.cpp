@@ -1,4 +1,4 @@
-#include "core/naming/ErrorStatus.h"
+#include "core/base/ErrorStatus.h"
 #include "core/naming/FileMove.h"
 #include "core/naming/NamingSteps.h"
 #include "core/naming/PathText.h"
@@ -30,7 +30,7 @@ QStringList createFolders(const QStringList& folders) {
         } else if (errno != EEXIST) {
             const int err = errno;
             removeFolders(created);
-            throw CSystemError(err);
+            throw SystemError(err);
         }
     }
     return created;
@@ -65,10 +65,10 @@ QStringList missingFolders(const PlannedMove& plan) {
 
 QString applyMove(const PlannedMove& plan) {
     if (plan.target.isEmpty())
-        throw CSystemError(ENOENT);
+        throw SystemError(ENOENT);
     if (!plan.changesPath()) {
         if (const int err = statError(plan.source); err != 0)
-            throw CSystemError(err);
+            throw SystemError(err);
         return plan.source;
     }
     const QStringList created = createFolders(plan.folders);

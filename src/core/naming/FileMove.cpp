@@ -1,6 +1,6 @@
 #include "core/naming/FileMove.h"
 
-#include "core/naming/ErrorStatus.h"
+#include "core/base/ErrorStatus.h"
 
 #include <QByteArray>
 #include <cerrno>
@@ -12,7 +12,7 @@
 namespace {
 
 [[noreturn]] void failWith(int err) {
-    throw CSystemError(err);
+    throw SystemError(err);
 }
 
 class FileDescriptor {
@@ -102,7 +102,7 @@ void fillCopy(int in, const struct stat& st, FileDescriptor& out) {
 
 } // namespace
 
-namespace filemove_detail {
+namespace fileMoveDetail {
 
 void moveByCopy(const QString& source, const QString& target) {
     const QByteArray from = source.toUtf8();
@@ -148,7 +148,7 @@ void moveByLink(const QString& source, const QString& target) {
     }
 }
 
-} // namespace filemove_detail
+} // namespace fileMoveDetail
 
 void moveFileNoReplace(const QString& source, const QString& target) {
     const QByteArray from = source.toUtf8();
@@ -157,8 +157,8 @@ void moveFileNoReplace(const QString& source, const QString& target) {
         return;
     const int err = errno;
     if (err == EXDEV)
-        return filemove_detail::moveByCopy(source, target);
+        return fileMoveDetail::moveByCopy(source, target);
     if (noReplaceUnsupported(err))
-        return filemove_detail::moveByLink(source, target);
+        return fileMoveDetail::moveByLink(source, target);
     failWith(err);
 }

@@ -5,15 +5,15 @@
 // Moves a file to a path that must not exist yet. An existing file is never replaced,
 // also not one that another process creates at the same moment. Across file systems
 // the file is copied, the copy synced, and only then the source removed. Any failure
-// throws CSystemError with the errno behind it (EEXIST when the target exists) and
+// throws SystemError with the errno behind it (EEXIST when the target exists) and
 // leaves the source where it was.
 void moveFileNoReplace(const QString& source, const QString& target);
 
 // The fallbacks of moveFileNoReplace, open to tests that cannot reach them through a
 // file system of their own.
-namespace filemove_detail {
+namespace fileMoveDetail {
 // For file systems without an atomic no-replace rename: a hard link, then unlink.
 void moveByLink(const QString& source, const QString& target);
 // A copy created exclusively, with mode and times, synced, then the source removed.
 void moveByCopy(const QString& source, const QString& target);
-} // namespace filemove_detail
+} // namespace fileMoveDetail

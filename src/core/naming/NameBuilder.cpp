@@ -3,6 +3,7 @@
 #include "core/naming/NameText.h"
 #include "core/naming/NamingMessages.h"
 #include "core/naming/TagPlaceholders.h"
+#include "core/text/LeadingNumber.h"
 
 namespace {
 
@@ -15,21 +16,21 @@ NameFields commonFields(const Record& record, TagVersion version, bool hasTag) {
     NameFields f;
     f.version = version;
     f.hasTag = hasTag;
-    f.artist = trimmedEnd(record.strArtist);
-    f.title = trimmedEnd(record.strTitle);
-    f.album = trimmedEnd(record.strAlbum);
-    f.year = trimmedEnd(record.strYear);
-    f.comment = trimmedEnd(record.strComment);
-    f.track = record.strTrack;
-    f.genre = record.strGenre;
+    f.artist = trimmedEnd(record.artist);
+    f.title = trimmedEnd(record.title);
+    f.album = trimmedEnd(record.album);
+    f.year = trimmedEnd(record.year);
+    f.comment = trimmedEnd(record.comment);
+    f.track = record.track;
+    f.genre = record.genre;
     return f;
 }
 
 QString withLeadZero(int number, const QString& text, const RenameOptions& options) {
     if (number < 10)
-        return options.strLeadZero1 + text;
+        return options.leadZero1 + text;
     if (number < 100)
-        return options.strLeadZero2 + text;
+        return options.leadZero2 + text;
     return text;
 }
 
@@ -37,13 +38,13 @@ QString withLeadZero(int number, const QString& text, const RenameOptions& optio
 // stands. ID3v2.x tracks are texts: any text counts, and with prefixes on only the
 // leading number is kept (a "/total" is dropped).
 QString trackText(const NameFields& f, const RenameOptions& options) {
-    const int number = leadingNumber(f.track);
+    const int number = leadingInt(f.track);
     if (f.version == TagVersion::V1) {
         if (number == 0)
             return {};
-        return options.bUseLZero ? withLeadZero(number, f.track, options) : f.track;
+        return options.leadZeros ? withLeadZero(number, f.track, options) : f.track;
     }
-    if (f.track.isEmpty() || !options.bUseLZero)
+    if (f.track.isEmpty() || !options.leadZeros)
         return f.track;
     return withLeadZero(number, QString::number(number), options);
 }
@@ -78,52 +79,52 @@ QString placeholderValue(int code, const NameFields& f, const RenameOptions& opt
 
 // Prefix, the fields with their separators, and suffix, cut to the name limits with
 // trailing white space removed; empty when no placeholder gave text.
-QString joinFields(const CParsedFormat& format, const NameFields& f, const RenameOptions& options,
+QString joinFields(const FilenameFormat& format, const NameFields& f, const RenameOptions& options,
                    NameKind kind, qsizetype maxBytes, INotifier& notifier) {
     if (!f.hasTag)
         return {};
     QString name;
-    for (qsizetype i = 0; i < format.m_lstTags.size(); ++i) {
-        const QString& tag = format.m_lstTags[i];
+    for (qsizetype i = 0; i < format.m_tags.size(); ++i) {
+        const QString& tag = format.m_tags[i];
         if (tag.isEmpty())
             continue;
         const QString value = placeholderValue(tagCode(tag), f, options, kind, notifier);
         if (value.isEmpty())
             continue;
         name += value;
-        if (i < format.m_lstSeparators.size() && i + 1 < format.m_lstTags.size())
-            name += format.m_lstSeparators[i];
+        if (i < format.m_separators.size() && i + 1 < format.m_tags.size())
+            name += format.m_separators[i];
     }
     if (name.isEmpty())
         return {};
-    name = format.m_strPrefix + name + format.m_strSuffix;
+    name = format.m_prefix + name + format.m_suffix;
     return trimmedEnd(cutToFit(name, kMaxNameChars, maxBytes));
 }
 
 } // namespace
 
-NameFields nameFieldsOf(const structID3v11& record) {
-    return commonFields(record, TagVersion::V1, record.bNoTag == 0);
+NameFields nameFieldsOf(const Id3v1Record& record) {
+    return commonFields(record, TagVersion::V1, record.noTag == 0);
 }
 
-NameFields nameFieldsOf(const structID3v2x& record) {
-    NameFields f = commonFields(record, TagVersion::V2, record.bNoV2Tag == 0);
+NameFields nameFieldsOf(const Id3v2Record& record) {
+    NameFields f = commonFields(record, TagVersion::V2, record.noTag == 0);
     f.track = trimmedEnd(f.track);
     return f;
 }
 
-QString buildFileName(const CParsedFormat& format, const NameFields& fields,
+QString buildFileName(const FilenameFormat& format, const NameFields& fields,
                       const RenameOptions& options, INotifier& notifier) {
     const QString base = joinFields(format, fields, options, NameKind::File,
                                     kMaxNameBytes - kExtension.size(), notifier);
     return base.isEmpty() ? QString() : base + kExtension;
 }
 
-QString buildFolderName(const CParsedFormat& level, const NameFields& fields,
+QString buildFolderName(const FilenameFormat& level, const NameFields& fields,
                         const RenameOptions& options, INotifier& notifier) {
-    if (!level.m_strLiteral.isEmpty())
-        return level.m_strLiteral;
-    const QString name = CleanFileName(
+    if (!level.m_literal.isEmpty())
+        return level.m_literal;
+    const QString name = cleanFileName(
         joinFields(level, fields, options, NameKind::Folder, kMaxNameBytes, notifier));
     return isDotsOnly(name) ? QString() : name;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/naming/FilenameFormat.h"
 #include "core/naming/Notifier.h"
-#include "core/naming/ParsedFormat.h"
 #include "core/settings/Settings.h"
 #include "core/tags/TrackRecords.h"
 
@@ -19,16 +19,16 @@ struct NameFields {
 
 // The record's fields as names use them: trailing white space removed from title,
 // artist, album, year and comment (and from the ID3v2.x track).
-NameFields nameFieldsOf(const structID3v11& record);
-NameFields nameFieldsOf(const structID3v2x& record);
+NameFields nameFieldsOf(const Id3v1Record& record);
+NameFields nameFieldsOf(const Id3v2Record& record);
 
 // "<base>.mp3" built from the format, or empty when the record has no tag or no
 // placeholder gave any text. Not yet cleaned of illegal characters.
-QString buildFileName(const CParsedFormat& format, const NameFields& fields,
+QString buildFileName(const FilenameFormat& format, const NameFields& fields,
                       const RenameOptions& options, INotifier& notifier);
 
 // The folder name of one directory level: a literal level's own name, otherwise the
 // cleaned name built from the fields; empty when nothing usable is left (dots only
 // included), so such a level adds no folder.
-QString buildFolderName(const CParsedFormat& level, const NameFields& fields,
+QString buildFolderName(const FilenameFormat& level, const NameFields& fields,
                         const RenameOptions& options, INotifier& notifier);

@@ -37,27 +37,7 @@ QString trimmedBoth(QString text) {
     return trimmedStart(trimmedEnd(std::move(text)));
 }
 
-int leadingNumber(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && isNameSpace(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
-    qint64 value = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (text[i].unicode() - '0');
-        if (value > std::numeric_limits<int>::max()) {
-            value = std::numeric_limits<int>::max();
-            break;
-        }
-    }
-    return int(negative ? -value : value);
-}
-
-QString CleanFileName(const QString& name) {
+QString cleanFileName(const QString& name) {
     QString out;
     out.reserve(name.size());
     for (QChar c : name) {

@@ -15,13 +15,9 @@ QString trimmedEnd(QString text);
 QString trimmedStart(QString text);
 QString trimmedBoth(QString text);
 
-// The decimal number at the start of a text: leading white space and a sign allowed,
-// 0 when there is no number; clamped to the int range.
-int leadingNumber(const QString& text);
-
 // The text without the characters that a file name cannot hold (the nine illegal name
 // characters and control characters), trimmed at both ends. No `/` survives.
-QString CleanFileName(const QString& name);
+QString cleanFileName(const QString& name);
 
 // True for a non-empty text made of dots only ("." and ".." would leave the folder).
 bool isDotsOnly(const QString& text);

@@ -1,8 +1,8 @@
 #include "core/naming/NamingSteps.h"
 
+#include "core/base/ErrorStatus.h"
 #include "core/io/FileAttributes.h"
 #include "core/io/RawFile.h"
-#include "core/naming/ErrorStatus.h"
 #include "core/naming/NameText.h"
 #include "core/naming/PathText.h"
 #include "core/text/CorrectCase.h"
@@ -19,41 +19,41 @@ constexpr qsizetype kExtensionSize = 4; // ".mp3"
 // Only absolute paths of MP3 files are ever renamed or moved.
 void requireMp3Path(const QString& path) {
     if (!path.startsWith(kSlash) || !hasMp3Extension(path))
-        throw CSystemError(EINVAL);
+        throw SystemError(EINVAL);
 }
 
 bool isUsableBase(const QString& base) {
     return !base.isEmpty() && !isDotsOnly(base);
 }
 
-QString builtFileName(const cfid3lib& engine, const structID3v11& record,
+QString builtFileName(const NamingEngine& engine, const Id3v1Record& record,
                       const RenameOptions& options) {
-    return engine.BuildFileNameV1(record, options);
+    return engine.buildFileNameV1(record, options);
 }
-QString builtFileName(const cfid3lib& engine, const structID3v2x& record,
+QString builtFileName(const NamingEngine& engine, const Id3v2Record& record,
                       const RenameOptions& options) {
-    return engine.BuildFileNameV2(record, options);
+    return engine.buildFileNameV2(record, options);
 }
 
-QStringList builtChain(const cfid3lib& engine, const structID3v11& record, const QString& path,
+QStringList builtChain(const NamingEngine& engine, const Id3v1Record& record, const QString& path,
                        const RenameOptions& options) {
     QStringList chain;
-    engine.BuildFolderChainV1(chain, engine.m_dirFormat, record, path, options);
+    engine.buildFolderChainV1(chain, engine.m_dirFormat, record, path, options);
     return chain;
 }
-QStringList builtChain(const cfid3lib& engine, const structID3v2x& record, const QString& path,
+QStringList builtChain(const NamingEngine& engine, const Id3v2Record& record, const QString& path,
                        const RenameOptions& options) {
     QStringList chain;
-    engine.BuildFolderChainV2(chain, engine.m_dirFormat, record, path, options);
+    engine.buildFolderChainV2(chain, engine.m_dirFormat, record, path, options);
     return chain;
 }
 
-QString appendixOf(const structszMpgHeader& mpeg, const RenameOptions& options) {
+QString appendixOf(const MpegRecord& mpeg, const RenameOptions& options) {
     QString appendix;
-    if (options.bAppendBit)
-        appendix += QStringLiteral(" - ") + mpeg.strBitrate;
-    if (options.bAppendMode)
-        appendix += QStringLiteral(" - ") + mpeg.strMode;
+    if (options.appendBitrate)
+        appendix += QStringLiteral(" - ") + mpeg.bitrate;
+    if (options.appendMode)
+        appendix += QStringLiteral(" - ") + mpeg.mode;
     return appendix;
 }
 
@@ -66,14 +66,14 @@ QString finishedFileName(const QString& built, const QString& appendix) {
         const qsizetype room = kMaxNameBytes - kExtensionSize - appendix.toUtf8().size();
         base = trimmedEnd(cutToFit(base, kAnyLength, qMax<qsizetype>(room, 0))) + appendix;
     }
-    base = CleanFileName(base + extension).chopped(kExtensionSize);
+    base = cleanFileName(base + extension).chopped(kExtensionSize);
     base = trimmedEnd(cutToFit(base, kAnyLength, kMaxNameBytes - kExtensionSize));
     return isUsableBase(base) ? base + extension : QString();
 }
 
 template <typename Record>
-PlannedMove planRename(const QString& path, const Record& record, const structszMpgHeader& mpeg,
-                       const cfid3lib& engine, const RenameOptions& options) {
+PlannedMove planRename(const QString& path, const Record& record, const MpegRecord& mpeg,
+                       const NamingEngine& engine, const RenameOptions& options) {
     requireMp3Path(path);
     PlannedMove plan;
     plan.source = path;
@@ -86,7 +86,7 @@ PlannedMove planRename(const QString& path, const Record& record, const structsz
 }
 
 template <typename Record>
-PlannedMove planMove(const QString& path, const Record& record, const cfid3lib& engine,
+PlannedMove planMove(const QString& path, const Record& record, const NamingEngine& engine,
                      const RenameOptions& options) {
     requireMp3Path(path);
     const QStringList chain = builtChain(engine, record, path, options);
@@ -106,55 +106,53 @@ PlannedMove planMove(const QString& path, const Record& record, const cfid3lib& 
 
 } // namespace
 
-PlannedMove PlanRenameByFormat(const QString& path, const structID3v11& record,
-                               const structszMpgHeader& mpeg, const cfid3lib& engine,
+PlannedMove planRenameByFormat(const QString& path, const Id3v1Record& record,
+                               const MpegRecord& mpeg, const NamingEngine& engine,
                                const RenameOptions& options) {
     return planRename(path, record, mpeg, engine, options);
 }
 
-PlannedMove PlanRenameByFormat(const QString& path, const structID3v2x& record,
-                               const structszMpgHeader& mpeg, const cfid3lib& engine,
+PlannedMove planRenameByFormat(const QString& path, const Id3v2Record& record,
+                               const MpegRecord& mpeg, const NamingEngine& engine,
                                const RenameOptions& options) {
     return planRename(path, record, mpeg, engine, options);
 }
 
-QString RenameFileByFormat(const QString& path, const structID3v11& record,
-                           const structszMpgHeader& mpeg, const cfid3lib& engine,
-                           const RenameOptions& options) {
+QString renameFileByFormat(const QString& path, const Id3v1Record& record, const MpegRecord& mpeg,
+                           const NamingEngine& engine, const RenameOptions& options) {
     const PlannedMove plan = planRename(path, record, mpeg, engine, options);
-    ClearAttributes(path);
+    clearAttributes(path);
     return applyMove(plan);
 }
 
-QString RenameFileByFormat(const QString& path, const structID3v2x& record,
-                           const structszMpgHeader& mpeg, const cfid3lib& engine,
-                           const RenameOptions& options) {
+QString renameFileByFormat(const QString& path, const Id3v2Record& record, const MpegRecord& mpeg,
+                           const NamingEngine& engine, const RenameOptions& options) {
     const PlannedMove plan = planRename(path, record, mpeg, engine, options);
-    ClearAttributes(path);
+    clearAttributes(path);
     return applyMove(plan);
 }
 
-PlannedMove PlanMoveByDirFormat(const QString& path, const structID3v11& record,
-                                const cfid3lib& engine, const RenameOptions& options) {
+PlannedMove planMoveByDirFormat(const QString& path, const Id3v1Record& record,
+                                const NamingEngine& engine, const RenameOptions& options) {
     return planMove(path, record, engine, options);
 }
 
-PlannedMove PlanMoveByDirFormat(const QString& path, const structID3v2x& record,
-                                const cfid3lib& engine, const RenameOptions& options) {
+PlannedMove planMoveByDirFormat(const QString& path, const Id3v2Record& record,
+                                const NamingEngine& engine, const RenameOptions& options) {
     return planMove(path, record, engine, options);
 }
 
-QString MoveByDirFormat(const QString& path, const structID3v11& record, const cfid3lib& engine,
+QString moveByDirFormat(const QString& path, const Id3v1Record& record, const NamingEngine& engine,
                         const RenameOptions& options) {
     return applyMove(planMove(path, record, engine, options));
 }
 
-QString MoveByDirFormat(const QString& path, const structID3v2x& record, const cfid3lib& engine,
+QString moveByDirFormat(const QString& path, const Id3v2Record& record, const NamingEngine& engine,
                         const RenameOptions& options) {
     return applyMove(planMove(path, record, engine, options));
 }
 
-PlannedMove PlanCleanOneFileName(const QString& path, const CaseCorrector& correctCase) {
+PlannedMove planCleanOneFileName(const QString& path, const CaseCorrector& correctCase) {
     requireMp3Path(path);
     const QString fileName = fileNameOf(path);
     QString base = correctCase(fileName.chopped(kExtensionSize));
@@ -169,24 +167,24 @@ PlannedMove PlanCleanOneFileName(const QString& path, const CaseCorrector& corre
     return plan;
 }
 
-QString CleanOneFileName(const QString& path, const CaseCorrector& correctCase) {
-    const PlannedMove plan = PlanCleanOneFileName(path, correctCase);
-    ClearAttributes(path);
+QString cleanOneFileName(const QString& path, const CaseCorrector& correctCase) {
+    const PlannedMove plan = planCleanOneFileName(path, correctCase);
+    clearAttributes(path);
     return applyMove(plan);
 }
 
 namespace {
 
 CaseCorrector correctorOf(const CaseWordLists& lists) {
-    return [&lists](const QString& text) { return CorrectCase(text, lists); };
+    return [&lists](const QString& text) { return correctCase(text, lists); };
 }
 
 } // namespace
 
-PlannedMove PlanCleanOneFileName(const QString& path, const CaseWordLists& lists) {
-    return PlanCleanOneFileName(path, correctorOf(lists));
+PlannedMove planCleanOneFileName(const QString& path, const CaseWordLists& lists) {
+    return planCleanOneFileName(path, correctorOf(lists));
 }
 
-QString CleanOneFileName(const QString& path, const CaseWordLists& lists) {
-    return CleanOneFileName(path, correctorOf(lists));
+QString cleanOneFileName(const QString& path, const CaseWordLists& lists) {
+    return cleanOneFileName(path, correctorOf(lists));
 }

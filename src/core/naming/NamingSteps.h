@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/naming/cfid3lib.h"
+#include "core/naming/NamingEngine.h"
 #include "core/settings/Settings.h"
 #include "core/tags/TrackRecords.h"
 #include "core/text/CaseWordLists.h"
@@ -29,45 +29,43 @@ QStringList missingFolders(const PlannedMove& plan);
 
 // Creates the missing folders, moves the file without replacing anything, and removes
 // the folders the move left empty below the chain's root. Returns the new path (the old
-// one when the plan does not change it). Throws CSystemError with errno on failure,
+// one when the plan does not change it). Throws SystemError with errno on failure,
 // ENOENT when the plan has no target; the file then stays where it was and folders
 // created for it are removed again.
 QString applyMove(const PlannedMove& plan);
 
 // Rename Files with "Use Filename Format": the name built from the record by the
 // engine's m_fileFormat, with bitrate and mode appended when asked, in the same folder.
-PlannedMove PlanRenameByFormat(const QString& path, const structID3v11& record,
-                               const structszMpgHeader& mpeg, const cfid3lib& engine,
+PlannedMove planRenameByFormat(const QString& path, const Id3v1Record& record,
+                               const MpegRecord& mpeg, const NamingEngine& engine,
                                const RenameOptions& options);
-PlannedMove PlanRenameByFormat(const QString& path, const structID3v2x& record,
-                               const structszMpgHeader& mpeg, const cfid3lib& engine,
+PlannedMove planRenameByFormat(const QString& path, const Id3v2Record& record,
+                               const MpegRecord& mpeg, const NamingEngine& engine,
                                const RenameOptions& options);
 // Gives the owner write permission (as before every change), then applies the plan.
-QString RenameFileByFormat(const QString& path, const structID3v11& record,
-                           const structszMpgHeader& mpeg, const cfid3lib& engine,
-                           const RenameOptions& options);
-QString RenameFileByFormat(const QString& path, const structID3v2x& record,
-                           const structszMpgHeader& mpeg, const cfid3lib& engine,
-                           const RenameOptions& options);
+QString renameFileByFormat(const QString& path, const Id3v1Record& record, const MpegRecord& mpeg,
+                           const NamingEngine& engine, const RenameOptions& options);
+QString renameFileByFormat(const QString& path, const Id3v2Record& record, const MpegRecord& mpeg,
+                           const NamingEngine& engine, const RenameOptions& options);
 
 // Create Directory, and the directory step of Rename Files: the file moved into the
 // folder chain that the engine's m_dirFormat builds from the record. Create Directory
-// calls ClearAttributes on the file before this step; Rename Files does not.
-PlannedMove PlanMoveByDirFormat(const QString& path, const structID3v11& record,
-                                const cfid3lib& engine, const RenameOptions& options);
-PlannedMove PlanMoveByDirFormat(const QString& path, const structID3v2x& record,
-                                const cfid3lib& engine, const RenameOptions& options);
-QString MoveByDirFormat(const QString& path, const structID3v11& record, const cfid3lib& engine,
+// calls clearAttributes on the file before this step; Rename Files does not.
+PlannedMove planMoveByDirFormat(const QString& path, const Id3v1Record& record,
+                                const NamingEngine& engine, const RenameOptions& options);
+PlannedMove planMoveByDirFormat(const QString& path, const Id3v2Record& record,
+                                const NamingEngine& engine, const RenameOptions& options);
+QString moveByDirFormat(const QString& path, const Id3v1Record& record, const NamingEngine& engine,
                         const RenameOptions& options);
-QString MoveByDirFormat(const QString& path, const structID3v2x& record, const cfid3lib& engine,
+QString moveByDirFormat(const QString& path, const Id3v2Record& record, const NamingEngine& engine,
                         const RenameOptions& options);
 
 // Clean Filenames: the base name put through case correction, the extension in lower
 // case. A corrected name that is empty or dots only keeps the file's name.
 using CaseCorrector = std::function<QString(const QString&)>;
-PlannedMove PlanCleanOneFileName(const QString& path, const CaseCorrector& correctCase);
+PlannedMove planCleanOneFileName(const QString& path, const CaseCorrector& correctCase);
 // Gives the owner write permission, then applies the plan.
-QString CleanOneFileName(const QString& path, const CaseCorrector& correctCase);
+QString cleanOneFileName(const QString& path, const CaseCorrector& correctCase);
 // The same with the case correction of tag fields, steered by the user's word lists.
-PlannedMove PlanCleanOneFileName(const QString& path, const CaseWordLists& lists);
-QString CleanOneFileName(const QString& path, const CaseWordLists& lists);
+PlannedMove planCleanOneFileName(const QString& path, const CaseWordLists& lists);
+QString cleanOneFileName(const QString& path, const CaseWordLists& lists);

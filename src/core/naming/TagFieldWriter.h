@@ -14,7 +14,7 @@ struct FieldWrite {
 };
 
 // Writes values split out of names into one file's tag, in the order given. Throws the
-// file's error (CFileException) when the file cannot be written.
+// file's error (FileError) when the file cannot be written.
 class ITagFieldWriter {
 public:
     virtual ~ITagFieldWriter() = default;

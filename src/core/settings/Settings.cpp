@@ -14,12 +14,12 @@ constexpr int kMaxStoredFormats = 1000;
 // is written in), so every key that is read is also written.
 template <class Values, class Visitor> void visitSettings(Values& v, Visitor& visit) {
     visit.section("Version 1.2");
-    visit("flags", v.m_placement.nFlags);
-    visit("showCmd", v.m_placement.nShowCmd);
-    visit("x1", v.m_placement.nLeft);
-    visit("y1", v.m_placement.nTop);
-    visit("x2", v.m_placement.nRight);
-    visit("y2", v.m_placement.nBottom);
+    visit("flags", v.m_placement.flags);
+    visit("showCmd", v.m_placement.showCmd);
+    visit("x1", v.m_placement.left);
+    visit("y1", v.m_placement.top);
+    visit("x2", v.m_placement.right);
+    visit("y2", v.m_placement.bottom);
 
     visit.section("ID3v1ColOrder");
     visit("ColOrder", v.m_v1Layout.order);
@@ -31,68 +31,68 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("ColWidth", v.m_v2Layout.widths);
 
     visit.section("OpenDlg");
-    visit("InitialPath", v.m_strCurrentFolder);
-    visit("Recursesubdir", v.m_bRecurse);
-    visit("InitialPicPath", v.m_strPicFolder);
-    visit("nFilterIndex", v.m_nFilterIndex);
+    visit("InitialPath", v.m_currentFolder);
+    visit("Recursesubdir", v.m_recurse);
+    visit("InitialPicPath", v.m_picFolder);
+    visit("nFilterIndex", v.m_filterIndex);
 
     visit.section("CurrentTab");
-    visit("nTab", v.m_nCurrentTab);
+    visit("nTab", v.m_currentTab);
 
     visit.section("CustomFormat");
-    visit("CFChk", v.m_fileFormats.bUse);
-    visit("FilenameFormat", v.m_fileFormats.strCurrent);
-    visit.storedFormats("FFlistcount", "FF", v.m_fileFormats.lstStored);
-    visit("bUseLZero", v.m_rename.bUseLZero);
-    visit("leadzero1", v.m_rename.strLeadZero1);
-    visit("leadzero2", v.m_rename.strLeadZero2);
-    visit("bappendbit", v.m_rename.bAppendBit);
-    visit("bappendmode", v.m_rename.bAppendMode);
-    visit("DFChk", v.m_dirFormats.bUse);
-    visit("DirFormat", v.m_dirFormats.strCurrent);
-    visit.storedFormats("DFlistcount", "DF", v.m_dirFormats.lstStored);
+    visit("CFChk", v.m_fileFormats.inUse);
+    visit("FilenameFormat", v.m_fileFormats.current);
+    visit.storedFormats("FFlistcount", "FF", v.m_fileFormats.stored);
+    visit("bUseLZero", v.m_rename.leadZeros);
+    visit("leadzero1", v.m_rename.leadZero1);
+    visit("leadzero2", v.m_rename.leadZero2);
+    visit("bappendbit", v.m_rename.appendBitrate);
+    visit("bappendmode", v.m_rename.appendMode);
+    visit("DFChk", v.m_dirFormats.inUse);
+    visit("DirFormat", v.m_dirFormats.current);
+    visit.storedFormats("DFlistcount", "DF", v.m_dirFormats.stored);
 
     visit.section("TagBoxes");
     for (auto [boxes, digit] : {std::pair{&v.m_v1TagBoxes, "1"}, std::pair{&v.m_v2TagBoxes, "2"}}) {
         const QString n = QString::fromLatin1(digit);
-        visit(QStringLiteral("Artist") + n, boxes->bArtist);
-        visit(QStringLiteral("Title") + n, boxes->bTitle);
-        visit(QStringLiteral("Album") + n, boxes->bAlbum);
-        visit(QStringLiteral("Year") + n, boxes->bYear);
-        visit(QStringLiteral("Comment") + n, boxes->bComment);
-        visit(QStringLiteral("Genre") + n, boxes->bGenre);
-        visit(QStringLiteral("Track") + n, boxes->bTrack);
+        visit(QStringLiteral("Artist") + n, boxes->artist);
+        visit(QStringLiteral("Title") + n, boxes->title);
+        visit(QStringLiteral("Album") + n, boxes->album);
+        visit(QStringLiteral("Year") + n, boxes->year);
+        visit(QStringLiteral("Comment") + n, boxes->comment);
+        visit(QStringLiteral("Genre") + n, boxes->genre);
+        visit(QStringLiteral("Track") + n, boxes->track);
     }
 
     visit.section("Preferences");
-    visit.exportOptions("ID3v1", v.m_v1Export, kV1ColumnCount);
-    visit.exportOptions("ID3v2", v.m_v2Export, kV2ColumnCount);
-    visit("bTime", v.m_bPreserveTime);
-    visit("bAutoLoad", v.m_bAutoLoad);
-    visit("casesymbols", v.m_caseWords.strCaseSymbols);
-    visit("prefixwords", v.m_caseWords.strPrefixWords);
-    visit("upperwords", v.m_caseWords.strUpperWords);
-    visit("lowerwords", v.m_caseWords.strLowerWords);
-    visit("crv1FClr", v.m_v1Colors.crEven);
-    visit("crv1FTxtClr", v.m_v1Colors.crEvenText);
-    visit("crv1NoTagClr", v.m_v1Colors.crNoTag);
-    visit("crv1NoTagTxtClr", v.m_v1Colors.crNoTagText);
-    visit("crv2NoTagTxtClr", v.m_v2Colors.crNoTagText);
-    visit("crv2NoTagClr", v.m_v2Colors.crNoTag);
-    visit("crv2FTxtClr", v.m_v2Colors.crEvenText);
-    visit("crv2FClr", v.m_v2Colors.crEven);
-    visit("bpromptcopy", v.m_bPromptCopy);
+    visit.exportOptions("ID3v1", v.m_v1Export, Id3v1Column::Count);
+    visit.exportOptions("ID3v2", v.m_v2Export, Id3v2Column::Count);
+    visit("bTime", v.m_preserveTime);
+    visit("bAutoLoad", v.m_autoLoad);
+    visit("casesymbols", v.m_caseWords.caseSymbols);
+    visit("prefixwords", v.m_caseWords.prefixWords);
+    visit("upperwords", v.m_caseWords.upperWords);
+    visit("lowerwords", v.m_caseWords.lowerWords);
+    visit("crv1FClr", v.m_v1Colors.evenBackground);
+    visit("crv1FTxtClr", v.m_v1Colors.evenText);
+    visit("crv1NoTagClr", v.m_v1Colors.noTagBackground);
+    visit("crv1NoTagTxtClr", v.m_v1Colors.noTagText);
+    visit("crv2NoTagTxtClr", v.m_v2Colors.noTagText);
+    visit("crv2NoTagClr", v.m_v2Colors.noTagBackground);
+    visit("crv2FTxtClr", v.m_v2Colors.evenText);
+    visit("crv2FClr", v.m_v2Colors.evenBackground);
+    visit("bpromptcopy", v.m_promptCopy);
     visit.copyFields("arCopyTag", v.m_copyFields);
-    visit("enqueuecmd", v.m_strEnqueueCommand);
-    visit("websearchartist", v.m_strSearchArtist);
-    visit("websearchalbum", v.m_strSearchAlbum);
-    visit("websearchtitle", v.m_strSearchTitle);
+    visit("enqueuecmd", v.m_enqueueCommand);
+    visit("websearchartist", v.m_searchArtist);
+    visit("websearchalbum", v.m_searchAlbum);
+    visit("websearchtitle", v.m_searchTitle);
 }
 
 // The seven copy flags as seven digits, in the order title, artist, album, year,
 // comment, genre, track.
 QList<bool*> copyDigitOrder(TagFieldFlags& f) {
-    return {&f.bTitle, &f.bArtist, &f.bAlbum, &f.bYear, &f.bComment, &f.bGenre, &f.bTrack};
+    return {&f.title, &f.artist, &f.album, &f.year, &f.comment, &f.genre, &f.track};
 }
 
 class Reader {
@@ -128,7 +128,7 @@ public:
                                        [&](int c) { return c >= 0 && c < columnCount; });
         if (valid)
             value.columns = numbers.first(count);
-        (*this)(QStringLiteral("bprompt") + p, value.bPrompt);
+        (*this)(QStringLiteral("bprompt") + p, value.prompt);
     }
 
     // Seven digits of which only the lowest bit counts; any other text keeps all seven.
@@ -182,7 +182,7 @@ public:
         const QString p = QString::fromLatin1(prefix);
         write(p + QStringLiteral("Export"), formatNumberList(value.columns));
         write(p + QStringLiteral("nExport"), formatIniInt(int(value.columns.size())));
-        write(QStringLiteral("bprompt") + p, formatIniInt(value.bPrompt));
+        write(QStringLiteral("bprompt") + p, formatIniInt(value.prompt));
     }
 
     void copyFields(const char* key, const TagFieldFlags& value) {
@@ -215,8 +215,7 @@ QString withSlashes(QString format) {
 } // namespace
 
 bool WindowPlacement::isComplete() const {
-    return nFlags != -1 && nShowCmd != -1 && nLeft != -1 && nTop != -1 && nRight != -1 &&
-           nBottom != -1;
+    return flags != -1 && showCmd != -1 && left != -1 && top != -1 && right != -1 && bottom != -1;
 }
 
 QList<int> ExportOptions::allButStatus(int columnCount) {
@@ -231,10 +230,10 @@ SettingsValues readSettings(const IniFile& file) {
     Reader reader(file);
     visitSettings(values, reader);
 
-    if (values.m_nCurrentTab < 0 || values.m_nCurrentTab > 3)
-        values.m_nCurrentTab = SettingsValues().m_nCurrentTab;
-    values.m_dirFormats.strCurrent = withSlashes(values.m_dirFormats.strCurrent);
-    for (QString& format : values.m_dirFormats.lstStored)
+    if (values.m_currentTab < 0 || values.m_currentTab > 3)
+        values.m_currentTab = SettingsValues().m_currentTab;
+    values.m_dirFormats.current = withSlashes(values.m_dirFormats.current);
+    for (QString& format : values.m_dirFormats.stored)
         format = withSlashes(format);
     return values;
 }

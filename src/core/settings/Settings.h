@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/IniFile.h"
+#include "core/tags/ColumnIds.h"
 #include "core/text/CaseWordLists.h"
 
 #include <QDir>
@@ -29,12 +30,12 @@ struct ColorRef {
 
 // The normal (restored) window rectangle and its state; -1 means "not stored".
 struct WindowPlacement {
-    int nFlags = -1;
-    int nShowCmd = -1;
-    int nLeft = -1;
-    int nTop = -1;
-    int nRight = -1;
-    int nBottom = -1;
+    int flags = -1;
+    int showCmd = -1;
+    int left = -1;
+    int top = -1;
+    int right = -1;
+    int bottom = -1;
 
     // The stored placement is applied only when all six values are there.
     bool isComplete() const;
@@ -51,22 +52,17 @@ struct ListLayout {
 
 // The row colours of one list.
 struct ListColors {
-    ColorRef crEven{0xFFF5E7};      // background of even rows
-    ColorRef crEvenText{0x000000};  // text of even rows
-    ColorRef crNoTag{0xE8E8E8};     // background of untagged files
-    ColorRef crNoTagText{0x5063AF}; // text of untagged files
+    ColorRef evenBackground{0xFFF5E7};  // background of even rows
+    ColorRef evenText{0x000000};        // text of even rows
+    ColorRef noTagBackground{0xE8E8E8}; // background of untagged files
+    ColorRef noTagText{0x5063AF};       // text of untagged files
     friend bool operator==(const ListColors&, const ListColors&) = default;
 };
-
-// The columns of the ID3v1.1 list (the last is "Status") and of the ID3v2.x list (two
-// more: "Lyrics" and "Picture" before "Status").
-inline constexpr int kV1ColumnCount = 23;
-inline constexpr int kV2ColumnCount = 25;
 
 // Columns that Export Data writes, in export order, and whether it asks first.
 struct ExportOptions {
     QList<int> columns;
-    bool bPrompt = true;
+    bool prompt = true;
 
     // Every column in index order except "Status".
     static QList<int> allButStatus(int columnCount);
@@ -76,13 +72,13 @@ struct ExportOptions {
 // One flag for each of the seven tag fields (which fields are ticked for writing, or
 // which fields the copy commands copy).
 struct TagFieldFlags {
-    bool bTitle = true;
-    bool bArtist = true;
-    bool bAlbum = true;
-    bool bYear = true;
-    bool bComment = true;
-    bool bGenre = true;
-    bool bTrack = true;
+    bool title = true;
+    bool artist = true;
+    bool album = true;
+    bool year = true;
+    bool comment = true;
+    bool genre = true;
+    bool track = true;
     friend bool operator==(const TagFieldFlags&, const TagFieldFlags&) = default;
 };
 
@@ -90,19 +86,19 @@ struct TagFieldFlags {
 // the stored ones. The chosen text is kept as stored; empty or invalid means the default
 // format, which only the caller's parser can tell.
 struct StoredFormats {
-    bool bUse = false;
-    QString strCurrent;
-    QStringList lstStored;
+    bool inUse = false;
+    QString current;
+    QStringList stored;
     friend bool operator==(const StoredFormats&, const StoredFormats&) = default;
 };
 
 // Options of Rename Files.
 struct RenameOptions {
-    bool bUseLZero = false;
-    QString strLeadZero1 = QStringLiteral("0"); // in front of tracks 1 to 9
-    QString strLeadZero2 = QStringLiteral("0"); // in front of tracks 10 to 99
-    bool bAppendBit = false;
-    bool bAppendMode = false;
+    bool leadZeros = false;
+    QString leadZero1 = QStringLiteral("0"); // in front of tracks 1 to 9
+    QString leadZero2 = QStringLiteral("0"); // in front of tracks 10 to 99
+    bool appendBitrate = false;
+    bool appendMode = false;
     friend bool operator==(const RenameOptions&, const RenameOptions&) = default;
 };
 
@@ -114,11 +110,11 @@ struct SettingsValues {
     ListLayout m_v1Layout;
     ListLayout m_v2Layout;
 
-    QString m_strCurrentFolder = QDir::homePath(); // the folder listed last
-    bool m_bRecurse = false;                       // list subfolders too
-    int m_nFilterIndex = 1;                        // of the Directory command's file dialog
-    QString m_strPicFolder = QDir::homePath();     // last folder of Load Picture
-    int m_nCurrentTab = 0;                         // 0 ID3v1.1, 1 ID3v2.x, 2 Lyrics, 3 Picture
+    QString m_currentFolder = QDir::homePath(); // the folder listed last
+    bool m_recurse = false;                     // list subfolders too
+    int m_filterIndex = 1;                      // of the Directory command's file dialog
+    QString m_picFolder = QDir::homePath();     // last folder of Load Picture
+    int m_currentTab = 0;                       // 0 ID3v1.1, 1 ID3v2.x, 2 Lyrics, 3 Picture
 
     StoredFormats m_fileFormats{false, QString(), {QStringLiteral("<Artist> - <Title>")}};
     RenameOptions m_rename;
@@ -128,22 +124,22 @@ struct SettingsValues {
     TagFieldFlags m_v1TagBoxes; // fields ticked for writing on the ID3v1.1 page
     TagFieldFlags m_v2TagBoxes; // and on the ID3v2.x page
 
-    ExportOptions m_v1Export{ExportOptions::allButStatus(kV1ColumnCount)};
-    ExportOptions m_v2Export{ExportOptions::allButStatus(kV2ColumnCount)};
-    bool m_bPreserveTime = false; // keep the modification time when rewriting files
-    bool m_bAutoLoad = false;     // list m_strCurrentFolder at start
+    ExportOptions m_v1Export{ExportOptions::allButStatus(Id3v1Column::Count)};
+    ExportOptions m_v2Export{ExportOptions::allButStatus(Id3v2Column::Count)};
+    bool m_preserveTime = false; // keep the modification time when rewriting files
+    bool m_autoLoad = false;     // list m_currentFolder at start
     CaseWordLists m_caseWords;
     ListColors m_v1Colors;
     ListColors m_v2Colors;
-    bool m_bPromptCopy = true; // show the copy options before copying tags
+    bool m_promptCopy = true; // show the copy options before copying tags
     TagFieldFlags m_copyFields;
 
     // The player command that Enqueue runs for each file (without a shell), and the web
     // search addresses of View Info, with kWebSearchQueryMarker where the query goes.
-    QString m_strEnqueueCommand = QStringLiteral("vlc --one-instance --playlist-enqueue");
-    QString m_strSearchArtist = QStringLiteral("https://www.allmusic.com/search/artists/{query}");
-    QString m_strSearchAlbum = QStringLiteral("https://www.allmusic.com/search/albums/{query}");
-    QString m_strSearchTitle = QStringLiteral("https://www.allmusic.com/search/songs/{query}");
+    QString m_enqueueCommand = QStringLiteral("vlc --one-instance --playlist-enqueue");
+    QString m_searchArtist = QStringLiteral("https://www.allmusic.com/search/artists/{query}");
+    QString m_searchAlbum = QStringLiteral("https://www.allmusic.com/search/albums/{query}");
+    QString m_searchTitle = QStringLiteral("https://www.allmusic.com/search/songs/{query}");
 
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };

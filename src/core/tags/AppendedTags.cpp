@@ -35,17 +35,17 @@ AppendedTags findAppendedTags(FileBytes& bytes) {
         const std::optional<AppendedTag> tag = tagEndingAt(bytes, end, beforeId3v1);
         // A recogniser that lacked bytes may have missed its tag: nothing below is sure.
         if (bytes.missingFrom() >= 0) {
-            found.nNeedFrom = bytes.missingFrom();
+            found.needFrom = bytes.missingFrom();
             break;
         }
         if (!tag)
             break;
         found.tags.append(*tag);
-        end = tag->nOffset;
+        end = tag->offset;
         beforeId3v1 = tag->kind == AppendedTagKind::ID3v1;
     }
     std::reverse(found.tags.begin(), found.tags.end());
-    found.nBytes = bytes.fileSize() - end;
+    found.bytes = bytes.fileSize() - end;
     return found;
 }
 

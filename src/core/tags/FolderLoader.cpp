@@ -1,6 +1,6 @@
 #include "core/tags/FolderLoader.h"
 
-#include "core/batch/StatusText.h"
+#include "core/base/StatusText.h"
 #include "core/tags/FolderScan.h"
 #include "core/tags/ListColumns.h"
 #include "core/tags/ReadOneFile.h"
@@ -15,66 +15,66 @@ TrackFileRecords readGuarded(const TrackFileReader& reader, const QString& path,
         return reader(path, name);
     } catch (...) {
         TrackFileRecords records = noTagRecords(path, name);
-        records.status = CErrorStatus::fromException(std::current_exception());
+        records.status = ErrorStatus::fromException(std::current_exception());
         return records;
     }
 }
 
 void reserveAll(TrackStore& store, qsizetype n) {
-    store.m_arFilePathData.reserve(n);
-    store.m_arID3v11.reserve(n);
-    store.m_arID3v2x.reserve(n);
-    store.m_arMpgHeader.reserve(n);
-    store.m_arErrorStatus.reserve(n);
+    store.m_files.reserve(n);
+    store.m_id3v1.reserve(n);
+    store.m_id3v2.reserve(n);
+    store.m_mpeg.reserve(n);
+    store.m_statuses.reserve(n);
 }
 
 void squeezeAll(TrackStore& store) {
-    store.m_arFilePathData.squeeze();
-    store.m_arID3v11.squeeze();
-    store.m_arID3v2x.squeeze();
-    store.m_arMpgHeader.squeeze();
-    store.m_arErrorStatus.squeeze();
+    store.m_files.squeeze();
+    store.m_id3v1.squeeze();
+    store.m_id3v2.squeeze();
+    store.m_mpeg.squeeze();
+    store.m_statuses.squeeze();
 }
 
 } // namespace
 
-LoadOutcome LoadFolder(TrackStore& store, const QString& folder, const LoadOptions& options,
-                       StatusCounter& status) {
-    const TrackFileReader& reader = options.reader ? options.reader : TrackFileReader(ReadOneFile);
-    FolderWalk walk(options.bRecurse, options.pCancel);
+LoadOutcome loadFolder(TrackStore& store, const QString& folder, const LoadOptions& options,
+                       BatchStatus& status) {
+    const TrackFileReader& reader = options.reader ? options.reader : TrackFileReader(readOneFile);
+    FolderWalk walk(options.recurse, options.cancel);
     LoadOutcome outcome;
-    outcome.bFolderRead = walk.run(folder, [&](const QString& path, const QString& name) {
+    outcome.folderRead = walk.run(folder, [&](const QString& path, const QString& name) {
         TrackFileRecords rec = readGuarded(reader, path, name);
         store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                          std::move(rec.mpeg), rec.status);
-        status.StepStatus();
+        status.stepStatus();
     });
-    outcome.bAborted = walk.wasCancelled();
-    outcome.nFilesLoaded = store.m_nFilesLoaded;
+    outcome.aborted = walk.wasCancelled();
+    outcome.filesLoaded = store.m_filesLoaded;
     // A folder that cannot be read leaves the status line as it was.
-    if (outcome.bFolderRead)
-        status.setStatusLine(filesStatusText(store.m_nFilesLoaded));
-    outcome.strStatus = status.report().status;
+    if (outcome.folderRead)
+        status.setStatusLine(filesStatusText(store.m_filesLoaded));
+    outcome.status = status.report().status;
     return outcome;
 }
 
-LoadOutcome LoadTracks(TrackStore& store, const QString& folder, const LoadOptions& options) {
+LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptions& options) {
     const QString root = withoutTrailingSlash(folder);
     store.clear();
-    store.m_nFilesFound = CountMp3Files(root, options.bRecurse);
+    store.m_filesFound = countMp3Files(root, options.recurse);
 
-    StatusCounter status(options.progress);
-    status.BeginStatus(store.m_nFilesFound, QStringLiteral("Reading"));
-    reserveAll(store, store.m_nFilesFound);
+    BatchStatus status(options.progress);
+    status.beginStatus(store.m_filesFound, QStringLiteral("Reading"));
+    reserveAll(store, store.m_filesFound);
 
-    LoadOutcome outcome = LoadFolder(store, root, options, status);
-    outcome.nFilesFound = store.m_nFilesFound;
+    LoadOutcome outcome = loadFolder(store, root, options, status);
+    outcome.filesFound = store.m_filesFound;
 
     squeezeAll(store);
-    store.LinkRecords();
+    store.linkRecords();
     // Both lists sort by file name from the same load order, and an element index names
     // the same file in both, so the second list takes the first one's order.
-    SortRows(store, TrackList::ID3v11, kColFileName, true);
-    store.m_arpID3v2x = store.m_arpID3v11;
+    sortRows(store, TrackList::Id3v1, kColFileName, true);
+    store.m_id3v2Rows = store.m_id3v1Rows;
     return outcome;
 }

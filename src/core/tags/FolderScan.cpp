@@ -77,16 +77,16 @@ struct FolderWalk::Impl {
     std::set<std::pair<dev_t, ino_t>> entered;
 
     bool cancelled() {
-        if (walk.m_pCancel && walk.m_pCancel->isCancelled())
-            walk.m_bCancelled = true;
-        return walk.m_bCancelled;
+        if (walk.m_cancel && walk.m_cancel->isCancelled())
+            walk.m_cancelled = true;
+        return walk.m_cancelled;
     }
 
     bool enterOnce(dev_t dev, ino_t ino) { return entered.emplace(dev, ino).second; }
 
     bool walkFolder(const QString& folder) {
         std::vector<Entry> entries;
-        if (!readFolder(QFile::encodeName(folder), walk.m_bRecurse, entries))
+        if (!readFolder(QFile::encodeName(folder), walk.m_recurse, entries))
             return false;
         const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + u'/';
         for (const Entry& entry : entries) {
@@ -104,7 +104,7 @@ struct FolderWalk::Impl {
 };
 
 bool FolderWalk::run(const QString& folder, const FileVisitor& visit) {
-    m_bCancelled = false;
+    m_cancelled = false;
     Impl impl{*this, visit, {}};
     struct stat st {};
     if (::stat(QFile::encodeName(folder).constData(), &st) == 0)
@@ -112,7 +112,7 @@ bool FolderWalk::run(const QString& folder, const FileVisitor& visit) {
     return impl.walkFolder(folder);
 }
 
-qsizetype CountMp3Files(const QString& folder, bool recurse) {
+qsizetype countMp3Files(const QString& folder, bool recurse) {
     qsizetype found = 0;
     FolderWalk(recurse).run(withoutTrailingSlash(folder),
                             [&found](const QString&, const QString&) { ++found; });

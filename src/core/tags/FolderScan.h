@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/batch/Progress.h"
+#include "core/base/Progress.h"
 
 #include <QString>
 #include <functional>
@@ -15,24 +15,24 @@ public:
     using FileVisitor = std::function<void(const QString& path, const QString& name)>;
 
     FolderWalk(bool recurse, const CancelFlag* cancel = nullptr)
-        : m_bRecurse(recurse), m_pCancel(cancel) {}
+        : m_recurse(recurse), m_cancel(cancel) {}
 
     // Returns false when the folder itself cannot be read (it then yields no files).
     // Stops before the next entry once the cancel flag is set.
     bool run(const QString& folder, const FileVisitor& visit);
 
-    bool wasCancelled() const { return m_bCancelled; }
+    bool wasCancelled() const { return m_cancelled; }
 
 private:
     struct Impl;
 
-    bool m_bRecurse;
-    const CancelFlag* m_pCancel;
-    bool m_bCancelled = false;
+    bool m_recurse;
+    const CancelFlag* m_cancel;
+    bool m_cancelled = false;
 };
 
 // The number of MP3 files in the folder and, when recurse is set, its subfolders.
-qsizetype CountMp3Files(const QString& folder, bool recurse);
+qsizetype countMp3Files(const QString& folder, bool recurse);
 
 // A folder path without trailing slashes (the root stays "/").
 QString withoutTrailingSlash(const QString& folder);

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // Reading and writing the ID3v2 tag at the start of an MP3 file.
@@ -16,18 +15,18 @@
 // UTF-8 in 2.4. A tag that still fits its old space is written in place, padded to
 // that space; a larger one is written with fresh padding in front of a copy of the
 // rest of the file, which then replaces the file in one step. Each write gives the
-// owner write permission first (ClearAttributes), parses once and saves at most once;
+// owner write permission first (clearAttributes), parses once and saves at most once;
 // a write that changes nothing (removing what is not there) leaves the file alone.
-// Failures throw CFileException (or std::exception for memory and the like).
+// Failures throw FileError (or std::exception for memory and the like).
 
-enum class ID3v2Field { Title, Artist, Album, Year, Comment, Track, Genre };
+enum class Id3v2Field { Title, Artist, Album, Year, Comment, Track, Genre };
 
-struct ID3v2FieldText {
-    ID3v2Field field;
+struct Id3v2FieldText {
+    Id3v2Field field;
     QString text;
 };
 
-struct ID3v2Picture {
+struct Id3v2PictureData {
     QByteArray data;
     QString mimeType;
     int type = 3; // 0..20 in the standard's numbering (3 is the front cover); others throw
@@ -35,40 +34,40 @@ struct ID3v2Picture {
 };
 
 // The record of a file's ID3v2 fields, lyrics and picture flags. A file without a tag,
-// or whose tag cannot be made sense of, gives unreadableID3v2Record(); a tag cut short
-// by the end of the file gives the frames that are whole. Throws CFileException only
+// or whose tag cannot be made sense of, gives unreadableId3v2Record(); a tag cut short
+// by the end of the file gives the frames that are whole. Throws FileError only
 // when the file cannot be read at all.
-structID3v2x ReadID3v2Record(const QString& path);
+Id3v2Record readId3v2Record(const QString& path);
 // The same from the first bytes of the file already read by the caller (any length);
 // the file is read again only when the tag is longer than `head`.
-structID3v2x ReadID3v2Record(const QString& path, const QByteArray& head);
+Id3v2Record readId3v2Record(const QString& path, const QByteArray& head);
 
 // The text of the first lyrics frame; empty when there is none.
-QString ReadID3v2Lyrics(const QString& path);
+QString readId3v2Lyrics(const QString& path);
 // The first picture of the given type, if any.
-std::optional<ID3v2Picture> ReadID3v2Picture(const QString& path, int type);
+std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type);
 
 // Empty text removes the field's frames (for the artist TPE1, TPE2, TPE3 and TCOM; for
 // the comment only comments without description); other text replaces them with one
 // frame (the comment in language "XXX" without description).
-void WriteID3v2Field(const QString& path, ID3v2Field field, const QString& text);
+void writeId3v2Field(const QString& path, Id3v2Field field, const QString& text);
 // Several fields, each as above, with one parse and one save.
-void WriteID3v2Fields(const QString& path, const QList<ID3v2FieldText>& fields);
+void writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields);
 
 // Trailing white space is dropped; what remains replaces all lyrics frames with one
 // (language "XXX", no description), or removes them all when nothing remains.
-void WriteID3v2Lyrics(const QString& path, const QString& text);
+void writeId3v2Lyrics(const QString& path, const QString& text);
 
 // Replaces the first picture of the picture's type (others stay) with this one, whose
 // MIME type is taken from its data when that is JPEG or PNG. Empty data writes nothing.
-void WriteID3v2Picture(const QString& path, const ID3v2Picture& picture);
+void writeId3v2Picture(const QString& path, const Id3v2PictureData& picture);
 
-void RemoveID3v2Lyrics(const QString& path);
-void RemoveID3v2Pictures(const QString& path);
+void removeId3v2Lyrics(const QString& path);
+void removeId3v2Pictures(const QString& path);
 // Every comment, whatever its description (copying an empty comment clears them all).
-void RemoveID3v2Comments(const QString& path);
+void removeId3v2Comments(const QString& path);
 // Removes the first picture of the given type only.
-void RemoveID3v2Picture(const QString& path, int type);
+void removeId3v2Picture(const QString& path, int type);
 
 // "image/jpeg" or "image/png" when the data says so, otherwise `given`.
 QString pictureMimeType(const QByteArray& data, const QString& given);

@@ -3,11 +3,10 @@
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/Id3v2TagBytes.h"
 
+#include <functional>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
-
-#include <functional>
 
 namespace {
 
@@ -53,18 +52,18 @@ QString yearText(const Tag& tag) {
     return firstText(tag, "TYER");
 }
 
-structID3v2x recordFromTag(const Tag& tag) {
-    structID3v2x rec;
-    rec.strTitle = firstText(tag, "TIT2");
-    rec.strArtist = artistText(tag);
-    rec.strAlbum = firstText(tag, "TALB");
-    rec.strYear = yearText(tag);
-    rec.strComment = commentText(tag);
-    rec.strTrack = firstText(tag, "TRCK");
-    rec.strGenre = firstText(tag, "TCON");
-    rec.bNoLyrics = tag.frameList("USLT").isEmpty() ? 1 : 0;
-    rec.bNoPicture = tag.frameList("APIC").isEmpty() ? 1 : 0;
-    rec.bNoV2Tag = 0;
+Id3v2Record recordFromTag(const Tag& tag) {
+    Id3v2Record rec;
+    rec.title = firstText(tag, "TIT2");
+    rec.artist = artistText(tag);
+    rec.album = firstText(tag, "TALB");
+    rec.year = yearText(tag);
+    rec.comment = commentText(tag);
+    rec.track = firstText(tag, "TRCK");
+    rec.genre = firstText(tag, "TCON");
+    rec.noLyrics = tag.frameList("USLT").isEmpty() ? 1 : 0;
+    rec.noPicture = tag.frameList("APIC").isEmpty() ? 1 : 0;
+    rec.noTag = 0;
     return rec;
 }
 
@@ -98,33 +97,34 @@ bool withTag(const QString& path, const QByteArray& head, const std::function<vo
 
 } // namespace
 
-structID3v2x ReadID3v2Record(const QString& path, const QByteArray& head) {
-    structID3v2x rec = unreadableID3v2Record();
+Id3v2Record readId3v2Record(const QString& path, const QByteArray& head) {
+    Id3v2Record rec = unreadableId3v2Record();
     // A head too short for a header may just be a short read; the file decides.
     withTag(path, head.size() < kId3v2HeaderSize ? headOf(path) : head,
             [&](Tag& tag) { rec = recordFromTag(tag); });
     return rec;
 }
 
-structID3v2x ReadID3v2Record(const QString& path) {
-    return ReadID3v2Record(path, headOf(path));
+Id3v2Record readId3v2Record(const QString& path) {
+    return readId3v2Record(path, headOf(path));
 }
 
-QString ReadID3v2Lyrics(const QString& path) {
+QString readId3v2Lyrics(const QString& path) {
     QString lyrics;
     withTag(path, headOf(path), [&](Tag& tag) { lyrics = firstText(tag, "USLT"); });
     return lyrics;
 }
 
-std::optional<ID3v2Picture> ReadID3v2Picture(const QString& path, int type) {
-    std::optional<ID3v2Picture> found;
+std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type) {
+    std::optional<Id3v2PictureData> found;
     withTag(path, headOf(path), [&](Tag& tag) {
         for (TagLib::ID3v2::Frame* frame : tag.frameList("APIC")) {
             const auto* apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame);
             if (!apic || int(apic->type()) != type)
                 continue;
             const TagLib::ByteVector data = apic->picture();
-            found = ID3v2Picture{QByteArray(data.data(), qsizetype(data.size())),
+            found =
+                Id3v2PictureData{QByteArray(data.data(), qsizetype(data.size())),
                                  toQString(apic->mimeType()), type, toQString(apic->description())};
             return;
         }

@@ -1,5 +1,5 @@
+#include "core/base/FileError.h"
 #include "core/io/FileAttributes.h"
-#include "core/io/FileException.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
 #include "core/tags/Id3v2Access.h"
@@ -7,15 +7,13 @@
 #include "core/tags/Id3v2TagBytes.h"
 
 #include <QRegularExpression>
-
+#include <functional>
+#include <stdexcept>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/textidentificationframe.h>
 #include <taglib/unsynchronizedlyricsframe.h>
-
-#include <functional>
-#include <stdexcept>
 
 namespace {
 
@@ -83,37 +81,37 @@ const char* yearFrameFor(const QString& text, int version) {
     return version == 4 || isSplittableDate(text) ? "TDRC" : "TYER";
 }
 
-bool applyField(Tag& tag, ID3v2Field field, const QString& text, int version) {
+bool applyField(Tag& tag, Id3v2Field field, const QString& text, int version) {
     bool removed = false;
     const char* written = nullptr;
     switch (field) {
-    case ID3v2Field::Title:
+    case Id3v2Field::Title:
         removed = removeAll(tag, {"TIT2"});
         written = "TIT2";
         break;
-    case ID3v2Field::Artist:
+    case Id3v2Field::Artist:
         removed = removeAll(tag, {"TPE1", "TPE2", "TPE3", "TCOM"});
         written = "TPE1";
         break;
-    case ID3v2Field::Album:
+    case Id3v2Field::Album:
         removed = removeAll(tag, {"TALB"});
         written = "TALB";
         break;
-    case ID3v2Field::Year:
+    case Id3v2Field::Year:
         // In v2.3 the day and time belong to the year they were written with.
         removed = version == 4 ? removeAll(tag, {"TDRC", "TYER"})
                                : removeAll(tag, {"TYER", "TDRC", "TDAT", "TIME"});
         written = yearFrameFor(text, version);
         break;
-    case ID3v2Field::Track:
+    case Id3v2Field::Track:
         removed = removeAll(tag, {"TRCK"});
         written = "TRCK";
         break;
-    case ID3v2Field::Genre:
+    case Id3v2Field::Genre:
         removed = removeAll(tag, {"TCON"});
         written = "TCON";
         break;
-    case ID3v2Field::Comment: {
+    case Id3v2Field::Comment: {
         removed = removeFrames(tag, "COMM", hasEmptyDescription);
         if (text.isEmpty())
             return removed;
@@ -159,15 +157,15 @@ QByteArray padded(QByteArray tag, int version, qint64 length) {
 // Parses the file's tag, lets `edit` change it and saves it when `edit` reports a
 // change. Only the tag's own bytes are ever replaced.
 void editTag(const QString& path, const std::function<bool(Tag&, int version)>& edit) {
-    ClearAttributes(path);
+    clearAttributes(path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     const qint64 fileSize = file.size();
     const Id3v2Extent old = locateId3v2Tag(file.readUpTo(0, kId3v2HeaderSize));
     // Rewriting a tag whose header lies would move or overwrite bytes it does not own.
     if (old.kind == Id3v2Extent::Kind::Broken)
-        throw CFileException(kCauseGeneric, -1, path);
+        throw FileError(kCauseGeneric, -1, path);
     if (old.kind == Id3v2Extent::Kind::Valid && old.length > fileSize)
-        throw CFileException(kCauseEndOfFile, -1, path);
+        throw FileError(kCauseEndOfFile, -1, path);
     const bool hadTag = old.kind == Id3v2Extent::Kind::Valid;
 
     Id3v2TagBytes parsed(hadTag ? file.readAt(0, old.length) : QByteArray(),
@@ -191,20 +189,20 @@ void editTag(const QString& path, const std::function<bool(Tag&, int version)>& 
 
 } // namespace
 
-void WriteID3v2Fields(const QString& path, const QList<ID3v2FieldText>& fields) {
+void writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields) {
     editTag(path, [&](Tag& tag, int version) {
         bool changed = false;
-        for (const ID3v2FieldText& field : fields)
+        for (const Id3v2FieldText& field : fields)
             changed |= applyField(tag, field.field, field.text, version);
         return changed;
     });
 }
 
-void WriteID3v2Field(const QString& path, ID3v2Field field, const QString& text) {
-    WriteID3v2Fields(path, {ID3v2FieldText{field, text}});
+void writeId3v2Field(const QString& path, Id3v2Field field, const QString& text) {
+    writeId3v2Fields(path, {Id3v2FieldText{field, text}});
 }
 
-void WriteID3v2Lyrics(const QString& path, const QString& text) {
+void writeId3v2Lyrics(const QString& path, const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
@@ -221,7 +219,7 @@ void WriteID3v2Lyrics(const QString& path, const QString& text) {
     });
 }
 
-void WriteID3v2Picture(const QString& path, const ID3v2Picture& picture) {
+void writeId3v2Picture(const QString& path, const Id3v2PictureData& picture) {
     checkPictureType(picture.type);
     if (picture.data.isEmpty())
         return;
@@ -239,19 +237,19 @@ void WriteID3v2Picture(const QString& path, const ID3v2Picture& picture) {
     });
 }
 
-void RemoveID3v2Lyrics(const QString& path) {
+void removeId3v2Lyrics(const QString& path) {
     editTag(path, [](Tag& tag, int) { return removeAll(tag, {"USLT"}); });
 }
 
-void RemoveID3v2Comments(const QString& path) {
+void removeId3v2Comments(const QString& path) {
     editTag(path, [](Tag& tag, int) { return removeAll(tag, {"COMM"}); });
 }
 
-void RemoveID3v2Pictures(const QString& path) {
+void removeId3v2Pictures(const QString& path) {
     editTag(path, [](Tag& tag, int) { return removeAll(tag, {"APIC"}); });
 }
 
-void RemoveID3v2Picture(const QString& path, int type) {
+void removeId3v2Picture(const QString& path, int type) {
     checkPictureType(type);
     editTag(path, [&](Tag& tag, int) { return removeFirstPicture(tag, type); });
 }

@@ -23,11 +23,11 @@ qint64 id3v2TagSize(QByteArrayView header) {
 LeadingTags measureLeadingTags(FileBytes& bytes) {
     LeadingTags tags;
     for (;;) {
-        const QByteArrayView header = bytes.from(tags.nBytes, kId3v2HeaderSize);
+        const QByteArrayView header = bytes.from(tags.bytes, kId3v2HeaderSize);
         const qint64 size = id3v2TagSize(header);
         if (size == 0)
             return tags;
-        tags.nBytes += size;
-        ++tags.nTags;
+        tags.bytes += size;
+        ++tags.count;
     }
 }

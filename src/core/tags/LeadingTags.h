@@ -11,8 +11,8 @@ class FileBytes;
 // counted, so that the audio is taken to start after the last of them; a second tag
 // written in front of an old one by a careless tagger is thus no audio.
 struct LeadingTags {
-    qint64 nBytes = 0; // header, body and footer of every tag; may pass the file's end
-    int nTags = 0;
+    qint64 bytes = 0; // header, body and footer of every tag; may pass the file's end
+    int count = 0;
 };
 
 // The whole size of the ID3v2 tag whose 10-byte header starts `header`: header, the

@@ -1,20 +1,22 @@
 #include "core/tags/ListColumns.h"
 
+#include "core/text/LeadingNumber.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
 
-static_assert(int(ID3v1Col::Emphasis) == int(ID3v2Col::Emphasis) &&
-                  int(ID3v1Col::FilePath) == int(ID3v2Col::FilePath),
+static_assert(int(Id3v1Column::Emphasis) == int(Id3v2Column::Emphasis) &&
+                  int(Id3v1Column::FilePath) == int(Id3v2Column::FilePath),
               "both lists share their first columns");
-static_assert(ID3v1Col::Count == 23 && ID3v2Col::Count == 25);
+static_assert(Id3v1Column::Count == 23 && Id3v2Column::Count == 25);
 
 namespace {
 
-constexpr int kSharedColumns = ID3v1Col::Emphasis + 1;
+constexpr int kSharedColumns = Id3v1Column::Emphasis + 1;
 
-const std::array<const char16_t*, ID3v2Col::Count> kV2Titles = {
+const std::array<const char16_t*, Id3v2Column::Count> kV2Titles = {
     u"FileName",  u"Title",          u"Artist", u"Album",       u"Year",
     u"Comment",   u"Track",          u"Genre",  u"FilePath",    u"TagInfo",
     u"FileSize",  u"HeaderPosition", u"Length", u"MPEGVersion", u"Bitrate",
@@ -24,26 +26,26 @@ const std::array<const char16_t*, ID3v2Col::Count> kV2Titles = {
 // Width as a share of the list's width, by shared column index.
 int sharedWidth(int column, int w) {
     switch (column) {
-    case ID3v1Col::FileName:
+    case Id3v1Column::FileName:
         return 2 * (w / 4);
-    case ID3v1Col::Title:
-    case ID3v1Col::Artist:
-    case ID3v1Col::Album:
-    case ID3v1Col::Comment:
+    case Id3v1Column::Title:
+    case Id3v1Column::Artist:
+    case Id3v1Column::Album:
+    case Id3v1Column::Comment:
         return w / 4;
-    case ID3v1Col::Genre:
-    case ID3v1Col::FilePath:
-    case ID3v1Col::TagInfo:
-    case ID3v1Col::FileSize:
-    case ID3v1Col::Bitrate:
-    case ID3v1Col::Mode:
+    case Id3v1Column::Genre:
+    case Id3v1Column::FilePath:
+    case Id3v1Column::TagInfo:
+    case Id3v1Column::FileSize:
+    case Id3v1Column::Bitrate:
+    case Id3v1Column::Mode:
         return w / 8;
-    case ID3v1Col::HeaderPosition:
-    case ID3v1Col::Length:
-    case ID3v1Col::Frequency:
-    case ID3v1Col::Frames:
+    case Id3v1Column::HeaderPosition:
+    case Id3v1Column::Length:
+    case Id3v1Column::Frequency:
+    case Id3v1Column::Frames:
         return w / 12;
-    case ID3v1Col::MPEGVersion:
+    case Id3v1Column::MPEGVersion:
         return (2 * (w / 4)) / 3;
     default: // Year, Track, CRC, Copyright, Original, Emphasis
         return w / 16;
@@ -59,12 +61,12 @@ Kind kindOf(TrackList list, int column) {
         return Kind::None;
     if (column < kSharedColumns)
         return Kind::Shared;
-    if (list == TrackList::ID3v11)
+    if (list == TrackList::Id3v1)
         return Kind::Status;
     switch (column) {
-    case ID3v2Col::Lyrics:
+    case Id3v2Column::Lyrics:
         return Kind::Lyrics;
-    case ID3v2Col::Picture:
+    case Id3v2Column::Picture:
         return Kind::Picture;
     default:
         return Kind::Status;
@@ -75,67 +77,67 @@ QString yesNo(qint32 noFlag) {
     return noFlag ? QStringLiteral("No") : QStringLiteral("Yes");
 }
 
-QString tagInfo(const structID3v11& rec) {
-    return rec.bNoTag ? QStringLiteral("No ID3v1.1 Tag") : QStringLiteral("ID3v1.1 Tag");
+QString tagInfo(const Id3v1Record& rec) {
+    return rec.noTag ? QStringLiteral("No ID3v1.1 Tag") : QStringLiteral("ID3v1.1 Tag");
 }
-QString tagInfo(const structID3v2x& rec) {
-    return rec.bNoV2Tag ? QStringLiteral("No ID3v2.x Tag") : QStringLiteral("ID3v2.x Tag");
+QString tagInfo(const Id3v2Record& rec) {
+    return rec.noTag ? QStringLiteral("No ID3v2.x Tag") : QStringLiteral("ID3v2.x Tag");
 }
-qint32 noTagFlag(const structID3v11& rec) {
-    return rec.bNoTag;
+qint32 noTagFlag(const Id3v1Record& rec) {
+    return rec.noTag;
 }
-qint32 noTagFlag(const structID3v2x& rec) {
-    return rec.bNoV2Tag;
+qint32 noTagFlag(const Id3v2Record& rec) {
+    return rec.noTag;
 }
 
 template <typename Rec> QString sharedText(const TrackStore& store, const Rec& rec, int column) {
-    const structFilePathData& p = store.m_arFilePathData[rec.nFile];
-    const structszMpgHeader& m = store.m_arMpgHeader[rec.nFile];
+    const FileRecord& p = store.m_files[rec.file];
+    const MpegRecord& m = store.m_mpeg[rec.file];
     switch (column) {
-    case ID3v1Col::FileName:
-        return p.strFileName;
-    case ID3v1Col::Title:
-        return rec.strTitle;
-    case ID3v1Col::Artist:
-        return rec.strArtist;
-    case ID3v1Col::Album:
-        return rec.strAlbum;
-    case ID3v1Col::Year:
-        return rec.strYear;
-    case ID3v1Col::Comment:
-        return rec.strComment;
-    case ID3v1Col::Track:
-        return rec.strTrack;
-    case ID3v1Col::Genre:
-        return rec.strGenre;
-    case ID3v1Col::FilePath:
-        return p.strFilePath;
-    case ID3v1Col::TagInfo:
+    case Id3v1Column::FileName:
+        return p.fileName;
+    case Id3v1Column::Title:
+        return rec.title;
+    case Id3v1Column::Artist:
+        return rec.artist;
+    case Id3v1Column::Album:
+        return rec.album;
+    case Id3v1Column::Year:
+        return rec.year;
+    case Id3v1Column::Comment:
+        return rec.comment;
+    case Id3v1Column::Track:
+        return rec.track;
+    case Id3v1Column::Genre:
+        return rec.genre;
+    case Id3v1Column::FilePath:
+        return p.filePath;
+    case Id3v1Column::TagInfo:
         return tagInfo(rec);
-    case ID3v1Col::FileSize:
-        return m.strFileSize;
-    case ID3v1Col::HeaderPosition:
-        return m.strHeaderPosition;
-    case ID3v1Col::Length:
-        return m.strLength;
-    case ID3v1Col::MPEGVersion:
-        return m.strMPEGVersion;
-    case ID3v1Col::Bitrate:
-        return m.strBitrate;
-    case ID3v1Col::Frequency:
-        return m.strFrequency;
-    case ID3v1Col::Mode:
-        return m.strMode;
-    case ID3v1Col::Frames:
-        return m.strFrames;
-    case ID3v1Col::CRC:
-        return m.strCRC;
-    case ID3v1Col::Copyright:
-        return m.strCopyright;
-    case ID3v1Col::Original:
-        return m.strOriginal;
-    case ID3v1Col::Emphasis:
-        return m.strEmphasis;
+    case Id3v1Column::FileSize:
+        return m.fileSize;
+    case Id3v1Column::HeaderPosition:
+        return m.headerPosition;
+    case Id3v1Column::Length:
+        return m.length;
+    case Id3v1Column::MPEGVersion:
+        return m.mpegVersion;
+    case Id3v1Column::Bitrate:
+        return m.bitrate;
+    case Id3v1Column::Frequency:
+        return m.frequency;
+    case Id3v1Column::Mode:
+        return m.mode;
+    case Id3v1Column::Frames:
+        return m.frames;
+    case Id3v1Column::CRC:
+        return m.crc;
+    case Id3v1Column::Copyright:
+        return m.copyright;
+    case Id3v1Column::Original:
+        return m.original;
+    case Id3v1Column::Emphasis:
+        return m.emphasis;
     default:
         return {};
     }
@@ -173,66 +175,64 @@ QStringView namePart(const QString& path) {
 // Compares two records of one list by a shared column's rule.
 template <typename Rec>
 int compareShared(const TrackStore& store, const Rec& a, const Rec& b, int column) {
-    const auto& ma = store.m_arMpgHeader[a.nFile];
-    const auto& mb = store.m_arMpgHeader[b.nFile];
+    const auto& ma = store.m_mpeg[a.file];
+    const auto& mb = store.m_mpeg[b.file];
     switch (column) {
-    case ID3v1Col::FileName:
-        return compareText(store.m_arFilePathData[a.nFile].strFileName,
-                           store.m_arFilePathData[b.nFile].strFileName);
-    case ID3v1Col::Title:
-        return compareText(a.strTitle, b.strTitle);
-    case ID3v1Col::Artist:
-        if (int c = compareText(a.strArtist, b.strArtist))
+    case Id3v1Column::FileName:
+        return compareText(store.m_files[a.file].fileName, store.m_files[b.file].fileName);
+    case Id3v1Column::Title:
+        return compareText(a.title, b.title);
+    case Id3v1Column::Artist:
+        if (int c = compareText(a.artist, b.artist))
             return c;
-        if (int c = compareText(a.strAlbum, b.strAlbum))
+        if (int c = compareText(a.album, b.album))
             return c;
-        return compareText(a.strTitle, b.strTitle);
-    case ID3v1Col::Album:
-        if (int c = compareText(a.strAlbum, b.strAlbum))
+        return compareText(a.title, b.title);
+    case Id3v1Column::Album:
+        if (int c = compareText(a.album, b.album))
             return c;
-        return compareNumberText(a.strTrack, b.strTrack);
-    case ID3v1Col::Year:
-        return compareNumberText(a.strYear, b.strYear);
-    case ID3v1Col::Comment:
-        return compareText(a.strComment, b.strComment);
-    case ID3v1Col::Track:
-        return compareNumberText(a.strTrack, b.strTrack);
-    case ID3v1Col::Genre:
-        return compareText(a.strGenre, b.strGenre);
-    case ID3v1Col::FilePath: {
-        const QString& pa = store.m_arFilePathData[a.nFile].strFilePath;
-        const QString& pb = store.m_arFilePathData[b.nFile].strFilePath;
+        return compareNumberText(a.track, b.track);
+    case Id3v1Column::Year:
+        return compareNumberText(a.year, b.year);
+    case Id3v1Column::Comment:
+        return compareText(a.comment, b.comment);
+    case Id3v1Column::Track:
+        return compareNumberText(a.track, b.track);
+    case Id3v1Column::Genre:
+        return compareText(a.genre, b.genre);
+    case Id3v1Column::FilePath: {
+        const QString& pa = store.m_files[a.file].filePath;
+        const QString& pb = store.m_files[b.file].filePath;
         if (int c = compareText(folderPart(pa), folderPart(pb)))
             return c;
         return compareText(namePart(pa), namePart(pb));
     }
-    case ID3v1Col::TagInfo:
+    case Id3v1Column::TagInfo:
         return compareNumber(noTagFlag(a), noTagFlag(b));
-    case ID3v1Col::FileSize:
-        return compareNumber(numberWithoutCommas(ma.strFileSize),
-                             numberWithoutCommas(mb.strFileSize));
-    case ID3v1Col::HeaderPosition:
-        return compareNumberText(ma.strHeaderPosition, mb.strHeaderPosition);
-    case ID3v1Col::Length:
-        return compareText(ma.strLength, mb.strLength);
-    case ID3v1Col::MPEGVersion:
-        return compareText(ma.strMPEGVersion, mb.strMPEGVersion);
-    case ID3v1Col::Bitrate:
-        return compareNumberText(ma.strBitrate, mb.strBitrate);
-    case ID3v1Col::Frequency:
-        return compareText(ma.strFrequency, mb.strFrequency);
-    case ID3v1Col::Mode:
-        return compareText(ma.strMode, mb.strMode);
-    case ID3v1Col::Frames:
-        return compareNumberText(ma.strFrames, mb.strFrames);
-    case ID3v1Col::CRC:
-        return compareText(ma.strCRC, mb.strCRC);
-    case ID3v1Col::Copyright:
-        return compareText(ma.strCopyright, mb.strCopyright);
-    case ID3v1Col::Original:
-        return compareText(ma.strOriginal, mb.strOriginal);
-    case ID3v1Col::Emphasis:
-        return compareText(ma.strEmphasis, mb.strEmphasis);
+    case Id3v1Column::FileSize:
+        return compareNumber(numberWithoutCommas(ma.fileSize), numberWithoutCommas(mb.fileSize));
+    case Id3v1Column::HeaderPosition:
+        return compareNumberText(ma.headerPosition, mb.headerPosition);
+    case Id3v1Column::Length:
+        return compareText(ma.length, mb.length);
+    case Id3v1Column::MPEGVersion:
+        return compareText(ma.mpegVersion, mb.mpegVersion);
+    case Id3v1Column::Bitrate:
+        return compareNumberText(ma.bitrate, mb.bitrate);
+    case Id3v1Column::Frequency:
+        return compareText(ma.frequency, mb.frequency);
+    case Id3v1Column::Mode:
+        return compareText(ma.mode, mb.mode);
+    case Id3v1Column::Frames:
+        return compareNumberText(ma.frames, mb.frames);
+    case Id3v1Column::CRC:
+        return compareText(ma.crc, mb.crc);
+    case Id3v1Column::Copyright:
+        return compareText(ma.copyright, mb.copyright);
+    case Id3v1Column::Original:
+        return compareText(ma.original, mb.original);
+    case Id3v1Column::Emphasis:
+        return compareText(ma.emphasis, mb.emphasis);
     default:
         return 0;
     }
@@ -244,7 +244,7 @@ QString recordCellText(const TrackStore& store, const Rec& rec, Kind kind, int c
     case Kind::Shared:
         return sharedText(store, rec, column);
     case Kind::Status:
-        return store.m_arErrorStatus[rec.nFile].GetText();
+        return store.m_statuses[rec.file].text();
     default:
         return {};
     }
@@ -252,31 +252,29 @@ QString recordCellText(const TrackStore& store, const Rec& rec, Kind kind, int c
 
 int compareElements(const TrackStore& store, TrackList list, Kind kind, int column, qsizetype a,
                     qsizetype b) {
-    if (list == TrackList::ID3v11) {
-        const structID3v11& ra = store.m_arID3v11[a];
-        const structID3v11& rb = store.m_arID3v11[b];
+    if (list == TrackList::Id3v1) {
+        const Id3v1Record& ra = store.m_id3v1[a];
+        const Id3v1Record& rb = store.m_id3v1[b];
         switch (kind) {
         case Kind::Shared:
             return compareShared(store, ra, rb, column);
         case Kind::Status:
-            return compareText(store.m_arErrorStatus[ra.nFile].GetText(),
-                               store.m_arErrorStatus[rb.nFile].GetText());
+            return compareText(store.m_statuses[ra.file].text(), store.m_statuses[rb.file].text());
         default:
             return 0;
         }
     }
-    const structID3v2x& ra = store.m_arID3v2x[a];
-    const structID3v2x& rb = store.m_arID3v2x[b];
+    const Id3v2Record& ra = store.m_id3v2[a];
+    const Id3v2Record& rb = store.m_id3v2[b];
     switch (kind) {
     case Kind::Shared:
         return compareShared(store, ra, rb, column);
     case Kind::Lyrics:
-        return compareNumber(ra.bNoLyrics, rb.bNoLyrics);
+        return compareNumber(ra.noLyrics, rb.noLyrics);
     case Kind::Picture:
-        return compareNumber(ra.bNoPicture, rb.bNoPicture);
+        return compareNumber(ra.noPicture, rb.noPicture);
     case Kind::Status:
-        return compareText(store.m_arErrorStatus[ra.nFile].GetText(),
-                           store.m_arErrorStatus[rb.nFile].GetText());
+        return compareText(store.m_statuses[ra.file].text(), store.m_statuses[rb.file].text());
     default:
         return 0;
     }
@@ -286,21 +284,20 @@ int compareElements(const TrackStore& store, TrackList list, Kind kind, int colu
 // comparison.
 std::vector<QString> statusTexts(const TrackStore& store) {
     std::vector<QString> texts;
-    texts.reserve(size_t(store.m_arErrorStatus.size()));
-    for (const CErrorStatus& status : store.m_arErrorStatus)
-        texts.push_back(status.GetText());
+    texts.reserve(size_t(store.m_statuses.size()));
+    for (const ErrorStatus& status : store.m_statuses)
+        texts.push_back(status.text());
     return texts;
 }
 
 qsizetype fileOf(const TrackStore& store, TrackList list, qsizetype element) {
-    return list == TrackList::ID3v11 ? store.m_arID3v11[element].nFile
-                                     : store.m_arID3v2x[element].nFile;
+    return list == TrackList::Id3v1 ? store.m_id3v1[element].file : store.m_id3v2[element].file;
 }
 
 } // namespace
 
 int columnCount(TrackList list) {
-    return list == TrackList::ID3v11 ? int(ID3v1Col::Count) : int(ID3v2Col::Count);
+    return list == TrackList::Id3v1 ? int(Id3v1Column::Count) : int(Id3v2Column::Count);
 }
 
 QString columnTitle(TrackList list, int column) {
@@ -352,14 +349,14 @@ int defaultColumnWidth(TrackList list, int column, int listWidth) {
 
 QString elementCellText(const TrackStore& store, TrackList list, qsizetype element, int column) {
     const Kind kind = kindOf(list, column);
-    if (list == TrackList::ID3v11)
-        return recordCellText(store, store.m_arID3v11[element], kind, column);
-    const structID3v2x& rec = store.m_arID3v2x[element];
+    if (list == TrackList::Id3v1)
+        return recordCellText(store, store.m_id3v1[element], kind, column);
+    const Id3v2Record& rec = store.m_id3v2[element];
     switch (kind) {
     case Kind::Lyrics:
-        return yesNo(rec.bNoLyrics);
+        return yesNo(rec.noLyrics);
     case Kind::Picture:
-        return yesNo(rec.bNoPicture);
+        return yesNo(rec.noPicture);
     default:
         return recordCellText(store, rec, kind, column);
     }
@@ -369,12 +366,12 @@ QString cellText(const TrackStore& store, TrackList list, qsizetype row, int col
     return elementCellText(store, list, store.rowOrder(list)[row], column);
 }
 
-int CompareRows(const TrackStore& store, TrackList list, int column, qsizetype elementA,
+int compareRows(const TrackStore& store, TrackList list, int column, qsizetype elementA,
                 qsizetype elementB) {
     return compareElements(store, list, kindOf(list, column), column, elementA, elementB);
 }
 
-void SortRows(TrackStore& store, TrackList list, int column, bool ascending) {
+void sortRows(TrackStore& store, TrackList list, int column, bool ascending) {
     const Kind kind = kindOf(list, column);
     if (kind == Kind::None)
         return;
@@ -392,21 +389,4 @@ void SortRows(TrackStore& store, TrackList list, int column, bool ascending) {
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         return sign * compareElements(store, list, kind, column, a, b) < 0;
     });
-}
-
-qint64 leadingNumber(QStringView text) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-    qint64 value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        const int digit = text[i].unicode() - u'0';
-        // Saturates instead of overflowing on absurdly long digit runs.
-        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
-    }
-    return negative ? -value : value;
 }

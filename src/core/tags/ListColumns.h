@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tags/ColumnIds.h"
 #include "core/tags/TrackStore.h"
 
 #include <QList>
@@ -10,69 +11,6 @@
 // The columns of the two file lists: titles, default order and widths, the text each cell
 // shows (answered from the records on every request, never copied into the view) and
 // each column's sort rule. Both lists share their first 22 columns.
-
-namespace ID3v1Col {
-enum : int {
-    FileName,
-    Title,
-    Artist,
-    Album,
-    Year,
-    Comment,
-    Track,
-    Genre,
-    FilePath,
-    TagInfo,
-    FileSize,
-    HeaderPosition,
-    Length,
-    MPEGVersion,
-    Bitrate,
-    Frequency,
-    Mode,
-    Frames,
-    CRC,
-    Copyright,
-    Original,
-    Emphasis,
-    Status,
-    Count
-};
-}
-
-namespace ID3v2Col {
-enum : int {
-    FileName,
-    Title,
-    Artist,
-    Album,
-    Year,
-    Comment,
-    Track,
-    Genre,
-    FilePath,
-    TagInfo,
-    FileSize,
-    HeaderPosition,
-    Length,
-    MPEGVersion,
-    Bitrate,
-    Frequency,
-    Mode,
-    Frames,
-    CRC,
-    Copyright,
-    Original,
-    Emphasis,
-    Lyrics,
-    Picture,
-    Status,
-    Count
-};
-}
-
-// Column index of the file name, the same in both lists; loads sort by it.
-inline constexpr int kColFileName = ID3v1Col::FileName;
 
 int columnCount(TrackList list);
 // The header title of a column; empty for an index outside the list's columns.
@@ -94,13 +32,9 @@ QString elementCellText(const TrackStore& store, TrackList list, qsizetype eleme
 
 // The column's sort rule applied to two files (element indexes), ascending: negative,
 // zero or positive. A column without a rule compares equal.
-int CompareRows(const TrackStore& store, TrackList list, int column, qsizetype elementA,
+int compareRows(const TrackStore& store, TrackList list, int column, qsizetype elementA,
                 qsizetype elementB);
 
 // Sorts the list's row order by the column, ascending or descending. Only the row order
 // moves; rows that compare equal keep their previous order.
-void SortRows(TrackStore& store, TrackList list, int column, bool ascending);
-
-// The number at the start of a text (leading blanks skipped, an optional sign, digits up
-// to the first other character; 0 when there are none), as the number sort rule reads it.
-qint64 leadingNumber(QStringView text);
+void sortRows(TrackStore& store, TrackList list, int column, bool ascending);

@@ -1,6 +1,6 @@
 #include "core/tags/PreserveTimes.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 PreserveTimes::PreserveTimes(const QString& path, bool enabled) : m_path(path), m_enabled(enabled) {
     struct stat st {};
     if (::stat(path.toUtf8().constData(), &st) != 0)
-        throw CFileException::fromErrno(errno, path);
+        throw FileError::fromErrno(errno, path);
     m_seconds = st.st_mtim.tv_sec;
     m_nanoseconds = st.st_mtim.tv_nsec;
 }
@@ -32,5 +32,5 @@ void PreserveTimes::restore() {
         return;
     m_done = true;
     if (const int err = putBack())
-        throw CFileException::fromErrno(err, m_path);
+        throw FileError::fromErrno(err, m_path);
 }

@@ -12,13 +12,13 @@
 // quietly: a failure there must not hide the exception that is already on its way.
 class PreserveTimes {
 public:
-    // Throws CFileException when the file's status cannot be read.
+    // Throws FileError when the file's status cannot be read.
     PreserveTimes(const QString& path, bool enabled);
     ~PreserveTimes();
     PreserveTimes(const PreserveTimes&) = delete;
     PreserveTimes& operator=(const PreserveTimes&) = delete;
 
-    // Does nothing when disabled or already done; throws CFileException on failure.
+    // Does nothing when disabled or already done; throws FileError on failure.
     void restore();
 
     qint64 modifiedSeconds() const { return m_seconds; }

@@ -1,14 +1,14 @@
 #include "core/tags/ReadOneFile.h"
 
+#include "core/base/FileError.h"
 #include "core/io/FileBlocks.h"
 #include "core/io/FileBytes.h"
-#include "core/io/FileException.h"
 #include "core/io/RawFile.h"
-#include "core/mpeg/CMpgHeader.h"
+#include "core/mpeg/MpegScanner.h"
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/LeadingTags.h"
-#include "core/tags/massid3lib.h"
 
 #include <QFile>
 #include <algorithm>
@@ -19,16 +19,16 @@ namespace {
 
 // A search that starts at the file's end finds nothing: the texts of a file without a
 // frame, with its size.
-structszMpgHeader noHeaderTexts(qint64 fileSize) {
-    CMpgHeader none;
+MpegRecord noHeaderTexts(qint64 fileSize) {
+    MpegScanner none;
     FileBytes bytes(fileSize, {});
-    none.FindFirstFrame(bytes, fileSize);
-    return none.MakeTexts();
+    none.findFirstFrame(bytes, fileSize);
+    return none.record();
 }
 
-structID3v11 noTagID3v11() {
-    structID3v11 rec;
-    massid3lib::SetNoTag(rec);
+Id3v1Record noTagId3v1() {
+    Id3v1Record rec;
+    id3v1::setNoTag(rec);
     return rec;
 }
 
@@ -50,57 +50,57 @@ void coverFirstTag(FileBlocks& blocks) {
         blocks.growHead(firstTag + FileBytes::kBlockSize);
 }
 
-structszMpgHeader mpegTexts(FileBlocks& blocks) {
+MpegRecord mpegTexts(FileBlocks& blocks) {
     FileBytes bytes(blocks.size(), blocks.head(), 0,
                     [&blocks](qint64 pos, qint64 n) { return blocks.bytesAt(pos, n); });
-    CMpgHeader parser;
+    MpegScanner parser;
     try {
-        parser.FindFirstFrame(bytes, measureLeadingTags(bytes).nBytes);
-    } catch (const CFileException&) {
+        parser.findFirstFrame(bytes, measureLeadingTags(bytes).bytes);
+    } catch (const FileError&) {
         return noHeaderTexts(blocks.size());
     }
-    return parser.MakeTexts();
+    return parser.record();
 }
 
 // The ID3v1.1 record from the tail. A file shorter than a tag fails as a seek before its
 // start does when the tag is read from the file alone, and one that shrank while it was
 // read as a read past its end.
-structID3v11 id3v11(const FileBlocks& blocks, const QString& path, CErrorStatus& status) {
+Id3v1Record id3v11(const FileBlocks& blocks, const QString& path, ErrorStatus& status) {
     if (!hasMp3Extension(path))
-        return noTagID3v11();
+        return noTagId3v1();
     if (blocks.size() < FileBlocks::kTailBytes) {
-        status.m_nCause = kCauseBadSeek;
-        return noTagID3v11();
+        status.m_cause = kCauseBadSeek;
+        return noTagId3v1();
     }
     if (blocks.tail().size() < FileBlocks::kTailBytes) {
-        status.m_nCause = kCauseEndOfFile;
-        return noTagID3v11();
+        status.m_cause = kCauseEndOfFile;
+        return noTagId3v1();
     }
-    return massid3lib::ParseTag(blocks.tail());
+    return id3v1::parseTag(blocks.tail());
 }
 
 // The ID3v2.x record from the head, which holds the whole first tag unless the file ends
 // inside it; such a tag, and a file too short for a tag header, cannot be read and are
 // not looked for again in the file.
-structID3v2x id3v2x(const FileBlocks& blocks, const QString& path, CErrorStatus& status) {
+Id3v2Record id3v2x(const FileBlocks& blocks, const QString& path, ErrorStatus& status) {
     const QByteArray& head = blocks.head();
     const Id3v2Extent extent = locateId3v2Tag(head);
     if (head.size() < kId3v2HeaderSize || extent.length > head.size())
-        return unreadableID3v2Record();
+        return unreadableId3v2Record();
     try {
-        return ReadID3v2Record(path, head);
+        return readId3v2Record(path, head);
     } catch (...) {
-        const CErrorStatus failure = CErrorStatus::fromException(std::current_exception());
-        status.m_dwLastError = failure.m_dwLastError ? failure.m_dwLastError : quint32(EIO);
-        return unreadableID3v2Record();
+        const ErrorStatus failure = ErrorStatus::fromException(std::current_exception());
+        status.m_systemError = failure.m_systemError ? failure.m_systemError : quint32(EIO);
+        return unreadableId3v2Record();
     }
 }
 
 } // namespace
 
 TrackFileRecords noTagRecords(const QString& path, const QString& name) {
-    return TrackFileRecords{structFilePathData{name, path}, noTagID3v11(), unreadableID3v2Record(),
-                            noHeaderTexts(0), CErrorStatus{}};
+    return TrackFileRecords{FileRecord{name, path}, noTagId3v1(), unreadableId3v2Record(),
+                            noHeaderTexts(0), ErrorStatus{}};
 }
 
 TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const QString& name) {
@@ -112,14 +112,14 @@ TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const 
     return records;
 }
 
-TrackFileRecords ReadOneFile(const QString& path, const QString& name) {
+TrackFileRecords readOneFile(const QString& path, const QString& name) {
     std::unique_ptr<DiskFileBlocks> blocks;
     try {
         blocks = std::make_unique<DiskFileBlocks>(path);
     } catch (...) {
         TrackFileRecords records = noTagRecords(path, name);
         records.mpeg = noHeaderTexts(statSize(path));
-        records.status = CErrorStatus::fromException(std::current_exception());
+        records.status = ErrorStatus::fromException(std::current_exception());
         return records;
     }
     return readTrackBlocks(*blocks, path, name);

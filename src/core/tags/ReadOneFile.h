@@ -8,12 +8,12 @@ class FileBlocks;
 // ID3v1.1 record (the no-tag record and the cause when the tag cannot be read) and the
 // ID3v2.x record (the unreadable record and a system code when its read fails). Never
 // throws: every failure ends up in the error entry.
-TrackFileRecords ReadOneFile(const QString& path, const QString& name);
+TrackFileRecords readOneFile(const QString& path, const QString& name);
 
 // The records of a file of which nothing could be read: the no-tag ID3v1.1 record, the
 // unreadable ID3v2.x record and the MPEG texts of a file without a valid frame.
 TrackFileRecords noTagRecords(const QString& path, const QString& name);
 
-// The in-memory part of ReadOneFile: parses a file's blocks (which may read further
+// The in-memory part of readOneFile: parses a file's blocks (which may read further
 // bytes through them). Never throws.
 TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const QString& name);

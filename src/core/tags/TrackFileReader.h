@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/naming/ErrorStatus.h"
+#include "core/base/ErrorStatus.h"
 #include "core/tags/TrackRecords.h"
 
 #include <QString>
@@ -8,11 +8,11 @@
 
 // What reading one file gives the store: one element for each of the five arrays.
 struct TrackFileRecords {
-    structFilePathData path;
-    structID3v11 v1;
-    structID3v2x v2;
-    structszMpgHeader mpeg;
-    CErrorStatus status;
+    FileRecord path;
+    Id3v1Record v1;
+    Id3v2Record v2;
+    MpegRecord mpeg;
+    ErrorStatus status;
 };
 
 // The per-file step of a load. The loader calls it once per MP3 file it meets; tests and

@@ -1,9 +1,9 @@
 #include "core/tags/TrackRecords.h"
 
-structID3v2x unreadableID3v2Record() {
-    structID3v2x rec;
-    rec.bNoLyrics = 1;
-    rec.bNoPicture = 1;
-    rec.bNoV2Tag = 1;
+Id3v2Record unreadableId3v2Record() {
+    Id3v2Record rec;
+    rec.noLyrics = 1;
+    rec.noPicture = 1;
+    rec.noTag = 1;
     return rec;
 }

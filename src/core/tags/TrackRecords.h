@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mpeg/MpegRecord.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -7,56 +9,40 @@
 // entry through one element index into the store's parallel arrays (the three links
 // always name the same index), so a link can never dangle: it is checked on every use.
 
-struct structFilePathData {
-    QString strFileName; // name with extension, no folder
-    QString strFilePath; // full path
-};
-
-struct structszMpgHeader {
-    QString strFileSize;
-    QString strHeaderPosition;
-    QString strLength;
-    QString strMPEGVersion;
-    QString strBitrate;
-    QString strFrames;
-    QString strFrequency;
-    QString strMode;
-    QString strCRC;
-    QString strCopyright;
-    QString strOriginal;
-    QString strEmphasis;
-    QString strInvalid;
+struct FileRecord {
+    QString fileName; // name with extension, no folder
+    QString filePath; // full path
 };
 
 // Index of the file's elements in the store; -1 while unlinked.
 using FileLink = qsizetype;
 inline constexpr FileLink kNoLink = -1;
 
-struct structID3v11 {
-    QString strTitle;
-    QString strArtist;
-    QString strAlbum;
-    QString strYear;
-    QString strComment;
-    QString strTrack;
-    QString strGenre;
-    qint32 bNoTag = 0;
-    FileLink nFile = kNoLink;
+struct Id3v1Record {
+    QString title;
+    QString artist;
+    QString album;
+    QString year;
+    QString comment;
+    QString track;
+    QString genre;
+    qint32 noTag = 0;
+    FileLink file = kNoLink;
 };
 
-struct structID3v2x {
-    QString strTitle;
-    QString strArtist;
-    QString strAlbum;
-    QString strYear;
-    QString strComment;
-    QString strTrack;
-    QString strGenre;
-    qint32 bNoLyrics = 0;
-    qint32 bNoPicture = 0;
-    qint32 bNoV2Tag = 0;
-    FileLink nFile = kNoLink;
+struct Id3v2Record {
+    QString title;
+    QString artist;
+    QString album;
+    QString year;
+    QString comment;
+    QString track;
+    QString genre;
+    qint32 noLyrics = 0;
+    qint32 noPicture = 0;
+    qint32 noTag = 0;
+    FileLink file = kNoLink;
 };
 
 // The ID3v2 record of a file whose tag could not be read: empty texts, all flags set.
-structID3v2x unreadableID3v2Record();
+Id3v2Record unreadableId3v2Record();

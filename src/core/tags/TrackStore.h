@@ -1,37 +1,37 @@
 #pragma once
 
-#include "core/naming/ErrorStatus.h"
+#include "core/base/ErrorStatus.h"
 #include "core/tags/CheckedArray.h"
 #include "core/tags/TrackRecords.h"
 
 // The two list views over the loaded files.
-enum class TrackList { ID3v11, ID3v2x };
+enum class TrackList { Id3v1, Id3v2 };
 
 // The five parallel element arrays (element i of each belongs to the i-th file loaded)
 // and the two row-order arrays of the list views, which hold element indices.
 class TrackStore {
 public:
-    CheckedArray<structFilePathData> m_arFilePathData;
-    CheckedArray<structID3v11> m_arID3v11;
-    CheckedArray<structID3v2x> m_arID3v2x;
-    CheckedArray<structszMpgHeader> m_arMpgHeader;
-    CheckedArray<CErrorStatus> m_arErrorStatus;
-    CheckedArray<qsizetype> m_arpID3v11;
-    CheckedArray<qsizetype> m_arpID3v2x;
+    CheckedArray<FileRecord> m_files;
+    CheckedArray<Id3v1Record> m_id3v1;
+    CheckedArray<Id3v2Record> m_id3v2;
+    CheckedArray<MpegRecord> m_mpeg;
+    CheckedArray<ErrorStatus> m_statuses;
+    CheckedArray<qsizetype> m_id3v1Rows;
+    CheckedArray<qsizetype> m_id3v2Rows;
 
-    qsizetype m_nFilesFound = 0;
-    qsizetype m_nFilesLoaded = 0;
+    qsizetype m_filesFound = 0;
+    qsizetype m_filesLoaded = 0;
 
     // Empties every array and both counts, ready for a new load.
     void clear();
 
     // Appends one file's five elements; returns its element index.
-    qsizetype appendFile(structFilePathData path, structID3v11 v1, structID3v2x v2,
-                         structszMpgHeader mpeg, CErrorStatus status = {});
+    qsizetype appendFile(FileRecord path, Id3v1Record v1, Id3v2Record v2, MpegRecord mpeg,
+                         ErrorStatus status = {});
 
     // Sets every record's link to its own index and both row orders to load order.
     // Run after the element arrays reach their final size.
-    void LinkRecords();
+    void linkRecords();
 
     CheckedArray<qsizetype>& rowOrder(TrackList list);
     const CheckedArray<qsizetype>& rowOrder(TrackList list) const;
@@ -40,19 +40,18 @@ public:
     // The element index shown at a row of a list.
     qsizetype elementAtRow(TrackList list, qsizetype row) const { return rowOrder(list)[row]; }
 
-    structID3v11& rowID3v11(qsizetype row) { return m_arID3v11[m_arpID3v11[row]]; }
-    structID3v2x& rowID3v2x(qsizetype row) { return m_arID3v2x[m_arpID3v2x[row]]; }
+    Id3v1Record& rowId3v1(qsizetype row) { return m_id3v1[m_id3v1Rows[row]]; }
+    Id3v2Record& rowId3v2(qsizetype row) { return m_id3v2[m_id3v2Rows[row]]; }
 
     // Following a record's links.
-    template <typename Rec>
-    structFilePathData& filePathData(const Rec& rec) { return m_arFilePathData[rec.nFile]; }
-    template <typename Rec>
-    structszMpgHeader& mpgHeader(const Rec& rec) { return m_arMpgHeader[rec.nFile]; }
-    template <typename Rec>
-    CErrorStatus& errorStatus(const Rec& rec) { return m_arErrorStatus[rec.nFile]; }
+    template <typename Rec> FileRecord& fileRecord(const Rec& rec) { return m_files[rec.file]; }
+    template <typename Rec> MpegRecord& mpegRecord(const Rec& rec) { return m_mpeg[rec.file]; }
+    template <typename Rec> ErrorStatus& errorStatus(const Rec& rec) {
+        return m_statuses[rec.file];
+    }
 
     // The row of a list that shows the file at this path, or -1.
-    qsizetype FindRowByPath(TrackList list, const QString& path) const;
+    qsizetype findRowByPath(TrackList list, const QString& path) const;
 
     // Drops a file's rows from both lists (its elements stay until the next load).
     void removeFileRows(qsizetype element);

@@ -6,10 +6,10 @@
 // The four texts that steer case correction, kept exactly as the user typed them; they
 // are settings, edited on the "Correct Case" preferences page.
 struct CaseWordLists {
-    QString strCaseSymbols = defaultCaseSymbols(); // characters after which a capital follows
-    QString strPrefixWords = QStringLiteral("Mc,O',N',3D");
-    QString strUpperWords = QStringLiteral("DJ,MC,ABBA,MLTR,TLC,LL,II,UB40");
-    QString strLowerWords = QStringLiteral("and,aka,vs,feat");
+    QString caseSymbols = defaultCaseSymbols(); // characters after which a capital follows
+    QString prefixWords = QStringLiteral("Mc,O',N',3D");
+    QString upperWords = QStringLiteral("DJ,MC,ABBA,MLTR,TLC,LL,II,UB40");
+    QString lowerWords = QStringLiteral("and,aka,vs,feat");
 
     // The brackets, the digits and the punctuation of a US keyboard, without the
     // apostrophe (so "o'neil" stays one word) and without the space.

@@ -103,7 +103,7 @@ QString correctWords(const QString& text, const ParsedLists& lists) {
 
 } // namespace
 
-QString CorrectCase(const QString& text, const CaseWordLists& lists) {
+QString correctCase(const QString& text, const CaseWordLists& lists) {
     if (text.isEmpty())
         return text;
 
@@ -111,11 +111,10 @@ QString CorrectCase(const QString& text, const CaseWordLists& lists) {
     work.replace(u'_', u' ');
     work.replace(QStringLiteral("%20"), QStringLiteral(" "));
     work = collapseSpaces(work.trimmed().toLower());
-    capitalizeAfterSymbols(work, lists.strCaseSymbols.trimmed() + u' ');
+    capitalizeAfterSymbols(work, lists.caseSymbols.trimmed() + u' ');
 
-    const ParsedLists parsed{parseWordList(lists.strPrefixWords),
-                             parseWordList(lists.strLowerWords),
-                             parseWordList(lists.strUpperWords)};
+    const ParsedLists parsed{parseWordList(lists.prefixWords), parseWordList(lists.lowerWords),
+                             parseWordList(lists.upperWords)};
     QString result = correctWords(work, parsed);
     upperAt(result, 0);
     return result;

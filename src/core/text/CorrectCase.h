@@ -8,4 +8,4 @@
 // runs collapse, a capital follows each case symbol and each space, and then the word
 // lists act on every word (prefixes, then lower-case words, then upper-case words). The
 // first character is always a capital.
-QString CorrectCase(const QString& text, const CaseWordLists& lists);
+QString correctCase(const QString& text, const CaseWordLists& lists);

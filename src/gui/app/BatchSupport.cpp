@@ -1,22 +1,22 @@
 #include "gui/app/BatchSupport.h"
 
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ReadOneFile.h"
-#include "core/tags/massid3lib.h"
 
 void refreshFileRecords(TrackStore& store, qsizetype element) {
-    structFilePathData& file = store.m_arFilePathData[element];
-    structID3v11 v1 = massid3lib::ReadTag(file.strFilePath);
-    structID3v2x v2 = ReadID3v2Record(file.strFilePath);
-    const TrackFileRecords read = ReadOneFile(file.strFilePath, file.strFileName);
-    v1.nFile = element;
-    v2.nFile = element;
-    store.m_arID3v11[element] = std::move(v1);
-    store.m_arID3v2x[element] = std::move(v2);
+    FileRecord& file = store.m_files[element];
+    Id3v1Record v1 = id3v1::readTag(file.filePath);
+    Id3v2Record v2 = readId3v2Record(file.filePath);
+    const TrackFileRecords read = readOneFile(file.filePath, file.fileName);
+    v1.file = element;
+    v2.file = element;
+    store.m_id3v1[element] = std::move(v1);
+    store.m_id3v2[element] = std::move(v2);
     // A tag write moves only the file's size and where its audio starts.
-    structszMpgHeader& mpeg = store.m_arMpgHeader[element];
-    mpeg.strFileSize = read.mpeg.strFileSize;
-    mpeg.strHeaderPosition = read.mpeg.strHeaderPosition;
+    MpegRecord& mpeg = store.m_mpeg[element];
+    mpeg.fileSize = read.mpeg.fileSize;
+    mpeg.headerPosition = read.mpeg.headerPosition;
 }
 
 void CollectingNotifier::message(const QString& text) {

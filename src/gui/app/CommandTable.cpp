@@ -80,7 +80,7 @@ const QList<CommandEntry>& commandTable() {
          "allmusicAlbumAction", {}},
         {Command::AllmusicTitle, "&Tools", "&View Allmusic Info for", "&Title/Song",
          "allmusicTitleAction", {}},
-        {Command::RemoveNonID3Tags, "&Tools", nullptr,
+        {Command::removeNonId3Tags, "&Tools", nullptr,
          "Remove All &Non-ID3 Tags\tCtrl+Shift+Del", "removeNonId3TagsAction",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, true},
 

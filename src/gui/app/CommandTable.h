@@ -38,7 +38,7 @@ enum class Command {
     AllmusicArtist,
     AllmusicAlbum,
     AllmusicTitle,
-    RemoveNonID3Tags,
+    removeNonId3Tags,
     UseFilenameFormat,
     UseDirFormat,
     FormatOptions,

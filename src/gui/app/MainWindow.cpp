@@ -5,8 +5,8 @@
 #include "core/batch/NamingOperations.h"
 #include "core/batch/OperationNames.h"
 #include "core/batch/TagOperations.h"
-#include "core/naming/DirFormatParse.h"
-#include "core/naming/FormatParse.h"
+#include "core/naming/DirectoryFormatParser.h"
+#include "core/naming/FilenameFormatParser.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/GenreTable.h"
 #include "core/tags/PreserveTimes.h"
@@ -15,13 +15,13 @@
 #include "gui/app/FormatChooser.h"
 #include "gui/app/MessageBoxNotifier.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/lists/ID3v1ListView.h"
-#include "gui/lists/ID3v2ListView.h"
+#include "gui/lists/Id3v1ListView.h"
+#include "gui/lists/Id3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackTableView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
-#include "gui/pages/ID3v1Page.h"
-#include "gui/pages/ID3v2Page.h"
+#include "gui/pages/Id3v1Page.h"
+#include "gui/pages/Id3v2Page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,19 +60,19 @@ int fieldOfToken(const QString& token) {
 }
 } // namespace
 
-struct CBrenlowDlg::PendingBatch {
+struct MainWindow::PendingBatch {
     TrackStore store;
     BatchResult result;
     CollectingNotifier messages;
     TrackListView* list = nullptr;
 };
 
-struct CBrenlowDlg::PendingLoad {
+struct MainWindow::PendingLoad {
     TrackStore store;
     LoadOutcome outcome;
 };
 
-CBrenlowDlg::CBrenlowDlg(const StartupOptions& options, INotifier* notifier, QWidget* parent)
+MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidget* parent)
     : QMainWindow(parent), m_options(options), m_notifier(notifier) {
     if (!m_notifier) {
         m_ownNotifier = std::make_unique<MessageBoxNotifier>(this);
@@ -81,7 +81,7 @@ CBrenlowDlg::CBrenlowDlg(const StartupOptions& options, INotifier* notifier, QWi
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel Tag Editor"));
     m_run = new BackgroundRun(this);
-    connect(m_run, &BackgroundRun::progress, this, &CBrenlowDlg::onProgress);
+    connect(m_run, &BackgroundRun::progress, this, &MainWindow::onProgress);
     buildUi();
     buildMenus();
     setMinimumSize(kMinWidth, kMinHeight);
@@ -89,29 +89,29 @@ CBrenlowDlg::CBrenlowDlg(const StartupOptions& options, INotifier* notifier, QWi
 
     loadSettings();
     // The saved tab is selected and shown once, as if switched to from the first tab.
-    m_nCurrentTab = 0;
+    m_currentTab = 0;
     {
-        const QSignalBlocker quiet(m_ctlTab);
-        const int tab = m_settings.m_nCurrentTab;
-        m_ctlTab->setCurrentIndex(tab >= 0 && tab < m_ctlTab->count() ? tab : 0);
+        const QSignalBlocker quiet(m_tabs);
+        const int tab = m_settings.m_currentTab;
+        m_tabs->setCurrentIndex(tab >= 0 && tab < m_tabs->count() ? tab : 0);
     }
-    ShowSelectedTab();
+    showSelectedTab();
     restorePlacement();
     // A folder named on the command line wins over the automatic load of the last one.
     if (!m_options.folder.isEmpty())
         QMetaObject::invokeMethod(
             this, [this] { loadFolder(m_options.folder); }, Qt::QueuedConnection);
-    else if (m_settings.m_bAutoLoad)
+    else if (m_settings.m_autoLoad)
         QMetaObject::invokeMethod(
-            this, [this] { RefreshList(); }, Qt::QueuedConnection);
+            this, [this] { refreshList(); }, Qt::QueuedConnection);
 }
 
-CBrenlowDlg::~CBrenlowDlg() {
+MainWindow::~MainWindow() {
     m_run->cancel();
     m_run->waitForEnd();
 }
 
-QPushButton* CBrenlowDlg::makeButton(const char* text, const char* name, Command command) {
+QPushButton* MainWindow::makeButton(const char* text, const char* name, Command command) {
     auto* button = new QPushButton(QLatin1String(text));
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
@@ -120,7 +120,7 @@ QPushButton* CBrenlowDlg::makeButton(const char* text, const char* name, Command
     return button;
 }
 
-void CBrenlowDlg::buildUi() {
+void MainWindow::buildUi() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
     setCentralWidget(central);
@@ -129,17 +129,17 @@ void CBrenlowDlg::buildUi() {
     auto duX = [&](int x) { return x * metrics.averageCharWidth() / 4; };
     auto duY = [&](int y) { return y * metrics.height() / 8; };
 
-    m_dlgMpegInfo = new CMpeginfoDlg;
+    m_mpegInfo = new MpegInfoPanel;
 
     // The lists fill the top and grow both ways with the window.
     auto* listGroup = new QGroupBox;
     listGroup->setObjectName(QStringLiteral("listGroup"));
     m_listStack = new QStackedWidget(listGroup);
     m_listStack->setObjectName(QStringLiteral("listStack"));
-    m_dlgID3v1List = new CID3v1ListDlg(m_store, m_dlgMpegInfo);
-    m_dlgID3v2List = new CID3v2ListDlg(m_store, m_dlgMpegInfo);
-    m_listStack->addWidget(m_dlgID3v1List);
-    m_listStack->addWidget(m_dlgID3v2List);
+    m_id3v1List = new Id3v1ListView(m_store, m_mpegInfo);
+    m_id3v2List = new Id3v2ListView(m_store, m_mpegInfo);
+    m_listStack->addWidget(m_id3v1List);
+    m_listStack->addWidget(m_id3v2List);
     auto* listBox = new QVBoxLayout(listGroup);
     listBox->setContentsMargins(4, 4, 4, 4);
     listBox->addWidget(m_listStack);
@@ -148,36 +148,35 @@ void CBrenlowDlg::buildUi() {
     // right edge.
     m_editArea = new QGroupBox;
     m_editArea->setObjectName(QStringLiteral("tabGroup"));
-    m_ctlTab = new QTabWidget(m_editArea);
-    m_ctlTab->setObjectName(QStringLiteral("tabControl"));
-    m_pID3v1Page = new CID3V1Page;
-    m_pID3v2Page = new CID3V2Page;
-    m_pLyricsPage = new QWidget;
-    m_pLyricsPage->setObjectName(QStringLiteral("lyricsPage"));
-    auto* lyricsBox = new QVBoxLayout(m_pLyricsPage);
+    m_tabs = new QTabWidget(m_editArea);
+    m_tabs->setObjectName(QStringLiteral("tabControl"));
+    m_id3v1Page = new Id3v1Page;
+    m_id3v2Page = new Id3v2Page;
+    m_lyricsPage = new QWidget;
+    m_lyricsPage->setObjectName(QStringLiteral("lyricsPage"));
+    auto* lyricsBox = new QVBoxLayout(m_lyricsPage);
     auto* lyricsNote = new QLabel(QStringLiteral("The lyrics page is not available yet."));
     lyricsNote->setAlignment(Qt::AlignCenter);
     lyricsBox->addWidget(lyricsNote);
-    m_ctlTab->addTab(m_pID3v1Page, QStringLiteral("ID3v1.1"));
-    m_ctlTab->addTab(m_pID3v2Page, QStringLiteral("ID3v2.x"));
-    m_ctlTab->addTab(m_pLyricsPage, QStringLiteral("Lyrics"));
+    m_tabs->addTab(m_id3v1Page, QStringLiteral("ID3v1.1"));
+    m_tabs->addTab(m_id3v2Page, QStringLiteral("ID3v2.x"));
+    m_tabs->addTab(m_lyricsPage, QStringLiteral("Lyrics"));
     auto* tabBox = new QVBoxLayout(m_editArea);
     tabBox->setContentsMargins(4, 4, 4, 4);
-    tabBox->addWidget(m_ctlTab);
-    for (TagPage* page :
-         {static_cast<TagPage*>(m_pID3v1Page), static_cast<TagPage*>(m_pID3v2Page)}) {
+    tabBox->addWidget(m_tabs);
+    for (TagPage* page : {static_cast<TagPage*>(m_id3v1Page), static_cast<TagPage*>(m_id3v2Page)}) {
         page->setNotifier(m_notifier);
         connect(page, &TagPage::writeRequested, this, [this] { runCommand(Command::WriteTags); });
     }
-    m_dlgID3v1List->setPages(m_pID3v1Page, m_pID3v2Page);
-    m_dlgID3v2List->setPages(m_pID3v2Page, m_pID3v1Page);
+    m_id3v1List->setPages(m_id3v1Page, m_id3v2Page);
+    m_id3v2List->setPages(m_id3v2Page, m_id3v1Page);
 
     m_status = new StatusDisplay;
     auto* mpegGroup = new QGroupBox(QStringLiteral("MPEG info"));
     mpegGroup->setObjectName(QStringLiteral("mpegGroup"));
     auto* mpegBox = new QVBoxLayout(mpegGroup);
     mpegBox->setContentsMargins(4, 2, 4, 2);
-    mpegBox->addWidget(m_dlgMpegInfo);
+    mpegBox->addWidget(m_mpegInfo);
     m_formats = new FormatChooser;
 
     auto* rightColumn = new QWidget;
@@ -220,29 +219,29 @@ void CBrenlowDlg::buildUi() {
     column->addWidget(lowerArea);
     column->addLayout(buttons);
 
-    connect(m_ctlTab, &QTabWidget::currentChanged, this, [this] { ShowSelectedTab(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showSelectedTab(); });
     connect(m_formats->filenameBox(), &QCheckBox::clicked, this,
-            &CBrenlowDlg::onFilenameFormatClicked);
-    connect(m_formats->dirBox(), &QCheckBox::clicked, this, &CBrenlowDlg::onDirFormatClicked);
+            &MainWindow::onFilenameFormatClicked);
+    connect(m_formats->dirBox(), &QCheckBox::clicked, this, &MainWindow::onDirFormatClicked);
     connect(m_formats->filenameList(), &QComboBox::activated, this,
-            &CBrenlowDlg::onFilenameFormatChosen);
-    connect(m_formats->dirList(), &QComboBox::activated, this, &CBrenlowDlg::onDirFormatChosen);
+            &MainWindow::onFilenameFormatChosen);
+    connect(m_formats->dirList(), &QComboBox::activated, this, &MainWindow::onDirFormatChosen);
     connect(m_formats->optionsButton(), &QPushButton::clicked, this,
             [this] { runCommand(Command::FormatOptions); });
     for (TrackListView* list :
-         {static_cast<TrackListView*>(m_dlgID3v1List), static_cast<TrackListView*>(m_dlgID3v2List)})
-        connect(list, &TrackListView::saveEditedRow, this, &CBrenlowDlg::onSaveEditedRow);
+         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)})
+        connect(list, &TrackListView::saveEditedRow, this, &MainWindow::onSaveEditedRow);
 
     // Esc stops a running load after the current file.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (m_bLoading)
+        if (m_loading)
             m_run->cancel();
     });
 }
 
-void CBrenlowDlg::buildMenus() {
+void MainWindow::buildMenus() {
     std::map<QString, QMenu*> menus;
     std::map<QString, QMenu*> submenus;
     for (const CommandEntry& entry : commandTable()) {
@@ -279,72 +278,72 @@ void CBrenlowDlg::buildMenus() {
     }
 }
 
-void CBrenlowDlg::notify(const QString& text) {
+void MainWindow::notify(const QString& text) {
     m_notifier->message(text);
 }
 
-void CBrenlowDlg::notAvailable(const QString& what) {
+void MainWindow::notAvailable(const QString& what) {
     notify(what + QStringLiteral(" is not available yet."));
 }
 
-TrackListView* CBrenlowDlg::shownList() const {
-    return m_nCurrentTab == 0 ? static_cast<TrackListView*>(m_dlgID3v1List)
-                              : static_cast<TrackListView*>(m_dlgID3v2List);
+TrackListView* MainWindow::shownList() const {
+    return m_currentTab == 0 ? static_cast<TrackListView*>(m_id3v1List)
+                             : static_cast<TrackListView*>(m_id3v2List);
 }
 
-TagPage* CBrenlowDlg::pageOfTab(int tab) const {
+TagPage* MainWindow::pageOfTab(int tab) const {
     if (tab == 0)
-        return m_pID3v1Page;
+        return m_id3v1Page;
     if (tab == 1)
-        return m_pID3v2Page;
+        return m_id3v2Page;
     return nullptr;
 }
 
-bool CBrenlowDlg::isLoading() const {
-    return m_bLoading;
+bool MainWindow::isLoading() const {
+    return m_loading;
 }
 
-void CBrenlowDlg::runCommand(Command command) {
+void MainWindow::runCommand(Command command) {
     // While a load or a batch runs every command is refused without a word.
-    if (!m_bIdle)
+    if (!m_idle)
         return;
-    TagPage* page = pageOfTab(m_nCurrentTab);
+    TagPage* page = pageOfTab(m_currentTab);
     switch (command) {
     case Command::OpenDirectory: {
-        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Directory"),
-                                                                 m_strCurrentFolder);
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("Directory"), m_currentFolder);
         if (!folder.isEmpty())
             loadFolder(folder);
         return;
     }
     case Command::Refresh:
-        RefreshList();
+        refreshList();
         return;
     case Command::WriteTags:
-        WriteTags();
+        writeTags();
         return;
     case Command::Exit:
         close();
         return;
     case Command::CorrectCase:
         if (page)
-            page->CorrectCaseOfFields();
+            page->correctCaseOfFields();
         return;
     case Command::EmptyFields:
         if (page)
-            page->EmptyFields();
+            page->emptyFields();
         return;
     case Command::SelectAllFields:
         if (page)
-            page->SetAllFieldChecks(true);
+            page->setAllFieldChecks(true);
         return;
     case Command::SelectNoFields:
         if (page)
-            page->SetAllFieldChecks(false);
+            page->setAllFieldChecks(false);
         return;
     case Command::InvertFields:
         if (page)
-            page->InvertFieldChecks();
+            page->invertFieldChecks();
         return;
     case Command::SelectAllFiles:
         shownList()->selectAll();
@@ -364,7 +363,7 @@ void CBrenlowDlg::runCommand(Command command) {
     case Command::ViewFourth:
         return; // no fourth tab to show
     case Command::SwitchFocus:
-        SwitchWindowFocus();
+        switchWindowFocus();
         return;
     case Command::UseFilenameFormat:
         m_formats->filenameBox()->toggle();
@@ -392,64 +391,64 @@ void CBrenlowDlg::runCommand(Command command) {
     }
 }
 
-void CBrenlowDlg::selectTab(int tab) {
-    if (m_ctlTab->currentIndex() == tab)
-        ShowSelectedTab(); // the same steps as for a change of tab
+void MainWindow::selectTab(int tab) {
+    if (m_tabs->currentIndex() == tab)
+        showSelectedTab(); // the same steps as for a change of tab
     else
-        m_ctlTab->setCurrentIndex(tab);
+        m_tabs->setCurrentIndex(tab);
 }
 
-void CBrenlowDlg::ShowSelectedTab() {
-    const int oldTab = m_nCurrentTab;
-    const int newTab = m_ctlTab->currentIndex();
+void MainWindow::showSelectedTab() {
+    const int oldTab = m_currentTab;
+    const int newTab = m_tabs->currentIndex();
     const bool anyFormat = m_formats->useFilenameFormat() || m_formats->useDirFormat();
 
     releaseFormatsFromPage();
     if (anyFormat && pageOfTab(oldTab))
-        pageOfTab(oldTab)->SetAllFieldChecks(true);
+        pageOfTab(oldTab)->setAllFieldChecks(true);
 
-    m_dlgID3v2List->m_nShownPage = newTab;
+    m_id3v2List->m_shownPage = newTab;
     if (oldTab == 0)
-        carryCurrentFile(m_dlgID3v1List, m_dlgID3v2List);
+        carryCurrentFile(m_id3v1List, m_id3v2List);
     if (newTab == 0)
-        carryCurrentFile(m_dlgID3v2List, m_dlgID3v1List);
+        carryCurrentFile(m_id3v2List, m_id3v1List);
 
-    m_nCurrentTab = newTab;
+    m_currentTab = newTab;
     if (newTab == 0) {
-        m_dlgID3v1List->FillPageFromRow(m_dlgID3v1List->m_nCurrentRow);
-        m_listStack->setCurrentWidget(m_dlgID3v1List);
+        m_id3v1List->fillPageFromRow(m_id3v1List->m_currentRow);
+        m_listStack->setCurrentWidget(m_id3v1List);
     } else {
-        m_dlgID3v2List->FillPageFromRow(m_dlgID3v2List->m_nCurrentRow);
-        m_listStack->setCurrentWidget(m_dlgID3v2List);
+        m_id3v2List->fillPageFromRow(m_id3v2List->m_currentRow);
+        m_listStack->setCurrentWidget(m_id3v2List);
     }
 
     applyFormatsToPage();
     if (anyFormat && pageOfTab(newTab))
-        pageOfTab(newTab)->SetAllFieldChecks(false);
+        pageOfTab(newTab)->setAllFieldChecks(false);
 }
 
-void CBrenlowDlg::carryCurrentFile(TrackListView* from, TrackListView* to) {
+void MainWindow::carryCurrentFile(TrackListView* from, TrackListView* to) {
     // The same file, found by its path, whatever row each list's sort gave it.
-    const QString path = from->GetRowPath(from->m_nCurrentRow);
-    const qsizetype row = path.isEmpty() ? -1 : m_store.FindRowByPath(to->list(), path);
-    to->m_bListReady = false;
-    to->m_nCurrentRow = row;
+    const QString path = from->rowPath(from->m_currentRow);
+    const qsizetype row = path.isEmpty() ? -1 : m_store.findRowByPath(to->list(), path);
+    to->m_listReady = false;
+    to->m_currentRow = row;
     to->selectOnly(row);
-    to->pathBox()->setText(to->GetRowPath(row));
+    to->pathBox()->setText(to->rowPath(row));
     to->focusList();
-    to->m_bListReady = true;
+    to->m_listReady = true;
 }
 
-QWidget* CBrenlowDlg::firstEditControl() const {
-    if (TagPage* page = pageOfTab(m_nCurrentTab))
+QWidget* MainWindow::firstEditControl() const {
+    if (TagPage* page = pageOfTab(m_currentTab))
         return page->fieldControl(FieldTitle);
     return nullptr;
 }
 
-bool CBrenlowDlg::IsInEditArea(QWidget* widget) {
+bool MainWindow::isInEditArea(QWidget* widget) {
     bool inside = false;
     if (widget && widget->isEnabled()) {
-        if (TagPage* page = pageOfTab(m_nCurrentTab))
+        if (TagPage* page = pageOfTab(m_currentTab))
             inside = page->isAncestorOf(widget);
     }
     if (!inside) {
@@ -460,122 +459,122 @@ bool CBrenlowDlg::IsInEditArea(QWidget* widget) {
     return inside;
 }
 
-void CBrenlowDlg::SwitchWindowFocus() {
+void MainWindow::switchWindowFocus() {
     QWidget* focus = QApplication::focusWidget();
     TrackListView* list = shownList();
-    if (!m_hwndLastEditFocus) {
+    if (!m_lastEditFocus) {
         QWidget* first = firstEditControl();
         if (first && first->isEnabled())
             first->setFocus(Qt::ShortcutFocusReason);
         else
             list->focusList();
-        m_hwndLastEditFocus = QApplication::focusWidget();
+        m_lastEditFocus = QApplication::focusWidget();
         return;
     }
-    const bool onList = focus == m_dlgID3v1List->table() || focus == m_dlgID3v2List->table();
+    const bool onList = focus == m_id3v1List->table() || focus == m_id3v2List->table();
     if (!onList) {
-        IsInEditArea(focus);
-        m_hwndLastEditFocus = QApplication::focusWidget();
+        isInEditArea(focus);
+        m_lastEditFocus = QApplication::focusWidget();
         list->focusList();
         return;
     }
-    if (IsInEditArea(m_hwndLastEditFocus))
-        m_hwndLastEditFocus->setFocus(Qt::ShortcutFocusReason);
+    if (isInEditArea(m_lastEditFocus))
+        m_lastEditFocus->setFocus(Qt::ShortcutFocusReason);
 }
 
-QStringList CBrenlowDlg::formatTokens(bool filename) const {
+QStringList MainWindow::formatTokens(bool filename) const {
     if (filename)
-        return m_curFileFormat.m_lstTags;
+        return m_curFileFormat.m_tags;
     QStringList tokens;
-    for (const CParsedFormat& level : m_curDirFormat.m_lstLevels)
-        tokens += level.m_lstTags;
+    for (const FilenameFormat& level : m_curDirFormat.m_levels)
+        tokens += level.m_tags;
     return tokens;
 }
 
-void CBrenlowDlg::lockFormatFields(bool filename, bool lock) {
-    TagPage* page = pageOfTab(m_nCurrentTab);
+void MainWindow::lockFormatFields(bool filename, bool lock) {
+    TagPage* page = pageOfTab(m_currentTab);
     if (!page)
         return;
     for (const QString& token : formatTokens(filename)) {
         if (lock)
-            page->LockFormatField(fieldOfToken(token));
+            page->lockFormatField(fieldOfToken(token));
         else
-            page->UnlockFormatField(fieldOfToken(token));
+            page->unlockFormatField(fieldOfToken(token));
     }
 }
 
-void CBrenlowDlg::releaseFormatsFromPage() {
+void MainWindow::releaseFormatsFromPage() {
     if (m_formats->useFilenameFormat())
         lockFormatFields(true, false);
     if (m_formats->useDirFormat())
         lockFormatFields(false, false);
 }
 
-void CBrenlowDlg::applyFormatsToPage() {
+void MainWindow::applyFormatsToPage() {
     if (m_formats->useFilenameFormat())
         lockFormatFields(true, true);
     if (m_formats->useDirFormat())
         lockFormatFields(false, true);
 }
 
-void CBrenlowDlg::onFilenameFormatClicked() {
+void MainWindow::onFilenameFormatClicked() {
     const bool on = m_formats->useFilenameFormat();
     m_formats->filenameList()->setEnabled(on);
-    TagPage* page = pageOfTab(m_nCurrentTab);
+    TagPage* page = pageOfTab(m_currentTab);
     if (on) {
         lockFormatFields(true, true);
     } else {
         lockFormatFields(true, false);
         if (page)
-            page->SetAllFieldChecks(true);
+            page->setAllFieldChecks(true);
     }
     if (m_formats->useDirFormat())
         lockFormatFields(false, true);
     if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
-        page->SetAllFieldChecks(false);
+        page->setAllFieldChecks(false);
 }
 
-void CBrenlowDlg::onDirFormatClicked() {
+void MainWindow::onDirFormatClicked() {
     const bool on = m_formats->useDirFormat();
     m_formats->dirList()->setEnabled(on);
-    TagPage* page = pageOfTab(m_nCurrentTab);
+    TagPage* page = pageOfTab(m_currentTab);
     if (on) {
         lockFormatFields(false, true);
     } else {
         lockFormatFields(false, false);
         if (page)
-            page->SetAllFieldChecks(true);
+            page->setAllFieldChecks(true);
     }
     if (m_formats->useFilenameFormat())
         lockFormatFields(true, true);
     if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
-        page->SetAllFieldChecks(false);
+        page->setAllFieldChecks(false);
 }
 
-void CBrenlowDlg::onFilenameFormatChosen() {
+void MainWindow::onFilenameFormatChosen() {
     lockFormatFields(true, false);
-    CFormatParse parse(m_formats->chosenFilenameFormat(), *m_notifier);
-    if (parse.Parse())
+    FilenameFormatParser parse(m_formats->chosenFilenameFormat(), *m_notifier);
+    if (parse.parse())
         m_curFileFormat = parse.m_parsed;
     applyFormatsToPage();
-    TagPage* page = pageOfTab(m_nCurrentTab);
+    TagPage* page = pageOfTab(m_currentTab);
     if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
-        page->SetAllFieldChecks(false);
+        page->setAllFieldChecks(false);
 }
 
-void CBrenlowDlg::onDirFormatChosen() {
+void MainWindow::onDirFormatChosen() {
     lockFormatFields(false, false);
-    CDirFormatParse parse(m_formats->chosenDirFormat(), *m_notifier);
-    if (parse.Parse())
+    DirectoryFormatParser parse(m_formats->chosenDirFormat(), *m_notifier);
+    if (parse.parse())
         m_curDirFormat = parse.m_parsed;
     applyFormatsToPage();
-    TagPage* page = pageOfTab(m_nCurrentTab);
+    TagPage* page = pageOfTab(m_currentTab);
     if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
-        page->SetAllFieldChecks(false);
+        page->setAllFieldChecks(false);
 }
 
-void CBrenlowDlg::setBusy(bool busy) {
-    m_bIdle = !busy;
+void MainWindow::setBusy(bool busy) {
+    m_idle = !busy;
     // The lists and pages take no input while work runs on the files behind them.
     m_listStack->setEnabled(!busy);
     m_editArea->setEnabled(!busy);
@@ -585,161 +584,161 @@ void CBrenlowDlg::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void CBrenlowDlg::onProgress(const ProgressReport& report) {
+void MainWindow::onProgress(const ProgressReport& report) {
     m_status->apply(report);
 }
 
-void CBrenlowDlg::RefreshList() {
-    if (!m_bIdle)
+void MainWindow::refreshList() {
+    if (!m_idle)
         return;
-    startLoad(m_strCurrentFolder);
+    startLoad(m_currentFolder);
 }
 
-void CBrenlowDlg::loadFolder(const QString& folder) {
-    if (!m_bIdle)
+void MainWindow::loadFolder(const QString& folder) {
+    if (!m_idle)
         return;
     QString chosen = folder;
     while (chosen.size() > 1 && chosen.endsWith(QLatin1Char('/')))
         chosen.chop(1);
     if (!chosen.isEmpty())
-        m_strCurrentFolder = chosen;
+        m_currentFolder = chosen;
     m_status->setStatusLine(QStringLiteral("Status: Finding Files..."));
-    startLoad(m_strCurrentFolder);
+    startLoad(m_currentFolder);
 }
 
-void CBrenlowDlg::startLoad(const QString& folder) {
+void MainWindow::startLoad(const QString& folder) {
     setBusy(true);
-    m_bLoading = true;
+    m_loading = true;
     // Both lists and pages empty at once; the files come back when the load ends.
-    for (TrackListView* list : {static_cast<TrackListView*>(m_dlgID3v1List),
-                                static_cast<TrackListView*>(m_dlgID3v2List)}) {
+    for (TrackListView* list :
+         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)}) {
         list->beginReload();
     }
     m_store.clear();
-    m_dlgID3v1List->endReload();
-    m_dlgID3v2List->endReload();
-    m_dlgID3v1List->FillPageFromRow(-1);
-    m_dlgID3v2List->FillPageFromRow(-1);
+    m_id3v1List->endReload();
+    m_id3v2List->endReload();
+    m_id3v1List->fillPageFromRow(-1);
+    m_id3v2List->fillPageFromRow(-1);
 
     auto pending = std::make_shared<PendingLoad>();
     m_pendingLoad = pending;
-    const bool recurse = m_bRecurse;
-    connect(m_run, &BackgroundRun::finished, this, &CBrenlowDlg::onLoadFinished,
+    const bool recurse = m_recurse;
+    connect(m_run, &BackgroundRun::finished, this, &MainWindow::onLoadFinished,
             Qt::SingleShotConnection);
     m_run->start(
         [pending, folder, recurse](const ProgressCallback& progress, const CancelFlag& cancel) {
             LoadOptions options;
-            options.bRecurse = recurse;
+            options.recurse = recurse;
             options.progress = progress;
-            options.pCancel = &cancel;
-            pending->outcome = LoadTracks(pending->store, folder, options);
+            options.cancel = &cancel;
+            pending->outcome = loadTracks(pending->store, folder, options);
         });
 }
 
-void CBrenlowDlg::onLoadFinished() {
+void MainWindow::onLoadFinished() {
     std::shared_ptr<PendingLoad> pending = std::move(m_pendingLoad);
-    m_dlgID3v1List->beginReload();
-    m_dlgID3v2List->beginReload();
+    m_id3v1List->beginReload();
+    m_id3v2List->beginReload();
     m_store = std::move(pending->store);
-    m_dlgID3v1List->resetSort();
-    m_dlgID3v2List->resetSort();
-    m_dlgID3v1List->endReload();
-    m_dlgID3v2List->endReload();
-    if (!pending->outcome.strStatus.isEmpty())
-        m_status->setStatusLine(pending->outcome.strStatus);
-    m_pID3v1Page->m_bIgnoreChanges = true;
-    m_pID3v2Page->m_bIgnoreChanges = true;
-    m_bLoading = false;
+    m_id3v1List->resetSort();
+    m_id3v2List->resetSort();
+    m_id3v1List->endReload();
+    m_id3v2List->endReload();
+    if (!pending->outcome.status.isEmpty())
+        m_status->setStatusLine(pending->outcome.status);
+    m_id3v1Page->m_ignoreChanges = true;
+    m_id3v2Page->m_ignoreChanges = true;
+    m_loading = false;
     setBusy(false);
     Q_EMIT loadFinished();
-    if (m_bCloseWhenStopped)
+    if (m_closeWhenStopped)
         close();
 }
 
-void CBrenlowDlg::refreshBothRows(const QString& path) {
+void MainWindow::refreshBothRows(const QString& path) {
     for (TrackListView* list :
-         {static_cast<TrackListView*>(m_dlgID3v1List), static_cast<TrackListView*>(m_dlgID3v2List)})
-        list->RefreshRow(m_store.FindRowByPath(list->list(), path));
+         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)})
+        list->refreshRow(m_store.findRowByPath(list->list(), path));
 }
 
-FieldWriteInput CBrenlowDlg::pageInput(int tab) const {
+FieldWriteInput MainWindow::pageInput(int tab) const {
     static const std::pair<EditField, PageField> kFields[] = {
         {FieldTitle, PageField::Title},     {FieldArtist, PageField::Artist},
         {FieldAlbum, PageField::Album},     {FieldYear, PageField::Year},
         {FieldComment, PageField::Comment}, {FieldGenre, PageField::Genre},
         {FieldTrack, PageField::Track}};
     FieldWriteInput input;
-    input.side = tab == 0 ? TagSide::ID3v11 : TagSide::ID3v2x;
+    input.side = tab == 0 ? TagSide::Id3v1 : TagSide::Id3v2;
     const TagPage* page = pageOfTab(tab);
     for (const auto& [edit, field] : kFields)
         input.ticked.set(field, page && page->isFieldWritten(edit));
     PageFieldTexts& v = input.values;
     if (tab == 0) {
-        const CID3V1Page* p = m_pID3v1Page;
-        v[PageField::Title] = p->m_strTitle;
-        v[PageField::Artist] = p->m_strArtist;
-        v[PageField::Album] = p->m_strAlbum;
-        v[PageField::Year] = p->m_strYear;
-        v[PageField::Comment] = p->m_strComment;
+        const Id3v1Page* p = m_id3v1Page;
+        v[PageField::Title] = p->m_title;
+        v[PageField::Artist] = p->m_artist;
+        v[PageField::Album] = p->m_album;
+        v[PageField::Year] = p->m_year;
+        v[PageField::Comment] = p->m_comment;
         // A genre not in the table writes nothing.
-        v[PageField::Genre] = p->m_nGenre >= 0 ? genreName(p->m_nGenre) : QString();
-        if (p->m_nGenre < 0)
+        v[PageField::Genre] = p->m_genre >= 0 ? genreName(p->m_genre) : QString();
+        if (p->m_genre < 0)
             input.ticked.set(PageField::Genre, false);
-        v[PageField::Track] = QString::number(p->m_nTrack);
+        v[PageField::Track] = QString::number(p->m_track);
     } else {
-        const CID3V2Page* p = m_pID3v2Page;
-        v[PageField::Title] = p->m_strTitle;
-        v[PageField::Artist] = p->m_strArtist;
-        v[PageField::Album] = p->m_strAlbum;
-        v[PageField::Year] = p->m_strYear;
-        v[PageField::Comment] = p->m_strComment;
-        v[PageField::Genre] = p->m_strGenre;
-        v[PageField::Track] = p->m_strTrack;
+        const Id3v2Page* p = m_id3v2Page;
+        v[PageField::Title] = p->m_title;
+        v[PageField::Artist] = p->m_artist;
+        v[PageField::Album] = p->m_album;
+        v[PageField::Year] = p->m_year;
+        v[PageField::Comment] = p->m_comment;
+        v[PageField::Genre] = p->m_genre;
+        v[PageField::Track] = p->m_track;
     }
     return input;
 }
 
-void CBrenlowDlg::onSaveEditedRow(TrackList list, qsizetype row) {
+void MainWindow::onSaveEditedRow(TrackList list, qsizetype row) {
     // The ID3v2.x list saves the ID3v2.x page only while that page is shown.
-    const int tab = list == TrackList::ID3v11 ? 0 : 1;
-    if (tab == 1 && m_nCurrentTab != 1)
+    const int tab = list == TrackList::Id3v1 ? 0 : 1;
+    if (tab == 1 && m_currentTab != 1)
         return;
-    if (!m_bIdle)
+    if (!m_idle)
         return;
     TagPage* page = pageOfTab(tab);
-    page->StoreFields();
+    page->storeFields();
     const qsizetype element = m_store.elementAtRow(list, row);
-    const QString path = m_store.m_arFilePathData[element].strFilePath;
+    const QString path = m_store.m_files[element].filePath;
     try {
-        m_store.m_arErrorStatus[element] = CErrorStatus();
-        PreserveTimes times(path, m_bPreserveTime);
-        WriteFileFields(path, pageInput(tab));
+        m_store.m_statuses[element] = ErrorStatus();
+        PreserveTimes times(path, m_preserveTime);
+        writeFileFields(path, pageInput(tab));
         times.restore();
         refreshFileRecords(m_store, element);
     } catch (...) {
-        const CErrorStatus status = CErrorStatus::fromException(std::current_exception());
-        m_store.m_arErrorStatus[element] = status;
-        notify(path + QStringLiteral("\n") + status.GetText());
+        const ErrorStatus status = ErrorStatus::fromException(std::current_exception());
+        m_store.m_statuses[element] = status;
+        notify(path + QStringLiteral("\n") + status.text());
     }
     refreshBothRows(path);
 }
 
-void CBrenlowDlg::WriteTags() {
-    if (!m_bIdle)
+void MainWindow::writeTags() {
+    if (!m_idle)
         return;
-    if (m_nCurrentTab > 1) {
+    if (m_currentTab > 1) {
         notAvailable(QStringLiteral("Writing the lyrics"));
         return;
     }
-    m_pID3v1Page->StoreFields();
-    m_pID3v2Page->StoreFields();
+    m_id3v1Page->storeFields();
+    m_id3v2Page->storeFields();
     TrackListView* list = shownList();
     const QList<qsizetype> rows = list->selectedRows();
     const bool useFile = m_formats->useFilenameFormat();
     const bool useDir = m_formats->useDirFormat();
 
-    const FieldWriteInput input = pageInput(m_nCurrentTab);
-    BatchJob job = MassTagJob(input);
+    const FieldWriteInput input = pageInput(m_currentTab);
+    BatchJob job = massTagJob(input);
     if (useFile || useDir) {
         FormatTagInput formats;
         formats.page = input;
@@ -747,30 +746,30 @@ void CBrenlowDlg::WriteTags() {
         formats.useDirFormat = useDir;
         formats.fileFormat = m_curFileFormat;
         formats.dirFormat = m_curDirFormat;
-        job = FormatTagJob(formats);
+        job = formatTagJob(formats);
     }
-    job.preserveTimes = m_bPreserveTime;
+    job.preserveTimes = m_preserveTime;
     m_pendingBatch = std::make_shared<PendingBatch>();
     m_status->begin(rows.size());
     if (rows.isEmpty()) {
         m_pendingBatch.reset();
         notify(noItemsSelectedText());
         list->focusList();
-        if (TagPage* page = pageOfTab(m_nCurrentTab))
-            page->m_bIgnoreChanges = true;
+        if (TagPage* page = pageOfTab(m_currentTab))
+            page->m_ignoreChanges = true;
         return;
     }
     startBatch(list, rows, job);
 }
 
-void CBrenlowDlg::startBatch(TrackListView* list, const QList<qsizetype>& rows,
-                             const BatchJob& job) {
+void MainWindow::startBatch(TrackListView* list, const QList<qsizetype>& rows,
+                            const BatchJob& job) {
     setBusy(true);
     std::shared_ptr<PendingBatch> pending = m_pendingBatch;
     pending->store = m_store; // shares the arrays until the batch changes them
     pending->list = list;
     const TrackList which = list->list();
-    connect(m_run, &BackgroundRun::finished, this, &CBrenlowDlg::onBatchFinished,
+    connect(m_run, &BackgroundRun::finished, this, &MainWindow::onBatchFinished,
             Qt::SingleShotConnection);
     m_run->start(
         [pending, which, rows, job](const ProgressCallback& progress, const CancelFlag& cancel) {
@@ -783,28 +782,28 @@ void CBrenlowDlg::startBatch(TrackListView* list, const QList<qsizetype>& rows,
         });
 }
 
-void CBrenlowDlg::onBatchFinished() {
+void MainWindow::onBatchFinished() {
     std::shared_ptr<PendingBatch> pending = std::move(m_pendingBatch);
     m_store = std::move(pending->store);
-    m_dlgID3v1List->model()->allRowsChanged();
-    m_dlgID3v2List->model()->allRowsChanged();
+    m_id3v1List->model()->allRowsChanged();
+    m_id3v2List->model()->allRowsChanged();
     TrackListView* list = pending->list;
-    list->FillPageFromRow(list->m_nCurrentRow);
-    if (TagPage* page = pageOfTab(m_nCurrentTab))
-        page->m_bIgnoreChanges = true;
+    list->fillPageFromRow(list->m_currentRow);
+    if (TagPage* page = pageOfTab(m_currentTab))
+        page->m_ignoreChanges = true;
     setBusy(false);
     list->focusList();
     for (const QString& text : pending->messages.takeSummary())
         notify(text);
     Q_EMIT batchFinished();
-    if (m_bCloseWhenStopped)
+    if (m_closeWhenStopped)
         close();
 }
 
-void CBrenlowDlg::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_run->isRunning()) {
         // The load stops after its current file; the window closes then.
-        m_bCloseWhenStopped = true;
+        m_closeWhenStopped = true;
         m_run->cancel();
         event->ignore();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/naming/ParsedDirFormat.h"
-#include "core/naming/ParsedFormat.h"
+#include "core/naming/DirectoryFormat.h"
+#include "core/naming/FilenameFormat.h"
 #include "core/settings/Settings.h"
 #include "core/tags/TrackStore.h"
 #include "gui/app/CommandTable.h"
@@ -13,11 +13,11 @@
 #include <memory>
 
 class BackgroundRun;
-class CID3V1Page;
-class CID3V2Page;
-class CID3v1ListDlg;
-class CID3v2ListDlg;
-class CMpeginfoDlg;
+class Id3v1Page;
+class Id3v2Page;
+class Id3v1ListView;
+class Id3v2ListView;
+class MpegInfoPanel;
 class FormatChooser;
 class INotifier;
 class QAction;
@@ -32,28 +32,28 @@ struct ProgressReport;
 // The one window of the program: the two lists over the loaded files, the tabbed edit
 // pages, the MPEG panel, the status line and the format choosers, with the menu bar, the
 // keys and the buttons that reach every command.
-class CBrenlowDlg : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `notifier` receives the messages meant for the user; null shows message boxes.
-    explicit CBrenlowDlg(const StartupOptions& options, INotifier* notifier = nullptr,
-                         QWidget* parent = nullptr);
-    ~CBrenlowDlg() override;
+    explicit MainWindow(const StartupOptions& options, INotifier* notifier = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The shown tab: 0 ID3v1.1, 1 ID3v2.x, 2 Lyrics, 3 Picture.
-    int m_nCurrentTab = 0;
+    int m_currentTab = 0;
     // No command and no load runs.
-    bool m_bIdle = true;
-    QString m_strCurrentFolder;
-    bool m_bRecurse = false;
-    bool m_bPreserveTime = false;
+    bool m_idle = true;
+    QString m_currentFolder;
+    bool m_recurse = false;
+    bool m_preserveTime = false;
 
     TrackStore& store() { return m_store; }
-    CID3v1ListDlg* id3v1List() const { return m_dlgID3v1List; }
-    CID3v2ListDlg* id3v2List() const { return m_dlgID3v2List; }
+    Id3v1ListView* id3v1List() const { return m_id3v1List; }
+    Id3v2ListView* id3v2List() const { return m_id3v2List; }
     TrackListView* shownList() const;
-    CID3V1Page* id3v1Page() const { return m_pID3v1Page; }
-    CID3V2Page* id3v2Page() const { return m_pID3v2Page; }
+    Id3v1Page* id3v1Page() const { return m_id3v1Page; }
+    Id3v2Page* id3v2Page() const { return m_id3v2Page; }
     StatusDisplay* statusDisplay() const { return m_status; }
     FormatChooser* formats() const { return m_formats; }
     QAction* action(Command command) const { return m_actions[size_t(command)]; }
@@ -65,13 +65,13 @@ public:
     void runCommand(Command command);
     // Makes a tab the shown one, as a tab click or a View command does.
     void selectTab(int tab);
-    void ShowSelectedTab();
-    void SwitchWindowFocus();
+    void showSelectedTab();
+    void switchWindowFocus();
 
     // Loads the current folder again (Refresh List), or a given folder.
-    void RefreshList();
+    void refreshList();
     void loadFolder(const QString& folder);
-    void WriteTags();
+    void writeTags();
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
@@ -89,7 +89,7 @@ private:
     void notify(const QString& text);
     void notAvailable(const QString& what);
     TagPage* pageOfTab(int tab) const;
-    bool IsInEditArea(QWidget* widget);
+    bool isInEditArea(QWidget* widget);
     QWidget* firstEditControl() const;
     void carryCurrentFile(TrackListView* from, TrackListView* to);
     void setBusy(bool busy);
@@ -126,28 +126,28 @@ private:
     StartupOptions m_options;
     QString m_settingsPath;
     AppSettings m_settings;
-    CParsedFormat m_curFileFormat;
-    CParsedDirFormat m_curDirFormat;
+    FilenameFormat m_curFileFormat;
+    DirectoryFormat m_curDirFormat;
     std::unique_ptr<INotifier> m_ownNotifier;
     INotifier* m_notifier;
 
-    CMpeginfoDlg* m_dlgMpegInfo = nullptr;
-    CID3v1ListDlg* m_dlgID3v1List = nullptr;
-    CID3v2ListDlg* m_dlgID3v2List = nullptr;
-    CID3V1Page* m_pID3v1Page = nullptr;
-    CID3V2Page* m_pID3v2Page = nullptr;
-    QWidget* m_pLyricsPage = nullptr;
+    MpegInfoPanel* m_mpegInfo = nullptr;
+    Id3v1ListView* m_id3v1List = nullptr;
+    Id3v2ListView* m_id3v2List = nullptr;
+    Id3v1Page* m_id3v1Page = nullptr;
+    Id3v2Page* m_id3v2Page = nullptr;
+    QWidget* m_lyricsPage = nullptr;
     QStackedWidget* m_listStack = nullptr;
-    QTabWidget* m_ctlTab = nullptr;
+    QTabWidget* m_tabs = nullptr;
     StatusDisplay* m_status = nullptr;
     FormatChooser* m_formats = nullptr;
     QWidget* m_editArea = nullptr;
     std::array<QAction*, size_t(Command::CommandCount)> m_actions{};
 
-    QPointer<QWidget> m_hwndLastEditFocus;
+    QPointer<QWidget> m_lastEditFocus;
     BackgroundRun* m_run = nullptr;
-    bool m_bLoading = false;
-    bool m_bCloseWhenStopped = false;
+    bool m_loading = false;
+    bool m_closeWhenStopped = false;
 
     // What a running load produces; taken over when it ends.
     struct PendingLoad;

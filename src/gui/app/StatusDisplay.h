@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/batch/Progress.h"
+#include "core/base/Progress.h"
 
 #include <QGroupBox>
 

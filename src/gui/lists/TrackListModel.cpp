@@ -35,7 +35,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
             background = m_colours.evenBackground;
             text = m_colours.evenText;
         }
-        if (cell(index.row(), ID3v1Col::TagInfo).startsWith(QLatin1String("No"))) {
+        if (cell(index.row(), Id3v1Column::TagInfo).startsWith(QLatin1String("No"))) {
             background = m_colours.noTagBackground;
             text = m_colours.noTagText;
         }
@@ -75,7 +75,7 @@ void TrackListModel::allRowsChanged() {
 void TrackListModel::sortBy(int column, bool ascending) {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     if (m_store.rowCount(m_list) > 0)
-        SortRows(m_store, m_list, column, ascending);
+        sortRows(m_store, m_list, column, ascending);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
@@ -86,7 +86,7 @@ qsizetype TrackListModel::findNamePrefix(const QString& text, qsizetype start) c
     start = (start < 0 || start >= n) ? 0 : start;
     for (qsizetype k = 0; k < n; ++k) {
         const qsizetype row = (start + k) % n;
-        const auto& name = m_store.m_arFilePathData[m_store.elementAtRow(m_list, row)].strFileName;
+        const auto& name = m_store.m_files[m_store.elementAtRow(m_list, row)].fileName;
         if (name.startsWith(text, Qt::CaseInsensitive))
             return row;
     }

@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mpegInfo,
+TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* mpegInfo,
                              QWidget* parent)
-    : QWidget(parent), m_store(store), m_list(list), m_pMpegInfo(mpegInfo),
+    : QWidget(parent), m_store(store), m_list(list), m_mpegInfo(mpegInfo),
       m_model(new TrackListModel(store, list, this)), m_table(new TrackTableView(this)),
       m_pathBox(new QLineEdit(this)) {
     const QString prefix =
-        list == TrackList::ID3v11 ? QStringLiteral("id3v1") : QStringLiteral("id3v2");
+        list == TrackList::Id3v1 ? QStringLiteral("id3v1") : QStringLiteral("id3v2");
     setObjectName(prefix + QStringLiteral("ListView"));
     m_table->setObjectName(prefix + QStringLiteral("List"));
     m_pathBox->setObjectName(prefix + QStringLiteral("PathBox"));
@@ -36,7 +36,7 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mp
     // A click makes its row current even when the view had already moved its cursor
     // there by itself (as it does when it gets the focus with no current row).
     connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (m_bListReady && index.isValid() && index.row() != m_nCurrentRow)
+        if (m_listReady && index.isValid() && index.row() != m_currentRow)
             onCurrentRowChanged(index, {});
     });
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -44,75 +44,75 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mp
     applyDefaultColumns(730);
 }
 
-QString TrackListView::GetRowPath(qsizetype row) const {
+QString TrackListView::rowPath(qsizetype row) const {
     if (row < 0 || row >= m_store.rowCount(m_list))
         return {};
-    return m_store.m_arFilePathData[m_store.elementAtRow(m_list, row)].strFilePath;
+    return m_store.m_files[m_store.elementAtRow(m_list, row)].filePath;
 }
 
-void TrackListView::RefreshRow(qsizetype row) {
+void TrackListView::refreshRow(qsizetype row) {
     m_model->rowChanged(row);
 }
 
 void TrackListView::onCurrentRowChanged(const QModelIndex& current, const QModelIndex&) {
-    if (!m_bListReady)
+    if (!m_listReady)
         return;
     saveOnLeavingRow();
-    m_nCurrentRow = current.isValid() ? current.row() : -1;
-    FillPageFromRow(m_nCurrentRow);
-    Q_EMIT currentRowShown(m_list, m_nCurrentRow);
+    m_currentRow = current.isValid() ? current.row() : -1;
+    fillPageFromRow(m_currentRow);
+    Q_EMIT currentRowShown(m_list, m_currentRow);
 }
 
 void TrackListView::saveOnLeavingRow() {
     const bool edited = pageWasEdited();
     if (!m_table->selectionModel()->hasSelection())
         clearPagesModified();
-    if (edited && m_nCurrentRow >= 0 && m_nCurrentRow < m_store.rowCount(m_list))
-        Q_EMIT saveEditedRow(m_list, m_nCurrentRow);
+    if (edited && m_currentRow >= 0 && m_currentRow < m_store.rowCount(m_list))
+        Q_EMIT saveEditedRow(m_list, m_currentRow);
 }
 
 void TrackListView::showPath(qsizetype row) {
-    m_pathBox->setText(GetRowPath(row));
+    m_pathBox->setText(rowPath(row));
 }
 
 void TrackListView::showMpeg(qsizetype row) {
-    if (!m_pMpegInfo)
+    if (!m_mpegInfo)
         return;
     if (row < 0 || row >= m_store.rowCount(m_list)) {
-        m_pMpegInfo->showHeader(nullptr);
+        m_mpegInfo->showHeader(nullptr);
         return;
     }
-    m_pMpegInfo->showHeader(&m_store.m_arMpgHeader[m_store.elementAtRow(m_list, row)]);
+    m_mpegInfo->showHeader(&m_store.m_mpeg[m_store.elementAtRow(m_list, row)]);
 }
 
 void TrackListView::resetSort() {
-    m_nSortColumn = 0;
-    m_bSortAscending = true;
+    m_sortColumn = 0;
+    m_sortAscending = true;
 }
 
-void TrackListView::SortRows() {
-    if (m_store.m_arFilePathData.isEmpty() || m_nSortColumn < 0)
+void TrackListView::sortRows() {
+    if (m_store.m_files.isEmpty() || m_sortColumn < 0)
         return;
-    m_model->sortBy(m_nSortColumn, m_bSortAscending);
+    m_model->sortBy(m_sortColumn, m_sortAscending);
     m_table->horizontalHeader()->setSortIndicator(
-        m_nSortColumn, m_bSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        m_sortColumn, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
 }
 
 void TrackListView::sortByColumn(int column) {
-    m_bListReady = false;
-    m_bSortAscending = column == m_nSortColumn ? !m_bSortAscending : true;
-    m_nSortColumn = column;
-    const QString path = GetRowPath(m_nCurrentRow);
-    SortRows();
+    m_listReady = false;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    const QString path = rowPath(m_currentRow);
+    sortRows();
     // The same file stays current, wherever the sort put it.
-    const qsizetype target = path.isEmpty() ? -1 : m_store.FindRowByPath(m_list, path);
-    m_nCurrentRow = target;
+    const qsizetype target = path.isEmpty() ? -1 : m_store.findRowByPath(m_list, path);
+    m_currentRow = target;
     selectOnly(target);
     m_table->setFocus();
-    FillPageFromRow(m_nCurrentRow);
+    fillPageFromRow(m_currentRow);
     m_table->viewport()->update();
-    m_bListReady = true;
+    m_listReady = true;
 }
 
 QList<qsizetype> TrackListView::selectedRows() const {
@@ -124,8 +124,8 @@ QList<qsizetype> TrackListView::selectedRows() const {
 }
 
 void TrackListView::selectOnly(qsizetype row) {
-    const bool ready = m_bListReady;
-    m_bListReady = false;
+    const bool ready = m_listReady;
+    m_listReady = false;
     QItemSelectionModel* selection = m_table->selectionModel();
     if (row < 0 || row >= m_model->rowCount()) {
         selection->clear();
@@ -135,7 +135,7 @@ void TrackListView::selectOnly(qsizetype row) {
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_table->scrollTo(index);
     }
-    m_bListReady = ready;
+    m_listReady = ready;
 }
 
 void TrackListView::selectAll() {
@@ -155,15 +155,15 @@ void TrackListView::focusList() {
 }
 
 void TrackListView::beginReload() {
-    m_bListReady = false;
+    m_listReady = false;
     m_model->beginStoreReset();
 }
 
 void TrackListView::endReload() {
     m_model->endStoreReset();
-    m_nCurrentRow = -1;
+    m_currentRow = -1;
     showPath(-1);
-    m_bListReady = true;
+    m_listReady = true;
 }
 
 void TrackListView::applyDefaultColumns(int listWidth) {

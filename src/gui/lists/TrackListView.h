@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class CMpeginfoDlg;
+class MpegInfoPanel;
 class QItemSelection;
 class QLineEdit;
 class QModelIndex;
@@ -18,7 +18,7 @@ class TrackTableView;
 class TrackListView : public QWidget {
     Q_OBJECT
 public:
-    TrackListView(TrackStore& store, TrackList list, CMpeginfoDlg* mpegInfo, QWidget* parent);
+    TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* mpegInfo, QWidget* parent);
 
     TrackList list() const { return m_list; }
     TrackListModel* model() const { return m_model; }
@@ -26,22 +26,22 @@ public:
     QLineEdit* pathBox() const { return m_pathBox; }
 
     // Clear while the view changes its own selection, so that no page is filled or saved.
-    bool m_bListReady = true;
-    bool m_bSortAscending = true;
-    int m_nSortColumn = -1;
-    qsizetype m_nCurrentRow = -1;
+    bool m_listReady = true;
+    bool m_sortAscending = true;
+    int m_sortColumn = -1;
+    qsizetype m_currentRow = -1;
 
     // Shows a row in the edit page and the MPEG panel; -1 empties them.
-    virtual void FillPageFromRow(qsizetype row) = 0;
+    virtual void fillPageFromRow(qsizetype row) = 0;
     // Repaints a row whose records were read again from its file.
-    void RefreshRow(qsizetype row);
-    QString GetRowPath(qsizetype row) const;
+    void refreshRow(qsizetype row);
+    QString rowPath(qsizetype row) const;
 
     // The header click: a new column sorts ascending, the same column again reverses.
     // The current file stays current.
     void sortByColumn(int column);
     // Sorts with the kept column and direction (after a load).
-    void SortRows();
+    void sortRows();
     void resetSort();
 
     // The selected rows in list order.
@@ -88,7 +88,7 @@ private:
     void saveOnLeavingRow();
 
     TrackList m_list;
-    CMpeginfoDlg* m_pMpegInfo;
+    MpegInfoPanel* m_mpegInfo;
     TrackListModel* m_model;
     TrackTableView* m_table;
     QLineEdit* m_pathBox;

@@ -10,7 +10,7 @@ namespace {
 const QString kEmptyVersion = QStringLiteral("MPEG     Layer  ");
 
 struct Slot {
-    CMpeginfoDlg::Value value;
+    MpegInfoPanel::Value value;
     const char* caption; // null: the value stands alone
     const char* objectName;
     int row, column;
@@ -18,20 +18,20 @@ struct Slot {
 
 // Two columns of captioned values, the version on its own line at the top left.
 const Slot kSlots[] = {
-    {CMpeginfoDlg::Version, nullptr, "mpegVersionLabel", 0, 0},
-    {CMpeginfoDlg::Size, "Size:", "mpegSizeLabel", 1, 0},
-    {CMpeginfoDlg::Length, "Length:", "mpegLengthLabel", 2, 0},
-    {CMpeginfoDlg::Bitrate, "Bitrate:", "mpegBitrateLabel", 3, 0},
-    {CMpeginfoDlg::Frequency, "Frequency:", "mpegFrequencyLabel", 0, 2},
-    {CMpeginfoDlg::Mode, "Mode:", "mpegModeLabel", 1, 2},
-    {CMpeginfoDlg::CRC, "CRCs:", "mpegCrcLabel", 2, 2},
-    {CMpeginfoDlg::Copyright, "Copyrighted:", "mpegCopyrightLabel", 3, 2},
-    {CMpeginfoDlg::Original, "Original:", "mpegOriginalLabel", 0, 4},
-    {CMpeginfoDlg::Emphasis, "Emphasis:", "mpegEmphasisLabel", 1, 4},
+    {MpegInfoPanel::Version, nullptr, "mpegVersionLabel", 0, 0},
+    {MpegInfoPanel::Size, "Size:", "mpegSizeLabel", 1, 0},
+    {MpegInfoPanel::Length, "Length:", "mpegLengthLabel", 2, 0},
+    {MpegInfoPanel::Bitrate, "Bitrate:", "mpegBitrateLabel", 3, 0},
+    {MpegInfoPanel::Frequency, "Frequency:", "mpegFrequencyLabel", 0, 2},
+    {MpegInfoPanel::Mode, "Mode:", "mpegModeLabel", 1, 2},
+    {MpegInfoPanel::CRC, "CRCs:", "mpegCrcLabel", 2, 2},
+    {MpegInfoPanel::Copyright, "Copyrighted:", "mpegCopyrightLabel", 3, 2},
+    {MpegInfoPanel::Original, "Original:", "mpegOriginalLabel", 0, 4},
+    {MpegInfoPanel::Emphasis, "Emphasis:", "mpegEmphasisLabel", 1, 4},
 };
 } // namespace
 
-CMpeginfoDlg::CMpeginfoDlg(QWidget* parent) : QWidget(parent) {
+MpegInfoPanel::MpegInfoPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("mpegInfoPanel"));
     // Ten captioned values share a narrow box; a point less keeps typical values whole.
     QFont small = font();
@@ -60,24 +60,24 @@ CMpeginfoDlg::CMpeginfoDlg(QWidget* parent) : QWidget(parent) {
     m_values[Version]->setText(kEmptyVersion);
 }
 
-void CMpeginfoDlg::showHeader(const structszMpgHeader* header) {
+void MpegInfoPanel::showHeader(const MpegRecord* header) {
     if (!header) {
         for (QLabel* label : m_values)
             label->clear();
         return;
     }
-    m_values[Size]->setText(header->strFileSize);
-    m_values[Length]->setText(header->strLength);
-    m_values[Version]->setText(header->strMPEGVersion);
-    m_values[Bitrate]->setText(header->strBitrate);
-    m_values[Frequency]->setText(header->strFrequency);
-    m_values[Mode]->setText(header->strMode);
-    m_values[CRC]->setText(header->strCRC);
-    m_values[Copyright]->setText(header->strCopyright);
-    m_values[Original]->setText(header->strOriginal);
-    m_values[Emphasis]->setText(header->strEmphasis);
+    m_values[Size]->setText(header->fileSize);
+    m_values[Length]->setText(header->length);
+    m_values[Version]->setText(header->mpegVersion);
+    m_values[Bitrate]->setText(header->bitrate);
+    m_values[Frequency]->setText(header->frequency);
+    m_values[Mode]->setText(header->mode);
+    m_values[CRC]->setText(header->crc);
+    m_values[Copyright]->setText(header->copyright);
+    m_values[Original]->setText(header->original);
+    m_values[Emphasis]->setText(header->emphasis);
 }
 
-QString CMpeginfoDlg::valueText(Value value) const {
+QString MpegInfoPanel::valueText(Value value) const {
     return m_values[value]->text();
 }

@@ -3,11 +3,11 @@
 #include <QWidget>
 
 class QLabel;
-struct structszMpgHeader;
+struct MpegRecord;
 
 // The MPEG facts of the file whose row is current in the shown list: ten texts in
 // labels, filled by the list views and otherwise left alone.
-class CMpeginfoDlg : public QWidget {
+class MpegInfoPanel : public QWidget {
     Q_OBJECT
 public:
     enum Value {
@@ -24,10 +24,10 @@ public:
         ValueCount
     };
 
-    explicit CMpeginfoDlg(QWidget* parent = nullptr);
+    explicit MpegInfoPanel(QWidget* parent = nullptr);
 
     // The texts of a row's MPEG record; null (no row) empties every label.
-    void showHeader(const structszMpgHeader* header);
+    void showHeader(const MpegRecord* header);
     QString valueText(Value value) const;
 
 private:

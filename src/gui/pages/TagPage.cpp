@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<EditField, EditFieldCount> kWalkOrder = {
     FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack};
 
-// The edits whose changes CheckModified looks at (the genre has its own mark).
+// The edits whose changes checkModified looks at (the genre has its own mark).
 constexpr std::array<EditField, 6> kTrackedEdits = {FieldTrack, FieldComment, FieldArtist,
                                                     FieldAlbum, FieldYear,    FieldTitle};
 
@@ -71,11 +71,11 @@ QLayout* TagPage::makeButtonRow() {
         const char* name;
         std::function<void()> action;
     } buttons[] = {
-        {"Case", "caseButton", [this] { CorrectCaseOfFields(); }},
-        {"Empty", "emptyButton", [this] { EmptyFields(); }},
-        {"All", "allButton", [this] { SetAllFieldChecks(true); }},
-        {"None", "noneButton", [this] { SetAllFieldChecks(false); }},
-        {"Invert", "invertButton", [this] { InvertFieldChecks(); }},
+        {"Case", "caseButton", [this] { correctCaseOfFields(); }},
+        {"Empty", "emptyButton", [this] { emptyFields(); }},
+        {"All", "allButton", [this] { setAllFieldChecks(true); }},
+        {"None", "noneButton", [this] { setAllFieldChecks(false); }},
+        {"Invert", "invertButton", [this] { invertFieldChecks(); }},
     };
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QLatin1String(b.text), this);
@@ -95,14 +95,14 @@ void TagPage::setFieldState(EditField field, bool checked) {
     m_controls[field]->setEnabled(checked);
 }
 
-void TagPage::SetAllFieldChecks(bool checked) {
+void TagPage::setAllFieldChecks(bool checked) {
     for (EditField field : kWalkOrder) {
         if (m_checks[field]->isEnabled())
             setFieldState(field, checked);
     }
 }
 
-void TagPage::InvertFieldChecks() {
+void TagPage::invertFieldChecks() {
     // The flip follows whether the field is editable, not the box.
     for (EditField field : kWalkOrder) {
         if (m_checks[field]->isEnabled())
@@ -133,7 +133,7 @@ static EditField fieldOfNumber(int fieldNumber) {
     }
 }
 
-void TagPage::LockFormatField(int fieldNumber) {
+void TagPage::lockFormatField(int fieldNumber) {
     if (fieldNumber == 0)
         return;
     const EditField field = fieldOfNumber(fieldNumber);
@@ -146,7 +146,7 @@ void TagPage::LockFormatField(int fieldNumber) {
     m_checks[field]->setChecked(false);
 }
 
-void TagPage::UnlockFormatField(int fieldNumber) {
+void TagPage::unlockFormatField(int fieldNumber) {
     if (fieldNumber == 0)
         return;
     const EditField field = fieldOfNumber(fieldNumber);
@@ -203,7 +203,7 @@ bool TagPage::isEdited(EditField field) const {
 }
 
 void TagPage::clearChangeMarks() {
-    m_bGenreChanged = false;
+    m_genreChanged = false;
     for (EditField field : kTrackedEdits) {
         QWidget* control = m_controls[field];
         if (auto* line = qobject_cast<QLineEdit*>(control))
@@ -213,30 +213,30 @@ void TagPage::clearChangeMarks() {
     }
 }
 
-bool TagPage::CheckModified() {
-    if (m_bIgnoreChanges) {
-        m_bModified = false;
+bool TagPage::checkModified() {
+    if (m_ignoreChanges) {
+        m_modified = false;
     } else {
-        m_bModified = m_bGenreChanged;
+        m_modified = m_genreChanged;
         for (EditField field : kTrackedEdits)
-            m_bModified = m_bModified || isEdited(field);
+            m_modified = m_modified || isEdited(field);
     }
     clearChangeMarks();
-    m_bIgnoreChanges = false;
-    return m_bModified;
+    m_ignoreChanges = false;
+    return m_modified;
 }
 
-void TagPage::CorrectCaseOfFields() {
+void TagPage::correctCaseOfFields() {
     if (!m_caseCorrector) {
         notify(QStringLiteral("Correct Case is not available yet."));
         return;
     }
-    StoreFields();
+    storeFields();
     for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment}) {
         setFieldText(field, m_caseCorrector(fieldText(field)));
         markEdited(field);
     }
-    StoreFields();
+    storeFields();
 }
 
 void TagPage::notify(const QString& text) {

@@ -29,11 +29,11 @@ class TagPage : public QWidget {
 public:
     explicit TagPage(QWidget* parent = nullptr);
 
-    // Set at start, after a load and after Write Tags: the next CheckModified reports
+    // Set at start, after a load and after Write Tags: the next checkModified reports
     // no change whatever was edited in between.
-    bool m_bIgnoreChanges = true;
-    bool m_bModified = false;
-    bool m_bGenreChanged = false;
+    bool m_ignoreChanges = true;
+    bool m_modified = false;
+    bool m_genreChanged = false;
 
     QCheckBox* fieldCheck(EditField field) const { return m_checks[field]; }
     QWidget* fieldControl(EditField field) const { return m_controls[field]; }
@@ -41,17 +41,17 @@ public:
     bool isFieldWritten(EditField field) const;
 
     // Whether the fields changed since they were last filled; clears the marks.
-    bool CheckModified();
-    void SetAllFieldChecks(bool checked);
-    void InvertFieldChecks();
-    virtual void EmptyFields() = 0;
-    void CorrectCaseOfFields();
+    bool checkModified();
+    void setAllFieldChecks(bool checked);
+    void invertFieldChecks();
+    virtual void emptyFields() = 0;
+    void correctCaseOfFields();
 
     // A field that a name format fills is taken from the user (disabled, unticked) and
     // given back (enabled, ticked). Field numbers: 1 Artist, 2 Title, 3 Album, 4 Year,
     // 5 Comment, 6 Track; 0 is nothing.
-    void LockFormatField(int fieldNumber);
-    void UnlockFormatField(int fieldNumber);
+    void lockFormatField(int fieldNumber);
+    void unlockFormatField(int fieldNumber);
 
     // The box states in the order the settings file keeps them.
     static const std::array<EditField, EditFieldCount>& tagBoxOrder();
@@ -59,8 +59,8 @@ public:
     void setTagBoxState(EditField field, bool checked);
 
     // Moves the controls into the page's values; false when one was refused.
-    virtual bool StoreFields() = 0;
-    // Forgets the user's edits as far as CheckModified is concerned.
+    virtual bool storeFields() = 0;
+    // Forgets the user's edits as far as checkModified is concerned.
     void clearChangeMarks();
 
     void setNotifier(INotifier* notifier) { m_notifier = notifier; }

@@ -1,7 +1,7 @@
 #include "core/batch/BatchFrame.h"
 
+#include "core/base/FileError.h"
 #include "core/batch/OperationNames.h"
-#include "core/io/FileException.h"
 #include "support/Fixtures.h"
 #include "support/RecordingNotifier.h"
 
@@ -21,8 +21,8 @@ TrackStore reversedStore(int n) {
     for (int i = 0; i < n; ++i)
         store.appendFile({QStringLiteral("f%1.mp3").arg(i), QStringLiteral("/m/f%1.mp3").arg(i)},
                          {}, {}, {});
-    store.LinkRecords();
-    std::reverse(store.m_arpID3v11.begin(), store.m_arpID3v11.end());
+    store.linkRecords();
+    std::reverse(store.m_id3v1Rows.begin(), store.m_id3v1Rows.end());
     return store;
 }
 
@@ -47,9 +47,9 @@ TEST(BatchFrame, SecondOfThreeFailsIsRecordedAndNotCounted) {
     BatchJob job{OperationName::copiedTags(), [&](BatchFile& f) {
                      rec.worked.append(f.path);
                      if (f.row == 1)
-                         throw CFileException(kCauseFileNotFound, ENOENT, f.path);
+                         throw FileError(kCauseFileNotFound, ENOENT, f.path);
                  }};
-    const BatchResult result = runBatch(store, TrackList::ID3v11, {2, 0, 1}, job, rec.hooks());
+    const BatchResult result = runBatch(store, TrackList::Id3v1, {2, 0, 1}, job, rec.hooks());
 
     // Rows in list order: row 0 shows the last element.
     EXPECT_EQ(rec.worked, QStringList({"/m/f2.mp3", "/m/f1.mp3", "/m/f0.mp3"}));
@@ -58,28 +58,28 @@ TEST(BatchFrame, SecondOfThreeFailsIsRecordedAndNotCounted) {
     EXPECT_EQ(result.status.barPosition(), 2);
     EXPECT_EQ(result.failed, 1);
     EXPECT_FALSE(result.allSucceeded());
-    EXPECT_EQ(store.m_arErrorStatus[2].GetText(), QStringLiteral("OK"));
-    EXPECT_EQ(store.m_arErrorStatus[1].GetText(), QStringLiteral("ERROR: file was not found."));
-    EXPECT_EQ(store.m_arErrorStatus[0].GetText(), QStringLiteral("OK"));
+    EXPECT_EQ(store.m_statuses[2].text(), QStringLiteral("OK"));
+    EXPECT_EQ(store.m_statuses[1].text(), QStringLiteral("ERROR: file was not found."));
+    EXPECT_EQ(store.m_statuses[0].text(), QStringLiteral("OK"));
     // The failing file is neither re-read nor reported as progress.
     EXPECT_EQ(rec.refreshed, QList<qsizetype>({2, 0}));
     ASSERT_EQ(rec.progress.size(), 3);
     EXPECT_EQ(rec.progress.last().done, 2);
     ASSERT_EQ(rec.files.size(), 3);
-    EXPECT_EQ(rec.files[1].status, store.m_arErrorStatus[1]);
+    EXPECT_EQ(rec.files[1].status, store.m_statuses[1]);
 }
 
 TEST(BatchFrame, AllSucceedingEndsWithEmptyPercentAndBarAtZero) {
     TrackStore store = reversedStore(4);
-    store.m_arErrorStatus[1].m_nCause = kCauseAccessDenied; // an earlier failure
+    store.m_statuses[1].m_cause = kCauseAccessDenied; // an earlier failure
     Recorder rec;
     const BatchResult result =
-        runBatch(store, TrackList::ID3v2x, allRows(store, TrackList::ID3v2x),
+        runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2),
                  {OperationName::massTagged(), [](BatchFile&) {}}, rec.hooks());
     EXPECT_EQ(result.status.statusText(), QStringLiteral("Status: Mass Tagged 4 of 4 Files"));
     EXPECT_EQ(result.status.percentText(), QString());
     EXPECT_EQ(result.status.barPosition(), 0);
-    EXPECT_TRUE(store.m_arErrorStatus[1].isOk());
+    EXPECT_TRUE(store.m_statuses[1].isOk());
     QStringList labels;
     for (const ProgressReport& r : rec.progress)
         labels.append(batchPercentText(r));
@@ -95,7 +95,7 @@ TEST(BatchFrame, NothingSelectedTellsTheUserAndTouchesNothing) {
     hooks.notifier = &notifier;
     bool ran = false;
     const BatchResult result =
-        runBatch(store, TrackList::ID3v11, {},
+        runBatch(store, TrackList::Id3v1, {},
                  {OperationName::copiedTags(), [&](BatchFile&) { ran = true; }}, hooks);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(result.nothingSelected);
@@ -107,7 +107,7 @@ TEST(BatchFrame, NothingSelectedTellsTheUserAndTouchesNothing) {
 TEST(BatchFrame, RowOutsideTheListThrowsBeforeAnyWork) {
     TrackStore store = reversedStore(2);
     bool ran = false;
-    EXPECT_THROW(runBatch(store, TrackList::ID3v11, {0, 2},
+    EXPECT_THROW(runBatch(store, TrackList::Id3v1, {0, 2},
                           {OperationName::copiedTags(), [&](BatchFile&) { ran = true; }}, {}),
                  std::invalid_argument);
     EXPECT_FALSE(ran);
@@ -120,7 +120,7 @@ TEST(BatchFrame, CancelStopsAfterTheCurrentFile) {
     BatchHooks hooks = rec.hooks();
     hooks.cancel = &cancel;
     const BatchResult result =
-        runBatch(store, TrackList::ID3v11, allRows(store, TrackList::ID3v11),
+        runBatch(store, TrackList::Id3v1, allRows(store, TrackList::Id3v1),
                  {OperationName::copiedTags(), [&](BatchFile&) { cancel.cancel(); }}, hooks);
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(result.succeeded(), 1);
@@ -132,12 +132,12 @@ TEST(BatchFrame, AFailedRereadCountsAsAFailureOfTheFile) {
     BatchHooks hooks;
     hooks.refresh = [](TrackStore& s, qsizetype element) {
         if (element == 0)
-            throw CFileException(kCauseEndOfFile, -1, s.m_arFilePathData[element].strFilePath);
+            throw FileError(kCauseEndOfFile, -1, s.m_files[element].filePath);
     };
-    const BatchResult result = runBatch(store, TrackList::ID3v2x, {0, 1},
+    const BatchResult result = runBatch(store, TrackList::Id3v2, {0, 1},
                                         {OperationName::massTagged(), [](BatchFile&) {}}, hooks);
     EXPECT_EQ(result.succeeded(), 1);
-    EXPECT_EQ(store.m_arErrorStatus[0].m_nCause, kCauseEndOfFile);
+    EXPECT_EQ(store.m_statuses[0].m_cause, kCauseEndOfFile);
 }
 
 TEST(BatchFrame, MovedFileShowsItsNewPathInBothListsWithoutReread) {
@@ -146,10 +146,10 @@ TEST(BatchFrame, MovedFileShowsItsNewPathInBothListsWithoutReread) {
     BatchJob job{OperationName::cleanedFilename(),
                  [](BatchFile& f) { f.newPath = QStringLiteral("/m/sub/New Name.mp3"); },
                  BatchAfter::UpdatePath};
-    runBatch(store, TrackList::ID3v11, {1}, job, rec.hooks());
+    runBatch(store, TrackList::Id3v1, {1}, job, rec.hooks());
     EXPECT_TRUE(rec.refreshed.isEmpty());
-    EXPECT_EQ(store.m_arFilePathData[0].strFileName, QStringLiteral("New Name.mp3"));
-    EXPECT_EQ(store.FindRowByPath(TrackList::ID3v2x, QStringLiteral("/m/sub/New Name.mp3")), 0);
+    EXPECT_EQ(store.m_files[0].fileName, QStringLiteral("New Name.mp3"));
+    EXPECT_EQ(store.findRowByPath(TrackList::Id3v2, QStringLiteral("/m/sub/New Name.mp3")), 0);
     ASSERT_EQ(rec.files.size(), 1);
     EXPECT_EQ(rec.files[0].path, QStringLiteral("/m/f0.mp3"));
     EXPECT_EQ(rec.files[0].newPath, QStringLiteral("/m/sub/New Name.mp3"));
@@ -157,9 +157,9 @@ TEST(BatchFrame, MovedFileShowsItsNewPathInBothListsWithoutReread) {
 
 TEST(BatchFrame, UnknownFailureGetsASystemCode) {
     TrackStore store = reversedStore(1);
-    runBatch(store, TrackList::ID3v11, {0},
-             {OperationName::copiedTags(), [](BatchFile&) { throw CSystemError(EEXIST); }}, {});
-    EXPECT_EQ(store.m_arErrorStatus[0].m_dwLastError, quint32(EEXIST));
+    runBatch(store, TrackList::Id3v1, {0},
+             {OperationName::copiedTags(), [](BatchFile&) { throw SystemError(EEXIST); }}, {});
+    EXPECT_EQ(store.m_statuses[0].m_systemError, quint32(EEXIST));
 }
 
 TEST(BatchFrame, PreservedTimesAreThoseBeforeTheWrite) {
@@ -172,16 +172,16 @@ TEST(BatchFrame, PreservedTimesAreThoseBeforeTheWrite) {
         ASSERT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), old, 0), 0);
         store.appendFile({name, path}, {}, {}, {});
     }
-    store.LinkRecords();
+    store.linkRecords();
     const BatchWork append = [](BatchFile& f) {
         QFile file(f.path);
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.write("more");
     };
     BatchJob keep{OperationName::massTagged(), append, BatchAfter::Nothing, true};
-    runBatch(store, TrackList::ID3v11, {0}, keep, {});
+    runBatch(store, TrackList::Id3v1, {0}, keep, {});
     BatchJob touch{OperationName::massTagged(), append, BatchAfter::Nothing, false};
-    runBatch(store, TrackList::ID3v11, {1}, touch, {});
+    runBatch(store, TrackList::Id3v1, {1}, touch, {});
 
     EXPECT_EQ(fixtures::readFile(dir.file("a.mp3")), QByteArray("audiomore"));
     EXPECT_EQ(QFileInfo(dir.file("a.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
@@ -193,7 +193,7 @@ TEST(BatchFrame, AMessageSentForManyFilesIsShownOnceWithTheirNumber) {
     RecordingNotifier notifier;
     BatchHooks hooks;
     hooks.notifier = &notifier;
-    runBatch(store, TrackList::ID3v11, allRows(store, TrackList::ID3v11),
+    runBatch(store, TrackList::Id3v1, allRows(store, TrackList::Id3v1),
              {OperationName::renamedUsingFormats(true, false),
               [](BatchFile& f) {
                   f.notifier.message(QStringLiteral("Error in Renaming"));

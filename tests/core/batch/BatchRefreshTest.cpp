@@ -1,7 +1,7 @@
 #include "core/batch/BatchRefresh.h"
 
+#include "core/base/FileError.h"
 #include "core/batch/ExportFile.h"
-#include "core/io/FileException.h"
 #include "support/Fixtures.h"
 #include "support/TagBytes.h"
 
@@ -16,31 +16,31 @@ TEST(RefreshFileRecords, RereadsTagsSizeAndAudioPositionOnly) {
     fixtures::writeFile(path, tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "New")}) +
                                   fixtures::mpegFrames(3) + fixtures::id3v1Tag({"Old v1"}));
     TrackStore store;
-    structszMpgHeader mpeg;
-    mpeg.strBitrate = QStringLiteral("kept");
+    MpegRecord mpeg;
+    mpeg.bitrate = QStringLiteral("kept");
     store.appendFile({"a.mp3", path}, {}, {}, mpeg);
     store.appendFile({"gone.mp3", dir.file("gone.mp3")}, {}, {}, mpeg);
-    store.LinkRecords();
+    store.linkRecords();
 
-    RefreshFileRecords(store, 0);
-    EXPECT_EQ(store.m_arID3v2x[0].strTitle, QStringLiteral("New"));
-    EXPECT_EQ(store.m_arID3v11[0].strTitle, QStringLiteral("Old v1"));
-    EXPECT_EQ(store.m_arID3v11[0].nFile, 0);
-    EXPECT_EQ(store.m_arID3v2x[0].nFile, 0);
-    EXPECT_EQ(store.m_arMpgHeader[0].strBitrate, QStringLiteral("kept"));
-    EXPECT_NE(store.m_arMpgHeader[0].strHeaderPosition, QString());
+    refreshFileRecords(store, 0);
+    EXPECT_EQ(store.m_id3v2[0].title, QStringLiteral("New"));
+    EXPECT_EQ(store.m_id3v1[0].title, QStringLiteral("Old v1"));
+    EXPECT_EQ(store.m_id3v1[0].file, 0);
+    EXPECT_EQ(store.m_id3v2[0].file, 0);
+    EXPECT_EQ(store.m_mpeg[0].bitrate, QStringLiteral("kept"));
+    EXPECT_NE(store.m_mpeg[0].headerPosition, QString());
 
-    store.m_arID3v11[1].strTitle = QStringLiteral("as listed");
-    EXPECT_THROW(RefreshFileRecords(store, 1), CFileException);
-    EXPECT_EQ(store.m_arID3v11[1].strTitle, QStringLiteral("as listed"));
+    store.m_id3v1[1].title = QStringLiteral("as listed");
+    EXPECT_THROW(refreshFileRecords(store, 1), FileError);
+    EXPECT_EQ(store.m_id3v1[1].title, QStringLiteral("as listed"));
 }
 
 TEST(BuildExportText, RowsInListOrderWhateverOrderTheyCameIn) {
     TrackStore store;
     for (const char* name : {"b.mp3", "a.mp3"})
         store.appendFile({name, QStringLiteral("/m/") + name}, {}, {}, {});
-    store.LinkRecords();
-    EXPECT_EQ(BuildExportText(store, TrackList::ID3v11, {1, 0}, {0}),
+    store.linkRecords();
+    EXPECT_EQ(buildExportText(store, TrackList::Id3v1, {1, 0}, {0}),
               QStringLiteral("\"FileName\"\r\n\"b.mp3\"\r\n\"a.mp3\"\r\n"));
 }
 
@@ -48,12 +48,12 @@ TEST(ExportRows, NothingSelectedOrNoColumnsWritesNothing) {
     fixtures::TempDir dir;
     TrackStore store;
     store.appendFile({"a.mp3", "/m/a.mp3"}, {}, {}, {});
-    store.LinkRecords();
-    EXPECT_EQ(ExportRows(store, TrackList::ID3v11, {}, {0}, dir.file("x.txt"), nullptr),
+    store.linkRecords();
+    EXPECT_EQ(exportRows(store, TrackList::Id3v1, {}, {0}, dir.file("x.txt"), nullptr),
               ExportOutcome::NothingSelected);
-    EXPECT_EQ(ExportRows(store, TrackList::ID3v11, {0}, {}, dir.file("x.txt"), nullptr),
+    EXPECT_EQ(exportRows(store, TrackList::Id3v1, {0}, {}, dir.file("x.txt"), nullptr),
               ExportOutcome::NoColumns);
-    EXPECT_EQ(ExportRows(store, TrackList::ID3v11, {0}, {0}, dir.file("x.csv"), nullptr),
+    EXPECT_EQ(exportRows(store, TrackList::Id3v1, {0}, {0}, dir.file("x.csv"), nullptr),
               ExportOutcome::NotTxt);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

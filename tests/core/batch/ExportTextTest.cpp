@@ -8,11 +8,11 @@
 namespace {
 
 TEST(ExportText, HeaderQuotesTitlesAndEndsWithoutATab) {
-    EXPECT_EQ(exportHeaderLine(TrackList::ID3v11, {0, 1, 2}),
+    EXPECT_EQ(exportHeaderLine(TrackList::Id3v1, {0, 1, 2}),
               QStringLiteral("\"FileName\"\t\"Title\"\t\"Artist\"\r\n"));
-    EXPECT_EQ(exportHeaderLine(TrackList::ID3v2x, {24, 22}),
+    EXPECT_EQ(exportHeaderLine(TrackList::Id3v2, {24, 22}),
               QStringLiteral("\"Status\"\t\"Lyrics\"\r\n"));
-    EXPECT_THROW(exportHeaderLine(TrackList::ID3v11, {23}), std::invalid_argument);
+    EXPECT_THROW(exportHeaderLine(TrackList::Id3v1, {23}), std::invalid_argument);
 }
 
 TEST(ExportText, FieldsAreWrittenAsTheyAre) {
@@ -24,27 +24,27 @@ TEST(ExportText, FieldsAreWrittenAsTheyAre) {
 
 TEST(ExportText, RowLineShowsTheCellsOfTheRowInListOrder) {
     TrackStore store;
-    structID3v11 first;
-    first.strTitle = QStringLiteral("First");
-    structID3v11 second;
-    second.strTitle = QStringLiteral("Second");
-    second.bNoTag = 1;
+    Id3v1Record first;
+    first.title = QStringLiteral("First");
+    Id3v1Record second;
+    second.title = QStringLiteral("Second");
+    second.noTag = 1;
     store.appendFile({QStringLiteral("b.mp3"), QStringLiteral("/m/b.mp3")}, first, {}, {});
     store.appendFile({QStringLiteral("a.mp3"), QStringLiteral("/m/a.mp3")}, second, {}, {});
-    store.LinkRecords();
-    SortRows(store, TrackList::ID3v11, kColFileName, true);
+    store.linkRecords();
+    sortRows(store, TrackList::Id3v1, kColFileName, true);
 
-    const QList<int> columns{ID3v1Col::FileName, ID3v1Col::Title, ID3v1Col::TagInfo,
-                             ID3v1Col::Status};
-    EXPECT_EQ(exportRowLine(store, TrackList::ID3v11, 0, columns),
+    const QList<int> columns{Id3v1Column::FileName, Id3v1Column::Title, Id3v1Column::TagInfo,
+                             Id3v1Column::Status};
+    EXPECT_EQ(exportRowLine(store, TrackList::Id3v1, 0, columns),
               QStringLiteral("\"a.mp3\"\t\"Second\"\t\"No ID3v1.1 Tag\"\t\"OK\"\r\n"));
 }
 
 TEST(ExportText, DefaultColumnsLeaveOutStatus) {
-    EXPECT_EQ(defaultExportColumns(TrackList::ID3v11).size(), 22);
-    const QList<int> v2 = defaultExportColumns(TrackList::ID3v2x);
+    EXPECT_EQ(defaultExportColumns(TrackList::Id3v1).size(), 22);
+    const QList<int> v2 = defaultExportColumns(TrackList::Id3v2);
     EXPECT_EQ(v2.size(), 24);
-    EXPECT_EQ(v2.last(), ID3v2Col::Picture);
+    EXPECT_EQ(v2.last(), Id3v2Column::Picture);
 }
 
 } // namespace

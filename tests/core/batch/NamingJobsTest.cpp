@@ -1,6 +1,6 @@
 #include "core/batch/BatchCommands.h"
-#include "core/naming/DirFormatParse.h"
-#include "core/naming/FormatParse.h"
+#include "core/naming/DirectoryFormatParser.h"
+#include "core/naming/FilenameFormatParser.h"
 #include "core/naming/NamingMessages.h"
 #include "support/Fixtures.h"
 #include "support/RecordingNotifier.h"
@@ -24,17 +24,17 @@ struct Folder {
 
     void add(const QString& name, const QString& artist, const QString& title) {
         writeFile(path(name), kAudio);
-        structID3v2x v2;
-        v2.strArtist = artist;
-        v2.strTitle = title;
-        v2.bNoV2Tag = artist.isEmpty() && title.isEmpty();
+        Id3v2Record v2;
+        v2.artist = artist;
+        v2.title = title;
+        v2.noTag = artist.isEmpty() && title.isEmpty();
         store.appendFile({name, path(name)}, {}, v2, {});
     }
 };
 
 struct Line {
     QString from, to;
-    CErrorStatus status;
+    ErrorStatus status;
     friend bool operator==(const Line&, const Line&) = default;
 };
 
@@ -44,21 +44,21 @@ QList<Line> runJob(Folder& f, const BatchJob& job) {
     hooks.fileDone = [&](const BatchFileReport& r) {
         lines.append({r.path, r.plan.isEmpty() ? r.newPath : r.plan, r.status});
     };
-    runBatch(f.store, TrackList::ID3v2x, allRows(f.store, TrackList::ID3v2x), job, hooks);
+    runBatch(f.store, TrackList::Id3v2, allRows(f.store, TrackList::Id3v2), job, hooks);
     return lines;
 }
 
-CParsedFormat fileFormat(const QString& text) {
+FilenameFormat fileFormat(const QString& text) {
     RecordingNotifier notifier;
-    CFormatParse parser(text, notifier);
-    EXPECT_TRUE(parser.Parse());
+    FilenameFormatParser parser(text, notifier);
+    EXPECT_TRUE(parser.parse());
     return parser.m_parsed;
 }
 
-CParsedDirFormat dirFormat(const QString& text) {
+DirectoryFormat dirFormat(const QString& text) {
     RecordingNotifier notifier;
-    CDirFormatParse parser(text, notifier);
-    EXPECT_TRUE(parser.Parse());
+    DirectoryFormatParser parser(text, notifier);
+    EXPECT_TRUE(parser.parse());
     return parser.m_parsed;
 }
 
@@ -69,24 +69,24 @@ TEST(NamingJobs, RenameDryRunForetellsTheRealRun) {
     f.add("3.mp3", "", "");         // no tag, no name
     writeFile(f.path("Taken - It.mp3"), "other");
     f.add("4.mp3", "Taken", "It"); // target exists
-    f.store.LinkRecords();
+    f.store.linkRecords();
     RenameInput input;
-    input.side = TagSide::ID3v2x;
+    input.side = TagSide::Id3v2;
     input.useFileFormat = true;
     input.fileFormat = fileFormat(QStringLiteral("<Artist> - <Title>"));
 
-    const QList<Line> dry = runJob(f, RenameJob(input, true));
+    const QList<Line> dry = runJob(f, renameJob(input, true));
     EXPECT_TRUE(QFile::exists(f.path("1.mp3")));
-    const QList<Line> real = runJob(f, RenameJob(input, false));
+    const QList<Line> real = runJob(f, renameJob(input, false));
     EXPECT_EQ(dry, real);
     ASSERT_EQ(real.size(), 4);
     EXPECT_EQ(real[0].to, f.path("Band - Song.mp3"));
-    EXPECT_EQ(real[1].status.m_dwLastError, quint32(EEXIST));
-    EXPECT_EQ(real[2].status.m_dwLastError, quint32(ENOENT));
-    EXPECT_EQ(real[3].status.m_dwLastError, quint32(EEXIST));
+    EXPECT_EQ(real[1].status.m_systemError, quint32(EEXIST));
+    EXPECT_EQ(real[2].status.m_systemError, quint32(ENOENT));
+    EXPECT_EQ(real[3].status.m_systemError, quint32(EEXIST));
     EXPECT_EQ(fixtures::readFile(f.path("Taken - It.mp3")), QByteArray("other"));
     // The renamed file's row shows its new name in both lists.
-    EXPECT_EQ(f.store.FindRowByPath(TrackList::ID3v11, f.path("Band - Song.mp3")), 0);
+    EXPECT_EQ(f.store.findRowByPath(TrackList::Id3v1, f.path("Band - Song.mp3")), 0);
 }
 
 TEST(NamingJobs, MoveDryRunSeesAFileWhereAFolderMustGo) {
@@ -94,14 +94,14 @@ TEST(NamingJobs, MoveDryRunSeesAFileWhereAFolderMustGo) {
     f.add("a.mp3", "Blocked", "x");
     writeFile(f.path("Blocked"), "a file");
     f.add("b.mp3", "Free", "y");
-    f.store.LinkRecords();
+    f.store.linkRecords();
     RenameInput input;
-    input.side = TagSide::ID3v2x;
+    input.side = TagSide::Id3v2;
     input.dirFormat = dirFormat(QStringLiteral("<Current Folder>/<Artist>/"));
 
-    const QList<Line> dry = runJob(f, MoveJob(input, true));
+    const QList<Line> dry = runJob(f, moveJob(input, true));
     EXPECT_FALSE(QDir(f.path("Free")).exists());
-    const QList<Line> real = runJob(f, MoveJob(input, false));
+    const QList<Line> real = runJob(f, moveJob(input, false));
     EXPECT_EQ(dry, real);
     EXPECT_FALSE(real[0].status.isOk());
     EXPECT_TRUE(QFile::exists(f.path("a.mp3")));
@@ -112,15 +112,15 @@ TEST(NamingJobs, GenreInARenameFormatIsReportedOnceForTheBatch) {
     Folder f;
     f.add("a.mp3", "A", "x");
     f.add("b.mp3", "B", "y");
-    f.store.LinkRecords();
+    f.store.linkRecords();
     RenameInput input;
-    input.side = TagSide::ID3v2x;
+    input.side = TagSide::Id3v2;
     input.useFileFormat = true;
     input.fileFormat = fileFormat(QStringLiteral("<Artist> - <Genre>"));
     RecordingNotifier notifier;
     BatchHooks hooks;
     hooks.notifier = &notifier;
-    runBatch(f.store, TrackList::ID3v2x, {0, 1}, RenameJob(input, true), hooks);
+    runBatch(f.store, TrackList::Id3v2, {0, 1}, renameJob(input, true), hooks);
     EXPECT_EQ(notifier.messages, QStringList({kMsgRenaming + QStringLiteral(" (2 files)")}));
 }
 

@@ -1,8 +1,8 @@
 #include "core/batch/TagOperations.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
-#include "core/tags/massid3lib.h"
 #include "support/Fixtures.h"
 #include "support/TagBytes.h"
 
@@ -29,18 +29,18 @@ TEST(WriteFileFields, TitleOnlyGivesAFileWithoutTagAFreshOne) {
     fixtures::TempDir dir;
     const QString path = dir.file("a.mp3");
     writeFile(path, kAudio);
-    FieldWriteInput input{TagSide::ID3v11, PageFieldSet().set(PageField::Title),
+    FieldWriteInput input{TagSide::Id3v1, PageFieldSet().set(PageField::Title),
                           texts({{PageField::Title, "New Title"}, {PageField::Artist, "Not Me"}})};
-    WriteFileFields(path, input);
+    writeFileFields(path, input);
 
     const QByteArray bytes = readFile(path);
     ASSERT_EQ(bytes.size(), kAudio.size() + 128);
     EXPECT_TRUE(bytes.startsWith(kAudio));
-    const structID3v11 v1 = massid3lib::ReadTag(path);
-    EXPECT_EQ(v1.strTitle, QStringLiteral("New Title"));
-    EXPECT_EQ(v1.strArtist, QString());
-    EXPECT_EQ(v1.strTrack, QStringLiteral("0"));
-    EXPECT_EQ(v1.strGenre, QStringLiteral("Other"));
+    const Id3v1Record v1 = id3v1::readTag(path);
+    EXPECT_EQ(v1.title, QStringLiteral("New Title"));
+    EXPECT_EQ(v1.artist, QString());
+    EXPECT_EQ(v1.track, QStringLiteral("0"));
+    EXPECT_EQ(v1.genre, QStringLiteral("Other"));
 }
 
 TEST(WriteFileFields, EmptyArtistRemovesEveryArtistFrameAndKeepsTheRest) {
@@ -53,11 +53,11 @@ TEST(WriteFileFields, EmptyArtistRemovesEveryArtistFrameAndKeepsTheRest) {
                    tagbytes::textFrame("TPE2", "Band"), tagbytes::textFrame("TCOM", "Writer")},
                   64) +
                   kAudio + v1);
-    WriteFileFields(path, {TagSide::ID3v2x, PageFieldSet().set(PageField::Artist), {}});
+    writeFileFields(path, {TagSide::Id3v2, PageFieldSet().set(PageField::Artist), {}});
 
-    const structID3v2x v2 = ReadID3v2Record(path);
-    EXPECT_EQ(v2.strArtist, QString());
-    EXPECT_EQ(v2.strTitle, QStringLiteral("Song"));
+    const Id3v2Record v2 = readId3v2Record(path);
+    EXPECT_EQ(v2.artist, QString());
+    EXPECT_EQ(v2.title, QStringLiteral("Song"));
     EXPECT_TRUE(readFile(path).endsWith(kAudio + v1));
 }
 
@@ -66,18 +66,18 @@ TEST(CopyTagsFile, ToID3v11CutsTitleReadsTrackNumberAndLooksUpGenre) {
     const QString path = dir.file("a.mp3");
     writeFile(path, kAudio + id3v1Tag({"old", "", "", "", "", 1, 8}));
     const QString longTitle = QStringLiteral("0123456789012345678901234567890123456789");
-    CopyTagsFile(path, {TagSide::ID3v11, PageFieldSet::all(),
+    copyTagsFile(path, {TagSide::Id3v1, PageFieldSet::all(),
                         texts({{PageField::Title, longTitle},
                                {PageField::Track, "3/12"},
                                {PageField::Genre, "Rock"}})});
-    structID3v11 v1 = massid3lib::ReadTag(path);
-    EXPECT_EQ(v1.strTitle, longTitle.left(30));
-    EXPECT_EQ(v1.strTrack, QStringLiteral("3"));
-    EXPECT_EQ(v1.strGenre, QStringLiteral("Rock"));
+    Id3v1Record v1 = id3v1::readTag(path);
+    EXPECT_EQ(v1.title, longTitle.left(30));
+    EXPECT_EQ(v1.track, QStringLiteral("3"));
+    EXPECT_EQ(v1.genre, QStringLiteral("Rock"));
 
-    CopyTagsFile(path, {TagSide::ID3v11, PageFieldSet().set(PageField::Genre),
+    copyTagsFile(path, {TagSide::Id3v1, PageFieldSet().set(PageField::Genre),
                         texts({{PageField::Genre, "(17)"}})});
-    EXPECT_EQ(massid3lib::ReadTag(path).strGenre, QStringLiteral("Rock"));
+    EXPECT_EQ(id3v1::readTag(path).genre, QStringLiteral("Rock"));
 }
 
 TEST(CopyTagsFile, EmptyCommentToID3v2RemovesEveryComment) {
@@ -87,10 +87,10 @@ TEST(CopyTagsFile, EmptyCommentToID3v2RemovesEveryComment) {
                                         tagbytes::commentFrame("", "two"),
                                         tagbytes::textFrame("TIT2", "Keep")}) +
                         kAudio);
-    CopyTagsFile(path, {TagSide::ID3v2x, PageFieldSet().set(PageField::Comment), {}});
-    const structID3v2x v2 = ReadID3v2Record(path);
-    EXPECT_EQ(v2.strComment, QString());
-    EXPECT_EQ(v2.strTitle, QStringLiteral("Keep"));
+    copyTagsFile(path, {TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}});
+    const Id3v2Record v2 = readId3v2Record(path);
+    EXPECT_EQ(v2.comment, QString());
+    EXPECT_EQ(v2.title, QStringLiteral("Keep"));
     EXPECT_FALSE(readFile(path).contains("ID3v1 Comment"));
 }
 
@@ -143,10 +143,10 @@ TEST(SyncTagsFile, FillsOnlyWhatOneSideLacks) {
         fixtures::TempDir dir;
         const QString path = dir.file("s.mp3");
         writeFile(path, tagbytes::id3v2Tag(c.v2Frames, 32) + kAudio + id3v1Tag(c.v1));
-        SyncTagsFile(path, {PageFieldTexts::of(massid3lib::ReadTag(path)),
-                            PageFieldTexts::of(ReadID3v2Record(path))});
-        EXPECT_EQ(PageFieldTexts::of(massid3lib::ReadTag(path))[c.field], QLatin1String(c.wantV1));
-        EXPECT_EQ(PageFieldTexts::of(ReadID3v2Record(path))[c.field], QLatin1String(c.wantV2));
+        syncTagsFile(path, {PageFieldTexts::of(id3v1::readTag(path)),
+                            PageFieldTexts::of(readId3v2Record(path))});
+        EXPECT_EQ(PageFieldTexts::of(id3v1::readTag(path))[c.field], QLatin1String(c.wantV1));
+        EXPECT_EQ(PageFieldTexts::of(readId3v2Record(path))[c.field], QLatin1String(c.wantV2));
     }
 }
 
@@ -154,7 +154,7 @@ TEST(SyncTagsFile, GivesAFileWithoutID3v11TagAnEmptyOne) {
     fixtures::TempDir dir;
     const QString path = dir.file("s.mp3");
     writeFile(path, kAudio);
-    SyncTagsFile(path, {PageFieldTexts::of(massid3lib::ReadTag(path)), {}});
+    syncTagsFile(path, {PageFieldTexts::of(id3v1::readTag(path)), {}});
     EXPECT_EQ(readFile(path).size(), kAudio.size() + 128);
 }
 
@@ -162,13 +162,13 @@ TEST(CorrectCaseFile, ID3v11CorrectsTextsAndLeavesNumbers) {
     fixtures::TempDir dir;
     const QString path = dir.file("c.mp3");
     writeFile(path, kAudio + id3v1Tag({"the BEST of", "dj shadow", "", "1999", "", 7, 17}));
-    CorrectCaseFile(path, {TagSide::ID3v11, PageFieldTexts::of(massid3lib::ReadTag(path)), {}});
-    const structID3v11 v1 = massid3lib::ReadTag(path);
-    EXPECT_EQ(v1.strTitle, QStringLiteral("The Best Of"));
-    EXPECT_EQ(v1.strArtist, QStringLiteral("DJ Shadow"));
-    EXPECT_EQ(v1.strYear, QStringLiteral("1999"));
-    EXPECT_EQ(v1.strTrack, QStringLiteral("7"));
-    EXPECT_EQ(v1.strGenre, QStringLiteral("Rock"));
+    correctCaseFile(path, {TagSide::Id3v1, PageFieldTexts::of(id3v1::readTag(path)), {}});
+    const Id3v1Record v1 = id3v1::readTag(path);
+    EXPECT_EQ(v1.title, QStringLiteral("The Best Of"));
+    EXPECT_EQ(v1.artist, QStringLiteral("DJ Shadow"));
+    EXPECT_EQ(v1.year, QStringLiteral("1999"));
+    EXPECT_EQ(v1.track, QStringLiteral("7"));
+    EXPECT_EQ(v1.genre, QStringLiteral("Rock"));
 }
 
 TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
@@ -177,8 +177,8 @@ TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
     writeFile(path, tagbytes::id3v2Tag(
                         {tagbytes::textFrame("TPE2", "the band"), tagbytes::commentFrame("", "")}) +
                         kAudio);
-    CorrectCaseFile(path, {TagSide::ID3v2x, PageFieldTexts::of(ReadID3v2Record(path)), {}});
-    EXPECT_EQ(ReadID3v2Record(path).strArtist, QStringLiteral("The Band"));
+    correctCaseFile(path, {TagSide::Id3v2, PageFieldTexts::of(readId3v2Record(path)), {}});
+    EXPECT_EQ(readId3v2Record(path).artist, QStringLiteral("The Band"));
     const QByteArray bytes = readFile(path);
     EXPECT_TRUE(bytes.contains("TPE1"));
     EXPECT_FALSE(bytes.contains("TPE2"));
@@ -190,11 +190,11 @@ TEST(WriteFileLyrics, BlankLyricsRemoveAllAndTextReplacesThem) {
     writeFile(path, tagbytes::id3v2Tag(
                         {tagbytes::lyricsFrame("old"), tagbytes::textFrame("TIT2", "Keep")}) +
                         kAudio);
-    WriteFileLyrics(path, QStringLiteral("la la\nla  \n"));
-    EXPECT_EQ(ReadID3v2Lyrics(path), QStringLiteral("la la\nla"));
-    WriteFileLyrics(path, QStringLiteral("  \n\t"));
-    EXPECT_TRUE(ReadID3v2Record(path).bNoLyrics);
-    EXPECT_EQ(ReadID3v2Record(path).strTitle, QStringLiteral("Keep"));
+    writeFileLyrics(path, QStringLiteral("la la\nla  \n"));
+    EXPECT_EQ(readId3v2Lyrics(path), QStringLiteral("la la\nla"));
+    writeFileLyrics(path, QStringLiteral("  \n\t"));
+    EXPECT_TRUE(readId3v2Record(path).noLyrics);
+    EXPECT_EQ(readId3v2Record(path).title, QStringLiteral("Keep"));
 }
 
 TEST(WriteFilePicture, ReplacesOnlyThePictureOfItsType) {
@@ -205,13 +205,13 @@ TEST(WriteFilePicture, ReplacesOnlyThePictureOfItsType) {
                                         tagbytes::pictureFrame(4, "image/jpeg", "back")}) +
                         kAudio);
     writeFile(dir.file("cover.png"), png);
-    WriteFilePicture(path, readPictureInput(dir.file("cover.png"), 3, QStringLiteral("front")));
-    const auto front = ReadID3v2Picture(path, 3);
+    writeFilePicture(path, readPictureInput(dir.file("cover.png"), 3, QStringLiteral("front")));
+    const auto front = readId3v2Picture(path, 3);
     ASSERT_TRUE(front.has_value());
     EXPECT_EQ(front->data, png);
     EXPECT_EQ(front->mimeType, QStringLiteral("image/png"));
-    ASSERT_TRUE(ReadID3v2Picture(path, 4).has_value());
-    EXPECT_EQ(ReadID3v2Picture(path, 4)->data, QByteArray("back"));
+    ASSERT_TRUE(readId3v2Picture(path, 4).has_value());
+    EXPECT_EQ(readId3v2Picture(path, 4)->data, QByteArray("back"));
 }
 
 TEST(TagOperations, FilesThatCannotBeWrittenThrowAndStayAsTheyWere) {
@@ -220,15 +220,13 @@ TEST(TagOperations, FilesThatCannotBeWrittenThrowAndStayAsTheyWere) {
     QDir().mkpath(dir.file("folder.mp3"));
     const QString paths[] = {dir.file("gone.mp3"), dir.file("folder.mp3"),
                              dir.file("plain.mp3/inner.mp3")};
-    const FieldWriteInput v1{TagSide::ID3v11, PageFieldSet::all(),
-                             texts({{PageField::Title, "x"}})};
-    const FieldWriteInput v2{TagSide::ID3v2x, PageFieldSet::all(),
-                             texts({{PageField::Title, "x"}})};
+    const FieldWriteInput v1{TagSide::Id3v1, PageFieldSet::all(), texts({{PageField::Title, "x"}})};
+    const FieldWriteInput v2{TagSide::Id3v2, PageFieldSet::all(), texts({{PageField::Title, "x"}})};
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_THROW(WriteFileFields(path, v1), CFileException);
-        EXPECT_THROW(WriteFileFields(path, v2), CFileException);
-        EXPECT_THROW(WriteFileLyrics(path, QStringLiteral("x")), CFileException);
+        EXPECT_THROW(writeFileFields(path, v1), FileError);
+        EXPECT_THROW(writeFileFields(path, v2), FileError);
+        EXPECT_THROW(writeFileLyrics(path, QStringLiteral("x")), FileError);
     }
     EXPECT_EQ(readFile(dir.file("plain.mp3")), kAudio);
     EXPECT_TRUE(QDir(dir.file("folder.mp3")).isEmpty());

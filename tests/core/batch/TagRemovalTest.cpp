@@ -1,6 +1,6 @@
 #include "core/batch/TagRemoval.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
 #include "support/TagBytes.h"
@@ -23,8 +23,8 @@ TEST(RemoveID3v11Tag, CutsExactlyTheTag) {
     fixtures::TempDir dir;
     writeFile(dir.file("t.mp3"), kAudio + id3v1Tag({"Title"}));
     writeFile(dir.file("n.mp3"), kAudio);
-    RemoveID3v11Tag(dir.file("t.mp3"));
-    RemoveID3v11Tag(dir.file("n.mp3"));
+    removeId3v1Tag(dir.file("t.mp3"));
+    removeId3v1Tag(dir.file("n.mp3"));
     EXPECT_EQ(readFile(dir.file("t.mp3")), kAudio);
     EXPECT_EQ(readFile(dir.file("n.mp3")), kAudio);
 }
@@ -45,9 +45,9 @@ TEST(CutLeadingBytes, RemovesEverythingBeforeTheFirstFrameFoundNow) {
         fixtures::TempDir dir;
         const QString path = dir.file("c.mp3");
         writeFile(path, c.before + kAudio + v1);
-        CutLeadingBytes(path);
+        cutLeadingBytes(path);
         EXPECT_EQ(readFile(path), kAudio + v1);
-        EXPECT_TRUE(ReadID3v2Record(path).bNoV2Tag);
+        EXPECT_TRUE(readId3v2Record(path).noTag);
     }
 }
 
@@ -56,7 +56,7 @@ TEST(CutLeadingBytes, FileWithoutAudioFrameStaysWhole) {
     const QByteArray bytes =
         tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "x")}) + QByteArray(2000, 'z');
     writeFile(dir.file("z.mp3"), bytes);
-    CutLeadingBytes(dir.file("z.mp3"));
+    cutLeadingBytes(dir.file("z.mp3"));
     EXPECT_EQ(readFile(dir.file("z.mp3")), bytes);
 }
 
@@ -65,7 +65,7 @@ TEST(CutLeadingBytes, KeepsPermissionsAndLeavesNoTemporaryFile) {
     const QString path = dir.file("p.mp3");
     writeFile(path, tagbytes::id3v2Tag({}, 100) + kAudio);
     ASSERT_EQ(::chmod(path.toUtf8().constData(), 0640), 0);
-    CutLeadingBytes(path);
+    cutLeadingBytes(path);
     struct stat st {};
     ASSERT_EQ(::stat(path.toUtf8().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -91,7 +91,7 @@ TEST(RemoveNonID3Tags, LeavesTheAudioFollowedByTheID3v1Tag) {
         fixtures::TempDir dir;
         const QString path = dir.file("n.mp3");
         writeFile(path, kAudio + c.tail);
-        RemoveNonID3Tags(path);
+        removeNonId3Tags(path);
         EXPECT_EQ(readFile(path), kAudio + c.want);
     }
 }
@@ -102,7 +102,7 @@ TEST(CleanFile, ZeroesSpacePaddingAndTheMarkerByte) {
     QByteArray tag = id3v1Tag({"Song                          ", "", "", "", ""});
     tag[125] = 'X';
     writeFile(path, kAudio + tag);
-    CleanFile(path);
+    cleanFile(path);
     const QByteArray after = readFile(path).right(128);
     EXPECT_EQ(after.mid(3, 30), QByteArray("Song") + QByteArray(26, '\0'));
     EXPECT_EQ(after[125], '\0');
@@ -115,14 +115,14 @@ TEST(RemoveLyricsAndPictures, KeepTheOtherFrames) {
                                         tagbytes::pictureFrame(3, "image/jpeg", "jpg"),
                                         tagbytes::textFrame("TIT2", "Keep")}) +
                         kAudio);
-    RemoveLyrics(path);
-    structID3v2x v2 = ReadID3v2Record(path);
-    EXPECT_TRUE(v2.bNoLyrics);
-    EXPECT_FALSE(v2.bNoPicture);
-    RemovePictures(path);
-    v2 = ReadID3v2Record(path);
-    EXPECT_TRUE(v2.bNoPicture);
-    EXPECT_EQ(v2.strTitle, QStringLiteral("Keep"));
+    removeLyrics(path);
+    Id3v2Record v2 = readId3v2Record(path);
+    EXPECT_TRUE(v2.noLyrics);
+    EXPECT_FALSE(v2.noPicture);
+    removePictures(path);
+    v2 = readId3v2Record(path);
+    EXPECT_TRUE(v2.noPicture);
+    EXPECT_EQ(v2.title, QStringLiteral("Keep"));
     EXPECT_TRUE(readFile(path).endsWith(kAudio));
 }
 
@@ -133,10 +133,10 @@ TEST(TagRemoval, UnreachableFilesThrowAndNothingChanges) {
     for (const QString& path :
          {dir.file("gone.mp3"), dir.file("folder.mp3"), dir.file("plain.mp3/x.mp3")}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_THROW(RemoveID3v11Tag(path), CFileException);
-        EXPECT_THROW(CutLeadingBytes(path), CFileException);
-        EXPECT_THROW(RemoveNonID3Tags(path), CFileException);
-        EXPECT_THROW(CleanFile(path), CFileException);
+        EXPECT_THROW(removeId3v1Tag(path), FileError);
+        EXPECT_THROW(cutLeadingBytes(path), FileError);
+        EXPECT_THROW(removeNonId3Tags(path), FileError);
+        EXPECT_THROW(cleanFile(path), FileError);
     }
     EXPECT_EQ(readFile(dir.file("plain.mp3")), kAudio);
 }

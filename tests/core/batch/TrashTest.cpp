@@ -1,6 +1,6 @@
 #include "core/batch/Trash.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 #include "support/Fixtures.h"
 #include "support/TrashHome.h"
 
@@ -16,7 +16,7 @@ TrackStore storeOf(const QStringList& paths) {
     TrackStore store;
     for (const QString& p : paths)
         store.appendFile({p.mid(p.lastIndexOf('/') + 1), p}, {}, {}, {});
-    store.LinkRecords();
+    store.linkRecords();
     return store;
 }
 
@@ -27,9 +27,9 @@ TEST(Trash, DeletedFilesLeaveBothListsAndCanBeRestored) {
     for (const QString& p : {a, b, c})
         writeFile(p, fixtures::mpegFrames(2));
     TrackStore store = storeOf({a, b, c});
-    std::reverse(store.m_arpID3v2x.begin(), store.m_arpID3v2x.end());
+    std::reverse(store.m_id3v2Rows.begin(), store.m_id3v2Rows.end());
 
-    const DeleteResult result = DeleteFilesToTrash(store, TrackList::ID3v11, {0, 2}, {});
+    const DeleteResult result = deleteFilesToTrash(store, TrackList::Id3v1, {0, 2}, {});
     EXPECT_EQ(result.deleted, 2);
     EXPECT_EQ(result.statusText, QStringLiteral("Status: 1 Files"));
     EXPECT_FALSE(QFile::exists(a));
@@ -37,8 +37,8 @@ TEST(Trash, DeletedFilesLeaveBothListsAndCanBeRestored) {
     EXPECT_FALSE(QFile::exists(c));
     // The content went to the trash, not away.
     EXPECT_EQ(fixtures::readFile(home.filesDir() + "/a.mp3"), fixtures::mpegFrames(2));
-    EXPECT_EQ(store.rowCount(TrackList::ID3v2x), 1);
-    EXPECT_EQ(store.FindRowByPath(TrackList::ID3v2x, b), 0);
+    EXPECT_EQ(store.rowCount(TrackList::Id3v2), 1);
+    EXPECT_EQ(store.findRowByPath(TrackList::Id3v2, b), 0);
 }
 
 TEST(Trash, RefusedFilesKeepTheirRowsAndRecordWhy) {
@@ -54,14 +54,14 @@ TEST(Trash, RefusedFilesKeepTheirRowsAndRecordWhy) {
     TrackStore store = storeOf({gone, folder, inFile, text});
 
     const DeleteResult result =
-        DeleteFilesToTrash(store, TrackList::ID3v11, allRows(store, TrackList::ID3v11), {});
+        deleteFilesToTrash(store, TrackList::Id3v1, allRows(store, TrackList::Id3v1), {});
     EXPECT_EQ(result.deleted, 0);
     EXPECT_EQ(result.batch.failed, 4);
     EXPECT_EQ(result.statusText, QStringLiteral("Status: 4 Files"));
-    EXPECT_EQ(store.m_arErrorStatus[0].m_nCause, kCauseFileNotFound);
-    EXPECT_FALSE(store.m_arErrorStatus[1].isOk());
-    EXPECT_FALSE(store.m_arErrorStatus[2].isOk());
-    EXPECT_FALSE(store.m_arErrorStatus[3].isOk());
+    EXPECT_EQ(store.m_statuses[0].m_cause, kCauseFileNotFound);
+    EXPECT_FALSE(store.m_statuses[1].isOk());
+    EXPECT_FALSE(store.m_statuses[2].isOk());
+    EXPECT_FALSE(store.m_statuses[3].isOk());
     EXPECT_TRUE(QFile::exists(folder + "/inside.mp3"));
     EXPECT_TRUE(QFile::exists(text));
     EXPECT_FALSE(QDir(home.filesDir()).exists() && !QDir(home.filesDir()).isEmpty());

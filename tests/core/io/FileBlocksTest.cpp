@@ -1,6 +1,6 @@
 #include "core/io/FileBlocks.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 #include "support/Fixtures.h"
 
 #include <QFile>
@@ -69,7 +69,7 @@ TEST(FileBlocks, RefusesWhatIsNotARegularFileWithoutWaiting) {
         try {
             DiskFileBlocks blocks(c.path);
             ADD_FAILURE() << "opened " << c.path.toStdString();
-        } catch (const CFileException& e) {
+        } catch (const FileError& e) {
             EXPECT_EQ(e.m_cause, c.cause) << c.path.toStdString();
         }
     }
@@ -85,7 +85,7 @@ TEST(FileBlocks, UnreadableFileIsAccessDenied) {
     try {
         DiskFileBlocks blocks(path);
         ADD_FAILURE() << "opened an unreadable file";
-    } catch (const CFileException& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.m_cause, kCauseAccessDenied);
     }
 }

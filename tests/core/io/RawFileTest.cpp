@@ -1,8 +1,8 @@
 #include "core/io/RawFile.h"
 
+#include "core/base/FileError.h"
 #include "core/io/FileAttributes.h"
-#include "core/io/FileException.h"
-#include "core/tags/massid3lib.h"
+#include "core/tags/Id3v1.h"
 #include "support/Mp3Sample.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ TEST(Mp3Extension, OnlyTheLastFourCharactersCountInAnyCase) {
 int causeOf(const std::function<void()>& op) {
     try {
         op();
-    } catch (const CFileException& e) {
+    } catch (const FileError& e) {
         return e.m_cause;
     }
     return kCauseNone;
@@ -50,8 +50,8 @@ TEST(RawFile, FifoWithAnMp3NameIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo(path.toUtf8().constData(), 0644), 0);
     EXPECT_EQ(causeOf([&] { RawFile(path, RawFile::Mode::Read); }), kCauseAccessDenied);
     EXPECT_EQ(causeOf([&] { RawFile(path, RawFile::Mode::ReadWrite); }), kCauseAccessDenied);
-    EXPECT_EQ(causeOf([&] { massid3lib::ReadTag(path); }), kCauseAccessDenied);
-    EXPECT_EQ(causeOf([&] { massid3lib::CreateTag(path); }), kCauseAccessDenied);
+    EXPECT_EQ(causeOf([&] { id3v1::readTag(path); }), kCauseAccessDenied);
+    EXPECT_EQ(causeOf([&] { id3v1::createTag(path); }), kCauseAccessDenied);
 }
 
 TEST(ClearAttributes, AddsOwnerWriteOnlyAndLeavesFoldersAlone) {
@@ -59,20 +59,20 @@ TEST(ClearAttributes, AddsOwnerWriteOnlyAndLeavesFoldersAlone) {
     const QString path = dir.file(QStringLiteral("a.mp3"));
     fixtures::writeFile(path, "x");
     fixtures::setFileMode(path, 0444);
-    ClearAttributes(path);
+    clearAttributes(path);
     EXPECT_EQ(fixtures::fileMode(path), 0644);
     fixtures::setFileMode(path, 0750);
-    ClearAttributes(path);
+    clearAttributes(path);
     EXPECT_EQ(fixtures::fileMode(path), 0750);
 
     const QString folder = dir.file(QStringLiteral("folder.mp3"));
     ASSERT_TRUE(QDir().mkpath(folder));
     fixtures::setFileMode(folder, 0555);
-    EXPECT_EQ(causeOf([&] { ClearAttributes(folder); }), kCauseAccessDenied);
+    EXPECT_EQ(causeOf([&] { clearAttributes(folder); }), kCauseAccessDenied);
     EXPECT_EQ(fixtures::fileMode(folder), 0555);
     fixtures::setFileMode(folder, 0755);
 
-    EXPECT_EQ(causeOf([&] { ClearAttributes(dir.file(QStringLiteral("gone.mp3"))); }),
+    EXPECT_EQ(causeOf([&] { clearAttributes(dir.file(QStringLiteral("gone.mp3"))); }),
               kCauseFileNotFound);
 }
 

@@ -1,13 +1,11 @@
 #include "core/io/SafeWrite.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 #include "support/Fixtures.h"
 
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,7 +92,7 @@ TEST(SafeWrite, FailuresThrowAndLeaveTheFileAlone) {
     try {
         replaceLeadingBytes(path, 11, "x");
         ADD_FAILURE() << "a lead longer than the file was accepted";
-    } catch (const CFileException& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.m_cause, kCauseBadSeek);
     }
     EXPECT_EQ(readFile(path), QByteArray("0123456789"));
@@ -102,11 +100,11 @@ TEST(SafeWrite, FailuresThrowAndLeaveTheFileAlone) {
     try {
         replaceFileContents(dir.file("missing.mp3"), "x");
         ADD_FAILURE() << "a missing file was created";
-    } catch (const CFileException& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.m_cause, kCauseFileNotFound);
     }
     EXPECT_FALSE(QFile::exists(dir.file("missing.mp3")));
-    EXPECT_THROW(replaceFileContents(dir.path(), "x"), CFileException) << "a folder";
+    EXPECT_THROW(replaceFileContents(dir.path(), "x"), FileError) << "a folder";
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"a.mp3"});
 }
 
@@ -135,7 +133,7 @@ TEST(SafeWrite, UnwritableFolderFailsWithoutTouchingTheFile) {
     const QString path = folder + "/a.mp3";
     writeFile(path, "old");
     ASSERT_EQ(::chmod(folder.toUtf8().constData(), 0555), 0);
-    EXPECT_THROW(replaceFileContents(path, "new"), CFileException);
+    EXPECT_THROW(replaceFileContents(path, "new"), FileError);
     ::chmod(folder.toUtf8().constData(), 0755);
     EXPECT_EQ(readFile(path), QByteArray("old"));
 }

@@ -1,7 +1,7 @@
-#include "core/naming/DirFormatParse.h"
-#include "core/naming/FormatParse.h"
+#include "core/naming/DirectoryFormatParser.h"
+#include "core/naming/FilenameFormatParser.h"
 #include "core/naming/NameText.h"
-#include "core/naming/cfid3lib.h"
+#include "core/naming/NamingEngine.h"
 #include "support/QtPrint.h"
 #include "support/RecordingNotifier.h"
 #include "support/TagRecordBuilder.h"
@@ -10,18 +10,18 @@
 
 namespace {
 
-CParsedFormat fileFormat(const char* text) {
+FilenameFormat fileFormat(const char* text) {
     SilentNotifier silent;
-    CFormatParse parser(QString::fromUtf8(text), silent);
-    EXPECT_NE(parser.Parse(), 0) << text;
+    FilenameFormatParser parser(QString::fromUtf8(text), silent);
+    EXPECT_NE(parser.parse(), 0) << text;
     return parser.m_parsed;
 }
 
 RenameOptions leadZeros(const char* first = "0", const char* second = "0") {
     RenameOptions options;
-    options.bUseLZero = true;
-    options.strLeadZero1 = QString::fromUtf8(first);
-    options.strLeadZero2 = QString::fromUtf8(second);
+    options.leadZeros = true;
+    options.leadZero1 = QString::fromUtf8(first);
+    options.leadZero2 = QString::fromUtf8(second);
     return options;
 }
 
@@ -38,11 +38,11 @@ void PrintTo(const FileNameCase& c, std::ostream* os) {
     *os << caseLabel(c.format) << " to " << caseLabel(c.expected);
 }
 
-QString buildWith(cfid3lib& engine, const FileNameCase& c) {
+QString buildWith(NamingEngine& engine, const FileNameCase& c) {
     engine.m_fileFormat = fileFormat(c.format);
     return c.version == TagVersion::V1
-               ? engine.BuildFileNameV1(recordOf<structID3v11>(c.tags), c.options)
-               : engine.BuildFileNameV2(recordOf<structID3v2x>(c.tags), c.options);
+               ? engine.buildFileNameV1(recordOf<Id3v1Record>(c.tags), c.options)
+               : engine.buildFileNameV2(recordOf<Id3v2Record>(c.tags), c.options);
 }
 
 class NamingBuildFileName : public ::testing::TestWithParam<FileNameCase> {};
@@ -50,7 +50,7 @@ class NamingBuildFileName : public ::testing::TestWithParam<FileNameCase> {};
 TEST_P(NamingBuildFileName, JoinsTheFieldsTheFormatNames) {
     const FileNameCase& c = GetParam();
     RecordingNotifier notifier;
-    cfid3lib engine(notifier);
+    NamingEngine engine(notifier);
     EXPECT_EQ(buildWith(engine, c), QString::fromUtf8(c.expected));
     EXPECT_EQ(notifier.messages,
               QStringList(c.renameMessages, QStringLiteral("Error in Renaming")));
@@ -99,15 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NamingBuildFileName, CutsTo239CharactersBeforeTheExtension) {
     RecordingNotifier notifier;
-    cfid3lib engine(notifier);
+    NamingEngine engine(notifier);
     engine.m_fileFormat = fileFormat("<Title>");
-    structID3v11 record;
-    record.strTitle = QString(300, QLatin1Char('a'));
-    EXPECT_EQ(engine.BuildFileNameV1(record, {}), QString(239, QLatin1Char('a')) + ".mp3");
+    Id3v1Record record;
+    record.title = QString(300, QLatin1Char('a'));
+    EXPECT_EQ(engine.buildFileNameV1(record, {}), QString(239, QLatin1Char('a')) + ".mp3");
 
     // A blank at the cut is trimmed away.
-    record.strTitle = QString(238, QLatin1Char('a')) + QStringLiteral(" b");
-    EXPECT_EQ(engine.BuildFileNameV1(record, {}), QString(238, QLatin1Char('a')) + ".mp3");
+    record.title = QString(238, QLatin1Char('a')) + QStringLiteral(" b");
+    EXPECT_EQ(engine.buildFileNameV1(record, {}), QString(238, QLatin1Char('a')) + ".mp3");
 }
 
 struct WideCase {
@@ -124,17 +124,17 @@ class NamingNameByteLimit : public ::testing::TestWithParam<WideCase> {};
 TEST_P(NamingNameByteLimit, WholeNameFits255BytesAtACharacterBoundary) {
     const QString one = QString::fromUtf8(GetParam().character);
     RecordingNotifier notifier;
-    cfid3lib engine(notifier);
+    NamingEngine engine(notifier);
     engine.m_fileFormat = fileFormat("<Title>");
-    structID3v2x record;
-    record.strTitle = one.repeated(200);
+    Id3v2Record record;
+    record.title = one.repeated(200);
 
-    const QString name = engine.BuildFileNameV2(record, {});
+    const QString name = engine.buildFileNameV2(record, {});
     EXPECT_LE(name.toUtf8().size(), 255);
     EXPECT_EQ(name, one.repeated(GetParam().expectedCharacters) + ".mp3");
     EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
 
-    const QString folder = engine.BuildFolderNameV2(fileFormat("<Title>"), record, {});
+    const QString folder = engine.buildFolderNameV2(fileFormat("<Title>"), record, {});
     EXPECT_LE(folder.toUtf8().size(), 255);
     EXPECT_TRUE(folder.startsWith(one) && folder == one.repeated(folder.size() / one.size()));
 }
@@ -161,17 +161,17 @@ class NamingBuildFolderName : public ::testing::TestWithParam<FolderNameCase> {}
 TEST_P(NamingBuildFolderName, GivesOneSafeFolderName) {
     const FolderNameCase& c = GetParam();
     RecordingNotifier notifier;
-    cfid3lib engine(notifier);
+    NamingEngine engine(notifier);
     SilentNotifier silent;
-    CDirFormatParse parser(QString::fromUtf8(c.level), silent);
-    ASSERT_NE(parser.Parse(), 0);
-    ASSERT_EQ(parser.m_parsed.m_lstLevels.size(), 1);
-    const CParsedFormat& level = parser.m_parsed.m_lstLevels[0];
+    DirectoryFormatParser parser(QString::fromUtf8(c.level), silent);
+    ASSERT_NE(parser.parse(), 0);
+    ASSERT_EQ(parser.m_parsed.m_levels.size(), 1);
+    const FilenameFormat& level = parser.m_parsed.m_levels[0];
 
     const QString name =
         c.version == TagVersion::V1
-            ? engine.BuildFolderNameV1(level, recordOf<structID3v11>(c.tags), leadZeros())
-            : engine.BuildFolderNameV2(level, recordOf<structID3v2x>(c.tags), leadZeros());
+            ? engine.buildFolderNameV1(level, recordOf<Id3v1Record>(c.tags), leadZeros())
+            : engine.buildFolderNameV2(level, recordOf<Id3v2Record>(c.tags), leadZeros());
     EXPECT_EQ(name, QString::fromUtf8(c.expected));
     EXPECT_FALSE(name.contains(QLatin1Char('/')));
     EXPECT_EQ(notifier.messages,
@@ -199,13 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NamingBuildFolderChain, StartsAtTheFilesFolderOrTheFixedRoot) {
     RecordingNotifier notifier;
-    cfid3lib engine(notifier);
+    NamingEngine engine(notifier);
     SilentNotifier silent;
     const auto chainOf = [&](const char* format, const TagTexts& tags) {
-        CDirFormatParse parser(QString::fromUtf8(format), silent);
-        EXPECT_NE(parser.Parse(), 0);
+        DirectoryFormatParser parser(QString::fromUtf8(format), silent);
+        EXPECT_NE(parser.parse(), 0);
         QStringList chain;
-        engine.BuildFolderChainV1(chain, parser.m_parsed, recordOf<structID3v11>(tags),
+        engine.buildFolderChainV1(chain, parser.m_parsed, recordOf<Id3v1Record>(tags),
                                   QStringLiteral("/m/X/f.mp3"), {});
         return chain;
     };
@@ -233,7 +233,7 @@ void PrintTo(const CleanCase& c, std::ostream* os) {
 class NamingCleanFileName : public ::testing::TestWithParam<CleanCase> {};
 
 TEST_P(NamingCleanFileName, RemovesWhatNamesCannotHold) {
-    EXPECT_EQ(CleanFileName(QString::fromUtf8(GetParam().name)),
+    EXPECT_EQ(cleanFileName(QString::fromUtf8(GetParam().name)),
               QString::fromUtf8(GetParam().expected));
 }
 

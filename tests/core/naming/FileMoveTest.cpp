@@ -1,6 +1,6 @@
 #include "core/naming/FileMove.h"
 
-#include "core/naming/ErrorStatus.h"
+#include "core/base/ErrorStatus.h"
 #include "support/Fixtures.h"
 
 #include <QDir>
@@ -24,8 +24,8 @@ struct MoveWay {
 int errnoOf(const MoveFunction& move, const QString& from, const QString& to) {
     try {
         move(from, to);
-    } catch (const CSystemError& e) {
-        return e.m_nError;
+    } catch (const SystemError& e) {
+        return e.m_error;
     }
     return 0;
 }
@@ -65,8 +65,8 @@ TEST_P(NamingFileMove, MissingSourceFailsWithoutCreatingTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, NamingFileMove,
                          ::testing::Values(MoveWay{"Rename", moveFileNoReplace},
-                                           MoveWay{"Link", filemove_detail::moveByLink},
-                                           MoveWay{"Copy", filemove_detail::moveByCopy}),
+                                           MoveWay{"Link", fileMoveDetail::moveByLink},
+                                           MoveWay{"Copy", fileMoveDetail::moveByCopy}),
                          [](const ::testing::TestParamInfo<MoveWay>& info) {
                              return std::string(info.param.name);
                          });
@@ -80,7 +80,7 @@ TEST(NamingFileMoveCopy, KeepsModeAndModificationTime) {
     const struct timespec times[2] = {{1000000000, 0}, {1100000000, 500}};
     ASSERT_EQ(::utimensat(AT_FDCWD, from.toUtf8().constData(), times, 0), 0);
 
-    filemove_detail::moveByCopy(from, to);
+    fileMoveDetail::moveByCopy(from, to);
     struct stat st {};
     ASSERT_EQ(::stat(to.toUtf8().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -94,7 +94,7 @@ TEST(NamingFileMoveCopy, SourceThatCannotBeRemovedLeavesNoCopyBehind) {
     fixtures::TempDir dir;
     const QString to = dir.file("b.mp3");
 
-    const int err = errnoOf(filemove_detail::moveByCopy, source, to);
+    const int err = errnoOf(fileMoveDetail::moveByCopy, source, to);
     EXPECT_TRUE(err == EPERM || err == EACCES) << err;
     EXPECT_TRUE(QFileInfo::exists(source));
     EXPECT_FALSE(QFileInfo::exists(to));

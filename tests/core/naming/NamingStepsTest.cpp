@@ -1,9 +1,9 @@
 #include "core/naming/NamingSteps.h"
 
-#include "core/io/FileException.h"
-#include "core/naming/DirFormatParse.h"
-#include "core/naming/ErrorStatus.h"
-#include "core/naming/FormatParse.h"
+#include "core/base/ErrorStatus.h"
+#include "core/base/FileError.h"
+#include "core/naming/DirectoryFormatParser.h"
+#include "core/naming/FilenameFormatParser.h"
 #include "support/Fixtures.h"
 #include "support/QtPrint.h"
 #include "support/RecordingNotifier.h"
@@ -20,8 +20,8 @@ namespace {
 template <typename Step> int errnoOf(Step&& step) {
     try {
         step();
-    } catch (const CSystemError& e) {
-        return e.m_nError;
+    } catch (const SystemError& e) {
+        return e.m_error;
     }
     return 0;
 }
@@ -36,31 +36,31 @@ protected:
         return path;
     }
     void useFileFormat(const char* text) {
-        CFormatParse parser(QString::fromUtf8(text), notifier);
-        ASSERT_NE(parser.Parse(), 0);
+        FilenameFormatParser parser(QString::fromUtf8(text), notifier);
+        ASSERT_NE(parser.parse(), 0);
         engine.m_fileFormat = parser.m_parsed;
     }
     void useDirFormat(const QString& text) {
-        CDirFormatParse parser(text, notifier);
-        ASSERT_NE(parser.Parse(), 0);
+        DirectoryFormatParser parser(text, notifier);
+        ASSERT_NE(parser.parse(), 0);
         engine.m_dirFormat = parser.m_parsed;
     }
     bool exists(const QString& relative) const { return QFileInfo::exists(dir.file(relative)); }
 
     fixtures::TempDir dir;
     RecordingNotifier notifier;
-    cfid3lib engine;
+    NamingEngine engine;
     RenameOptions options;
-    structszMpgHeader mpeg;
+    MpegRecord mpeg;
     const QByteArray audio = fixtures::mpegFrames(2);
 };
 
 TEST_F(NamingSteps, RenameBuildsTheNameInTheSameFolder) {
     useFileFormat("<Artist> - <Title>");
     const QString path = mp3("old name.mp3");
-    const auto record = recordOf<structID3v11>({.artist = "AC/DC", .title = "What? Now"});
+    const auto record = recordOf<Id3v1Record>({.artist = "AC/DC", .title = "What? Now"});
 
-    const QString renamed = RenameFileByFormat(path, record, mpeg, engine, options);
+    const QString renamed = renameFileByFormat(path, record, mpeg, engine, options);
     EXPECT_EQ(renamed, dir.file("ACDC - What Now.mp3"));
     EXPECT_EQ(fixtures::readFile(renamed), audio);
     EXPECT_FALSE(QFileInfo::exists(path));
@@ -68,25 +68,25 @@ TEST_F(NamingSteps, RenameBuildsTheNameInTheSameFolder) {
 
 TEST_F(NamingSteps, RenameAppendsBitrateThenMode) {
     useFileFormat("<Title>");
-    mpeg.strBitrate = QStringLiteral("128 kbps");
-    mpeg.strMode = QStringLiteral("Joint Stereo");
-    options.bAppendBit = options.bAppendMode = true;
+    mpeg.bitrate = QStringLiteral("128 kbps");
+    mpeg.mode = QStringLiteral("Joint Stereo");
+    options.appendBitrate = options.appendMode = true;
     const QString path = mp3("a.mp3");
 
     const QString renamed =
-        RenameFileByFormat(path, recordOf<structID3v2x>({.title = "T"}), mpeg, engine, options);
+        renameFileByFormat(path, recordOf<Id3v2Record>({.title = "T"}), mpeg, engine, options);
     EXPECT_EQ(renamed, dir.file("T - 128 kbps - Joint Stereo.mp3"));
 }
 
 TEST_F(NamingSteps, LongNameGivesWayToTheAppendedTextWithin255Bytes) {
     useFileFormat("<Title>");
-    mpeg.strBitrate = QStringLiteral("320 kbps");
-    options.bAppendBit = true;
-    const auto record = recordOf<structID3v2x>({.title = "é"});
-    structID3v2x longTitle = record;
-    longTitle.strTitle = QStringLiteral("é").repeated(230);
+    mpeg.bitrate = QStringLiteral("320 kbps");
+    options.appendBitrate = true;
+    const auto record = recordOf<Id3v2Record>({.title = "é"});
+    Id3v2Record longTitle = record;
+    longTitle.title = QStringLiteral("é").repeated(230);
 
-    const PlannedMove plan = PlanRenameByFormat(mp3("a.mp3"), longTitle, mpeg, engine, options);
+    const PlannedMove plan = planRenameByFormat(mp3("a.mp3"), longTitle, mpeg, engine, options);
     const QString name = QFileInfo(plan.target).fileName();
     EXPECT_LE(name.toUtf8().size(), 255);
     EXPECT_TRUE(name.endsWith(QStringLiteral("é - 320 kbps.mp3")));
@@ -97,10 +97,10 @@ TEST_F(NamingSteps, RenameNeverReplacesAnExistingFile) {
     useFileFormat("<Title>");
     const QString first = mp3("1.mp3");
     const QString second = mp3("2.mp3");
-    const auto record = recordOf<structID3v11>({.title = "Same"});
+    const auto record = recordOf<Id3v1Record>({.title = "Same"});
 
-    EXPECT_EQ(RenameFileByFormat(first, record, mpeg, engine, options), dir.file("Same.mp3"));
-    EXPECT_EQ(errnoOf([&] { RenameFileByFormat(second, record, mpeg, engine, options); }), EEXIST);
+    EXPECT_EQ(renameFileByFormat(first, record, mpeg, engine, options), dir.file("Same.mp3"));
+    EXPECT_EQ(errnoOf([&] { renameFileByFormat(second, record, mpeg, engine, options); }), EEXIST);
     EXPECT_TRUE(QFileInfo::exists(second));
     EXPECT_EQ(fixtures::readFile(dir.file("Same.mp3")), audio);
 }
@@ -111,7 +111,7 @@ TEST_F(NamingSteps, RenameWithoutANameFailsAndKeepsTheFile) {
     for (const TagTexts& tags : {TagTexts{.artist = "A", .noTag = true}, TagTexts{},
                                  TagTexts{.title = ".."}, TagTexts{.title = "???"}}) {
         EXPECT_EQ(errnoOf([&] {
-                      RenameFileByFormat(path, recordOf<structID3v11>(tags), mpeg, engine, options);
+                      renameFileByFormat(path, recordOf<Id3v1Record>(tags), mpeg, engine, options);
                   }),
                   ENOENT);
         EXPECT_TRUE(QFileInfo::exists(path));
@@ -122,33 +122,33 @@ TEST_F(NamingSteps, RenameToTheCurrentNameSucceedsUnchanged) {
     useFileFormat("<Title>");
     const QString path = mp3("T.mp3");
     EXPECT_EQ(
-        RenameFileByFormat(path, recordOf<structID3v11>({.title = "T"}), mpeg, engine, options),
+        renameFileByFormat(path, recordOf<Id3v1Record>({.title = "T"}), mpeg, engine, options),
         path);
     EXPECT_EQ(fixtures::readFile(path), audio);
 }
 
 TEST_F(NamingSteps, VanishedFileIsAFileError) {
     useFileFormat("<Title>");
-    const auto record = recordOf<structID3v11>({.title = "T"});
-    EXPECT_THROW(RenameFileByFormat(dir.file("gone.mp3"), record, mpeg, engine, options),
-                 CFileException);
+    const auto record = recordOf<Id3v1Record>({.title = "T"});
+    EXPECT_THROW(renameFileByFormat(dir.file("gone.mp3"), record, mpeg, engine, options),
+                 FileError);
 }
 
 TEST_F(NamingSteps, DryRunPlanIsWhatTheRealRunDoesAndTouchesNothing) {
     useFileFormat("<Title>");
     useDirFormat(dir.path() + "/lib/<Artist>/");
     const QString path = mp3("in/a.mp3");
-    const auto record = recordOf<structID3v2x>({.artist = "A", .title = "T"});
+    const auto record = recordOf<Id3v2Record>({.artist = "A", .title = "T"});
 
-    const PlannedMove rename = PlanRenameByFormat(path, record, mpeg, engine, options);
-    const PlannedMove move = PlanMoveByDirFormat(rename.target, record, engine, options);
+    const PlannedMove rename = planRenameByFormat(path, record, mpeg, engine, options);
+    const PlannedMove move = planMoveByDirFormat(rename.target, record, engine, options);
     EXPECT_EQ(missingFolders(move), (QStringList{dir.file("lib"), dir.file("lib/A")}));
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_FALSE(exists("lib"));
 
-    const QString renamed = RenameFileByFormat(path, record, mpeg, engine, options);
+    const QString renamed = renameFileByFormat(path, record, mpeg, engine, options);
     EXPECT_EQ(renamed, rename.target);
-    EXPECT_EQ(MoveByDirFormat(renamed, record, engine, options), move.target);
+    EXPECT_EQ(moveByDirFormat(renamed, record, engine, options), move.target);
     EXPECT_EQ(move.target, dir.file("lib/A/T.mp3"));
 }
 
@@ -157,10 +157,10 @@ TEST_F(NamingSteps, MoveIntoTheDefaultChainBelowTheCurrentFolder) {
     const QString first = mp3("X/1.mp3");
     const QString second = mp3("X/2.mp3");
 
-    EXPECT_EQ(MoveByDirFormat(first, recordOf<structID3v11>({.artist = "A", .album = "B"}), engine,
+    EXPECT_EQ(moveByDirFormat(first, recordOf<Id3v1Record>({.artist = "A", .album = "B"}), engine,
                               options),
               dir.file("X/A/B/1.mp3"));
-    EXPECT_EQ(MoveByDirFormat(second, recordOf<structID3v11>({.artist = "A", .album = "C"}), engine,
+    EXPECT_EQ(moveByDirFormat(second, recordOf<Id3v1Record>({.artist = "A", .album = "C"}), engine,
                               options),
               dir.file("X/A/C/2.mp3"));
     EXPECT_TRUE(exists("X/A/B/1.mp3"));
@@ -171,17 +171,17 @@ TEST_F(NamingSteps, LevelsWithoutTextAddNoFolder) {
     useDirFormat(QStringLiteral("<Current Folder>/<Artist>/<Album>/"));
     const QString a = mp3("X/a.mp3");
     const QString b = mp3("X/b.mp3");
-    EXPECT_EQ(MoveByDirFormat(a, recordOf<structID3v2x>({.album = "B"}), engine, options),
+    EXPECT_EQ(moveByDirFormat(a, recordOf<Id3v2Record>({.album = "B"}), engine, options),
               dir.file("X/B/a.mp3"));
     EXPECT_EQ(
-        MoveByDirFormat(b, recordOf<structID3v2x>({.artist = "A", .noTag = true}), engine, options),
+        moveByDirFormat(b, recordOf<Id3v2Record>({.artist = "A", .noTag = true}), engine, options),
         b);
 }
 
 TEST_F(NamingSteps, LiteralLevelSitsBetweenTheCurrentFolderAndTheArtist) {
     useDirFormat(QStringLiteral("<Current Folder>/Sorted/<Artist>/"));
     const QString path = mp3("X/a.mp3");
-    EXPECT_EQ(MoveByDirFormat(path, recordOf<structID3v11>({.artist = "A"}), engine, options),
+    EXPECT_EQ(moveByDirFormat(path, recordOf<Id3v1Record>({.artist = "A"}), engine, options),
               dir.file("X/Sorted/A/a.mp3"));
 }
 
@@ -189,9 +189,9 @@ TEST_F(NamingSteps, TagValuesCannotLeaveTheChain) {
     useDirFormat(QStringLiteral("<Current Folder>/<Artist>/<Album>/<Title>/"));
     const QString path = mp3("X/a.mp3");
     const auto record =
-        recordOf<structID3v11>({.artist = "..", .title = "/etc/x", .album = "../../.."});
+        recordOf<Id3v1Record>({.artist = "..", .title = "/etc/x", .album = "../../.."});
 
-    const QString moved = MoveByDirFormat(path, record, engine, options);
+    const QString moved = moveByDirFormat(path, record, engine, options);
     EXPECT_EQ(moved, dir.file("X/etcx/a.mp3"));
     EXPECT_EQ(QDir::cleanPath(moved), moved);
 }
@@ -199,7 +199,7 @@ TEST_F(NamingSteps, TagValuesCannotLeaveTheChain) {
 TEST_F(NamingSteps, FixedRootThatDoesNotExistIsCreated) {
     useDirFormat(dir.path() + "/new/music/<Artist>");
     const QString path = mp3("in/a.mp3");
-    EXPECT_EQ(MoveByDirFormat(path, recordOf<structID3v11>({.artist = "A"}), engine, options),
+    EXPECT_EQ(moveByDirFormat(path, recordOf<Id3v1Record>({.artist = "A"}), engine, options),
               dir.file("new/music/A/a.mp3"));
     EXPECT_EQ(fixtures::readFile(dir.file("new/music/A/a.mp3")), audio);
     EXPECT_TRUE(exists("in")); // outside the chain's root: left alone even when empty
@@ -212,18 +212,18 @@ TEST_F(NamingSteps, FoldersEmptiedByAMoveUpAreRemovedUpToTheNewFolder) {
     const QString up = mp3("lib/up/b.mp3");
     fixtures::writeFile(dir.file("lib/A/keep.txt"), "x");
 
-    EXPECT_EQ(MoveByDirFormat(deep, recordOf<structID3v11>({.artist = "A"}), engine, options),
+    EXPECT_EQ(moveByDirFormat(deep, recordOf<Id3v1Record>({.artist = "A"}), engine, options),
               dir.file("lib/A/a.mp3"));
     EXPECT_FALSE(exists("lib/A/x"));
     EXPECT_TRUE(exists("lib/A/keep.txt"));
 
     // A move sideways leaves the folder it emptied where it is.
-    EXPECT_EQ(MoveByDirFormat(sideways, recordOf<structID3v11>({.artist = "A"}), engine, options),
+    EXPECT_EQ(moveByDirFormat(sideways, recordOf<Id3v1Record>({.artist = "A"}), engine, options),
               dir.file("lib/A/c.mp3"));
     EXPECT_TRUE(exists("lib/old/deep"));
 
     // Without a tag the file moves up to the root itself; the root stays.
-    EXPECT_EQ(MoveByDirFormat(up, recordOf<structID3v11>({.noTag = true}), engine, options),
+    EXPECT_EQ(moveByDirFormat(up, recordOf<Id3v1Record>({.noTag = true}), engine, options),
               dir.file("lib/b.mp3"));
     EXPECT_FALSE(exists("lib/up"));
     EXPECT_TRUE(exists("lib"));
@@ -235,7 +235,7 @@ TEST_F(NamingSteps, MoveNeverReplacesAnExistingFile) {
     fixtures::writeFile(dir.file("X/A/a.mp3"), "keep me");
 
     EXPECT_EQ(errnoOf([&] {
-                  MoveByDirFormat(path, recordOf<structID3v11>({.artist = "A"}), engine, options);
+                  moveByDirFormat(path, recordOf<Id3v1Record>({.artist = "A"}), engine, options);
               }),
               EEXIST);
     EXPECT_EQ(fixtures::readFile(path), audio);
@@ -245,9 +245,9 @@ TEST_F(NamingSteps, MoveNeverReplacesAnExistingFile) {
 TEST_F(NamingSteps, FailedMoveRemovesTheFoldersItCreated) {
     useDirFormat(QStringLiteral("<Current Folder>/<Artist>/<Album>/"));
     QDir().mkpath(dir.file("X"));
-    const auto record = recordOf<structID3v11>({.artist = "A", .album = "B"});
+    const auto record = recordOf<Id3v1Record>({.artist = "A", .album = "B"});
 
-    EXPECT_EQ(errnoOf([&] { MoveByDirFormat(dir.file("X/gone.mp3"), record, engine, options); }),
+    EXPECT_EQ(errnoOf([&] { moveByDirFormat(dir.file("X/gone.mp3"), record, engine, options); }),
               ENOENT);
     EXPECT_FALSE(exists("X/A"));
 }
@@ -258,7 +258,7 @@ TEST_F(NamingSteps, FolderThatCannotBeCreatedIsTheFailure) {
     fixtures::writeFile(dir.file("X/A"), "a file where the artist folder goes");
 
     EXPECT_EQ(errnoOf([&] {
-                  MoveByDirFormat(path, recordOf<structID3v11>({.artist = "A", .album = "B"}),
+                  moveByDirFormat(path, recordOf<Id3v1Record>({.artist = "A", .album = "B"}),
                                   engine, options);
               }),
               ENOTDIR);
@@ -267,9 +267,9 @@ TEST_F(NamingSteps, FolderThatCannotBeCreatedIsTheFailure) {
 
 TEST_F(NamingSteps, OnlyAbsoluteMp3PathsAreTouched) {
     useFileFormat("<Title>");
-    const auto record = recordOf<structID3v11>({.title = "T"});
+    const auto record = recordOf<Id3v1Record>({.title = "T"});
     for (const QString& path : {QStringLiteral("relative/a.mp3"), dir.file("a.txt")})
-        EXPECT_EQ(errnoOf([&] { PlanRenameByFormat(path, record, mpeg, engine, options); }),
+        EXPECT_EQ(errnoOf([&] { planRenameByFormat(path, record, mpeg, engine, options); }),
                   EINVAL);
 }
 
@@ -286,31 +286,31 @@ QString simpleCase(const QString& text) {
 
 TEST_F(NamingSteps, CleanRenamesByTheCaseRulesWithALowerCaseExtension) {
     const QString path = mp3("MY_SONG%20two  .MP3");
-    EXPECT_EQ(CleanOneFileName(path, simpleCase), dir.file("My song two.mp3"));
+    EXPECT_EQ(cleanOneFileName(path, simpleCase), dir.file("My song two.mp3"));
     EXPECT_EQ(fixtures::readFile(dir.file("My song two.mp3")), audio);
 
     const QString clean = dir.file("My song two.mp3");
-    EXPECT_EQ(CleanOneFileName(clean, simpleCase), clean);
+    EXPECT_EQ(cleanOneFileName(clean, simpleCase), clean);
 }
 
 TEST_F(NamingSteps, CleanNeverReplacesAndNeverLeavesTheFolder) {
     const QString taken = mp3("Song.mp3");
     const QString other = mp3("SONG.mp3");
-    EXPECT_EQ(errnoOf([&] { CleanOneFileName(other, simpleCase); }), EEXIST);
+    EXPECT_EQ(errnoOf([&] { cleanOneFileName(other, simpleCase); }), EEXIST);
     EXPECT_EQ(fixtures::readFile(taken), audio);
     EXPECT_TRUE(QFileInfo::exists(other));
 
     const QString path = mp3("a.mp3");
-    EXPECT_EQ(CleanOneFileName(path, [](const QString&) { return QStringLiteral("../x"); }),
+    EXPECT_EQ(cleanOneFileName(path, [](const QString&) { return QStringLiteral("../x"); }),
               dir.file("..x.mp3"));
     const QString kept = dir.file("..x.mp3");
-    EXPECT_EQ(CleanOneFileName(kept, [](const QString&) { return QStringLiteral(".."); }), kept);
-    EXPECT_EQ(CleanOneFileName(kept, [](const QString&) { return QString(); }), kept);
+    EXPECT_EQ(cleanOneFileName(kept, [](const QString&) { return QStringLiteral(".."); }), kept);
+    EXPECT_EQ(cleanOneFileName(kept, [](const QString&) { return QString(); }), kept);
 }
 
 TEST_F(NamingSteps, CleanUsesTheCaseCorrectionOfTags) {
     const QString path = mp3("the_beatles_-_let%20it%20be.MP3");
-    EXPECT_EQ(CleanOneFileName(path, CaseWordLists{}), dir.file("The Beatles - Let It Be.mp3"));
+    EXPECT_EQ(cleanOneFileName(path, CaseWordLists{}), dir.file("The Beatles - Let It Be.mp3"));
 }
 
 } // namespace

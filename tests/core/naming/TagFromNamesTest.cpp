@@ -1,6 +1,6 @@
-#include "core/naming/DirFormatParse.h"
-#include "core/naming/FormatParse.h"
-#include "core/naming/cfid3lib.h"
+#include "core/naming/DirectoryFormatParser.h"
+#include "core/naming/FilenameFormatParser.h"
+#include "core/naming/NamingEngine.h"
 #include "support/QtPrint.h"
 #include "support/RecordingNotifier.h"
 #include "support/RecordingTagWriter.h"
@@ -9,17 +9,17 @@
 
 namespace {
 
-CParsedFormat fileFormat(const char* text) {
+FilenameFormat fileFormat(const char* text) {
     SilentNotifier silent;
-    CFormatParse parser(QString::fromUtf8(text), silent);
-    EXPECT_NE(parser.Parse(), 0) << text;
+    FilenameFormatParser parser(QString::fromUtf8(text), silent);
+    EXPECT_NE(parser.parse(), 0) << text;
     return parser.m_parsed;
 }
 
-CParsedDirFormat dirFormat(const char* text) {
+DirectoryFormat dirFormat(const char* text) {
     SilentNotifier silent;
-    CDirFormatParse parser(QString::fromUtf8(text), silent);
-    EXPECT_NE(parser.Parse(), 0) << text;
+    DirectoryFormatParser parser(QString::fromUtf8(text), silent);
+    EXPECT_NE(parser.parse(), 0) << text;
     return parser.m_parsed;
 }
 
@@ -38,9 +38,9 @@ class NamingSplitByFormat : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(NamingSplitByFormat, GivesOneValuePerTagOrNone) {
     const SplitCase& c = GetParam();
     RecordingNotifier notifier;
-    cfid3lib engine(notifier);
+    NamingEngine engine(notifier);
     QStringList values{QStringLiteral("left over")};
-    engine.SplitByFormat(QString::fromUtf8(c.name), fileFormat(c.format), values);
+    engine.splitByFormat(QString::fromUtf8(c.name), fileFormat(c.format), values);
     EXPECT_EQ(values, c.values);
 }
 
@@ -80,13 +80,13 @@ TEST_P(NamingWriteValues, WritesValueIIntoTheFieldOfTagI) {
     const WriteCase& c = GetParam();
     RecordingNotifier notifier;
     RecordingTagWriter writer;
-    cfid3lib engine(notifier, writer);
-    engine.m_lstValues = c.values;
+    NamingEngine engine(notifier, writer);
+    engine.m_values = c.values;
     const QString path = QStringLiteral("/m/a.mp3");
     if (c.version == TagVersion::V1)
-        engine.WriteValuesV1(path, fileFormat(c.format));
+        engine.writeValuesV1(path, fileFormat(c.format));
     else
-        engine.WriteValuesV2(path, fileFormat(c.format));
+        engine.writeValuesV2(path, fileFormat(c.format));
 
     EXPECT_EQ(writer.allWrites(), c.writes);
     for (const RecordingTagWriter::Call& call : writer.calls) {
@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingWriteValues, NothingToWriteLeavesTheFileAlone) {
     RecordingNotifier notifier;
     RecordingTagWriter writer;
-    cfid3lib engine(notifier, writer);
-    engine.m_lstValues = {QStringLiteral(""), QStringLiteral("")};
-    engine.WriteValuesV2(QStringLiteral("/m/a.mp3"), fileFormat("<Artist> - <Title>"));
+    NamingEngine engine(notifier, writer);
+    engine.m_values = {QStringLiteral(""), QStringLiteral("")};
+    engine.writeValuesV2(QStringLiteral("/m/a.mp3"), fileFormat("<Artist> - <Title>"));
     EXPECT_TRUE(writer.calls.isEmpty());
 }
 
@@ -161,13 +161,13 @@ TEST_P(NamingTagFromFolders, PairsLevelsWithFoldersBelowTheRoot) {
     const FolderCase& c = GetParam();
     RecordingNotifier notifier;
     RecordingTagWriter writer;
-    cfid3lib engine(notifier, writer);
+    NamingEngine engine(notifier, writer);
     engine.m_dirFormat = dirFormat(c.format);
     const QString path = QString::fromUtf8(c.path);
 
-    engine.SplitFolderPath(path);
-    EXPECT_EQ(engine.m_lstFolderNames, c.folderNames);
-    engine.TagFromFoldersV2(path);
+    engine.splitFolderPath(path);
+    EXPECT_EQ(engine.m_folderNames, c.folderNames);
+    engine.tagFromFoldersV2(path);
     EXPECT_EQ(writer.allWrites(), c.writes);
 }
 
@@ -207,10 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingTagFromFileName, SplitsByTheEnginesFileFormat) {
     RecordingNotifier notifier;
     RecordingTagWriter writer;
-    cfid3lib engine(notifier, writer);
+    NamingEngine engine(notifier, writer);
     engine.m_fileFormat = fileFormat("<Track> - <Title>");
-    engine.TagFromFileName(QStringLiteral("07 - Intro"));
-    engine.WriteValuesV1(QStringLiteral("/m/07 - Intro.mp3"), engine.m_fileFormat);
+    engine.tagFromFileName(QStringLiteral("07 - Intro"));
+    engine.writeValuesV1(QStringLiteral("/m/07 - Intro.mp3"), engine.m_fileFormat);
     EXPECT_EQ(writer.allWrites(),
               (QList<FieldWrite>{w(TagField::Track, "7"), w(TagField::Title, "Intro")}));
 }

@@ -16,11 +16,11 @@ SettingsValues everyValueChanged() {
     v.m_placement = WindowPlacement{0, 3, -8, -8, 1928, 1088};
     v.m_v1Layout = ListLayout{{0, 22, 2, 1}, {120, 0, 75, 300}};
     v.m_v2Layout = ListLayout{{24, 0}, {10}};
-    v.m_strCurrentFolder = QString::fromUtf8("/home/anna/Música = ; \"best\" ");
-    v.m_bRecurse = true;
-    v.m_nFilterIndex = 2;
-    v.m_strPicFolder = QStringLiteral(" /srv/covers");
-    v.m_nCurrentTab = 3;
+    v.m_currentFolder = QString::fromUtf8("/home/anna/Música = ; \"best\" ");
+    v.m_recurse = true;
+    v.m_filterIndex = 2;
+    v.m_picFolder = QStringLiteral(" /srv/covers");
+    v.m_currentTab = 3;
     v.m_fileFormats = StoredFormats{
         true,
         QStringLiteral("<Track> - <Title> "),
@@ -28,31 +28,31 @@ SettingsValues everyValueChanged() {
     v.m_rename = RenameOptions{true, QStringLiteral("00 "), QString(), true, true};
     v.m_dirFormats =
         StoredFormats{true, QStringLiteral("/music/<Genre>/"), {QStringLiteral("/music/<Genre>/")}};
-    v.m_v1TagBoxes.bArtist = false;
-    v.m_v1TagBoxes.bTrack = false;
-    v.m_v2TagBoxes.bTitle = false;
-    v.m_v2TagBoxes.bGenre = false;
+    v.m_v1TagBoxes.artist = false;
+    v.m_v1TagBoxes.track = false;
+    v.m_v2TagBoxes.title = false;
+    v.m_v2TagBoxes.genre = false;
     v.m_v1Export = ExportOptions{{3, 0, 22}, false};
     v.m_v2Export = ExportOptions{{24}, false};
-    v.m_bPreserveTime = true;
-    v.m_bAutoLoad = true;
+    v.m_preserveTime = true;
+    v.m_autoLoad = true;
     v.m_caseWords = CaseWordLists{QStringLiteral(" ()=;\" "), QStringLiteral("Mc, Mac,"),
                                   QString::fromUtf8("ΑΒΒΑ,DJ"), QString()};
     v.m_v1Colors = ListColors{{0xFFFFFF}, {0x1}, {0x00ABCDEF}, {0}};
     v.m_v2Colors = ListColors{{0x10}, {0xFF0000}, {0x00FF00}, {0x0000FF}};
-    v.m_bPromptCopy = false;
+    v.m_promptCopy = false;
     v.m_copyFields = TagFieldFlags{true, false, true, false, true, false, false};
-    v.m_strEnqueueCommand = QStringLiteral("audacious -e");
-    v.m_strSearchArtist = QStringLiteral("https://example.org/a?q={query}&x=1;y");
-    v.m_strSearchAlbum = QString();
-    v.m_strSearchTitle = QStringLiteral("https://example.org/t/{query}");
+    v.m_enqueueCommand = QStringLiteral("audacious -e");
+    v.m_searchArtist = QStringLiteral("https://example.org/a?q={query}&x=1;y");
+    v.m_searchAlbum = QString();
+    v.m_searchTitle = QStringLiteral("https://example.org/t/{query}");
     return v;
 }
 
 TEST(Settings, MissingFileGivesTheDefaults) {
     fixtures::TempDir dir;
     AppSettings settings;
-    settings.m_bAutoLoad = true;
+    settings.m_autoLoad = true;
     EXPECT_TRUE(settings.load(dir.file(QStringLiteral("brl.ini"))));
     EXPECT_EQ(static_cast<const SettingsValues&>(settings), SettingsValues());
 }
@@ -190,23 +190,23 @@ TEST(Settings, ReadsAWindowsFileUnchanged) {
     EXPECT_EQ(v.m_placement, (WindowPlacement{0, 1, 10, 20, 810, 620}));
     EXPECT_TRUE(v.m_placement.isComplete());
     EXPECT_EQ(v.m_v1Layout.order, (QList<int>{0, 22, 1, 2}));
-    EXPECT_EQ(v.m_strCurrentFolder, QStringLiteral("D:\\My Music\\ "));
-    EXPECT_TRUE(v.m_bRecurse);
-    EXPECT_EQ(v.m_fileFormats.strCurrent, QStringLiteral("<Artist> - <Title> "));
-    EXPECT_EQ(v.m_fileFormats.lstStored, (QStringList{QStringLiteral("<Artist> - <Title> "),
-                                                      QStringLiteral("<Track>. \"<Title>\";x=y")}));
+    EXPECT_EQ(v.m_currentFolder, QStringLiteral("D:\\My Music\\ "));
+    EXPECT_TRUE(v.m_recurse);
+    EXPECT_EQ(v.m_fileFormats.current, QStringLiteral("<Artist> - <Title> "));
+    EXPECT_EQ(v.m_fileFormats.stored, (QStringList{QStringLiteral("<Artist> - <Title> "),
+                                                   QStringLiteral("<Track>. \"<Title>\";x=y")}));
     // Directory levels are separated by "/" here.
-    EXPECT_EQ(v.m_dirFormats.strCurrent, QStringLiteral("<Current Folder>/<Artist>/<Album>/"));
-    EXPECT_EQ(v.m_dirFormats.lstStored,
+    EXPECT_EQ(v.m_dirFormats.current, QStringLiteral("<Current Folder>/<Artist>/<Album>/"));
+    EXPECT_EQ(v.m_dirFormats.stored,
               QStringList{QStringLiteral("<Current Folder>/<Artist>/<Album>/")});
-    EXPECT_EQ(v.m_caseWords.strCaseSymbols, QStringLiteral("()=;\"' "));
-    EXPECT_TRUE(v.m_bPreserveTime);
-    EXPECT_EQ(v.m_v1Colors.crEven, ColorRef{0xFFF5E7});
-    EXPECT_EQ(v.m_v2Colors.crEven, ColorRef{0xABCDEF});
-    EXPECT_EQ(v.m_v2Colors.crEven.toRgb(), 0xFFEFCDABu);
+    EXPECT_EQ(v.m_caseWords.caseSymbols, QStringLiteral("()=;\"' "));
+    EXPECT_TRUE(v.m_preserveTime);
+    EXPECT_EQ(v.m_v1Colors.evenBackground, ColorRef{0xFFF5E7});
+    EXPECT_EQ(v.m_v2Colors.evenBackground, ColorRef{0xABCDEF});
+    EXPECT_EQ(v.m_v2Colors.evenBackground.toRgb(), 0xFFEFCDABu);
     EXPECT_EQ(v.m_copyFields, (TagFieldFlags{true, false, true, false, true, false, true}));
     // Keys the file does not hold keep their defaults.
-    EXPECT_EQ(v.m_strPicFolder, QDir::homePath());
+    EXPECT_EQ(v.m_picFolder, QDir::homePath());
     EXPECT_EQ(v.m_v1TagBoxes, TagFieldFlags());
 }
 
@@ -223,7 +223,7 @@ TEST(Settings, KeysThisProgramDoesNotKnowSurviveASave) {
                               "FFlistcount=1\r\nFF0=<Title>\r\nFF1=<Album>\r\n");
     AppSettings settings;
     ASSERT_TRUE(settings.load(path));
-    settings.m_bPreserveTime = true;
+    settings.m_preserveTime = true;
     ASSERT_TRUE(settings.save(path));
 
     IniFile file;
@@ -259,13 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
     Values, SettingsBadValue,
     testing::Values(
         BadValue{"TabNotANumber", "[CurrentTab]\nnTab=abc\n",
-                 [](const SettingsValues& v) { EXPECT_EQ(v.m_nCurrentTab, 0); }},
+                 [](const SettingsValues& v) { EXPECT_EQ(v.m_currentTab, 0); }},
         BadValue{"TabOutOfRange", "[CurrentTab]\nnTab=7\n",
-                 [](const SettingsValues& v) { EXPECT_EQ(v.m_nCurrentTab, 0); }},
+                 [](const SettingsValues& v) { EXPECT_EQ(v.m_currentTab, 0); }},
         BadValue{"TrailingLetters", "[OpenDlg]\nnFilterIndex=3x\n",
-                 [](const SettingsValues& v) { EXPECT_EQ(v.m_nFilterIndex, 1); }},
+                 [](const SettingsValues& v) { EXPECT_EQ(v.m_filterIndex, 1); }},
         BadValue{"FlagNotANumber", "[Preferences]\nbpromptcopy=no\n",
-                 [](const SettingsValues& v) { EXPECT_TRUE(v.m_bPromptCopy); }},
+                 [](const SettingsValues& v) { EXPECT_TRUE(v.m_promptCopy); }},
         BadValue{"EmptyPlacementValue",
                  "[Version 1.2]\nflags=0\nshowCmd=1\nx1=\ny1=0\nx2=5\ny2=5\n",
                  [](const SettingsValues& v) { EXPECT_FALSE(v.m_placement.isComplete()); }},
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const SettingsValues& v) { EXPECT_EQ(v.m_v1Export, kDefaults.m_v1Export); }},
         BadValue{"FormatCountNotANumber", "[CustomFormat]\nFFlistcount=x\nFF0=<Title>\n",
                  [](const SettingsValues& v) {
-                     EXPECT_EQ(v.m_fileFormats.lstStored, kDefaults.m_fileFormats.lstStored);
+                     EXPECT_EQ(v.m_fileFormats.stored, kDefaults.m_fileFormats.stored);
                  }}));
 
 struct OddValue {
@@ -315,13 +315,14 @@ INSTANTIATE_TEST_SUITE_P(
         OddValue{"OneTagBoxCleared", "[TagBoxes]\nYear2=0\n",
                  [](const SettingsValues& v) {
                      TagFieldFlags expected;
-                     expected.bYear = false;
+                     expected.year = false;
                      EXPECT_EQ(v.m_v2TagBoxes, expected);
                      EXPECT_EQ(v.m_v1TagBoxes, TagFieldFlags());
                  }},
-        OddValue{
-            "ColourWithPrefixAndBlanks", "[Preferences]\ncrv1FClr= 0x00123456 \n",
-            [](const SettingsValues& v) { EXPECT_EQ(v.m_v1Colors.crEven, ColorRef{0x123456}); }},
+        OddValue{"ColourWithPrefixAndBlanks", "[Preferences]\ncrv1FClr= 0x00123456 \n",
+                 [](const SettingsValues& v) {
+                     EXPECT_EQ(v.m_v1Colors.evenBackground, ColorRef{0x123456});
+                 }},
         OddValue{"ExportCountBelowEntries", "[Preferences]\nID3v1Export=4,2,3,\nID3v1nExport=2\n",
                  [](const SettingsValues& v) {
                      EXPECT_EQ(v.m_v1Export.columns, (QList<int>{4, 2}));
@@ -335,14 +336,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A key missing below the count reads as an empty format, for the parser to drop.
         OddValue{"FormatCountAboveKeys", "[CustomFormat]\nFFlistcount=3\nFF0=a\nFF2=c\n",
                  [](const SettingsValues& v) {
-                     EXPECT_EQ(v.m_fileFormats.lstStored,
+                     EXPECT_EQ(v.m_fileFormats.stored,
                                (QStringList{QStringLiteral("a"), QString(), QStringLiteral("c")}));
                  }},
         OddValue{"FormatCountZero", "[CustomFormat]\nDFlistcount=0\nDF0=x\n",
-                 [](const SettingsValues& v) { EXPECT_TRUE(v.m_dirFormats.lstStored.isEmpty()); }},
-        OddValue{
-            "FormatCountHuge", "[CustomFormat]\nFFlistcount=2000000000\n",
-            [](const SettingsValues& v) { EXPECT_EQ(v.m_fileFormats.lstStored.size(), 1000); }}));
+                 [](const SettingsValues& v) { EXPECT_TRUE(v.m_dirFormats.stored.isEmpty()); }},
+        OddValue{"FormatCountHuge", "[CustomFormat]\nFFlistcount=2000000000\n",
+                 [](const SettingsValues& v) { EXPECT_EQ(v.m_fileFormats.stored.size(), 1000); }}));
 
 TEST(Settings, FailedSaveReportsItAndLeavesTheOldFile) {
     fixtures::TempDir dir;

@@ -80,11 +80,11 @@ void expectFound(const AppendedTags& found, const Layout& layout) {
     for (qsizetype i = 0; i < found.tags.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(found.tags[i].kind, layout.tags[i].kind);
-        EXPECT_EQ(found.tags[i].nOffset, layout.tags[i].nOffset);
-        EXPECT_EQ(found.tags[i].nSize, layout.tags[i].nSize);
-        total += layout.tags[i].nSize;
+        EXPECT_EQ(found.tags[i].offset, layout.tags[i].offset);
+        EXPECT_EQ(found.tags[i].size, layout.tags[i].size);
+        total += layout.tags[i].size;
     }
-    EXPECT_EQ(found.nBytes, total);
+    EXPECT_EQ(found.bytes, total);
 }
 
 struct Case {
@@ -202,7 +202,7 @@ TEST(AppendedTags, StopsAfterTheLargestNumberOfTags) {
         file += fixtures::id3v1Tag({});
     const AppendedTags found = findInWhole(file);
     EXPECT_EQ(found.tags.size(), kMaxAppendedTags);
-    EXPECT_EQ(found.nBytes, 128 * kMaxAppendedTags);
+    EXPECT_EQ(found.bytes, 128 * kMaxAppendedTags);
 }
 
 Layout deepLayout() {
@@ -217,8 +217,8 @@ TEST(AppendedTags, ShortTailAsksForMoreUntilTheAnswerIsWhole) {
     AppendedTags found = findAppendedTags(tail, size);
     int calls = 1;
     while (!found.complete()) {
-        ASSERT_LT(found.nNeedFrom, size - tail.size()) << "each call must want older bytes";
-        tail = layout.file.mid(found.nNeedFrom);
+        ASSERT_LT(found.needFrom, size - tail.size()) << "each call must want older bytes";
+        tail = layout.file.mid(found.needFrom);
         found = findAppendedTags(tail, size);
         ASSERT_LT(++calls, 10);
     }
@@ -266,16 +266,16 @@ TEST(AppendedTags, RandomTailsNeverLeaveTheFile) {
         const qint64 tailSize = qint64(random() % (file.size() + 1));
         const AppendedTags found = findAppendedTags(file.right(tailSize), file.size());
         if (!found.complete()) {
-            ASSERT_LT(found.nNeedFrom, qint64(file.size()) - tailSize);
+            ASSERT_LT(found.needFrom, qint64(file.size()) - tailSize);
         }
         qint64 end = file.size();
         for (qsizetype i = found.tags.size() - 1; i >= 0; --i) {
-            ASSERT_GE(found.tags[i].nOffset, 0);
-            ASSERT_GT(found.tags[i].nSize, 0);
-            ASSERT_EQ(found.tags[i].nOffset + found.tags[i].nSize, end);
-            end = found.tags[i].nOffset;
+            ASSERT_GE(found.tags[i].offset, 0);
+            ASSERT_GT(found.tags[i].size, 0);
+            ASSERT_EQ(found.tags[i].offset + found.tags[i].size, end);
+            end = found.tags[i].offset;
         }
-        ASSERT_EQ(found.nBytes, file.size() - end);
+        ASSERT_EQ(found.bytes, file.size() - end);
     }
 }
 

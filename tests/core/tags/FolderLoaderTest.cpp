@@ -1,7 +1,7 @@
 #include "core/tags/FolderLoader.h"
 
-#include "core/batch/StatusText.h"
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
+#include "core/base/StatusText.h"
 #include "core/tags/FolderScan.h"
 #include "core/tags/ListColumns.h"
 #include "support/Fixtures.h"
@@ -31,8 +31,8 @@ struct FakeReader {
                 onRead(path);
             TrackFileRecords rec;
             rec.path = {name, path};
-            rec.v1.strTitle = name;
-            rec.v2.strTitle = name;
+            rec.v1.title = name;
+            rec.v2.title = name;
             return rec;
         };
     }
@@ -72,13 +72,13 @@ TEST(FolderLoader, ListsFilesEndingInMp3InAnyCaseOnly) {
 
     FakeReader fake;
     TrackStore store;
-    LoadOutcome outcome = LoadTracks(store, dir.path(), {false, {}, nullptr, fake.reader()});
+    LoadOutcome outcome = loadTracks(store, dir.path(), {false, {}, nullptr, fake.reader()});
 
-    EXPECT_EQ(outcome.nFilesFound, 5);
-    EXPECT_EQ(outcome.nFilesLoaded, 5);
+    EXPECT_EQ(outcome.filesFound, 5);
+    EXPECT_EQ(outcome.filesLoaded, 5);
     QStringList rows;
-    for (qsizetype r = 0; r < store.rowCount(TrackList::ID3v11); ++r)
-        rows.append(cellText(store, TrackList::ID3v11, r, ID3v1Col::FileName));
+    for (qsizetype r = 0; r < store.rowCount(TrackList::Id3v1); ++r)
+        rows.append(cellText(store, TrackList::Id3v1, r, Id3v1Column::FileName));
     // Sorted by name without regard to letter case.
     EXPECT_EQ(rows, (QStringList{".mp3", "A.MP3", "b.mp3", "c.Mp3", "e.mP3"}));
 }
@@ -92,13 +92,13 @@ TEST(FolderLoader, SubfolderFilesComeWhereTheSubfolderWasMetAndOnlyWhenAsked) {
 
     FakeReader flat;
     TrackStore store;
-    LoadTracks(store, dir.path(), {false, {}, nullptr, flat.reader()});
+    loadTracks(store, dir.path(), {false, {}, nullptr, flat.reader()});
     EXPECT_EQ(flat.calls.size(), 4);
-    EXPECT_EQ(store.m_nFilesFound, 4);
+    EXPECT_EQ(store.m_filesFound, 4);
 
     FakeReader deep;
-    LoadOutcome outcome = LoadTracks(store, dir.path(), {true, {}, nullptr, deep.reader()});
-    EXPECT_EQ(outcome.nFilesFound, 7);
+    LoadOutcome outcome = loadTracks(store, dir.path(), {true, {}, nullptr, deep.reader()});
+    EXPECT_EQ(outcome.filesFound, 7);
 
     // Expected order, built from the file system's own listing of each folder.
     std::function<QStringList(const QString&)> expected = [&](const QString& rel) {
@@ -115,8 +115,8 @@ TEST(FolderLoader, SubfolderFilesComeWhereTheSubfolderWasMetAndOnlyWhenAsked) {
     };
     EXPECT_EQ(relative(dir, deep.calls), expected(QString()));
     // Element i belongs to the i-th file read, whatever the row order.
-    for (qsizetype i = 0; i < store.m_nFilesLoaded; ++i)
-        EXPECT_EQ(store.m_arFilePathData[i].strFilePath, deep.calls[i]);
+    for (qsizetype i = 0; i < store.m_filesLoaded; ++i)
+        EXPECT_EQ(store.m_files[i].filePath, deep.calls[i]);
 }
 
 TEST(FolderLoader, FolderReachedTwiceThroughLinksIsEnteredOnce) {
@@ -131,10 +131,10 @@ TEST(FolderLoader, FolderReachedTwiceThroughLinksIsEnteredOnce) {
 
     FakeReader fake;
     TrackStore store;
-    LoadOutcome outcome = LoadTracks(store, dir.path(), {true, {}, nullptr, fake.reader()});
+    LoadOutcome outcome = loadTracks(store, dir.path(), {true, {}, nullptr, fake.reader()});
 
-    EXPECT_EQ(outcome.nFilesFound, 3);
-    EXPECT_EQ(outcome.nFilesLoaded, 3);
+    EXPECT_EQ(outcome.filesFound, 3);
+    EXPECT_EQ(outcome.filesLoaded, 3);
     QStringList names = relative(dir, fake.calls);
     for (QString& n : names)
         n = QFileInfo(n).fileName();
@@ -154,18 +154,18 @@ TEST(FolderLoader, CancelStopsAfterTheCurrentFileAndKeepsWhatWasLoaded) {
     };
     QList<ProgressReport> reports;
     TrackStore store;
-    LoadOutcome outcome = LoadTracks(
+    LoadOutcome outcome = loadTracks(
         store, dir.path(),
         {true, [&](const ProgressReport& r) { reports.append(r); }, &cancel, fake.reader()});
 
-    EXPECT_TRUE(outcome.bAborted);
-    EXPECT_EQ(outcome.nFilesFound, 6);
-    EXPECT_EQ(outcome.nFilesLoaded, 2);
-    EXPECT_EQ(outcome.strStatus, QStringLiteral("Status: 2 Files"));
-    EXPECT_EQ(store.m_arFilePathData.size(), 2);
-    EXPECT_EQ(store.m_arID3v2x.size(), 2);
-    EXPECT_EQ(store.m_arErrorStatus.size(), 2);
-    EXPECT_EQ(store.rowCount(TrackList::ID3v2x), 2);
+    EXPECT_TRUE(outcome.aborted);
+    EXPECT_EQ(outcome.filesFound, 6);
+    EXPECT_EQ(outcome.filesLoaded, 2);
+    EXPECT_EQ(outcome.status, QStringLiteral("Status: 2 Files"));
+    EXPECT_EQ(store.m_files.size(), 2);
+    EXPECT_EQ(store.m_id3v2.size(), 2);
+    EXPECT_EQ(store.m_statuses.size(), 2);
+    EXPECT_EQ(store.rowCount(TrackList::Id3v2), 2);
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_EQ(reports.last().status, QStringLiteral("Status: 2 Files"));
 }
@@ -178,7 +178,7 @@ TEST(FolderLoader, ReportsTheStatusLineOfEachStep) {
     QList<int> percents;
     FakeReader fake;
     TrackStore store;
-    LoadTracks(store, dir.path(),
+    loadTracks(store, dir.path(),
                {false,
                 [&](const ProgressReport& r) {
                     lines.append(r.status);
@@ -206,17 +206,17 @@ TEST(FolderLoader, FilesAddedAfterCountingAreStoredAndCounted) {
         for (int i = 0; i < 3; ++i)
             touch(dir.file(QStringLiteral("sub/new%1.mp3").arg(i)));
     };
-    LoadOutcome outcome = LoadTracks(store, dir.path(), {true, addFiles, nullptr, fake.reader()});
+    LoadOutcome outcome = loadTracks(store, dir.path(), {true, addFiles, nullptr, fake.reader()});
 
-    EXPECT_EQ(outcome.nFilesFound, 2);
-    EXPECT_EQ(outcome.nFilesLoaded, 5);
-    EXPECT_EQ(store.m_nFilesLoaded, 5);
-    EXPECT_EQ(store.m_arMpgHeader.size(), 5);
-    EXPECT_EQ(store.rowCount(TrackList::ID3v11), 5);
-    EXPECT_EQ(outcome.strStatus, QStringLiteral("Status: 5 Files"));
+    EXPECT_EQ(outcome.filesFound, 2);
+    EXPECT_EQ(outcome.filesLoaded, 5);
+    EXPECT_EQ(store.m_filesLoaded, 5);
+    EXPECT_EQ(store.m_mpeg.size(), 5);
+    EXPECT_EQ(store.rowCount(TrackList::Id3v1), 5);
+    EXPECT_EQ(outcome.status, QStringLiteral("Status: 5 Files"));
     for (qsizetype r = 0; r < 5; ++r) {
-        const structID3v11& rec = store.rowID3v11(r);
-        EXPECT_EQ(store.filePathData(rec).strFileName, rec.strTitle);
+        const Id3v1Record& rec = store.rowId3v1(r);
+        EXPECT_EQ(store.fileRecord(rec).fileName, rec.title);
     }
 }
 
@@ -226,19 +226,19 @@ TEST(FolderLoader, MissingFolderYieldsNothingAndLeavesTheStatusLine) {
     QStringList lines;
     TrackStore store;
     store.appendFile({QStringLiteral("old.mp3"), QStringLiteral("/old.mp3")}, {}, {}, {});
-    LoadOutcome outcome = LoadTracks(
+    LoadOutcome outcome = loadTracks(
         store, dir.file(QStringLiteral("absent")),
         {true, [&](const ProgressReport& r) { lines.append(r.status); }, nullptr, fake.reader()});
-    EXPECT_FALSE(outcome.bFolderRead);
-    EXPECT_EQ(outcome.nFilesLoaded, 0);
-    EXPECT_EQ(store.m_arFilePathData.size(), 0);
+    EXPECT_FALSE(outcome.folderRead);
+    EXPECT_EQ(outcome.filesLoaded, 0);
+    EXPECT_EQ(store.m_files.size(), 0);
     EXPECT_EQ(lines, QStringList{"Status:"});
     EXPECT_TRUE(fake.calls.isEmpty());
 
     // A readable but empty folder does end with the file count.
-    outcome = LoadTracks(store, dir.path(), {});
-    EXPECT_TRUE(outcome.bFolderRead);
-    EXPECT_EQ(outcome.strStatus, QStringLiteral("Status: 0 Files"));
+    outcome = loadTracks(store, dir.path(), {});
+    EXPECT_TRUE(outcome.folderRead);
+    EXPECT_EQ(outcome.status, QStringLiteral("Status: 0 Files"));
 }
 
 TEST(FolderLoader, UnreadableSubfolderIsSkipped) {
@@ -250,10 +250,10 @@ TEST(FolderLoader, UnreadableSubfolderIsSkipped) {
     ASSERT_EQ(::chmod(QFile::encodeName(dir.file(QStringLiteral("locked"))).constData(), 0), 0);
     FakeReader fake;
     TrackStore store;
-    LoadOutcome outcome = LoadTracks(store, dir.path(), {true, {}, nullptr, fake.reader()});
+    LoadOutcome outcome = loadTracks(store, dir.path(), {true, {}, nullptr, fake.reader()});
     ::chmod(QFile::encodeName(dir.file(QStringLiteral("locked"))).constData(), 0700);
-    EXPECT_TRUE(outcome.bFolderRead);
-    EXPECT_EQ(outcome.nFilesLoaded, 1);
+    EXPECT_TRUE(outcome.folderRead);
+    EXPECT_EQ(outcome.filesLoaded, 1);
 }
 
 TEST(FolderLoader, AReaderThatThrowsStillListsTheFileWithItsError) {
@@ -261,15 +261,15 @@ TEST(FolderLoader, AReaderThatThrowsStillListsTheFileWithItsError) {
     touch(dir.file(QStringLiteral("a.mp3")));
     TrackStore store;
     TrackFileReader throwing = [](const QString& path, const QString&) -> TrackFileRecords {
-        throw CFileException(kCauseHardIO, 5, path);
+        throw FileError(kCauseHardIO, 5, path);
     };
-    LoadTracks(store, dir.path(), {false, {}, nullptr, throwing});
-    ASSERT_EQ(store.m_nFilesLoaded, 1);
-    EXPECT_EQ(store.m_arErrorStatus[0].m_nCause, kCauseHardIO);
-    EXPECT_EQ(store.m_arFilePathData[0].strFileName, QStringLiteral("a.mp3"));
-    EXPECT_EQ(store.m_arID3v11[0].bNoTag, 1);
-    EXPECT_EQ(store.m_arID3v11[0].strGenre, QStringLiteral("Other"));
-    EXPECT_EQ(store.m_arID3v2x[0].bNoV2Tag, 1);
+    loadTracks(store, dir.path(), {false, {}, nullptr, throwing});
+    ASSERT_EQ(store.m_filesLoaded, 1);
+    EXPECT_EQ(store.m_statuses[0].m_cause, kCauseHardIO);
+    EXPECT_EQ(store.m_files[0].fileName, QStringLiteral("a.mp3"));
+    EXPECT_EQ(store.m_id3v1[0].noTag, 1);
+    EXPECT_EQ(store.m_id3v1[0].genre, QStringLiteral("Other"));
+    EXPECT_EQ(store.m_id3v2[0].noTag, 1);
 }
 
 // With the real per-file read: every MP3 name is listed, also when the file behind it
@@ -285,28 +285,28 @@ TEST(FolderLoader, FilesThatCannotBeReadAreListedWithTheirError) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(QStringLiteral("pipe.mp3"))).constData(), 0600),
               0);
     TrackStore store;
-    const LoadOutcome outcome = LoadTracks(store, dir.path());
-    ASSERT_EQ(outcome.nFilesLoaded, 4);
+    const LoadOutcome outcome = loadTracks(store, dir.path());
+    ASSERT_EQ(outcome.filesLoaded, 4);
     QStringList rows;
     for (qsizetype r = 0; r < 4; ++r) {
-        rows.append(cellText(store, TrackList::ID3v11, r, ID3v1Col::FileName) + u' ' +
-                    cellText(store, TrackList::ID3v11, r, ID3v1Col::Title) + u' ' +
-                    cellText(store, TrackList::ID3v11, r, ID3v1Col::Status));
+        rows.append(cellText(store, TrackList::Id3v1, r, Id3v1Column::FileName) + u' ' +
+                    cellText(store, TrackList::Id3v1, r, Id3v1Column::Title) + u' ' +
+                    cellText(store, TrackList::Id3v1, r, Id3v1Column::Status));
     }
-    EXPECT_EQ(rows, (QStringList{"dangling.mp3  ERROR: file was not found.",
-                                 "empty.mp3  ERROR: Error setting the file pointer on file.",
-                                 "good.mp3 Title OK",
-                                 "pipe.mp3  ERROR: Access to file was denied."}));
+    EXPECT_EQ(rows,
+              (QStringList{"dangling.mp3  ERROR: file was not found.",
+                           "empty.mp3  ERROR: Error setting the file pointer on file.",
+                           "good.mp3 Title OK", "pipe.mp3  ERROR: Access to file was denied."}));
 }
 
 TEST(FolderScan, TrailingSlashesAreIgnored) {
     TempDir dir;
     touch(dir.file(QStringLiteral("a.mp3")));
-    EXPECT_EQ(CountMp3Files(dir.path() + QStringLiteral("//"), false), 1);
+    EXPECT_EQ(countMp3Files(dir.path() + QStringLiteral("//"), false), 1);
     EXPECT_EQ(withoutTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
     FakeReader fake;
     TrackStore store;
-    LoadTracks(store, dir.path() + u'/', {false, {}, nullptr, fake.reader()});
+    loadTracks(store, dir.path() + u'/', {false, {}, nullptr, fake.reader()});
     EXPECT_EQ(fake.calls, QStringList{dir.file(QStringLiteral("a.mp3"))});
 }
 

@@ -1,7 +1,5 @@
 #include "core/tags/GenreTable.h"
 
-#include "core/tags/massid3lib.h"
-
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -28,16 +26,16 @@ TEST(GenreTable, HoldsTheNumberedNamesInTheirSpelling) {
 
 TEST(GenreTable, NamesAndNumbersConvertBothWays) {
     for (int n = 0; n < kGenreCount; ++n)
-        EXPECT_EQ(massid3lib::GenreIndex(massid3lib::GenreName(n)), n);
+        EXPECT_EQ(genreIndex(genreName(n)), n);
 
-    EXPECT_EQ(massid3lib::GenreIndex(QStringLiteral("Rock")), 17);
-    EXPECT_EQ(massid3lib::GenreIndex(QStringLiteral("rock")), -1);
-    EXPECT_EQ(massid3lib::GenreIndex(QStringLiteral("Rock ")), -1);
-    EXPECT_EQ(massid3lib::GenreIndex(QStringLiteral("(17)")), -1);
-    EXPECT_EQ(massid3lib::GenreIndex(QString()), -1);
+    EXPECT_EQ(genreIndex(QStringLiteral("Rock")), 17);
+    EXPECT_EQ(genreIndex(QStringLiteral("rock")), -1);
+    EXPECT_EQ(genreIndex(QStringLiteral("Rock ")), -1);
+    EXPECT_EQ(genreIndex(QStringLiteral("(17)")), -1);
+    EXPECT_EQ(genreIndex(QString()), -1);
 
     for (int n : {-1, 148, 200, 255, 100000})
-        EXPECT_EQ(massid3lib::GenreName(n), QStringLiteral("Other")) << n;
+        EXPECT_EQ(genreName(n), QStringLiteral("Other")) << n;
 }
 
 } // namespace

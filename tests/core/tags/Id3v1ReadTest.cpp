@@ -1,5 +1,5 @@
-#include "core/io/FileException.h"
-#include "core/tags/massid3lib.h"
+#include "core/base/FileError.h"
+#include "core/tags/Id3v1.h"
 #include "support/Mp3Sample.h"
 
 #include <QDir>
@@ -77,30 +77,30 @@ TEST_P(Id3v1Read, ReadsTheFields) {
     tag[125] = char(c.marker);
     const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), tag);
 
-    const structID3v11 rec = massid3lib::ReadTag(sample.path);
-    EXPECT_EQ(rec.bNoTag, 0);
-    EXPECT_EQ(rec.strTitle, QString::fromUtf8(c.expected.title));
-    EXPECT_EQ(rec.strArtist, QString::fromUtf8(c.expected.artist));
-    EXPECT_EQ(rec.strAlbum, QString::fromUtf8(c.expected.album));
-    EXPECT_EQ(rec.strYear, QString::fromUtf8(c.expected.year));
-    EXPECT_EQ(rec.strComment, QString::fromUtf8(c.expected.comment));
-    EXPECT_EQ(rec.strTrack, QString::fromUtf8(c.expected.track));
-    EXPECT_EQ(rec.strGenre, QString::fromUtf8(c.expected.genre));
+    const Id3v1Record rec = id3v1::readTag(sample.path);
+    EXPECT_EQ(rec.noTag, 0);
+    EXPECT_EQ(rec.title, QString::fromUtf8(c.expected.title));
+    EXPECT_EQ(rec.artist, QString::fromUtf8(c.expected.artist));
+    EXPECT_EQ(rec.album, QString::fromUtf8(c.expected.album));
+    EXPECT_EQ(rec.year, QString::fromUtf8(c.expected.year));
+    EXPECT_EQ(rec.comment, QString::fromUtf8(c.expected.comment));
+    EXPECT_EQ(rec.track, QString::fromUtf8(c.expected.track));
+    EXPECT_EQ(rec.genre, QString::fromUtf8(c.expected.genre));
     EXPECT_EQ(sample.bytes(), sample.audio + tag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Id3v1Read, testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-void expectNoTagRecord(const structID3v11& rec) {
-    EXPECT_EQ(rec.bNoTag, 1);
-    EXPECT_TRUE(rec.strTitle.isEmpty());
-    EXPECT_TRUE(rec.strArtist.isEmpty());
-    EXPECT_TRUE(rec.strAlbum.isEmpty());
-    EXPECT_TRUE(rec.strYear.isEmpty());
-    EXPECT_TRUE(rec.strComment.isEmpty());
-    EXPECT_EQ(rec.strTrack, QStringLiteral("0"));
-    EXPECT_EQ(rec.strGenre, QStringLiteral("Other"));
+void expectNoTagRecord(const Id3v1Record& rec) {
+    EXPECT_EQ(rec.noTag, 1);
+    EXPECT_TRUE(rec.title.isEmpty());
+    EXPECT_TRUE(rec.artist.isEmpty());
+    EXPECT_TRUE(rec.album.isEmpty());
+    EXPECT_TRUE(rec.year.isEmpty());
+    EXPECT_TRUE(rec.comment.isEmpty());
+    EXPECT_EQ(rec.track, QStringLiteral("0"));
+    EXPECT_EQ(rec.genre, QStringLiteral("Other"));
 }
 
 TEST(Id3v1ReadNoTag, FilesWithoutTheMarkerAtTheTagPositionGiveTheNoTagRecord) {
@@ -117,7 +117,7 @@ TEST(Id3v1ReadNoTag, FilesWithoutTheMarkerAtTheTagPositionGiveTheNoTagRecord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), c.tail);
-        expectNoTagRecord(massid3lib::ReadTag(sample.path));
+        expectNoTagRecord(id3v1::readTag(sample.path));
     }
 }
 
@@ -126,31 +126,31 @@ TEST(Id3v1ReadNoTag, OnlyMp3NamesAreRead) {
     const QByteArray tag = fixtures::id3v1Tag({.title = "Song"});
     for (const char* name : {"a.mp3", "b.MP3", "c.Mp3", "d.mP3"}) {
         const auto sample = makeMp3(dir, QString::fromLatin1(name), tag);
-        EXPECT_EQ(massid3lib::ReadTag(sample.path).strTitle, QStringLiteral("Song")) << name;
+        EXPECT_EQ(id3v1::readTag(sample.path).title, QStringLiteral("Song")) << name;
     }
     for (const char* name : {"a.mp3.bak", "b.wav", "cmp3", "d.mp4"}) {
         const auto sample = makeMp3(dir, QString::fromLatin1(name), tag);
-        expectNoTagRecord(massid3lib::ReadTag(sample.path));
+        expectNoTagRecord(id3v1::readTag(sample.path));
     }
     // Not even looked at: a missing file without the extension is no error.
-    expectNoTagRecord(massid3lib::ReadTag(dir.file(QStringLiteral("missing.ogg"))));
+    expectNoTagRecord(id3v1::readTag(dir.file(QStringLiteral("missing.ogg"))));
 }
 
 TEST(Id3v1ReadNoTag, SetNoTagKeepsTheFileLink) {
-    structID3v11 rec;
-    rec.strTitle = QStringLiteral("t");
-    rec.strGenre = QStringLiteral("Rock");
-    rec.strTrack = QStringLiteral("3");
-    rec.nFile = 7;
-    massid3lib::SetNoTag(rec);
+    Id3v1Record rec;
+    rec.title = QStringLiteral("t");
+    rec.genre = QStringLiteral("Rock");
+    rec.track = QStringLiteral("3");
+    rec.file = 7;
+    id3v1::setNoTag(rec);
     expectNoTagRecord(rec);
-    EXPECT_EQ(rec.nFile, 7);
+    EXPECT_EQ(rec.file, 7);
 }
 
 int readCause(const QString& path) {
     try {
-        massid3lib::ReadTag(path);
-    } catch (const CFileException& e) {
+        id3v1::readTag(path);
+    } catch (const FileError& e) {
         return e.m_cause;
     }
     return kCauseNone;

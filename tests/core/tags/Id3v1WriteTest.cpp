@@ -1,5 +1,5 @@
-#include "core/io/FileException.h"
-#include "core/tags/massid3lib.h"
+#include "core/base/FileError.h"
+#include "core/tags/Id3v1.h"
 #include "core/text/Windows1252.h"
 #include "support/Mp3Sample.h"
 
@@ -29,41 +29,41 @@ QByteArray withBytes(QByteArray file, qsizetype tagOffset, const QByteArray& byt
     return file;
 }
 
-using TextWriter = bool (*)(const QString&, const ID3v1Text&);
+using TextWriter = bool (*)(const QString&, const Id3v1Text&);
 
 struct FieldCase {
     const char* name;
     TextWriter write;
-    ID3v1Field field;
+    Id3v1Field field;
     qsizetype offset; // within the tag
     qsizetype length;
 };
 
 const FieldCase kFieldCases[] = {
-    {"Title", &massid3lib::WriteTitle, ID3v1Field::Title, 3, 30},
-    {"Artist", &massid3lib::WriteArtist, ID3v1Field::Artist, 33, 30},
-    {"Album", &massid3lib::WriteAlbum, ID3v1Field::Album, 63, 30},
-    {"Year", &massid3lib::WriteYear, ID3v1Field::Year, 93, 4},
-    {"Comment", &massid3lib::WriteComment, ID3v1Field::Comment, 97, 28},
+    {"Title", &id3v1::writeTitle, Id3v1Field::Title, 3, 30},
+    {"Artist", &id3v1::writeArtist, Id3v1Field::Artist, 33, 30},
+    {"Album", &id3v1::writeAlbum, Id3v1Field::Album, 63, 30},
+    {"Year", &id3v1::writeYear, Id3v1Field::Year, 93, 4},
+    {"Comment", &id3v1::writeComment, Id3v1Field::Comment, 97, 28},
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-QString readField(const QString& path, ID3v1Field field) {
-    const structID3v11 rec = massid3lib::ReadTag(path);
+QString readField(const QString& path, Id3v1Field field) {
+    const Id3v1Record rec = id3v1::readTag(path);
     switch (field) {
-    case ID3v1Field::Title:
-        return rec.strTitle;
-    case ID3v1Field::Artist:
-        return rec.strArtist;
-    case ID3v1Field::Album:
-        return rec.strAlbum;
-    case ID3v1Field::Year:
-        return rec.strYear;
-    case ID3v1Field::Comment:
-        return rec.strComment;
+    case Id3v1Field::Title:
+        return rec.title;
+    case Id3v1Field::Artist:
+        return rec.artist;
+    case Id3v1Field::Album:
+        return rec.album;
+    case Id3v1Field::Year:
+        return rec.year;
+    case Id3v1Field::Comment:
+        return rec.comment;
     }
     return {};
 }
@@ -75,7 +75,7 @@ protected:
     QByteArray expectedAfter(const QByteArray& before, const QByteArray& fieldBytes) const {
         const FieldCase& c = GetParam();
         QByteArray padded = fieldBytes + QByteArray(c.length - fieldBytes.size(), '\0');
-        if (c.field == ID3v1Field::Comment)
+        if (c.field == Id3v1Field::Comment)
             padded += '\0';
         return withBytes(before, c.offset, padded);
     }
@@ -86,7 +86,7 @@ protected:
 TEST_P(Id3v1TextWriter, WritesOnlyItsFieldCutToItsLength) {
     const FieldCase& c = GetParam();
     const auto sample = makeMp3(m_dir, QStringLiteral("song.mp3"), filledTag());
-    EXPECT_EQ(massid3lib::FieldLength(c.field), c.length);
+    EXPECT_EQ(id3v1::fieldLength(c.field), c.length);
 
     const QByteArray before = sample.bytes();
     const QString long40 = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
@@ -102,7 +102,7 @@ TEST_P(Id3v1TextWriter, WritesOnlyItsFieldCutToItsLength) {
 
 TEST_P(Id3v1TextWriter, EmptyTextAndNoValueBothZeroTheField) {
     const FieldCase& c = GetParam();
-    for (const ID3v1Text& value : {ID3v1Text(QString()), ID3v1Text(std::nullopt)}) {
+    for (const Id3v1Text& value : {Id3v1Text(QString()), Id3v1Text(std::nullopt)}) {
         const auto sample = makeMp3(m_dir, QStringLiteral("song.mp3"), filledTag());
         const QByteArray before = sample.bytes();
         ASSERT_TRUE(c.write(sample.path, value));
@@ -166,12 +166,12 @@ TEST(Id3v1Comment, LongCommentOverAnId3v10TagKeepsTheTrackByte) {
     TempDir dir;
     const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), id3v10Tag());
     const QString comment40 = QStringLiteral("0123456789").repeated(4);
-    ASSERT_TRUE(massid3lib::WriteComment(sample.path, comment40));
+    ASSERT_TRUE(id3v1::writeComment(sample.path, comment40));
     QByteArray tag = id3v10Tag();
     tag.replace(97, 29, comment40.left(28).toLatin1() + '\0');
     EXPECT_EQ(sample.tail(), tag);
     EXPECT_TRUE(sample.audioUnchanged());
-    EXPECT_EQ(massid3lib::ReadTag(sample.path).strTrack, QStringLiteral("99"));
+    EXPECT_EQ(id3v1::readTag(sample.path).track, QStringLiteral("99"));
 }
 
 TEST(Id3v1Track, OutOfRangeNumbersAreWrittenAsZero) {
@@ -182,7 +182,7 @@ TEST(Id3v1Track, OutOfRangeNumbersAreWrittenAsZero) {
     TempDir dir;
     for (const auto& c : cases) {
         const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), id3v10Tag());
-        ASSERT_TRUE(massid3lib::WriteTrack(sample.path, c.track));
+        ASSERT_TRUE(id3v1::writeTrack(sample.path, c.track));
         QByteArray tag = id3v10Tag();
         tag[125] = 0;
         tag[126] = c.byte;
@@ -195,14 +195,14 @@ TEST(Id3v1Genre, WritesTheLowByteAndMinusOneLeavesTheFileAlone) {
     TempDir dir;
     for (int genre : {0, 17, 147, 200}) {
         const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), filledTag());
-        ASSERT_TRUE(massid3lib::WriteGenre(sample.path, genre));
+        ASSERT_TRUE(id3v1::writeGenre(sample.path, genre));
         EXPECT_EQ(sample.tail(), withBytes(filledTag(), 127, QByteArray(1, char(genre))));
         EXPECT_TRUE(sample.audioUnchanged());
     }
 
     const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), filledTag());
     fixtures::setFileMode(sample.path, 0444);
-    EXPECT_FALSE(massid3lib::WriteGenre(sample.path, -1));
+    EXPECT_FALSE(id3v1::writeGenre(sample.path, -1));
     EXPECT_EQ(sample.tail(), filledTag());
     EXPECT_EQ(fixtures::fileMode(sample.path), 0444);
 }
@@ -210,32 +210,32 @@ TEST(Id3v1Genre, WritesTheLowByteAndMinusOneLeavesTheFileAlone) {
 TEST(Id3v1CreateTag, AppendsOneEmptyTagOnlyWhenThereIsNone) {
     TempDir dir;
     const auto sample = makeMp3(dir, QStringLiteral("song.mp3"));
-    ASSERT_TRUE(massid3lib::CreateTag(sample.path));
+    ASSERT_TRUE(id3v1::createTag(sample.path));
     const QByteArray expected = QByteArray("TAG") + QByteArray(124, '\0') + char(12);
     EXPECT_EQ(sample.tail(), expected);
 
-    ASSERT_TRUE(massid3lib::CreateTag(sample.path));
+    ASSERT_TRUE(id3v1::createTag(sample.path));
     EXPECT_EQ(sample.tail(), expected);
 
-    const structID3v11 rec = massid3lib::ReadTag(sample.path);
-    EXPECT_EQ(rec.bNoTag, 0);
-    EXPECT_TRUE(rec.strTitle.isEmpty());
-    EXPECT_EQ(rec.strTrack, QStringLiteral("0"));
-    EXPECT_EQ(rec.strGenre, QStringLiteral("Other"));
+    const Id3v1Record rec = id3v1::readTag(sample.path);
+    EXPECT_EQ(rec.noTag, 0);
+    EXPECT_TRUE(rec.title.isEmpty());
+    EXPECT_EQ(rec.track, QStringLiteral("0"));
+    EXPECT_EQ(rec.genre, QStringLiteral("Other"));
 
     const auto tagged = makeMp3(dir, QStringLiteral("tagged.mp3"), filledTag());
-    ASSERT_TRUE(massid3lib::CreateTag(tagged.path));
+    ASSERT_TRUE(id3v1::createTag(tagged.path));
     EXPECT_EQ(tagged.tail(), filledTag());
 }
 
 TEST(Id3v1RemoveTag, CutsATagAndLeavesAFileWithoutOneAlone) {
     TempDir dir;
     const auto tagged = makeMp3(dir, QStringLiteral("tagged.mp3"), filledTag());
-    ASSERT_TRUE(massid3lib::RemoveTag(tagged.path));
+    ASSERT_TRUE(id3v1::removeTag(tagged.path));
     EXPECT_EQ(tagged.bytes(), tagged.audio);
 
     const auto plain = makeMp3(dir, QStringLiteral("plain.mp3"));
-    ASSERT_TRUE(massid3lib::RemoveTag(plain.path));
+    ASSERT_TRUE(id3v1::removeTag(plain.path));
     EXPECT_EQ(plain.bytes(), plain.audio);
 }
 
@@ -274,18 +274,18 @@ TEST(Id3v1CleanTag, ZeroesWhatFollowsEachTrimmedValue) {
         QByteArray cleaned = fixtures::id3v1Tag(c.cleaned);
         cleaned[125] = c.cleanedMarker;
         const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), tag);
-        massid3lib::CleanTag(sample.path);
+        id3v1::cleanTag(sample.path);
         EXPECT_EQ(sample.tail(), cleaned);
         EXPECT_TRUE(sample.audioUnchanged());
     }
 
     const auto sample =
         makeMp3(dir, QStringLiteral("song.mp3"), fixtures::id3v1Tag({.title = "Song "}));
-    massid3lib::CleanTag(sample.path);
-    EXPECT_EQ(massid3lib::ReadTag(sample.path).strTitle, QStringLiteral("Song"));
+    id3v1::cleanTag(sample.path);
+    EXPECT_EQ(id3v1::readTag(sample.path).title, QStringLiteral("Song"));
 
     const auto plain = makeMp3(dir, QStringLiteral("plain.mp3"));
-    massid3lib::CleanTag(plain.path);
+    id3v1::cleanTag(plain.path);
     EXPECT_EQ(plain.bytes(), plain.audio);
 }
 
@@ -296,16 +296,16 @@ struct WriteOp {
 };
 
 const WriteOp kWriteOps[] = {
-    {"CreateTag", [](const QString& p) { massid3lib::CreateTag(p); }},
-    {"RemoveTag", [](const QString& p) { massid3lib::RemoveTag(p); }},
-    {"CleanTag", [](const QString& p) { massid3lib::CleanTag(p); }},
-    {"WriteTitle", [](const QString& p) { massid3lib::WriteTitle(p, QStringLiteral("t")); }},
-    {"WriteArtist", [](const QString& p) { massid3lib::WriteArtist(p, QStringLiteral("a")); }},
-    {"WriteAlbum", [](const QString& p) { massid3lib::WriteAlbum(p, QStringLiteral("b")); }},
-    {"WriteYear", [](const QString& p) { massid3lib::WriteYear(p, QStringLiteral("1999")); }},
-    {"WriteComment", [](const QString& p) { massid3lib::WriteComment(p, QStringLiteral("c")); }},
-    {"WriteTrack", [](const QString& p) { massid3lib::WriteTrack(p, 3); }},
-    {"WriteGenre", [](const QString& p) { massid3lib::WriteGenre(p, 17); }},
+    {"CreateTag", [](const QString& p) { id3v1::createTag(p); }},
+    {"RemoveTag", [](const QString& p) { id3v1::removeTag(p); }},
+    {"CleanTag", [](const QString& p) { id3v1::cleanTag(p); }},
+    {"WriteTitle", [](const QString& p) { id3v1::writeTitle(p, QStringLiteral("t")); }},
+    {"WriteArtist", [](const QString& p) { id3v1::writeArtist(p, QStringLiteral("a")); }},
+    {"WriteAlbum", [](const QString& p) { id3v1::writeAlbum(p, QStringLiteral("b")); }},
+    {"WriteYear", [](const QString& p) { id3v1::writeYear(p, QStringLiteral("1999")); }},
+    {"WriteComment", [](const QString& p) { id3v1::writeComment(p, QStringLiteral("c")); }},
+    {"WriteTrack", [](const QString& p) { id3v1::writeTrack(p, 3); }},
+    {"WriteGenre", [](const QString& p) { id3v1::writeGenre(p, 17); }},
 };
 
 TEST(Id3v1Writers, ReadOnlyFileBecomesWritable) {
@@ -332,14 +332,14 @@ TEST(Id3v1Writers, NamesWithoutMp3AreNeverTouched) {
         }
     }
     // A missing file with such a name is no error either.
-    EXPECT_TRUE(massid3lib::WriteTitle(dir.file(QStringLiteral("gone.ogg")), QStringLiteral("t")));
+    EXPECT_TRUE(id3v1::writeTitle(dir.file(QStringLiteral("gone.ogg")), QStringLiteral("t")));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("gone.ogg"))));
 }
 
 int causeOf(const WriteOp& op, const QString& path) {
     try {
         op.run(path);
-    } catch (const CFileException& e) {
+    } catch (const FileError& e) {
         return e.m_cause;
     }
     return kCauseNone;

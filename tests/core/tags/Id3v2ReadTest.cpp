@@ -1,4 +1,4 @@
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
@@ -15,17 +15,17 @@ struct Expected {
     int noLyrics = 1, noPicture = 1, noTag = 0;
 };
 
-void expectRecord(const structID3v2x& rec, const Expected& e) {
-    EXPECT_EQ(rec.strTitle, e.title);
-    EXPECT_EQ(rec.strArtist, e.artist);
-    EXPECT_EQ(rec.strAlbum, e.album);
-    EXPECT_EQ(rec.strYear, e.year);
-    EXPECT_EQ(rec.strComment, e.comment);
-    EXPECT_EQ(rec.strTrack, e.track);
-    EXPECT_EQ(rec.strGenre, e.genre);
-    EXPECT_EQ(rec.bNoLyrics, e.noLyrics);
-    EXPECT_EQ(rec.bNoPicture, e.noPicture);
-    EXPECT_EQ(rec.bNoV2Tag, e.noTag);
+void expectRecord(const Id3v2Record& rec, const Expected& e) {
+    EXPECT_EQ(rec.title, e.title);
+    EXPECT_EQ(rec.artist, e.artist);
+    EXPECT_EQ(rec.album, e.album);
+    EXPECT_EQ(rec.year, e.year);
+    EXPECT_EQ(rec.comment, e.comment);
+    EXPECT_EQ(rec.track, e.track);
+    EXPECT_EQ(rec.genre, e.genre);
+    EXPECT_EQ(rec.noLyrics, e.noLyrics);
+    EXPECT_EQ(rec.noPicture, e.noPicture);
+    EXPECT_EQ(rec.noTag, e.noTag);
 }
 
 const Expected kNoTag{{}, {}, {}, {}, {}, {}, {}, 1, 1, 1};
@@ -46,10 +46,10 @@ void expectReadsAs(const ReadCase& c) {
     const QString path = dir.file("t.mp3");
     const QByteArray file = withAudio(c.tag);
     writeFile(path, file);
-    expectRecord(ReadID3v2Record(path), c.expected);
+    expectRecord(readId3v2Record(path), c.expected);
     // The loader's head read, whole, cut inside the tag and cut inside the header.
     for (const qsizetype head : {qsizetype(64 * 1024), qsizetype(30), qsizetype(4)})
-        expectRecord(ReadID3v2Record(path, file.first(qMin(head, file.size()))), c.expected);
+        expectRecord(readId3v2Record(path, file.first(qMin(head, file.size()))), c.expected);
 }
 
 TEST(Id3v2Read, TextsInEveryEncodingAndVersion) {
@@ -166,8 +166,8 @@ TEST(Id3v2Read, TagCutShortByTheEndOfTheFileIsUnreadable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(path, c.file);
-        expectRecord(ReadID3v2Record(path), kNoTag);
-        expectRecord(ReadID3v2Record(path, c.file), kNoTag);
+        expectRecord(readId3v2Record(path), kNoTag);
+        expectRecord(readId3v2Record(path, c.file), kNoTag);
     }
 }
 
@@ -178,10 +178,10 @@ TEST(Id3v2Read, LongTagBeyondTheSuppliedHeadIsReadFromTheFile) {
     const QByteArray file = withAudio(
         id3v2Tag(3, {pictureFrame(3, picture, "image/jpeg"), textFrame("TIT2", "After picture")}));
     writeFile(path, file);
-    const structID3v2x rec = ReadID3v2Record(path, file.first(4096));
-    EXPECT_EQ(rec.strTitle, QStringLiteral("After picture"));
-    EXPECT_EQ(rec.bNoPicture, 0);
-    const std::optional<ID3v2Picture> read = ReadID3v2Picture(path, 3);
+    const Id3v2Record rec = readId3v2Record(path, file.first(4096));
+    EXPECT_EQ(rec.title, QStringLiteral("After picture"));
+    EXPECT_EQ(rec.noPicture, 0);
+    const std::optional<Id3v2PictureData> read = readId3v2Picture(path, 3);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->data, picture);
     EXPECT_EQ(read->mimeType, QStringLiteral("image/jpeg"));
@@ -194,17 +194,17 @@ TEST(Id3v2Read, LyricsAndPicturesByType) {
                                            lyricsFrame("second"),
                                            pictureFrame(4, fakePng(), "image/png", "back"),
                                            pictureFrame(3, fakeJpeg(), "image/jpeg", "front")})));
-    EXPECT_EQ(ReadID3v2Lyrics(path), QStringLiteral("first\nverse"));
-    const std::optional<ID3v2Picture> back = ReadID3v2Picture(path, 4);
+    EXPECT_EQ(readId3v2Lyrics(path), QStringLiteral("first\nverse"));
+    const std::optional<Id3v2PictureData> back = readId3v2Picture(path, 4);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->data, fakePng());
     EXPECT_EQ(back->description, QStringLiteral("back"));
     EXPECT_EQ(back->type, 4);
-    EXPECT_FALSE(ReadID3v2Picture(path, 0).has_value());
+    EXPECT_FALSE(readId3v2Picture(path, 0).has_value());
 
     writeFile(path, mpegFrames(2));
-    EXPECT_TRUE(ReadID3v2Lyrics(path).isEmpty());
-    EXPECT_FALSE(ReadID3v2Picture(path, 3).has_value());
+    EXPECT_TRUE(readId3v2Lyrics(path).isEmpty());
+    EXPECT_FALSE(readId3v2Picture(path, 3).has_value());
 }
 
 TEST(Id3v2Read, OnlyTheFirstOfTwoTagsInARowIsRead) {
@@ -212,15 +212,15 @@ TEST(Id3v2Read, OnlyTheFirstOfTwoTagsInARowIsRead) {
     const QString path = dir.file("dup.mp3");
     writeFile(path, withAudio(id3v2Tag(3, {textFrame("TIT2", "First")}) +
                               id3v2Tag(3, {textFrame("TALB", "Second")})));
-    expectRecord(ReadID3v2Record(path), {"First"});
+    expectRecord(readId3v2Record(path), {"First"});
 }
 
 TEST(Id3v2Read, MissingFileThrows) {
     TempDir dir;
-    EXPECT_THROW(ReadID3v2Record(dir.file("missing.mp3")), CFileException);
-    EXPECT_THROW(ReadID3v2Record(dir.file("missing.mp3"), {}), CFileException);
+    EXPECT_THROW(readId3v2Record(dir.file("missing.mp3")), FileError);
+    EXPECT_THROW(readId3v2Record(dir.file("missing.mp3"), {}), FileError);
     // Nothing is read from the file when the head holds the whole tag.
-    expectRecord(ReadID3v2Record(dir.file("missing.mp3"), withAudio({})), kNoTag);
+    expectRecord(readId3v2Record(dir.file("missing.mp3"), withAudio({})), kNoTag);
 }
 
 } // namespace

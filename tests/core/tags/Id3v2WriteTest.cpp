@@ -1,10 +1,9 @@
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace {
@@ -46,7 +45,7 @@ protected:
 struct FieldCase {
     const char* name;
     QByteArray tag;
-    QList<ID3v2FieldText> writes;
+    QList<Id3v2FieldText> writes;
     QByteArray idsAfter;
 };
 
@@ -54,41 +53,41 @@ TEST_F(Id3v2Write, FieldWritesReplaceOrRemoveTheirFrames) {
     const FieldCase cases[] = {
         {"new artist replaces a band-only artist",
          id3v2Tag(3, {textFrame("TPE2", "Band"), textFrame("TIT2", "T")}),
-         {{ID3v2Field::Artist, "Solo"}},
+         {{Id3v2Field::Artist, "Solo"}},
          "TIT2 TPE1"},
         {"artist removes all four artist frames",
          id3v2Tag(3, {textFrame("TPE1", "A"), textFrame("TPE2", "B"), textFrame("TPE3", "C"),
                       textFrame("TCOM", "D")}),
-         {{ID3v2Field::Artist, {}}},
+         {{Id3v2Field::Artist, {}}},
          ""},
         {"empty comment keeps the ID3v1 copy",
          id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
-         {{ID3v2Field::Comment, {}}},
+         {{Id3v2Field::Comment, {}}},
          "COMM"},
         {"comment replaces only the undescribed ones",
          id3v2Tag(3, {commentFrame({}, "a"), commentFrame("iTunNORM", "0 0"),
                       commentFrame({}, "b", Enc::Latin1, "deu")}),
-         {{ID3v2Field::Comment, "new"}},
+         {{Id3v2Field::Comment, "new"}},
          "COMM COMM"},
         {"empty title removes only the title",
          id3v2Tag(3, {textFrame("TIT2", "T"), textFrame("TALB", "A")}),
-         {{ID3v2Field::Title, {}}},
+         {{Id3v2Field::Title, {}}},
          "TALB"},
         {"all seven at once",
          id3v2Tag(3, {textFrame("TIT2", "old")}),
-         {{ID3v2Field::Title, "T"},
-          {ID3v2Field::Artist, "A"},
-          {ID3v2Field::Album, "B"},
-          {ID3v2Field::Year, "1999"},
-          {ID3v2Field::Comment, "C"},
-          {ID3v2Field::Track, "3/12"},
-          {ID3v2Field::Genre, "Rock"}},
+         {{Id3v2Field::Title, "T"},
+          {Id3v2Field::Artist, "A"},
+          {Id3v2Field::Album, "B"},
+          {Id3v2Field::Year, "1999"},
+          {Id3v2Field::Comment, "C"},
+          {Id3v2Field::Track, "3/12"},
+          {Id3v2Field::Genre, "Rock"}},
          "TIT2 TPE1 TALB TYER COMM TRCK TCON"},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         put(c.tag);
-        WriteID3v2Fields(m_path, c.writes);
+        writeId3v2Fields(m_path, c.writes);
         EXPECT_EQ(frameIds(now()), c.idsAfter);
         EXPECT_EQ(behindTag(now()), tail());
     }
@@ -96,18 +95,18 @@ TEST_F(Id3v2Write, FieldWritesReplaceOrRemoveTheirFrames) {
 
 TEST_F(Id3v2Write, WrittenFieldsReadBackAsGiven) {
     put(id3v2Tag(3, {textFrame("TPE2", "Band"), commentFrame("ID3v1 Comment", "v1")}));
-    WriteID3v2Field(m_path, ID3v2Field::Title, QStringLiteral("Bj\u00F6rk"));
-    WriteID3v2Field(m_path, ID3v2Field::Artist, "Solo");
-    WriteID3v2Field(m_path, ID3v2Field::Comment, "mine");
-    WriteID3v2Field(m_path, ID3v2Field::Genre, "Rock");
-    WriteID3v2Field(m_path, ID3v2Field::Track, "3/12");
-    const structID3v2x rec = ReadID3v2Record(m_path);
-    EXPECT_EQ(rec.strTitle, QStringLiteral("Bj\u00F6rk"));
-    EXPECT_EQ(rec.strArtist, QStringLiteral("Solo"));
-    EXPECT_EQ(rec.strComment, QStringLiteral("mine"));
-    EXPECT_EQ(rec.strGenre, QStringLiteral("Rock"));
-    EXPECT_EQ(rec.strTrack, QStringLiteral("3/12"));
-    EXPECT_EQ(rec.bNoV2Tag, 0);
+    writeId3v2Field(m_path, Id3v2Field::Title, QStringLiteral("Bj\u00F6rk"));
+    writeId3v2Field(m_path, Id3v2Field::Artist, "Solo");
+    writeId3v2Field(m_path, Id3v2Field::Comment, "mine");
+    writeId3v2Field(m_path, Id3v2Field::Genre, "Rock");
+    writeId3v2Field(m_path, Id3v2Field::Track, "3/12");
+    const Id3v2Record rec = readId3v2Record(m_path);
+    EXPECT_EQ(rec.title, QStringLiteral("Bj\u00F6rk"));
+    EXPECT_EQ(rec.artist, QStringLiteral("Solo"));
+    EXPECT_EQ(rec.comment, QStringLiteral("mine"));
+    EXPECT_EQ(rec.genre, QStringLiteral("Rock"));
+    EXPECT_EQ(rec.track, QStringLiteral("3/12"));
+    EXPECT_EQ(rec.noTag, 0);
 
     const QList<RawFrame> frames = tagFrames(now());
     const RawFrame* comment = nullptr;
@@ -145,9 +144,9 @@ TEST_F(Id3v2Write, YearGoesToTheFrameOfTheTagsVersion) {
     for (const YearCase& c : cases) {
         SCOPED_TRACE(c.name);
         put(c.tag);
-        WriteID3v2Field(m_path, ID3v2Field::Year, c.year);
+        writeId3v2Field(m_path, Id3v2Field::Year, c.year);
         EXPECT_EQ(frameIds(now()), c.idsAfter);
-        EXPECT_EQ(ReadID3v2Record(m_path).strYear, c.yearReadBack);
+        EXPECT_EQ(readId3v2Record(m_path).year, c.yearReadBack);
     }
 }
 
@@ -170,8 +169,8 @@ TEST_F(Id3v2Write, TextIsLatin1WhenItFitsElseUnicodeOfTheVersion) {
     for (const EncodingCase& c : cases) {
         SCOPED_TRACE(c.name);
         put(id3v2Tag(c.version, {}, 200));
-        WriteID3v2Fields(m_path, {{ID3v2Field::Title, c.text}, {ID3v2Field::Comment, c.text}});
-        WriteID3v2Lyrics(m_path, c.text);
+        writeId3v2Fields(m_path, {{Id3v2Field::Title, c.text}, {Id3v2Field::Comment, c.text}});
+        writeId3v2Lyrics(m_path, c.text);
         const QByteArray file = now();
         EXPECT_EQ(int(file[3]), c.version);
         const QList<RawFrame> frames = tagFrames(file);
@@ -181,7 +180,7 @@ TEST_F(Id3v2Write, TextIsLatin1WhenItFitsElseUnicodeOfTheVersion) {
             EXPECT_EQ(frameEncoding(*frame), c.encoding) << id.constData();
             EXPECT_EQ(frameText(*frame), c.text) << id.constData();
         }
-        EXPECT_EQ(ReadID3v2Record(m_path).strTitle, c.text);
+        EXPECT_EQ(readId3v2Record(m_path).title, c.text);
     }
 }
 
@@ -207,7 +206,7 @@ TEST_F(Id3v2Write, UntouchedFramesStayByteForByte) {
     for (const auto& [version, frames] : {std::pair{3, v23}, std::pair{4, v24}}) {
         SCOPED_TRACE(version);
         put(id3v2Tag(version, frames, 100));
-        WriteID3v2Field(m_path, ID3v2Field::Title, "New");
+        writeId3v2Field(m_path, Id3v2Field::Title, "New");
         QList<RawFrame> after = tagFrames(now());
         ASSERT_EQ(after.size(), frames.size() + 1);
         EXPECT_EQ(after.takeLast().id, QByteArray("TIT2"));
@@ -233,14 +232,14 @@ TEST_F(Id3v2Write, TagKeepsItsVersionAndNewTagsAreV23) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         put(c.tag);
-        WriteID3v2Field(m_path, ID3v2Field::Artist, "A");
+        writeId3v2Field(m_path, Id3v2Field::Artist, "A");
         const QByteArray file = now();
         ASSERT_TRUE(file.startsWith("ID3"));
         EXPECT_EQ(int(file[3]), c.versionAfter);
         EXPECT_EQ(behindTag(file), tail());
-        EXPECT_EQ(ReadID3v2Record(m_path).strArtist, QStringLiteral("A"));
+        EXPECT_EQ(readId3v2Record(m_path).artist, QStringLiteral("A"));
     }
-    EXPECT_EQ(ReadID3v2Record(m_path).strTitle, QString());
+    EXPECT_EQ(readId3v2Record(m_path).title, QString());
 }
 
 TEST_F(Id3v2Write, TagThatFitsIsWrittenInPlaceElseTheFileIsRewritten) {
@@ -262,10 +261,10 @@ TEST_F(Id3v2Write, TagThatFitsIsWrittenInPlaceElseTheFileIsRewritten) {
         SCOPED_TRACE(c.name);
         put(c.tag);
         const QByteArray before = now();
-        WriteID3v2Field(m_path, ID3v2Field::Title, c.title);
+        writeId3v2Field(m_path, Id3v2Field::Title, c.title);
         const QByteArray after = now();
         EXPECT_EQ(behindTag(after), tail());
-        EXPECT_EQ(ReadID3v2Record(m_path).strTitle, c.title);
+        EXPECT_EQ(readId3v2Record(m_path).title, c.title);
         if (c.inPlace) {
             EXPECT_EQ(after.size(), before.size());
             EXPECT_EQ(tagLength(after), tagLength(before));
@@ -288,14 +287,14 @@ TEST_F(Id3v2Write, WritesThatChangeNothingLeaveTheFileAlone) {
     };
     const Case cases[] = {
         {"empty title on no tag", noTag,
-         [](const QString& p) { WriteID3v2Field(p, ID3v2Field::Title, {}); }},
-        {"empty lyrics on no tag", noTag, [](const QString& p) { WriteID3v2Lyrics(p, " \n"); }},
-        {"remove pictures on no tag", noTag, [](const QString& p) { RemoveID3v2Pictures(p); }},
+         [](const QString& p) { writeId3v2Field(p, Id3v2Field::Title, {}); }},
+        {"empty lyrics on no tag", noTag, [](const QString& p) { writeId3v2Lyrics(p, " \n"); }},
+        {"remove pictures on no tag", noTag, [](const QString& p) { removeId3v2Pictures(p); }},
         {"remove lyrics when there are none", bareTag + noTag,
-         [](const QString& p) { RemoveID3v2Lyrics(p); }},
+         [](const QString& p) { removeId3v2Lyrics(p); }},
         {"empty picture", bareTag + noTag,
          [](const QString& p) {
-             WriteID3v2Picture(p, {{}, "image/png", 3, {}});
+             writeId3v2Picture(p, {{}, "image/png", 3, {}});
          }},
     };
     for (const Case& c : cases) {
@@ -308,15 +307,15 @@ TEST_F(Id3v2Write, WritesThatChangeNothingLeaveTheFileAlone) {
 
 TEST_F(Id3v2Write, LyricsLoseTrailingWhiteSpaceAndBlankLyricsAreRemoved) {
     put(id3v2Tag(3, {lyricsFrame("one"), textFrame("TIT2", "T"), lyricsFrame("two")}));
-    WriteID3v2Lyrics(m_path, QStringLiteral("line 1\n\nline 2 \t\r\n\n  "));
+    writeId3v2Lyrics(m_path, QStringLiteral("line 1\n\nline 2 \t\r\n\n  "));
     EXPECT_EQ(frameIds(now()), QByteArray("TIT2 USLT"));
-    EXPECT_EQ(ReadID3v2Lyrics(m_path), QStringLiteral("line 1\n\nline 2"));
+    EXPECT_EQ(readId3v2Lyrics(m_path), QStringLiteral("line 1\n\nline 2"));
     EXPECT_EQ(tagFrames(now()).last().body.mid(1, 3), QByteArray("XXX"));
-    EXPECT_EQ(ReadID3v2Record(m_path).bNoLyrics, 0);
+    EXPECT_EQ(readId3v2Record(m_path).noLyrics, 0);
 
-    WriteID3v2Lyrics(m_path, QStringLiteral("  \r\n \n\t"));
+    writeId3v2Lyrics(m_path, QStringLiteral("  \r\n \n\t"));
     EXPECT_EQ(frameIds(now()), QByteArray("TIT2"));
-    EXPECT_EQ(ReadID3v2Record(m_path).bNoLyrics, 1);
+    EXPECT_EQ(readId3v2Record(m_path).noLyrics, 1);
     EXPECT_EQ(behindTag(now()), tail());
 }
 
@@ -324,23 +323,23 @@ TEST_F(Id3v2Write, PictureReplacesTheFirstOfItsTypeOnly) {
     const QByteArray oldFront = fakePng() + "old front";
     const QByteArray back = fakePng() + "back";
     put(id3v2Tag(3, {pictureFrame(3, oldFront), pictureFrame(4, back, "image/png", "b")}));
-    WriteID3v2Picture(m_path, {fakeJpeg(), "image/jpg", 3, "front"});
+    writeId3v2Picture(m_path, {fakeJpeg(), "image/jpg", 3, "front"});
     EXPECT_EQ(frameIds(now()), QByteArray("APIC APIC"));
-    const std::optional<ID3v2Picture> front = ReadID3v2Picture(m_path, 3);
+    const std::optional<Id3v2PictureData> front = readId3v2Picture(m_path, 3);
     ASSERT_TRUE(front.has_value());
     EXPECT_EQ(front->data, fakeJpeg());
     EXPECT_EQ(front->mimeType, QStringLiteral("image/jpeg"));
     EXPECT_EQ(front->description, QStringLiteral("front"));
-    ASSERT_TRUE(ReadID3v2Picture(m_path, 4).has_value());
-    EXPECT_EQ(ReadID3v2Picture(m_path, 4)->data, back);
+    ASSERT_TRUE(readId3v2Picture(m_path, 4).has_value());
+    EXPECT_EQ(readId3v2Picture(m_path, 4)->data, back);
     EXPECT_EQ(behindTag(now()), tail());
 
-    RemoveID3v2Picture(m_path, 3);
-    EXPECT_FALSE(ReadID3v2Picture(m_path, 3).has_value());
-    EXPECT_TRUE(ReadID3v2Picture(m_path, 4).has_value());
-    RemoveID3v2Pictures(m_path);
-    EXPECT_EQ(ReadID3v2Record(m_path).bNoPicture, 1);
-    EXPECT_THROW(WriteID3v2Picture(m_path, {fakePng(), "image/png", 21, {}}),
+    removeId3v2Picture(m_path, 3);
+    EXPECT_FALSE(readId3v2Picture(m_path, 3).has_value());
+    EXPECT_TRUE(readId3v2Picture(m_path, 4).has_value());
+    removeId3v2Pictures(m_path);
+    EXPECT_EQ(readId3v2Record(m_path).noPicture, 1);
+    EXPECT_THROW(writeId3v2Picture(m_path, {fakePng(), "image/png", 21, {}}),
                  std::invalid_argument);
 }
 
@@ -354,9 +353,9 @@ TEST(Id3v2Picture, MimeTypeComesFromTheDataWhenItCan) {
 TEST_F(Id3v2Write, RemovingLyricsAndPicturesKeepsTheRest) {
     put(id3v2Tag(4, {textFrame("TIT2", "T"), lyricsFrame("la"), pictureFrame(3, fakePng()),
                      pictureFrame(0, fakeJpeg())}));
-    RemoveID3v2Lyrics(m_path);
+    removeId3v2Lyrics(m_path);
     EXPECT_EQ(frameIds(now()), QByteArray("TIT2 APIC APIC"));
-    RemoveID3v2Pictures(m_path);
+    removeId3v2Pictures(m_path);
     EXPECT_EQ(frameIds(now()), QByteArray("TIT2"));
     EXPECT_EQ(behindTag(now()), tail());
 }
@@ -382,9 +381,9 @@ TEST_F(Id3v2Write, BrokenTagsAreNotRewritten) {
         SCOPED_TRACE(c.name);
         writeFile(m_path, c.file);
         try {
-            WriteID3v2Field(m_path, ID3v2Field::Title, "new");
+            writeId3v2Field(m_path, Id3v2Field::Title, "new");
             ADD_FAILURE() << "written";
-        } catch (const CFileException& e) {
+        } catch (const FileError& e) {
             EXPECT_EQ(e.m_cause, c.cause);
         }
         EXPECT_EQ(now(), c.file);
@@ -394,7 +393,7 @@ TEST_F(Id3v2Write, BrokenTagsAreNotRewritten) {
 TEST_F(Id3v2Write, SecondTagInARowIsLeftAsItIs) {
     const QByteArray second = id3v2Tag(3, {textFrame("TALB", "Second")});
     writeFile(m_path, id3v2Tag(3, {textFrame("TIT2", "First")}, 50) + second + tail());
-    WriteID3v2Field(m_path, ID3v2Field::Title, "Changed");
+    writeId3v2Field(m_path, Id3v2Field::Title, "Changed");
     EXPECT_EQ(behindTag(now()), second + tail());
 }
 
@@ -403,19 +402,19 @@ TEST_F(Id3v2Write, PermissionsAreKeptAndAReadOnlyFileBecomesWritable) {
         SCOPED_TRACE(grows ? "rewritten" : "in place");
         put(id3v2Tag(3, {textFrame("TIT2", "x")}, grows ? 0 : 100));
         ASSERT_EQ(::chmod(m_path.toUtf8().constData(), 0444), 0);
-        WriteID3v2Field(m_path, ID3v2Field::Title, "new title");
+        writeId3v2Field(m_path, Id3v2Field::Title, "new title");
         struct stat st {};
         ASSERT_EQ(::stat(m_path.toUtf8().constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode_t(0644));
-        EXPECT_EQ(ReadID3v2Record(m_path).strTitle, QStringLiteral("new title"));
+        EXPECT_EQ(readId3v2Record(m_path).title, QStringLiteral("new title"));
     }
 }
 
 TEST_F(Id3v2Write, MissingFileThrows) {
     try {
-        WriteID3v2Field(m_dir.file("missing.mp3"), ID3v2Field::Title, "x");
+        writeId3v2Field(m_dir.file("missing.mp3"), Id3v2Field::Title, "x");
         ADD_FAILURE() << "no exception";
-    } catch (const CFileException& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.m_cause, kCauseFileNotFound);
     }
 }

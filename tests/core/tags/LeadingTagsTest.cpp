@@ -38,8 +38,8 @@ TEST(LeadingTags, CountsEveryTagInFrontOfTheAudio) {
         SCOPED_TRACE(c.what);
         FileBytes bytes(c.file.size(), c.file);
         const LeadingTags tags = measureLeadingTags(bytes);
-        EXPECT_EQ(tags.nBytes, c.bytes);
-        EXPECT_EQ(tags.nTags, c.tags);
+        EXPECT_EQ(tags.bytes, c.bytes);
+        EXPECT_EQ(tags.count, c.tags);
         EXPECT_EQ(bytes.missingFrom(), -1);
     }
 }
@@ -48,14 +48,14 @@ TEST(LeadingTags, SaysWhereAShortHeadMustGoOn) {
     const QByteArray file = fixtures::id3v2Tag(4086) + fixtures::id3v2Tag(90) + "audio";
     FileBytes head(file.size(), file.left(2000));
     const LeadingTags partial = measureLeadingTags(head);
-    EXPECT_EQ(partial.nTags, 1);
+    EXPECT_EQ(partial.count, 1);
     EXPECT_EQ(head.missingFrom(), 4096);
 
     FileBytes more(file.size(), file.left(2000), 0,
                    [&file](qint64 pos, qint64 length) { return file.mid(pos, length); });
     const LeadingTags whole = measureLeadingTags(more);
-    EXPECT_EQ(whole.nBytes, 4196);
-    EXPECT_EQ(whole.nTags, 2);
+    EXPECT_EQ(whole.bytes, 4196);
+    EXPECT_EQ(whole.count, 2);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/tags/ListColumns.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -20,30 +20,30 @@ struct Row {
 TrackStore makeStore(const QList<Row>& rows) {
     TrackStore store;
     for (const Row& r : rows) {
-        structID3v11 v1;
-        v1.strTitle = r.title;
-        v1.strArtist = r.artist;
-        v1.strAlbum = r.album;
-        v1.strYear = r.year;
-        v1.strTrack = r.track;
-        v1.bNoTag = r.noV1;
-        structID3v2x v2;
-        v2.strTitle = r.title;
-        v2.strArtist = r.artist;
-        v2.strAlbum = r.album;
-        v2.strYear = r.year;
-        v2.strTrack = r.track;
-        v2.bNoV2Tag = r.noV2;
-        v2.bNoLyrics = r.noLyrics;
-        v2.bNoPicture = r.noPicture;
-        structszMpgHeader mpeg;
-        mpeg.strFileSize = r.fileSize;
-        CErrorStatus status;
-        status.m_nCause = r.cause;
+        Id3v1Record v1;
+        v1.title = r.title;
+        v1.artist = r.artist;
+        v1.album = r.album;
+        v1.year = r.year;
+        v1.track = r.track;
+        v1.noTag = r.noV1;
+        Id3v2Record v2;
+        v2.title = r.title;
+        v2.artist = r.artist;
+        v2.album = r.album;
+        v2.year = r.year;
+        v2.track = r.track;
+        v2.noTag = r.noV2;
+        v2.noLyrics = r.noLyrics;
+        v2.noPicture = r.noPicture;
+        MpegRecord mpeg;
+        mpeg.fileSize = r.fileSize;
+        ErrorStatus status;
+        status.m_cause = r.cause;
         const QString name = r.path.mid(r.path.lastIndexOf(u'/') + 1);
         store.appendFile({name, r.path}, v1, v2, mpeg, status);
     }
-    store.LinkRecords();
+    store.linkRecords();
     return store;
 }
 
@@ -56,8 +56,8 @@ QStringList columnTexts(const TrackStore& store, TrackList list, int column) {
 }
 
 TEST(ListColumns, TitlesOrderAndWidthsOfBothLists) {
-    const QStringList v1 = columnTitles(TrackList::ID3v11);
-    const QStringList v2 = columnTitles(TrackList::ID3v2x);
+    const QStringList v1 = columnTitles(TrackList::Id3v1);
+    const QStringList v2 = columnTitles(TrackList::Id3v2);
     ASSERT_EQ(v1.size(), 23);
     ASSERT_EQ(v2.size(), 25);
     EXPECT_EQ(v1.mid(0, 22), v2.mid(0, 22));
@@ -66,22 +66,22 @@ TEST(ListColumns, TitlesOrderAndWidthsOfBothLists) {
     EXPECT_EQ(v1[21], QStringLiteral("Emphasis"));
     EXPECT_EQ(v1.last(), QStringLiteral("Status"));
     EXPECT_EQ(v2.mid(22), (QStringList{"Lyrics", "Picture", "Status"}));
-    EXPECT_EQ(columnTitle(TrackList::ID3v11, 23), QString());
-    EXPECT_EQ(columnTitle(TrackList::ID3v2x, -1), QString());
-    EXPECT_EQ(columnIndex(TrackList::ID3v2x, u"Picture"), ID3v2Col::Picture);
-    EXPECT_EQ(columnIndex(TrackList::ID3v11, u"Picture"), -1);
+    EXPECT_EQ(columnTitle(TrackList::Id3v1, 23), QString());
+    EXPECT_EQ(columnTitle(TrackList::Id3v2, -1), QString());
+    EXPECT_EQ(columnIndex(TrackList::Id3v2, u"Picture"), Id3v2Column::Picture);
+    EXPECT_EQ(columnIndex(TrackList::Id3v1, u"Picture"), -1);
 
     QList<int> expected{0, 22};
     for (int c = 1; c < 22; ++c)
         expected.append(c);
-    EXPECT_EQ(defaultColumnOrder(TrackList::ID3v11), expected);
-    EXPECT_EQ(defaultColumnOrder(TrackList::ID3v2x).mid(0, 3), (QList<int>{0, 24, 1}));
+    EXPECT_EQ(defaultColumnOrder(TrackList::Id3v1), expected);
+    EXPECT_EQ(defaultColumnOrder(TrackList::Id3v2).mid(0, 3), (QList<int>{0, 24, 1}));
 
-    EXPECT_EQ(defaultColumnWidth(TrackList::ID3v11, ID3v1Col::FileName, 1001), 500);
-    EXPECT_EQ(defaultColumnWidth(TrackList::ID3v11, ID3v1Col::MPEGVersion, 1001), 166);
-    EXPECT_EQ(defaultColumnWidth(TrackList::ID3v11, ID3v1Col::Status, 1001), 83);
-    EXPECT_EQ(defaultColumnWidth(TrackList::ID3v2x, ID3v2Col::Lyrics, 1001), 62);
-    EXPECT_EQ(defaultColumnWidth(TrackList::ID3v2x, ID3v2Col::Status, 1001), 83);
+    EXPECT_EQ(defaultColumnWidth(TrackList::Id3v1, Id3v1Column::FileName, 1001), 500);
+    EXPECT_EQ(defaultColumnWidth(TrackList::Id3v1, Id3v1Column::MPEGVersion, 1001), 166);
+    EXPECT_EQ(defaultColumnWidth(TrackList::Id3v1, Id3v1Column::Status, 1001), 83);
+    EXPECT_EQ(defaultColumnWidth(TrackList::Id3v2, Id3v2Column::Lyrics, 1001), 62);
+    EXPECT_EQ(defaultColumnWidth(TrackList::Id3v2, Id3v2Column::Status, 1001), 83);
 }
 
 TEST(ListColumns, ComputedCellTexts) {
@@ -92,21 +92,23 @@ TEST(ListColumns, ComputedCellTexts) {
     bare.cause = kCauseFileNotFound;
     const TrackStore store = makeStore({tagged, bare});
 
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v11, ID3v1Col::TagInfo),
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v1, Id3v1Column::TagInfo),
               (QStringList{"ID3v1.1 Tag", "No ID3v1.1 Tag"}));
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v2x, ID3v2Col::TagInfo),
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v2, Id3v2Column::TagInfo),
               (QStringList{"ID3v2.x Tag", "No ID3v2.x Tag"}));
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v2x, ID3v2Col::Lyrics), (QStringList{"No", "Yes"}));
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v2x, ID3v2Col::Picture), (QStringList{"Yes", "No"}));
-    EXPECT_EQ(cellText(store, TrackList::ID3v11, 0, ID3v1Col::Status), QStringLiteral("OK"));
-    EXPECT_EQ(cellText(store, TrackList::ID3v2x, 1, ID3v2Col::Status),
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v2, Id3v2Column::Lyrics),
+              (QStringList{"No", "Yes"}));
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v2, Id3v2Column::Picture),
+              (QStringList{"Yes", "No"}));
+    EXPECT_EQ(cellText(store, TrackList::Id3v1, 0, Id3v1Column::Status), QStringLiteral("OK"));
+    EXPECT_EQ(cellText(store, TrackList::Id3v2, 1, Id3v2Column::Status),
               QStringLiteral("ERROR: file was not found."));
     // Column 22 is the status in one list and the lyrics flag in the other.
-    EXPECT_EQ(cellText(store, TrackList::ID3v2x, 1, 22), QStringLiteral("Yes"));
-    EXPECT_EQ(cellText(store, TrackList::ID3v11, 0, ID3v1Col::FilePath),
+    EXPECT_EQ(cellText(store, TrackList::Id3v2, 1, 22), QStringLiteral("Yes"));
+    EXPECT_EQ(cellText(store, TrackList::Id3v1, 0, Id3v1Column::FilePath),
               QStringLiteral("/m/x.mp3"));
-    EXPECT_EQ(cellText(store, TrackList::ID3v11, 0, 40), QString());
-    EXPECT_THROW(cellText(store, TrackList::ID3v11, 2, 0), std::invalid_argument);
+    EXPECT_EQ(cellText(store, TrackList::Id3v1, 0, 40), QString());
+    EXPECT_THROW(cellText(store, TrackList::Id3v1, 2, 0), std::invalid_argument);
 }
 
 struct SortCase {
@@ -160,56 +162,56 @@ Row flagged(qint32 noV1, const char* title) {
 QList<SortCase> sortCases() {
     return {
         {"FileNameIgnoresCase",
-         TrackList::ID3v11,
-         ID3v1Col::FileName,
+         TrackList::Id3v1,
+         Id3v1Column::FileName,
          {withPath("/m/b.mp3"), withPath("/m/C.mp3"), withPath("/m/A.mp3")},
-         ID3v1Col::FileName,
+         Id3v1Column::FileName,
          {"A.mp3", "b.mp3", "C.mp3"}},
         {"TitleIgnoresCase",
-         TrackList::ID3v2x,
-         ID3v2Col::Title,
+         TrackList::Id3v2,
+         Id3v2Column::Title,
          {titled("beta"), titled("Alpha"), titled("gamma")},
-         ID3v2Col::Title,
+         Id3v2Column::Title,
          {"Alpha", "beta", "gamma"}},
         {"ArtistTiesByAlbumThenTitle",
-         TrackList::ID3v11,
-         ID3v1Col::Artist,
+         TrackList::Id3v1,
+         Id3v1Column::Artist,
          {song("B", "x", "t1"), song("a", "z", "t2"), song("A", "y", "t4"), song("A", "y", "t3")},
-         ID3v1Col::Title,
+         Id3v1Column::Title,
          {"t3", "t4", "t2", "t1"}},
         {"AlbumTiesByTrackNumber",
-         TrackList::ID3v11,
-         ID3v1Col::Album,
+         TrackList::Id3v1,
+         Id3v1Column::Album,
          {song("", "Same", "ten", "10"), song("", "Same", "two", "2"),
           song("", "Alpha", "z", "30")},
-         ID3v1Col::Title,
+         Id3v1Column::Title,
          {"z", "two", "ten"}},
         {"YearAsNumber",
-         TrackList::ID3v11,
-         ID3v1Col::Year,
+         TrackList::Id3v1,
+         Id3v1Column::Year,
          {withYear("1999", "a"), withYear("85", "b"), withYear("", "c"), withYear("2000x", "d")},
-         ID3v1Col::Title,
+         Id3v1Column::Title,
          {"c", "b", "a", "d"}},
         {"FileSizeWithoutCommas",
-         TrackList::ID3v11,
-         ID3v1Col::FileSize,
+         TrackList::Id3v1,
+         Id3v1Column::FileSize,
          {withSize("3,363,450 bytes"), withSize("999 bytes"), withSize("1,000 bytes")},
-         ID3v1Col::FileSize,
+         Id3v1Column::FileSize,
          {"999 bytes", "1,000 bytes", "3,363,450 bytes"}},
         // The folder decides first: "/m/a" sorts before "/m/a b" although the whole path
         // "/m/a b/..." would sort first.
         {"FilePathByFolderThenName",
-         TrackList::ID3v2x,
-         ID3v2Col::FilePath,
+         TrackList::Id3v2,
+         Id3v2Column::FilePath,
          {withPath("/m/a b/x.mp3"), withPath("/m/b/a.mp3"), withPath("/m/a/z.mp3"),
           withPath("/m/A/B.mp3")},
-         ID3v2Col::FilePath,
+         Id3v2Column::FilePath,
          {"/m/A/B.mp3", "/m/a/z.mp3", "/m/a b/x.mp3", "/m/b/a.mp3"}},
         {"TaggedRowsFirst",
-         TrackList::ID3v11,
-         ID3v1Col::TagInfo,
+         TrackList::Id3v1,
+         Id3v1Column::TagInfo,
          {flagged(1, "bare"), flagged(0, "tagged")},
-         ID3v1Col::Title,
+         Id3v1Column::Title,
          {"tagged", "bare"}},
     };
 }
@@ -218,28 +220,28 @@ TEST(ListColumns, SortRulesAscendingAndDescending) {
     for (const SortCase& c : sortCases()) {
         SCOPED_TRACE(c.name);
         TrackStore store = makeStore(c.rows);
-        SortRows(store, c.list, c.column, true);
+        sortRows(store, c.list, c.column, true);
         EXPECT_EQ(columnTexts(store, c.list, c.shownColumn), c.ascending);
-        SortRows(store, c.list, c.column, false);
+        sortRows(store, c.list, c.column, false);
         QStringList descending = c.ascending;
         std::reverse(descending.begin(), descending.end());
         EXPECT_EQ(columnTexts(store, c.list, c.shownColumn), descending);
         // The element arrays never move.
-        EXPECT_EQ(store.m_arFilePathData[0].strFilePath, c.rows[0].path);
+        EXPECT_EQ(store.m_files[0].filePath, c.rows[0].path);
     }
 }
 
 TEST(ListColumns, SortingOneListLeavesTheOtherAndEqualRowsKeepTheirOrder) {
     TrackStore store = makeStore({withYear("2001", "a"), withYear("1999", "b"),
                                   withYear("2001", "c"), withYear("1999", "d")});
-    SortRows(store, TrackList::ID3v11, ID3v1Col::Year, true);
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v11, ID3v1Col::Title),
+    sortRows(store, TrackList::Id3v1, Id3v1Column::Year, true);
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v1, Id3v1Column::Title),
               (QStringList{"b", "d", "a", "c"}));
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v2x, ID3v2Col::Title),
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v2, Id3v2Column::Title),
               (QStringList{"a", "b", "c", "d"}));
     // A column without a rule leaves the order as it is.
-    SortRows(store, TrackList::ID3v11, 99, true);
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v11, ID3v1Col::Title),
+    sortRows(store, TrackList::Id3v1, 99, true);
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v1, Id3v1Column::Title),
               (QStringList{"b", "d", "a", "c"}));
 }
 
@@ -249,24 +251,12 @@ TEST(ListColumns, StatusAndFlagColumnsSortByTheirShownValue) {
     failed.cause = kCauseAccessDenied;
     failed.noPicture = 1;
     TrackStore store = makeStore({ok, failed});
-    SortRows(store, TrackList::ID3v11, ID3v1Col::Status, true);
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v11, ID3v1Col::Title),
+    sortRows(store, TrackList::Id3v1, Id3v1Column::Status, true);
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v1, Id3v1Column::Title),
               (QStringList{"failed", "ok"}));
-    SortRows(store, TrackList::ID3v2x, ID3v2Col::Picture, true);
-    EXPECT_EQ(columnTexts(store, TrackList::ID3v2x, ID3v2Col::Title),
+    sortRows(store, TrackList::Id3v2, Id3v2Column::Picture, true);
+    EXPECT_EQ(columnTexts(store, TrackList::Id3v2, Id3v2Column::Title),
               (QStringList{"ok", "failed"}));
-}
-
-TEST(ListColumns, LeadingNumber) {
-    const QList<std::pair<QString, qint64>> cases = {
-        {"42", 42},           {"  7 kbps", 7},
-        {"\t-3", -3},         {"+12", 12},
-        {"abc", 0},           {"", 0},
-        {"12a3", 12},         {"3/12", 3},
-        {"4096 bytes", 4096}, {"99999999999999999999999", std::numeric_limits<qint64>::max()},
-    };
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(leadingNumber(text), value) << text.toStdString();
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "core/tags/PreserveTimes.h"
 
-#include "core/io/FileException.h"
+#include "core/base/FileError.h"
 #include "core/io/SafeWrite.h"
 #include "support/Fixtures.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
@@ -80,7 +79,7 @@ TEST(PreserveTimes, MissingFileThrowsAtTheStart) {
     try {
         PreserveTimes guard(dir.file("missing.mp3"), true);
         ADD_FAILURE() << "no exception";
-    } catch (const CFileException& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.m_cause, kCauseFileNotFound);
     }
 }
@@ -91,7 +90,7 @@ TEST(PreserveTimes, FileRemovedDuringTheWriteThrowsOnRestore) {
     fixtures::writeFile(path, "x");
     PreserveTimes guard(path, true);
     ASSERT_TRUE(QFile::remove(path));
-    EXPECT_THROW(guard.restore(), CFileException);
+    EXPECT_THROW(guard.restore(), FileError);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "Corpus.h"
 #include "Mp3Builder.h"
-#include "core/io/FileException.h"
-#include "core/mpeg/CMpgHeader.h"
+#include "core/base/FileError.h"
+#include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
-#include "core/tags/massid3lib.h"
+#include "core/tags/MpegFileScan.h"
 #include "support/Fixtures.h"
 
 #include <QFile>
@@ -19,58 +19,58 @@ using fixtures::TempDir;
 TrackFileRecords readBytes(const TempDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.file(name);
     fixtures::writeFile(path, bytes);
-    return ReadOneFile(path, name);
+    return readOneFile(path, name);
 }
 
-void expectSameV1(const structID3v11& a, const structID3v11& b) {
-    EXPECT_EQ(a.strTitle, b.strTitle);
-    EXPECT_EQ(a.strArtist, b.strArtist);
-    EXPECT_EQ(a.strAlbum, b.strAlbum);
-    EXPECT_EQ(a.strYear, b.strYear);
-    EXPECT_EQ(a.strComment, b.strComment);
-    EXPECT_EQ(a.strTrack, b.strTrack);
-    EXPECT_EQ(a.strGenre, b.strGenre);
-    EXPECT_EQ(a.bNoTag, b.bNoTag);
+void expectSameV1(const Id3v1Record& a, const Id3v1Record& b) {
+    EXPECT_EQ(a.title, b.title);
+    EXPECT_EQ(a.artist, b.artist);
+    EXPECT_EQ(a.album, b.album);
+    EXPECT_EQ(a.year, b.year);
+    EXPECT_EQ(a.comment, b.comment);
+    EXPECT_EQ(a.track, b.track);
+    EXPECT_EQ(a.genre, b.genre);
+    EXPECT_EQ(a.noTag, b.noTag);
 }
 
-void expectSameV2(const structID3v2x& a, const structID3v2x& b) {
-    EXPECT_EQ(a.strTitle, b.strTitle);
-    EXPECT_EQ(a.strArtist, b.strArtist);
-    EXPECT_EQ(a.strAlbum, b.strAlbum);
-    EXPECT_EQ(a.strYear, b.strYear);
-    EXPECT_EQ(a.strComment, b.strComment);
-    EXPECT_EQ(a.strTrack, b.strTrack);
-    EXPECT_EQ(a.strGenre, b.strGenre);
-    EXPECT_EQ(a.bNoLyrics, b.bNoLyrics);
-    EXPECT_EQ(a.bNoPicture, b.bNoPicture);
-    EXPECT_EQ(a.bNoV2Tag, b.bNoV2Tag);
+void expectSameV2(const Id3v2Record& a, const Id3v2Record& b) {
+    EXPECT_EQ(a.title, b.title);
+    EXPECT_EQ(a.artist, b.artist);
+    EXPECT_EQ(a.album, b.album);
+    EXPECT_EQ(a.year, b.year);
+    EXPECT_EQ(a.comment, b.comment);
+    EXPECT_EQ(a.track, b.track);
+    EXPECT_EQ(a.genre, b.genre);
+    EXPECT_EQ(a.noLyrics, b.noLyrics);
+    EXPECT_EQ(a.noPicture, b.noPicture);
+    EXPECT_EQ(a.noTag, b.noTag);
 }
 
 // The record and error cause that reading the ID3v1.1 tag from the file alone gives.
-std::pair<structID3v11, int> v1Alone(const QString& path) {
+std::pair<Id3v1Record, int> v1Alone(const QString& path) {
     try {
-        return {massid3lib::ReadTag(path), 0};
-    } catch (const CFileException& e) {
-        structID3v11 rec;
-        massid3lib::SetNoTag(rec);
+        return {id3v1::readTag(path), 0};
+    } catch (const FileError& e) {
+        Id3v1Record rec;
+        id3v1::setNoTag(rec);
         return {rec, e.m_cause};
     }
 }
 
-void expectSameMpegTexts(const structszMpgHeader& a, const structszMpgHeader& b) {
-    EXPECT_EQ(a.strFileSize, b.strFileSize);
-    EXPECT_EQ(a.strHeaderPosition, b.strHeaderPosition);
-    EXPECT_EQ(a.strLength, b.strLength);
-    EXPECT_EQ(a.strMPEGVersion, b.strMPEGVersion);
-    EXPECT_EQ(a.strBitrate, b.strBitrate);
-    EXPECT_EQ(a.strFrames, b.strFrames);
-    EXPECT_EQ(a.strFrequency, b.strFrequency);
-    EXPECT_EQ(a.strMode, b.strMode);
-    EXPECT_EQ(a.strCRC, b.strCRC);
-    EXPECT_EQ(a.strCopyright, b.strCopyright);
-    EXPECT_EQ(a.strOriginal, b.strOriginal);
-    EXPECT_EQ(a.strEmphasis, b.strEmphasis);
-    EXPECT_EQ(a.strInvalid, b.strInvalid);
+void expectSameMpegTexts(const MpegRecord& a, const MpegRecord& b) {
+    EXPECT_EQ(a.fileSize, b.fileSize);
+    EXPECT_EQ(a.headerPosition, b.headerPosition);
+    EXPECT_EQ(a.length, b.length);
+    EXPECT_EQ(a.mpegVersion, b.mpegVersion);
+    EXPECT_EQ(a.bitrate, b.bitrate);
+    EXPECT_EQ(a.frames, b.frames);
+    EXPECT_EQ(a.frequency, b.frequency);
+    EXPECT_EQ(a.mode, b.mode);
+    EXPECT_EQ(a.crc, b.crc);
+    EXPECT_EQ(a.copyright, b.copyright);
+    EXPECT_EQ(a.original, b.original);
+    EXPECT_EQ(a.emphasis, b.emphasis);
+    EXPECT_EQ(a.invalid, b.invalid);
 }
 
 // Reading a file in a few blocks must give what each parser gives reading the file on
@@ -82,11 +82,11 @@ TEST(ReadOneFile, BlockReadGivesTheSameRecordsAsEachParserAlone) {
         const QString name = QStringLiteral("f%1.mp3").arg(i);
         const TrackFileRecords rec = readBytes(dir, name, corpus::fileBytes(i, 3));
         const QString path = dir.file(name);
-        expectSameMpegTexts(rec.mpeg, CMpgHeader::readFile(path));
-        expectSameV1(rec.v1, massid3lib::ReadTag(path));
-        expectSameV2(rec.v2, ReadID3v2Record(path));
-        EXPECT_EQ(rec.path.strFileName, name);
-        EXPECT_EQ(rec.path.strFilePath, path);
+        expectSameMpegTexts(rec.mpeg, readMpegRecord(path));
+        expectSameV1(rec.v1, id3v1::readTag(path));
+        expectSameV2(rec.v2, readId3v2Record(path));
+        EXPECT_EQ(rec.path.fileName, name);
+        EXPECT_EQ(rec.path.filePath, path);
         EXPECT_TRUE(rec.status.isOk());
     }
 }
@@ -109,9 +109,9 @@ TEST(ReadOneFile, ReadsPastTheHeadWhereTheFileNeedsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(c.name), c.bytes);
-        EXPECT_EQ(rec.mpeg.strHeaderPosition, c.headerPosition);
-        EXPECT_EQ(rec.mpeg.strInvalid, QStringLiteral("No"));
-        expectSameMpegTexts(rec.mpeg, CMpgHeader::readFile(dir.file(QString::fromLatin1(c.name))));
+        EXPECT_EQ(rec.mpeg.headerPosition, c.headerPosition);
+        EXPECT_EQ(rec.mpeg.invalid, QStringLiteral("No"));
+        expectSameMpegTexts(rec.mpeg, readMpegRecord(dir.file(QString::fromLatin1(c.name))));
     }
 }
 
@@ -130,11 +130,11 @@ TEST(ReadOneFile, FilesWithoutAudioAreListedWithTheNoHeaderTexts) {
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(name), bytes);
-        EXPECT_EQ(rec.mpeg.strInvalid, QStringLiteral("Yes"));
-        EXPECT_EQ(rec.mpeg.strHeaderPosition, QStringLiteral("0 bytes"));
-        EXPECT_EQ(rec.mpeg.strMPEGVersion, QStringLiteral("MPEG 0 Layer 0"));
+        EXPECT_EQ(rec.mpeg.invalid, QStringLiteral("Yes"));
+        EXPECT_EQ(rec.mpeg.headerPosition, QStringLiteral("0 bytes"));
+        EXPECT_EQ(rec.mpeg.mpegVersion, QStringLiteral("MPEG 0 Layer 0"));
     }
-    EXPECT_EQ(readBytes(dir, QStringLiteral("z.mp3"), QByteArray(200000, '\0')).mpeg.strFileSize,
+    EXPECT_EQ(readBytes(dir, QStringLiteral("z.mp3"), QByteArray(200000, '\0')).mpeg.fileSize,
               QStringLiteral("200,000 bytes"));
 }
 
@@ -160,13 +160,13 @@ TEST(ReadOneFile, ShortFilesGetTheNoTagRecordAndTheCauseOfTheTagRead) {
         const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(name), bytes);
         const auto [expected, cause] = v1Alone(path);
         expectSameV1(rec.v1, expected);
-        EXPECT_EQ(rec.status.m_nCause, cause);
+        EXPECT_EQ(rec.status.m_cause, cause);
     }
     const TrackFileRecords shortFile =
-        ReadOneFile(dir.file(QStringLiteral("short.mp3")), QStringLiteral("short.mp3"));
-    EXPECT_EQ(shortFile.v1.strGenre, QStringLiteral("Other"));
-    EXPECT_EQ(shortFile.v1.strTrack, QStringLiteral("0"));
-    EXPECT_EQ(shortFile.v1.bNoTag, 1);
+        readOneFile(dir.file(QStringLiteral("short.mp3")), QStringLiteral("short.mp3"));
+    EXPECT_EQ(shortFile.v1.genre, QStringLiteral("Other"));
+    EXPECT_EQ(shortFile.v1.track, QStringLiteral("0"));
+    EXPECT_EQ(shortFile.v1.noTag, 1);
     EXPECT_FALSE(shortFile.status.isOk());
 }
 
@@ -200,13 +200,13 @@ TEST(ReadOneFile, BrokenLeadingTagsReadAsTheTagReaderReadsThem) {
         SCOPED_TRACE(name);
         const QString path = dir.file(QString::fromLatin1(name));
         const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(name), bytes);
-        expectSameV2(rec.v2, ReadID3v2Record(path));
-        expectSameMpegTexts(rec.mpeg, CMpgHeader::readFile(path));
-        EXPECT_EQ(rec.status.m_dwLastError, 0u);
+        expectSameV2(rec.v2, readId3v2Record(path));
+        expectSameMpegTexts(rec.mpeg, readMpegRecord(path));
+        EXPECT_EQ(rec.status.m_systemError, 0u);
     }
-    const TrackFileRecords whole = ReadOneFile(dir.file(QStringLiteral("good.mp3")), {});
-    EXPECT_EQ(whole.v2.strTitle, QStringLiteral("Whole"));
-    EXPECT_EQ(whole.v2.bNoLyrics, 0);
+    const TrackFileRecords whole = readOneFile(dir.file(QStringLiteral("good.mp3")), {});
+    EXPECT_EQ(whole.v2.title, QStringLiteral("Whole"));
+    EXPECT_EQ(whole.v2.noLyrics, 0);
 }
 
 TEST(ReadOneFile, UnopenableFilesKeepTheirCauseAndAreStillListed) {
@@ -218,16 +218,16 @@ TEST(ReadOneFile, UnopenableFilesKeepTheirCauseAndAreStillListed) {
         {fifo, kCauseAccessDenied},
     };
     for (const auto& [path, cause] : cases) {
-        const TrackFileRecords rec = ReadOneFile(path, QStringLiteral("x.mp3"));
-        EXPECT_EQ(rec.status.m_nCause, cause) << path.toStdString();
-        EXPECT_EQ(rec.path.strFilePath, path);
-        EXPECT_EQ(rec.v1.bNoTag, 1);
-        EXPECT_EQ(rec.v1.strGenre, QStringLiteral("Other"));
-        EXPECT_EQ(rec.v1.strTrack, QStringLiteral("0"));
-        EXPECT_EQ(rec.v2.bNoV2Tag, 1);
-        EXPECT_EQ(rec.v2.bNoLyrics, 1);
-        EXPECT_EQ(rec.v2.bNoPicture, 1);
-        EXPECT_EQ(rec.mpeg.strInvalid, QStringLiteral("Yes"));
+        const TrackFileRecords rec = readOneFile(path, QStringLiteral("x.mp3"));
+        EXPECT_EQ(rec.status.m_cause, cause) << path.toStdString();
+        EXPECT_EQ(rec.path.filePath, path);
+        EXPECT_EQ(rec.v1.noTag, 1);
+        EXPECT_EQ(rec.v1.genre, QStringLiteral("Other"));
+        EXPECT_EQ(rec.v1.track, QStringLiteral("0"));
+        EXPECT_EQ(rec.v2.noTag, 1);
+        EXPECT_EQ(rec.v2.noLyrics, 1);
+        EXPECT_EQ(rec.v2.noPicture, 1);
+        EXPECT_EQ(rec.mpeg.invalid, QStringLiteral("Yes"));
     }
 }
 

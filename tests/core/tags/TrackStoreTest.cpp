@@ -1,8 +1,7 @@
 #include "core/tags/TrackStore.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -10,56 +9,56 @@ namespace {
 TrackStore storeWithFiles(int n) {
     TrackStore store;
     for (int i = 0; i < n; ++i) {
-        structFilePathData path{QStringLiteral("f%1.mp3").arg(i), QStringLiteral("/m/f%1.mp3").arg(i)};
-        structID3v11 v1;
-        v1.strTitle = QStringLiteral("t%1").arg(i);
+        FileRecord path{QStringLiteral("f%1.mp3").arg(i), QStringLiteral("/m/f%1.mp3").arg(i)};
+        Id3v1Record v1;
+        v1.title = QStringLiteral("t%1").arg(i);
         store.appendFile(path, v1, {}, {});
     }
-    store.LinkRecords();
+    store.linkRecords();
     return store;
 }
 
 TEST(TrackStore, EmptyLoadHasSevenEmptyArrays) {
     TrackStore store = storeWithFiles(0);
-    EXPECT_EQ(store.m_nFilesLoaded, 0);
-    EXPECT_TRUE(store.m_arFilePathData.isEmpty());
-    EXPECT_TRUE(store.m_arID3v11.isEmpty());
-    EXPECT_TRUE(store.m_arID3v2x.isEmpty());
-    EXPECT_TRUE(store.m_arMpgHeader.isEmpty());
-    EXPECT_TRUE(store.m_arErrorStatus.isEmpty());
-    EXPECT_TRUE(store.m_arpID3v11.isEmpty());
-    EXPECT_TRUE(store.m_arpID3v2x.isEmpty());
+    EXPECT_EQ(store.m_filesLoaded, 0);
+    EXPECT_TRUE(store.m_files.isEmpty());
+    EXPECT_TRUE(store.m_id3v1.isEmpty());
+    EXPECT_TRUE(store.m_id3v2.isEmpty());
+    EXPECT_TRUE(store.m_mpeg.isEmpty());
+    EXPECT_TRUE(store.m_statuses.isEmpty());
+    EXPECT_TRUE(store.m_id3v1Rows.isEmpty());
+    EXPECT_TRUE(store.m_id3v2Rows.isEmpty());
 }
 
 TEST(TrackStore, LinksSurviveAPermutedRowOrder) {
     TrackStore store = storeWithFiles(4);
-    std::reverse(store.m_arpID3v11.begin(), store.m_arpID3v11.end());
+    std::reverse(store.m_id3v1Rows.begin(), store.m_id3v1Rows.end());
 
-    structID3v11& row0 = store.rowID3v11(0);
-    EXPECT_EQ(row0.strTitle, QStringLiteral("t3"));
-    EXPECT_EQ(store.filePathData(row0).strFileName, QStringLiteral("f3.mp3"));
+    Id3v1Record& row0 = store.rowId3v1(0);
+    EXPECT_EQ(row0.title, QStringLiteral("t3"));
+    EXPECT_EQ(store.fileRecord(row0).fileName, QStringLiteral("f3.mp3"));
     // The other list is untouched, and both reach the same file at the same index.
-    EXPECT_EQ(store.rowID3v2x(0).nFile, 0);
-    EXPECT_EQ(&store.errorStatus(store.m_arID3v2x[3]), &store.errorStatus(row0));
-    EXPECT_EQ(store.FindRowByPath(TrackList::ID3v11, QStringLiteral("/m/f3.mp3")), 0);
-    EXPECT_EQ(store.FindRowByPath(TrackList::ID3v2x, QStringLiteral("/m/f3.mp3")), 3);
+    EXPECT_EQ(store.rowId3v2(0).file, 0);
+    EXPECT_EQ(&store.errorStatus(store.m_id3v2[3]), &store.errorStatus(row0));
+    EXPECT_EQ(store.findRowByPath(TrackList::Id3v1, QStringLiteral("/m/f3.mp3")), 0);
+    EXPECT_EQ(store.findRowByPath(TrackList::Id3v2, QStringLiteral("/m/f3.mp3")), 3);
 }
 
 TEST(TrackStore, OutOfRangeIndexThrows) {
     TrackStore store = storeWithFiles(2);
-    EXPECT_THROW(store.rowID3v11(2), std::invalid_argument);
-    EXPECT_THROW(store.m_arMpgHeader[-1], std::invalid_argument);
-    structID3v11 unlinked;
-    EXPECT_THROW(store.filePathData(unlinked), std::invalid_argument);
+    EXPECT_THROW(store.rowId3v1(2), std::invalid_argument);
+    EXPECT_THROW(store.m_mpeg[-1], std::invalid_argument);
+    Id3v1Record unlinked;
+    EXPECT_THROW(store.fileRecord(unlinked), std::invalid_argument);
 }
 
 TEST(TrackStore, RemovedFileLeavesBothListsButKeepsElements) {
     TrackStore store = storeWithFiles(3);
     store.removeFileRows(1);
-    EXPECT_EQ(store.rowCount(TrackList::ID3v11), 2);
-    EXPECT_EQ(store.rowCount(TrackList::ID3v2x), 2);
-    EXPECT_EQ(store.m_arID3v11.size(), 3);
-    EXPECT_EQ(store.FindRowByPath(TrackList::ID3v2x, QStringLiteral("/m/f1.mp3")), -1);
+    EXPECT_EQ(store.rowCount(TrackList::Id3v1), 2);
+    EXPECT_EQ(store.rowCount(TrackList::Id3v2), 2);
+    EXPECT_EQ(store.m_id3v1.size(), 3);
+    EXPECT_EQ(store.findRowByPath(TrackList::Id3v2, QStringLiteral("/m/f1.mp3")), -1);
 }
 
 } // namespace

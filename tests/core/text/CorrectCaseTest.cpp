@@ -17,7 +17,7 @@ class CorrectCaseDefaults : public testing::TestWithParam<CaseExample> {};
 
 TEST_P(CorrectCaseDefaults, GivesTitleCaseWithTheDefaultWordLists) {
     const QString input = QString::fromUtf8(GetParam().input);
-    EXPECT_EQ(CorrectCase(input, CaseWordLists{}), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(correctCase(input, CaseWordLists{}), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,40 +82,40 @@ class CorrectCaseLists : public testing::TestWithParam<ListsExample> {};
 
 TEST_P(CorrectCaseLists, FollowsTheGivenWordLists) {
     const ListsExample& example = GetParam();
-    EXPECT_EQ(CorrectCase(QString::fromUtf8(example.input), example.lists),
+    EXPECT_EQ(correctCase(QString::fromUtf8(example.input), example.lists),
               QString::fromUtf8(example.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Custom, CorrectCaseLists,
     testing::Values(
-        ListsExample{"EmptyLowerWords", with([](CaseWordLists& l) { l.strLowerWords.clear(); }),
+        ListsExample{"EmptyLowerWords", with([](CaseWordLists& l) { l.lowerWords.clear(); }),
                      "rock and roll", "Rock And Roll"},
         // An empty prefix entry capitalises the first letter of every word, also after
         // a separator that is not a case symbol.
         ListsExample{"EmptyPrefixEntry", with([](CaseWordLists& l) {
-                         l.strCaseSymbols.clear();
-                         l.strPrefixWords = QStringLiteral("x,,y");
+                         l.caseSymbols.clear();
+                         l.prefixWords = QStringLiteral("x,,y");
                      }),
                      "hip-hop", "Hip-Hop"},
         ListsExample{"NoSymbolsButSpace", with([](CaseWordLists& l) {
-                         l.strCaseSymbols = QStringLiteral("   ");
-                         l.strPrefixWords = QStringLiteral("Mc");
+                         l.caseSymbols = QStringLiteral("   ");
+                         l.prefixWords = QStringLiteral("Mc");
                      }),
                      "hip-hop 2pac", "Hip-hop 2pac"},
         ListsExample{"BothListsEndInCapitals",
-                     with([](CaseWordLists& l) { l.strLowerWords = QStringLiteral("dj"); }),
-                     "the dj", "The DJ"},
+                     with([](CaseWordLists& l) { l.lowerWords = QStringLiteral("dj"); }), "the dj",
+                     "The DJ"},
         ListsExample{"EntriesTrimmedAndMatchedIgnoringCase", with([](CaseWordLists& l) {
-                         l.strUpperWords = QStringLiteral(",, rem , Straße ,");
-                         l.strLowerWords = QStringLiteral(" OF ");
+                         l.upperWords = QStringLiteral(",, rem , Straße ,");
+                         l.lowerWords = QStringLiteral(" OF ");
                      }),
                      "heart of rem straße", "Heart of REM STRASSE"},
         ListsExample{"EveryMatchingPrefixApplies",
-                     with([](CaseWordLists& l) { l.strPrefixWords = QStringLiteral("Mac,MacA"); }),
+                     with([](CaseWordLists& l) { l.prefixWords = QStringLiteral("Mac,MacA"); }),
                      "macabre", "MacABre"},
         ListsExample{"NonAsciiPrefix",
-                     with([](CaseWordLists& l) { l.strPrefixWords = QStringLiteral("Ö'"); }),
+                     with([](CaseWordLists& l) { l.prefixWords = QStringLiteral("Ö'"); }),
                      "die ö'berg", "Die Ö'Berg"}));
 
 struct ParseExample {

@@ -1,0 +1,47 @@
+#include "core/base/ErrorStatus.h"
+
+#include "core/base/FileError.h"
+
+#include <cerrno>
+#include <system_error>
+
+QString systemErrorText(quint32 err) {
+    return QString::fromStdString(std::generic_category().message(int(err)));
+}
+
+QString ErrorStatus::text() const {
+    if (m_systemError != 0)
+        return QStringLiteral("ERROR: ") + systemErrorText(m_systemError);
+    if (m_cause != 0)
+        return QStringLiteral("ERROR: ") + FileError::causeText(m_cause);
+    return QStringLiteral("OK");
+}
+
+ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
+    // Taken first, before anything below can overwrite it.
+    const int lastError = errno;
+    ErrorStatus status;
+    if (!error)
+        return status;
+    // A failure never reads as "OK": a zero code or cause becomes a generic one.
+    const auto recordError = [&status](int err) {
+        status.m_systemError = quint32(err ? err : EIO);
+    };
+    try {
+        std::rethrow_exception(error);
+    } catch (const FileError& e) {
+        status.m_cause = e.m_cause == kCauseNone ? kCauseGeneric : e.m_cause;
+    } catch (const SystemError& e) {
+        recordError(e.m_error);
+    } catch (const std::system_error& e) {
+        // Only these two categories hold errno values; others (futures, streams) do not.
+        const std::error_category& category = e.code().category();
+        const bool isErrno =
+            category == std::generic_category() || category == std::system_category();
+        recordError(isErrno ? e.code().value() : lastError);
+    } catch (...) {
+        // Anything else (out of memory, a library failure): the errno of the moment.
+        recordError(lastError);
+    }
+    return status;
+}

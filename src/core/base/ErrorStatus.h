@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <exception>
+
+// The outcome of the last operation on one file: nothing wrong, a file-access cause,
+// or a system error code (errno). The lists show it in their "Status" column.
+class ErrorStatus {
+public:
+    quint32 m_systemError = 0; // errno of a failed system call; 0 when none
+    qint32 m_cause = 0;        // a FileCause; 0 when none
+
+    // "OK", or "ERROR: " and a description (the system code wins over the cause).
+    QString text() const;
+
+    // The entry for a failure caught around one file's work (never "OK"); a null
+    // pointer gives the fresh entry.
+    static ErrorStatus fromException(const std::exception_ptr& error);
+
+    bool isOk() const { return m_systemError == 0 && m_cause == 0; }
+    friend bool operator==(const ErrorStatus&, const ErrorStatus&) = default;
+};
+
+// The system's own text for an errno value, as used in messages about failed moves.
+QString systemErrorText(quint32 err);
+
+// Raised by per-file steps after a failed system call (a move, a rename); carries errno.
+class SystemError : public std::exception {
+public:
+    explicit SystemError(int err) : m_error(err) {}
+    const char* what() const noexcept override { return "system error"; }
+    int m_error;
+};

@@ -1,0 +1,89 @@
+#include "core/base/FileError.h"
+
+#include <cerrno>
+
+FileError::FileError(int cause, int osError, QString fileName)
+    : m_cause(cause), m_osError(osError), m_fileName(std::move(fileName)) {
+    m_what =
+        (causeText(cause) + QStringLiteral(" (") + m_fileName + QStringLiteral(")")).toStdString();
+}
+
+int FileError::causeFromErrno(int err) {
+    switch (err) {
+    case 0:
+        return kCauseNone;
+    case ENOENT:
+        return kCauseFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EISDIR:
+    case EINVAL:
+        return kCauseBadPath;
+    case EMFILE:
+    case ENFILE:
+        return kCauseTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kCauseAccessDenied;
+    case EBADF:
+        return kCauseInvalidFile;
+    case ESPIPE:
+    case EOVERFLOW:
+        return kCauseBadSeek;
+    case EIO:
+        return kCauseHardIO;
+    case ETXTBSY:
+    case EBUSY:
+        return kCauseSharingViolation;
+    case EAGAIN:
+    case EDEADLK:
+        return kCauseLockViolation;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return kCauseDiskFull;
+    default:
+        return kCauseGeneric;
+    }
+}
+
+FileError FileError::fromErrno(int err, const QString& fileName) {
+    return FileError(causeFromErrno(err), err, fileName);
+}
+
+QString FileError::causeText(int cause) {
+    switch (cause) {
+    case kCauseNone:
+        return QStringLiteral("No error occurred.");
+    case kCauseFileNotFound:
+        return QStringLiteral("file was not found.");
+    case kCauseBadPath:
+        return QStringLiteral("All or part of the path of file is invalid.");
+    case kCauseTooManyOpenFiles:
+        return QStringLiteral("The number of simultaneously open files is too large.");
+    case kCauseAccessDenied:
+        return QStringLiteral("Access to file was denied.");
+    case kCauseInvalidFile:
+        return QStringLiteral("An invalid file handle was used.");
+    case kCauseRemoveCurrentDir:
+        return QStringLiteral("The current working directory cannot be removed.");
+    case kCauseDirectoryFull:
+        return QStringLiteral("There are no more directory entries.");
+    case kCauseBadSeek:
+        return QStringLiteral("Error setting the file pointer on file.");
+    case kCauseHardIO:
+        return QStringLiteral("A hardware I/O error was reported while accessing file.");
+    case kCauseSharingViolation:
+        return QStringLiteral("A sharing violation occurred while accessing file.");
+    case kCauseLockViolation:
+        return QStringLiteral("A locking violation occurred while accessing file.");
+    case kCauseDiskFull:
+        return QStringLiteral("Disk full while accessing file.");
+    case kCauseEndOfFile:
+        return QStringLiteral("An attempt was made to access file past its end.");
+    default:
+        return QStringLiteral("An unknown error occurred while accessing file.");
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/base/Progress.h"
+
+#include <QString>
+
+// The status line and percentage shared by the folder load and the batch commands.
+
+// "Status:", shown when a run starts.
+QString beginStatusText();
+// "Status: Reading 3 of 10 Files" for the operation "Reading".
+QString stepStatusText(const QString& operation, qsizetype done, qsizetype total);
+// "Status: 10 Files", shown after a load.
+QString filesStatusText(qsizetype files);
+// done * 100 / total rounded down, kept within 0..100 (files added while a load runs can
+// make done exceed total); 0 while total is 0.
+int percentDone(qsizetype done, qsizetype total);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The MPEG facts of a file as the lists show them: one text per column.
+struct MpegRecord {
+    QString fileSize;
+    QString headerPosition;
+    QString length;
+    QString mpegVersion;
+    QString bitrate;
+    QString frames;
+    QString frequency;
+    QString mode;
+    QString crc;
+    QString copyright;
+    QString original;
+    QString emphasis;
+    QString invalid;
+};

@@ -1,0 +1,20 @@
+#include "core/naming/DirectoryFormat.h"
+
+#include "core/naming/TagPlaceholders.h"
+
+namespace {
+
+FilenameFormat singleTagLevel(int code) {
+    FilenameFormat level;
+    level.m_tags.append(placeholderText(code));
+    return level;
+}
+
+} // namespace
+
+DirectoryFormat::DirectoryFormat()
+    : m_levels{singleTagLevel(kTagArtist), singleTagLevel(kTagTitle)}, m_root(kCurrentFolderRoot) {}
+
+bool DirectoryFormat::hasFixedRoot() const {
+    return m_root != kCurrentFolderRoot;
+}

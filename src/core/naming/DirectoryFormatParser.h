@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/naming/DirectoryFormat.h"
+#include "core/naming/Notifier.h"
+
+// Parses a directory format such as "<Current Folder>/<Artist>/<Album>/" or
+// "~/Music/<Artist>/". A `\` is read as `/`, so formats stored on Windows keep working.
+// Bad input is reported through the notifier; parse() never throws for it.
+class DirectoryFormatParser {
+public:
+    DirectoryFormatParser(QString format, INotifier& notifier);
+
+    // Nonzero on success, when m_parsed holds the result; on failure the user has been
+    // told why and m_parsed must not be used.
+    int parse();
+
+    // Nonzero when the fixed text before the first placeholder may be used; otherwise
+    // tells the user why and returns 0.
+    int isValidRoot(const QString& fixedText) const;
+
+    QString m_format;
+    DirectoryFormat m_parsed;
+
+private:
+    int parseLevels(const QString& levels);
+
+    INotifier& m_notifier;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/tags/TrackRecords.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+// The five text fields of an ID3v1.1 tag, in their order on disk.
+enum class Id3v1Field { Title, Artist, Album, Year, Comment };
+
+// A value for a text field, or none (std::nullopt). Writing none leaves the field all
+// zeros, as an empty text does; a text that merely reads "notitle" is written as text.
+using Id3v1Text = std::optional<QString>;
+
+// Reads and writes the ID3v1.1 tag, the last 128 bytes of an MP3 file, in place. Holds
+// no data: each call opens the file, does its work and closes it. A path whose last four
+// characters are not ".mp3" in any letter case is never touched: reading gives the
+// no-tag record and the writers report success. File errors pass to the caller as
+// FileError. Texts are Windows-1252 on disk; field limits count encoded bytes.
+namespace id3v1 {
+
+// The file's tag, or the no-tag record when the last 128 bytes do not begin "TAG".
+Id3v1Record readTag(const QString& path);
+// The same from a file's last 128 bytes already in memory; anything else than 128
+// bytes beginning "TAG" gives the no-tag record.
+Id3v1Record parseTag(QByteArrayView lastBytes);
+
+// Empty texts, track "0", genre "Other", noTag 1; the file link is kept.
+void setNoTag(Id3v1Record& rec);
+
+// Appends an empty tag (track 0, genre "Other") when the file has none.
+bool createTag(const QString& path);
+// Cuts a present tag off the file.
+bool removeTag(const QString& path);
+// Zeroes what follows each text field's trimmed value (space padding, bytes after
+// a zero byte) and the ID3v1.1 marker byte.
+void cleanTag(const QString& path);
+
+// The writers add an empty tag first when the file has none, so they never write
+// over audio.
+bool writeTitle(const QString& path, const Id3v1Text& text);
+bool writeArtist(const QString& path, const Id3v1Text& text);
+bool writeAlbum(const QString& path, const Id3v1Text& text);
+bool writeYear(const QString& path, const Id3v1Text& text);
+// Also zeroes the ID3v1.1 marker byte, which makes room for the track number.
+bool writeComment(const QString& path, const Id3v1Text& text);
+// The field is zeroed, then the text is written cut to the field's length.
+bool writeField(const QString& path, Id3v1Field field, const Id3v1Text& text);
+
+// A number outside 0 to 255 is written as 0.
+bool writeTrack(const QString& path, int track);
+// -1 leaves the genre byte unchanged and reports failure; otherwise the number's
+// low byte is written.
+bool writeGenre(const QString& path, int genre);
+
+// The field's size on disk in bytes: 30, 30, 30, 4, 28.
+int fieldLength(Id3v1Field field);
+} // namespace id3v1

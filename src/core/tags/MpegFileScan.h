@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/mpeg/MpegScanner.h"
+
+#include <QString>
+
+// Measures a file on its own, with one open and block reads: the audio is searched from
+// the end of its leading ID3v2 tags. A path that does not end in ".mp3" in any letter case
+// is not touched and gives the result of an empty file.
+MpegScanner scanMpegFile(const QString& path);
+inline MpegRecord readMpegRecord(const QString& path) {
+    return scanMpegFile(path).record();
+}

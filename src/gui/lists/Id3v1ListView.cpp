@@ -1,0 +1,37 @@
+#include "gui/lists/Id3v1ListView.h"
+
+#include "gui/pages/Id3v1Page.h"
+#include "gui/pages/Id3v2Page.h"
+
+Id3v1ListView::Id3v1ListView(TrackStore& store, MpegInfoPanel* mpegInfo, QWidget* parent)
+    : TrackListView(store, TrackList::Id3v1, mpegInfo, parent) {}
+
+void Id3v1ListView::setPages(Id3v1Page* page, Id3v2Page* otherPage) {
+    m_page = page;
+    m_otherPage = otherPage;
+}
+
+void Id3v1ListView::fillPageFromRow(qsizetype row) {
+    if (m_page) {
+        m_page->storeFields();
+        if (row >= 0 && row < m_store.rowCount(TrackList::Id3v1)) {
+            const Id3v1Record& r = m_store.rowId3v1(row);
+            m_page->fillFromRow(r.title, r.artist, r.album, r.year, r.comment, r.track, r.genre);
+        } else {
+            m_page->fillFromRow({}, {}, {}, {}, {}, {}, {});
+        }
+    }
+    showMpeg(row);
+    showPath(row);
+}
+
+bool Id3v1ListView::pageWasEdited() {
+    return m_page && m_page->checkModified();
+}
+
+void Id3v1ListView::clearPagesModified() {
+    if (m_page)
+        m_page->m_modified = false;
+    if (m_otherPage)
+        m_otherPage->m_modified = false;
+}
