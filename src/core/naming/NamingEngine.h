@@ -15,7 +15,7 @@
 // batch command; the command copies its chosen formats into it first.
 class NamingEngine {
 public:
-    // The writer serves tagging only (the WriteValues and TagFromFolders calls).
+    // The writer serves tagging only (the writeValues and tagFromFolders calls).
     explicit NamingEngine(INotifier& notifier, ITagFieldWriter& writer = id3TagFieldWriter());
     virtual ~NamingEngine() = default;
 
