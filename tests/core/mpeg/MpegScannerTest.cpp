@@ -6,6 +6,7 @@
 #include "core/tags/LeadingTags.h"
 #include "core/tags/MpegFileScan.h"
 #include "support/Fixtures.h"
+#include "support/RecordCompare.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -17,12 +18,6 @@ namespace {
 
 using mp3::FrameShape;
 using Texts = std::vector<QString>;
-
-Texts textsOf(const MpegRecord& t) {
-    return {t.fileSize, t.headerPosition, t.length, t.mpegVersion, t.bitrate,
-            t.frames,   t.frequency,      t.mode,   t.crc,         t.copyright,
-            t.original, t.emphasis,       t.invalid};
-}
 
 Texts noValidHeader(const char* fileSize) {
     return {QString::fromLatin1(fileSize),
@@ -177,7 +172,7 @@ std::vector<Case> bitrateAndLengthCases() {
 void expectTexts(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(textsOf(scan(c.file, c.fileSize).record()), c.texts);
+        EXPECT_EQ(mpegTexts(scan(c.file, c.fileSize).record()), c.texts);
     }
 }
 
@@ -270,7 +265,7 @@ TEST(MpegScanner, ReadFailureEndsInNoValidHeader) {
     });
     MpegScanner parser;
     parser.findFirstFrame(bytes, 0);
-    EXPECT_EQ(textsOf(parser.record()), noValidHeader("71,251 bytes"));
+    EXPECT_EQ(mpegTexts(parser.record()), noValidHeader("71,251 bytes"));
 }
 
 TEST(MpegScanner, ReadFileFindsFramesBeyondTheFirstBlock) {
@@ -304,8 +299,8 @@ TEST(MpegScanner, ReadFileLeavesOtherFilesAndMissingOnesAlone) {
     fixtures::TempDir dir;
     const QString other = dir.file(QStringLiteral("a.mp3.txt"));
     fixtures::writeFile(other, mp3::frames(3, FrameShape().header()));
-    EXPECT_EQ(textsOf(readMpegRecord(other)), noValidHeader("0 bytes"));
-    EXPECT_EQ(textsOf(readMpegRecord(dir.file(QStringLiteral("gone.mp3")))),
+    EXPECT_EQ(mpegTexts(readMpegRecord(other)), noValidHeader("0 bytes"));
+    EXPECT_EQ(mpegTexts(readMpegRecord(dir.file(QStringLiteral("gone.mp3")))),
               noValidHeader("0 bytes"));
 }
 
