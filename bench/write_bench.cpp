@@ -2,6 +2,7 @@
 // for it (written in place), once where the tag must grow (the file is rewritten beside
 // itself and renamed over). Prints files per second for each.
 
+#include "Mp3Builder.h"
 #include "core/batch/TagOperations.h"
 
 #include <QElapsedTimer>
@@ -13,30 +14,12 @@ namespace {
 
 constexpr int kFiles = 1000;
 
-// A v2.3 tag with a TIT2 frame and `padding` zero bytes.
-QByteArray id3v2Tag(int padding) {
-    const QByteArray text = QByteArray(1, '\0') + "Original Title";
-    QByteArray frame =
-        QByteArray("TIT2") + QByteArray(3, '\0') + char(text.size()) + QByteArray(2, '\0') + text;
-    const int size = int(frame.size()) + padding;
-    QByteArray header("ID3\x03\x00\x00", 6);
-    for (int shift : {21, 14, 7, 0})
-        header += char((size >> shift) & 0x7F);
-    return header + frame + QByteArray(padding, '\0');
-}
-
-// 100 frames of MPEG 1 Layer III, 128 kbps, 44.1 kHz: about 41 kB of audio.
-QByteArray audio() {
-    QByteArray frame(417, '\0');
-    frame[0] = char(0xFF);
-    frame[1] = char(0xFB);
-    frame[2] = char(0x90);
-    frame[3] = char(0x64);
-    return frame.repeated(100);
-}
-
 QStringList makeFiles(const QString& folder, int padding) {
-    const QByteArray bytes = id3v2Tag(padding) + audio();
+    // A v2.3 tag with a TIT2 frame and `padding` zero bytes, then 100 frames of MPEG-1
+    // Layer III, 128 kbps, 44.1 kHz: about 41 kB of audio.
+    const QByteArray bytes =
+        mp3::Id3v2Tag().text("TIT2", QStringLiteral("Original Title")).padding(padding).bytes() +
+        mp3::frames(100);
     QStringList paths;
     for (int i = 0; i < kFiles; ++i) {
         const QString path =

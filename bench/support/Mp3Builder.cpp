@@ -59,6 +59,22 @@ QByteArray utf16(const QString& value) {
 
 } // namespace
 
+// The ten bytes in front of an ID3v2 tag's body of `size` bytes.
+static QByteArray id3v2Header(int major, bool footer, uint32_t size) {
+    QByteArray out("ID3", 3);
+    out += char(major);
+    out += char(0);
+    out += char(footer ? 0x10 : 0);
+    return out + syncSafe(size);
+}
+
+uint32_t FrameShape::header() const {
+    return 0xFFE00000u | uint32_t(versionBits) << 19 | uint32_t(4 - layer) << 17 |
+           uint32_t(crc ? 0 : 1) << 16 | uint32_t(bitrateIndex) << 12 |
+           uint32_t(sampleIndex) << 10 | uint32_t(padding) << 9 | uint32_t(mode) << 6 |
+           uint32_t(copyright) << 3 | uint32_t(original) << 2 | uint32_t(emphasis);
+}
+
 int frameLength(uint32_t header) {
     const int version = (header >> 19) & 3;
     const int layerBits = (header >> 17) & 3;
@@ -66,16 +82,17 @@ int frameLength(uint32_t header) {
     const int rateIndex = (header >> 10) & 3;
     if ((header >> 21) != 0x7FF || version == 1 || layerBits == 0 || rateIndex == 3)
         return 0;
-    const int layer = 3 - layerBits; // 0 Layer I, 1 II, 2 III
-    const int bitrate = kBitrates[version == 3 ? 0 : 1][layer][bitrateIndex];
+    const int layer = 4 - layerBits; // 1, 2 or 3
+    const int bitrate = kBitrates[version == 3 ? 0 : 1][layer - 1][bitrateIndex];
     const int rate = kRates[version][rateIndex];
     if (bitrate == 0)
         return 0;
     const int padding = (header >> 9) & 1;
-    if (layer == 0)
+    if (layer == 1)
         return (12 * bitrate * 1000 / rate + padding) * 4;
-    const int length = 144 * bitrate * 1000 / rate + padding;
-    return version == 3 ? length : length / 2;
+    // Layer III of MPEG-2 and 2.5 carries half the samples of the others.
+    const int samples = (layer == 3 && version != 3) ? 576 : 1152;
+    return samples / 8 * bitrate * 1000 / rate + padding;
 }
 
 uint32_t withBitrateIndex(uint32_t header, int index) {
@@ -98,13 +115,14 @@ QByteArray frames(int count, uint32_t header) {
     return out;
 }
 
-QByteArray xingFrame(uint32_t header, uint32_t frameCount, uint32_t byteCount) {
+QByteArray xingFrame(uint32_t header, uint32_t frameCount, std::optional<uint32_t> byteCount) {
     QByteArray out = frame(header);
     const int at = xingOffset(header);
     out.replace(at, 4, "Xing");
-    putAt(out, at + 4, 0x3); // frame and byte counts present
+    putAt(out, at + 4, byteCount ? 0x3 : 0x1); // which counts are present
     putAt(out, at + 8, frameCount);
-    putAt(out, at + 12, byteCount);
+    if (byteCount)
+        putAt(out, at + 12, *byteCount);
     return out;
 }
 
@@ -215,11 +233,16 @@ Id3v2Tag& Id3v2Tag::padding(int bytes) {
 }
 
 QByteArray Id3v2Tag::bytes() const {
-    QByteArray out("ID3\x03\x00\x00", 6);
-    out += syncSafe(uint32_t(m_frames.size() + m_padding));
-    out += m_frames;
-    out += QByteArray(m_padding, '\0');
-    return out;
+    return id3v2Header(3, false, uint32_t(m_frames.size() + m_padding)) + m_frames +
+           QByteArray(m_padding, '\0');
+}
+
+QByteArray emptyId3v2Tag(int bodySize, int major, bool footer) {
+    const QByteArray header = id3v2Header(major, footer, uint32_t(bodySize));
+    QByteArray tag = header + QByteArray(bodySize, '\0');
+    if (footer)
+        tag += "3DI" + header.mid(3);
+    return tag;
 }
 
 } // namespace mp3

@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
-// Builds MP3 file bytes for tests, benchmarks and fuzzing seeds: MPEG audio frames (with
-// a Xing header for VBR files), ID3v1.1 tags and ID3v2.3 tags with text, comment, lyrics
-// and picture frames.
+// Builds MP3 file bytes for tests, benchmarks and fuzzing seeds: MPEG audio frames of every
+// version and layer (with a Xing header for VBR files), ID3v1.1 tags, ID3v2.3 tags with
+// text, comment, lyrics and picture frames, and empty ID3v2 tags of any version.
 namespace mp3 {
 
 // Header words of common frames (MPEG-1 Layer III, 44100 Hz, no CRC).
@@ -14,7 +15,25 @@ inline constexpr uint32_t kCbr128Stereo = 0xFFFB9064u; // 128 kbps, joint stereo
 inline constexpr uint32_t kCbr128Mono = 0xFFFB90C4u;   // 128 kbps, mono
 inline constexpr uint32_t kMpeg2Cbr64 = 0xFFF38064u;   // MPEG-2, 22050 Hz, 64 kbps
 
-// The length in bytes of the frame a header announces, 0 for a header that is not valid.
+// A header of any version and layer, field by field. The fields follow the order of their
+// bits, so `FrameShape{2, 3, 8, 0}` reads: MPEG-2, Layer III, bitrate index 8, first rate.
+struct FrameShape {
+    int versionBits = 3; // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+    int layer = 3;       // 1, 2 or 3
+    int bitrateIndex = 9;
+    int sampleIndex = 0;
+    bool padding = false;
+    int mode = 1; // 0 stereo, 1 joint stereo, 2 dual channel, 3 mono
+    bool crc = false;
+    bool copyright = false;
+    bool original = false;
+    int emphasis = 0;
+
+    uint32_t header() const;
+};
+
+// The length in bytes of the frame a header announces, as the MPEG standard gives it; 0
+// for a header that is not valid.
 int frameLength(uint32_t header);
 // The header with another bitrate index (1..14).
 uint32_t withBitrateIndex(uint32_t header, int index);
@@ -23,19 +42,31 @@ uint32_t withBitrateIndex(uint32_t header, int index);
 QByteArray frame(uint32_t header);
 // count frames of the same header.
 QByteArray frames(int count, uint32_t header = kCbr128Stereo);
-// A first frame carrying a Xing header that announces frameCount frames and byteCount
-// bytes, placed where decoders look for it for the header's version and channel mode.
-QByteArray xingFrame(uint32_t header, uint32_t frameCount, uint32_t byteCount);
+// A first frame carrying a Xing header that announces frameCount frames and, when given,
+// byteCount bytes, placed where decoders look for it for the header's version and channel
+// mode.
+QByteArray xingFrame(uint32_t header, uint32_t frameCount,
+                     std::optional<uint32_t> byteCount = std::nullopt);
 // A VBR stream: a Xing frame followed by count frames whose bitrates vary.
 QByteArray vbrStream(int count, uint32_t header = kCbr128Stereo);
 
 struct V1Tag {
-    QByteArray title, artist, album, year, comment; // raw bytes (Windows-1252)
+    // Raw bytes (Windows-1252), cut to the field sizes. Each has an initializer so that
+    // callers can name only the fields they set ({.title = "Song"}) without warnings.
+    QByteArray title = {};
+    QByteArray artist = {};
+    QByteArray album = {};
+    QByteArray year = {};
+    QByteArray comment = {};
     int track = 0;
     int genre = 12;
 };
 // The 128-byte ID3v1.1 tag.
 QByteArray id3v1(const V1Tag& tag);
+
+// An ID3v2 tag of version 2.major that holds no frame, only bodySize bytes of padding;
+// with the footer of version 4 when asked.
+QByteArray emptyId3v2Tag(int bodySize, int major = 3, bool footer = false);
 
 // An ID3v2.3 tag, built frame by frame.
 class Id3v2Tag {

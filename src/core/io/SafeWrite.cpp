@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,36 +163,34 @@ private:
     struct stat m_status {};
 };
 
+// Rewrites the file as `head`, then its own bytes from `keepFrom` up to `keepTo` (its end
+// when none is given), then `tail`. A range that does not lie inside the file is a bad
+// seek, reported before anything is written.
+void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
+             std::optional<qint64> keepTo, const QByteArray& tail) {
+    const QString target = resolvedTarget(path);
+    const SourceFile source(target);
+    const qint64 size = source.status().st_size;
+    const qint64 keepEnd = keepTo.value_or(size);
+    if (keepFrom < 0 || keepFrom > keepEnd || keepEnd > size)
+        throw FileError(kCauseBadSeek, EINVAL, path);
+    Replacement replacement(target, source.status());
+    replacement.write(head);
+    replacement.copyFrom(source.descriptor(), keepFrom, keepEnd - keepFrom);
+    replacement.write(tail);
+    replacement.commit();
+}
+
 } // namespace
 
 void replaceFileContents(const QString& path, const QByteArray& contents) {
-    const QString target = resolvedTarget(path);
-    const SourceFile source(target);
-    Replacement replacement(target, source.status());
-    replacement.write(contents);
-    replacement.commit();
+    rewrite(path, contents, 0, 0, {});
 }
 
 void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray& lead) {
-    const QString target = resolvedTarget(path);
-    const SourceFile source(target);
-    const qint64 size = source.status().st_size;
-    if (oldLength < 0 || oldLength > size)
-        throw FileError(kCauseBadSeek, EINVAL, path);
-    Replacement replacement(target, source.status());
-    replacement.write(lead);
-    replacement.copyFrom(source.descriptor(), oldLength, size - oldLength);
-    replacement.commit();
+    rewrite(path, lead, oldLength, std::nullopt, {});
 }
 
 void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArray& tail) {
-    const QString target = resolvedTarget(path);
-    const SourceFile source(target);
-    const qint64 size = source.status().st_size;
-    if (keptLength < 0 || keptLength > size)
-        throw FileError(kCauseBadSeek, EINVAL, path);
-    Replacement replacement(target, source.status());
-    replacement.copyFrom(source.descriptor(), 0, keptLength);
-    replacement.write(tail);
-    replacement.commit();
+    rewrite(path, {}, 0, keptLength, tail);
 }

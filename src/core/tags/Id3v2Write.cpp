@@ -65,6 +65,15 @@ void addText(Tag& tag, const char* id, const QString& text, int version) {
     tag.addFrame(frame);
 }
 
+// A comment (COMM) or lyrics (USLT) frame: language, empty description, text.
+template <typename LanguageFrame>
+void addLanguageFrame(Tag& tag, const QString& text, int version) {
+    auto* frame = new LanguageFrame(encodingFor(text, version));
+    frame->setLanguage(kLanguage);
+    frame->setText(toTagString(text));
+    tag.addFrame(frame);
+}
+
 bool hasEmptyDescription(Frame* frame) {
     const auto* comment = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(frame);
     return comment && comment->description().isEmpty();
@@ -115,10 +124,7 @@ bool applyField(Tag& tag, Id3v2Field field, const QString& text, int version) {
         removed = removeFrames(tag, "COMM", hasEmptyDescription);
         if (text.isEmpty())
             return removed;
-        auto* comment = new TagLib::ID3v2::CommentsFrame(encodingFor(text, version));
-        comment->setLanguage(kLanguage);
-        comment->setText(toTagString(text));
-        tag.addFrame(comment);
+        addLanguageFrame<TagLib::ID3v2::CommentsFrame>(tag, text, version);
         return true;
     }
     }
@@ -211,10 +217,7 @@ void writeId3v2Lyrics(const QString& path, const QString& text) {
         const bool removed = removeAll(tag, {"USLT"});
         if (lyrics.isEmpty())
             return removed;
-        auto* frame = new TagLib::ID3v2::UnsynchronizedLyricsFrame(encodingFor(lyrics, version));
-        frame->setLanguage(kLanguage);
-        frame->setText(toTagString(lyrics));
-        tag.addFrame(frame);
+        addLanguageFrame<TagLib::ID3v2::UnsynchronizedLyricsFrame>(tag, lyrics, version);
         return true;
     });
 }

@@ -1,8 +1,7 @@
 #include "core/batch/BatchCommands.h"
-#include "core/naming/DirectoryFormatParser.h"
-#include "core/naming/FilenameFormatParser.h"
 #include "core/naming/NamingMessages.h"
 #include "support/Fixtures.h"
+#include "support/ParsedFormats.h"
 #include "support/RecordingNotifier.h"
 
 #include <QDir>
@@ -48,20 +47,6 @@ QList<Line> runJob(Folder& f, const BatchJob& job) {
     return lines;
 }
 
-FilenameFormat fileFormat(const QString& text) {
-    RecordingNotifier notifier;
-    FilenameFormatParser parser(text, notifier);
-    EXPECT_TRUE(parser.parse());
-    return parser.m_parsed;
-}
-
-DirectoryFormat dirFormat(const QString& text) {
-    RecordingNotifier notifier;
-    DirectoryFormatParser parser(text, notifier);
-    EXPECT_TRUE(parser.parse());
-    return parser.m_parsed;
-}
-
 TEST(NamingJobs, RenameDryRunForetellsTheRealRun) {
     Folder f;
     f.add("1.mp3", "Band", "Song");
@@ -73,7 +58,7 @@ TEST(NamingJobs, RenameDryRunForetellsTheRealRun) {
     RenameInput input;
     input.side = TagSide::Id3v2;
     input.useFileFormat = true;
-    input.fileFormat = fileFormat(QStringLiteral("<Artist> - <Title>"));
+    input.fileFormat = parsedFileFormat(QStringLiteral("<Artist> - <Title>"));
 
     const QList<Line> dry = runJob(f, renameJob(input, true));
     EXPECT_TRUE(QFile::exists(f.path("1.mp3")));
@@ -97,7 +82,7 @@ TEST(NamingJobs, MoveDryRunSeesAFileWhereAFolderMustGo) {
     f.store.linkRecords();
     RenameInput input;
     input.side = TagSide::Id3v2;
-    input.dirFormat = dirFormat(QStringLiteral("<Current Folder>/<Artist>/"));
+    input.dirFormat = parsedDirFormat(QStringLiteral("<Current Folder>/<Artist>/"));
 
     const QList<Line> dry = runJob(f, moveJob(input, true));
     EXPECT_FALSE(QDir(f.path("Free")).exists());
@@ -116,7 +101,7 @@ TEST(NamingJobs, GenreInARenameFormatIsReportedOnceForTheBatch) {
     RenameInput input;
     input.side = TagSide::Id3v2;
     input.useFileFormat = true;
-    input.fileFormat = fileFormat(QStringLiteral("<Artist> - <Genre>"));
+    input.fileFormat = parsedFileFormat(QStringLiteral("<Artist> - <Genre>"));
     RecordingNotifier notifier;
     BatchHooks hooks;
     hooks.notifier = &notifier;

@@ -74,6 +74,31 @@ TEST(SafeWrite, ReplacesLeadingBytesAndCopiesTheRestExactly) {
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"big.mp3"});
 }
 
+// The leading and trailing replacements share one range check; each end of it is tried.
+TEST(SafeWrite, ReplacesTrailingBytesAndRefusesRangesOutsideTheFile) {
+    TempDir dir;
+    const QString path = dir.file("a.mp3");
+    const QByteArray head = patterned((1 << 20) + 77);
+    writeFile(path, head + "old tail");
+    replaceTrailingBytes(path, head.size(), "TAG");
+    EXPECT_EQ(readFile(path), head + "TAG");
+
+    writeFile(path, "0123456789");
+    for (const qint64 bad : {qint64(-1), qint64(11)}) {
+        SCOPED_TRACE(bad);
+        for (const auto& replace : {replaceLeadingBytes, replaceTrailingBytes}) {
+            try {
+                replace(path, bad, "x");
+                ADD_FAILURE() << "a length outside the file was accepted";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.m_cause, kCauseBadSeek);
+            }
+        }
+    }
+    EXPECT_EQ(readFile(path), QByteArray("0123456789"));
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"a.mp3"});
+}
+
 TEST(SafeWrite, SymbolicLinkStaysALinkToTheNewContents) {
     TempDir dir;
     const QString target = dir.file("music/real.mp3");

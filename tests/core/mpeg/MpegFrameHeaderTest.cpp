@@ -1,22 +1,12 @@
 #include "core/mpeg/MpegFrameHeader.h"
 
-#include "support/MpegFixtures.h"
+#include "Mp3Builder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using fixtures::FrameShape;
-
-FrameShape shape(int versionBits, int layer, int bitrateIndex, int sampleIndex, bool padding) {
-    FrameShape s;
-    s.versionBits = versionBits;
-    s.layer = layer;
-    s.bitrateIndex = bitrateIndex;
-    s.sampleIndex = sampleIndex;
-    s.padding = padding;
-    return s;
-}
+using mp3::FrameShape;
 
 TEST(MpegFrameHeader, FrameLengthsFollowTheStandard) {
     struct Case {
@@ -27,19 +17,19 @@ TEST(MpegFrameHeader, FrameLengthsFollowTheStandard) {
         int length;
     };
     const Case cases[] = {
-        {"MPEG-1 L3 128k 44.1k", shape(3, 3, 9, 0, false), 128, 44100, 417},
-        {"MPEG-1 L3 128k 44.1k padded", shape(3, 3, 9, 0, true), 128, 44100, 418},
-        {"MPEG-1 L3 320k 48k", shape(3, 3, 14, 1, false), 320, 48000, 960},
-        {"MPEG-1 L2 192k 48k", shape(3, 2, 10, 1, false), 192, 48000, 576},
-        {"MPEG-1 L1 384k 44.1k counts 4-byte slots", shape(3, 1, 12, 0, false), 384, 44100, 416},
-        {"MPEG-1 L1 384k 44.1k padded", shape(3, 1, 12, 0, true), 384, 44100, 420},
-        {"MPEG-2 L3 64k 22.05k", shape(2, 3, 8, 0, false), 64, 22050, 208},
-        {"MPEG-2 L3 80k 22.05k padded", shape(2, 3, 9, 0, true), 80, 22050, 262},
-        {"MPEG-2 L3 8k 24k", shape(2, 3, 1, 1, false), 8, 24000, 24},
-        {"MPEG-2 L2 64k 22.05k", shape(2, 2, 8, 0, false), 64, 22050, 417},
-        {"MPEG-2 L1 256k 16k", shape(2, 1, 14, 2, false), 256, 16000, 768},
-        {"MPEG-2.5 L3 32k 11.025k", shape(0, 3, 4, 0, false), 32, 11025, 208},
-        {"MPEG-2.5 L3 160k 8k", shape(0, 3, 14, 2, false), 160, 8000, 1440},
+        {"MPEG-1 L3 128k 44.1k", {3, 3, 9, 0}, 128, 44100, 417},
+        {"MPEG-1 L3 128k 44.1k padded", {3, 3, 9, 0, true}, 128, 44100, 418},
+        {"MPEG-1 L3 320k 48k", {3, 3, 14, 1}, 320, 48000, 960},
+        {"MPEG-1 L2 192k 48k", {3, 2, 10, 1}, 192, 48000, 576},
+        {"MPEG-1 L1 384k 44.1k counts 4-byte slots", {3, 1, 12, 0}, 384, 44100, 416},
+        {"MPEG-1 L1 384k 44.1k padded", {3, 1, 12, 0, true}, 384, 44100, 420},
+        {"MPEG-2 L3 64k 22.05k", {2, 3, 8, 0}, 64, 22050, 208},
+        {"MPEG-2 L3 80k 22.05k padded", {2, 3, 9, 0, true}, 80, 22050, 262},
+        {"MPEG-2 L3 8k 24k", {2, 3, 1, 1}, 8, 24000, 24},
+        {"MPEG-2 L2 64k 22.05k", {2, 2, 8, 0}, 64, 22050, 417},
+        {"MPEG-2 L1 256k 16k", {2, 1, 14, 2}, 256, 16000, 768},
+        {"MPEG-2.5 L3 32k 11.025k", {0, 3, 4, 0}, 32, 11025, 208},
+        {"MPEG-2.5 L3 160k 8k", {0, 3, 14, 2}, 160, 8000, 1440},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,11 +1,12 @@
 #include "core/mpeg/MpegScanner.h"
 
+#include "Mp3Builder.h"
 #include "core/base/FileError.h"
 #include "core/io/FileBytes.h"
 #include "core/tags/LeadingTags.h"
 #include "core/tags/MpegFileScan.h"
 #include "support/Fixtures.h"
-#include "support/MpegFixtures.h"
+#include "support/RecordCompare.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -15,14 +16,8 @@
 
 namespace {
 
-using fixtures::FrameShape;
+using mp3::FrameShape;
 using Texts = std::vector<QString>;
-
-Texts textsOf(const MpegRecord& t) {
-    return {t.fileSize, t.headerPosition, t.length, t.mpegVersion, t.bitrate,
-            t.frames,   t.frequency,      t.mode,   t.crc,         t.copyright,
-            t.original, t.emphasis,       t.invalid};
-}
 
 Texts noValidHeader(const char* fileSize) {
     return {QString::fromLatin1(fileSize),
@@ -48,16 +43,6 @@ MpegScanner scan(const QByteArray& head, qint64 fileSize = -1) {
     return parser;
 }
 
-FrameShape frame(int versionBits, int layer, int bitrateIndex, int sampleIndex, int mode) {
-    FrameShape s;
-    s.versionBits = versionBits;
-    s.layer = layer;
-    s.bitrateIndex = bitrateIndex;
-    s.sampleIndex = sampleIndex;
-    s.mode = mode;
-    return s;
-}
-
 QByteArray padTo(QByteArray bytes, qsizetype size) {
     bytes.append(QByteArray(size - bytes.size(), '\0'));
     return bytes;
@@ -72,48 +57,45 @@ struct Case {
 
 std::vector<Case> formatCases() {
     const FrameShape cbr;
-    FrameShape mpeg2Flags = frame(2, 3, 8, 0, 3);
-    mpeg2Flags.crc = mpeg2Flags.copyright = mpeg2Flags.original = true;
-    mpeg2Flags.emphasis = 1;
-    FrameShape mpeg25 = frame(0, 3, 4, 2, 0);
-    mpeg25.emphasis = 3;
-    FrameShape layer1 = frame(3, 1, 12, 0, 1);
-    layer1.padding = true;
-    FrameShape mpeg2Padded = frame(2, 3, 9, 0, 1);
-    mpeg2Padded.padding = true;
+    // Version bits, layer, bitrate index, rate index, padding, mode, CRC, copyright,
+    // original, emphasis.
+    const FrameShape mpeg2Flags{2, 3, 8, 0, false, 3, true, true, true, 1};
+    const FrameShape mpeg25{0, 3, 4, 2, false, 0, false, false, false, 3};
+    const FrameShape layer1{3, 1, 12, 0, true};
+    const FrameShape mpeg2Padded{2, 3, 9, 0, true};
     return {
         {"MPEG-1 Layer III behind a 4096-byte ID3v2 tag",
-         fixtures::id3v2Tag(4086) + fixtures::framesOf(cbr, 10),
+         mp3::emptyId3v2Tag(4086) + mp3::frames(10, cbr.header()),
          -1,
          {"8,266 bytes", "4096 bytes", "00:00", "MPEG 1.0 Layer 3", "128 kbps", "10", "44100 Hz",
           "Joint Stereo", "No", "No", "No", "None", "No"}},
         {"MPEG-2 Layer III mono with CRC, copyright, original, emphasis",
-         fixtures::framesOf(mpeg2Flags, 5),
+         mp3::frames(5, mpeg2Flags.header()),
          -1,
          {"1,040 bytes", "0 bytes", "00:00", "MPEG 2.0 Layer 3", "64 kbps", "5", "22050 Hz", "Mono",
           "Yes", "Yes", "Yes", "50/15 ms", "No"}},
         {"MPEG-2.5 Layer III stereo",
-         fixtures::framesOf(mpeg25, 4),
+         mp3::frames(4, mpeg25.header()),
          -1,
          {"1,152 bytes", "0 bytes", "00:00", "MPEG 2.5 Layer 3", "32 kbps", "4", "8000 Hz",
           "Stereo", "No", "No", "No", "CCIT J.17", "No"}},
         {"MPEG-1 Layer II dual channel",
-         fixtures::framesOf(frame(3, 2, 10, 1, 2), 3),
+         mp3::frames(3, FrameShape{3, 2, 10, 1, false, 2}.header()),
          -1,
          {"1,728 bytes", "0 bytes", "00:00", "MPEG 1.0 Layer 2", "192 kbps", "3", "48000 Hz",
           "Dual Channel", "No", "No", "No", "None", "No"}},
         {"MPEG-2 Layer II",
-         fixtures::framesOf(frame(2, 2, 8, 0, 0), 3),
+         mp3::frames(3, FrameShape{2, 2, 8, 0, false, 0}.header()),
          -1,
          {"1,251 bytes", "0 bytes", "00:00", "MPEG 2.0 Layer 2", "64 kbps", "3", "22050 Hz",
           "Stereo", "No", "No", "No", "None", "No"}},
         {"padded MPEG-1 Layer I frames",
-         fixtures::framesOf(layer1, 3),
+         mp3::frames(3, layer1.header()),
          -1,
          {"1,260 bytes", "0 bytes", "00:00", "MPEG 1.0 Layer 1", "384 kbps", "3", "44100 Hz",
           "Joint Stereo", "No", "No", "No", "None", "No"}},
         {"padded MPEG-2 Layer III frames",
-         fixtures::framesOf(mpeg2Padded, 3),
+         mp3::frames(3, mpeg2Padded.header()),
          -1,
          {"786 bytes", "0 bytes", "00:00", "MPEG 2.0 Layer 3", "80 kbps", "3", "22050 Hz",
           "Joint Stereo", "No", "No", "No", "None", "No"}},
@@ -124,22 +106,22 @@ std::vector<Case> searchCases() {
     const FrameShape cbr;
     const QByteArray junk(1000, 'U');
     QByteArray falseSync(600, 'U');
-    falseSync.replace(100, 4, fixtures::frameOf(cbr).left(4));
+    falseSync.replace(100, 4, mp3::frame(cbr.header()).left(4));
     // A Layer II header whose frame would reach past the end, with two short real
     // frames behind it: the search ends at the false header.
     QByteArray falseSyncNearEnd(20, 'U');
-    falseSyncNearEnd.replace(10, 4, fixtures::frameOf(frame(3, 2, 14, 2, 0)).left(4));
-    falseSyncNearEnd += fixtures::framesOf(frame(0, 3, 1, 2, 0), 3);
-    QByteArray tagPastEnd = fixtures::id3v2Tag(0) + fixtures::framesOf(cbr, 3);
+    falseSyncNearEnd.replace(10, 4, mp3::frame(FrameShape{3, 2, 14, 2, false, 0}.header()).left(4));
+    falseSyncNearEnd += mp3::frames(3, FrameShape{0, 3, 1, 2, false, 0}.header());
+    QByteArray tagPastEnd = mp3::emptyId3v2Tag(0) + mp3::frames(3, cbr.header());
     tagPastEnd[6] = 0x7F;
     return {
         {"junk before the first frame",
-         junk + fixtures::framesOf(cbr, 3),
+         junk + mp3::frames(3, cbr.header()),
          -1,
          {"2,251 bytes", "1000 bytes", "00:00", "MPEG 1.0 Layer 3", "128 kbps", "3", "44100 Hz",
           "Joint Stereo", "No", "No", "No", "None", "No"}},
         {"a false sync without a header one frame later is passed",
-         falseSync + fixtures::framesOf(cbr, 2),
+         falseSync + mp3::frames(2, cbr.header()),
          -1,
          {"1,434 bytes", "600 bytes", "00:00", "MPEG 1.0 Layer 3", "128 kbps", "2", "44100 Hz",
           "Joint Stereo", "No", "No", "No", "None", "No"}},
@@ -147,7 +129,7 @@ std::vector<Case> searchCases() {
          noValidHeader("236 bytes")},
         {"no frame at all", junk, -1, noValidHeader("1,000 bytes")},
         {"zero-length file", QByteArray(), -1, noValidHeader("0 bytes")},
-        {"a single frame has no second header", fixtures::frameOf(cbr), -1,
+        {"a single frame has no second header", mp3::frame(cbr.header()), -1,
          noValidHeader("417 bytes")},
         {"a leading tag that claims more than the file", tagPastEnd, -1,
          noValidHeader("1,261 bytes")},
@@ -156,21 +138,21 @@ std::vector<Case> searchCases() {
 
 std::vector<Case> bitrateAndLengthCases() {
     const FrameShape cbr;
-    const FrameShape mpeg2Mono = frame(2, 3, 8, 0, 3);
-    const QByteArray twoFrames = fixtures::framesOf(cbr, 2);
+    const FrameShape mpeg2Mono{2, 3, 8, 0, false, 3};
+    const QByteArray twoFrames = mp3::frames(2, cbr.header());
     return {
         {"Xing header: average bitrate over the file",
-         padTo(fixtures::xingFrameOf(cbr, 100) + fixtures::frameOf(cbr), 42800),
+         padTo(mp3::xingFrame(cbr.header(), 100) + mp3::frame(cbr.header()), 42800),
          -1,
          {"42,800 bytes", "0 bytes", "00:02", "MPEG 1.0 Layer 3", "131 kbps VBR", "100", "44100 Hz",
           "Joint Stereo", "No", "No", "No", "None", "No"}},
         {"Xing header in a mono MPEG-2 frame",
-         fixtures::xingFrameOf(mpeg2Mono, 10) + fixtures::frameOf(mpeg2Mono),
+         mp3::xingFrame(mpeg2Mono.header(), 10) + mp3::frame(mpeg2Mono.header()),
          -1,
          {"416 bytes", "0 bytes", "00:00", "MPEG 2.0 Layer 3", "12 kbps VBR", "10", "22050 Hz",
           "Mono", "No", "No", "No", "None", "No"}},
         {"Xing header announcing no frames",
-         fixtures::xingFrameOf(cbr, 0) + fixtures::frameOf(cbr),
+         mp3::xingFrame(cbr.header(), 0) + mp3::frame(cbr.header()),
          -1,
          {"834 bytes", "0 bytes", "00:00", "MPEG 1.0 Layer 3", "0 kbps VBR", "0", "44100 Hz",
           "Joint Stereo", "No", "No", "No", "None", "No"}},
@@ -190,7 +172,7 @@ std::vector<Case> bitrateAndLengthCases() {
 void expectTexts(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(textsOf(scan(c.file, c.fileSize).record()), c.texts);
+        EXPECT_EQ(mpegTexts(scan(c.file, c.fileSize).record()), c.texts);
     }
 }
 
@@ -231,20 +213,20 @@ qint64 bytewiseSearch(const QByteArray& file, qint64 start) {
 // Junk rich in sync bytes and header-like patterns, with runs of real frames of several
 // kinds and leading tags of random sizes.
 QByteArray randomFile(std::mt19937& random) {
-    const FrameShape kinds[] = {FrameShape(), frame(2, 3, 8, 0, 3), frame(0, 3, 1, 2, 0),
-                                frame(3, 2, 14, 2, 0), frame(3, 1, 12, 0, 1)};
+    const FrameShape kinds[] = {
+        {}, {2, 3, 8, 0, false, 3}, {0, 3, 1, 2, false, 0}, {3, 2, 14, 2, false, 0}, {3, 1, 12, 0}};
     QByteArray file;
     if (random() % 2)
-        file += fixtures::id3v2Tag(int(random() % 3000));
+        file += mp3::emptyId3v2Tag(int(random() % 3000));
     const int pieces = 1 + int(random() % 8);
     for (int i = 0; i < pieces; ++i) {
         const FrameShape& kind = kinds[random() % std::size(kinds)];
         switch (random() % 3) {
         case 0:
-            file += fixtures::framesOf(kind, 1 + int(random() % 3));
+            file += mp3::frames(1 + int(random() % 3), kind.header());
             break;
         case 1:
-            file += fixtures::frameOf(kind).left(4);
+            file += mp3::frame(kind.header()).left(4);
             break;
         default: {
             QByteArray junk(qsizetype(random() % 2000), '\0');
@@ -277,13 +259,13 @@ TEST(MpegScanner, BlockwiseSearchEqualsTheBytewiseOne) {
 }
 
 TEST(MpegScanner, ReadFailureEndsInNoValidHeader) {
-    const QByteArray file = QByteArray(70000, 'U') + fixtures::framesOf(FrameShape(), 3);
+    const QByteArray file = QByteArray(70000, 'U') + mp3::frames(3, FrameShape().header());
     FileBytes bytes(file.size(), file.left(1000), 0, [](qint64, qint64) -> QByteArray {
         throw FileError(kCauseHardIO, 5, QStringLiteral("x.mp3"));
     });
     MpegScanner parser;
     parser.findFirstFrame(bytes, 0);
-    EXPECT_EQ(textsOf(parser.record()), noValidHeader("71,251 bytes"));
+    EXPECT_EQ(mpegTexts(parser.record()), noValidHeader("71,251 bytes"));
 }
 
 TEST(MpegScanner, ReadFileFindsFramesBeyondTheFirstBlock) {
@@ -294,7 +276,7 @@ TEST(MpegScanner, ReadFileFindsFramesBeyondTheFirstBlock) {
     for (qsizetype i = 0; i < junk.size(); i += 997)
         junk[i] = char(0xFF);
     fixtures::writeFile(path,
-                        fixtures::id3v2Tag(100000) + junk + fixtures::framesOf(FrameShape(), 3));
+                        mp3::emptyId3v2Tag(100000) + junk + mp3::frames(3, FrameShape().header()));
     const MpegScanner parser = scanMpegFile(path);
     EXPECT_EQ(parser.headerPosition(), 100010 + 150000);
     EXPECT_EQ(parser.record().headerPosition, QStringLiteral("250010 bytes"));
@@ -303,7 +285,7 @@ TEST(MpegScanner, ReadFileFindsFramesBeyondTheFirstBlock) {
 TEST(MpegScanner, ReadFileMeasuresFilesAbove2GiB) {
     fixtures::TempDir dir;
     const QString path = dir.file(QStringLiteral("big.mp3"));
-    fixtures::writeFile(path, fixtures::id3v2Tag(2038) + fixtures::framesOf(FrameShape(), 2));
+    fixtures::writeFile(path, mp3::emptyId3v2Tag(2038) + mp3::frames(2, FrameShape().header()));
     QFile file(path);
     if (!file.resize(3221225472LL + 2048))
         GTEST_SKIP() << "no sparse file here";
@@ -316,9 +298,9 @@ TEST(MpegScanner, ReadFileMeasuresFilesAbove2GiB) {
 TEST(MpegScanner, ReadFileLeavesOtherFilesAndMissingOnesAlone) {
     fixtures::TempDir dir;
     const QString other = dir.file(QStringLiteral("a.mp3.txt"));
-    fixtures::writeFile(other, fixtures::framesOf(FrameShape(), 3));
-    EXPECT_EQ(textsOf(readMpegRecord(other)), noValidHeader("0 bytes"));
-    EXPECT_EQ(textsOf(readMpegRecord(dir.file(QStringLiteral("gone.mp3")))),
+    fixtures::writeFile(other, mp3::frames(3, FrameShape().header()));
+    EXPECT_EQ(mpegTexts(readMpegRecord(other)), noValidHeader("0 bytes"));
+    EXPECT_EQ(mpegTexts(readMpegRecord(dir.file(QStringLiteral("gone.mp3")))),
               noValidHeader("0 bytes"));
 }
 

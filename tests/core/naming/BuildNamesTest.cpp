@@ -1,7 +1,6 @@
-#include "core/naming/DirectoryFormatParser.h"
-#include "core/naming/FilenameFormatParser.h"
 #include "core/naming/NameText.h"
 #include "core/naming/NamingEngine.h"
+#include "support/ParsedFormats.h"
 #include "support/QtPrint.h"
 #include "support/RecordingNotifier.h"
 #include "support/TagRecordBuilder.h"
@@ -9,13 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-FilenameFormat fileFormat(const char* text) {
-    SilentNotifier silent;
-    FilenameFormatParser parser(QString::fromUtf8(text), silent);
-    EXPECT_NE(parser.parse(), 0) << text;
-    return parser.m_parsed;
-}
 
 RenameOptions leadZeros(const char* first = "0", const char* second = "0") {
     RenameOptions options;
@@ -39,7 +31,7 @@ void PrintTo(const FileNameCase& c, std::ostream* os) {
 }
 
 QString buildWith(NamingEngine& engine, const FileNameCase& c) {
-    engine.m_fileFormat = fileFormat(c.format);
+    engine.m_fileFormat = parsedFileFormat(c.format);
     return c.version == TagVersion::V1
                ? engine.buildFileNameV1(recordOf<Id3v1Record>(c.tags), c.options)
                : engine.buildFileNameV2(recordOf<Id3v2Record>(c.tags), c.options);
@@ -100,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingBuildFileName, CutsTo239CharactersBeforeTheExtension) {
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    engine.m_fileFormat = fileFormat("<Title>");
+    engine.m_fileFormat = parsedFileFormat("<Title>");
     Id3v1Record record;
     record.title = QString(300, QLatin1Char('a'));
     EXPECT_EQ(engine.buildFileNameV1(record, {}), QString(239, QLatin1Char('a')) + ".mp3");
@@ -125,7 +117,7 @@ TEST_P(NamingNameByteLimit, WholeNameFits255BytesAtACharacterBoundary) {
     const QString one = QString::fromUtf8(GetParam().character);
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    engine.m_fileFormat = fileFormat("<Title>");
+    engine.m_fileFormat = parsedFileFormat("<Title>");
     Id3v2Record record;
     record.title = one.repeated(200);
 
@@ -134,7 +126,7 @@ TEST_P(NamingNameByteLimit, WholeNameFits255BytesAtACharacterBoundary) {
     EXPECT_EQ(name, one.repeated(GetParam().expectedCharacters) + ".mp3");
     EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
 
-    const QString folder = engine.buildFolderNameV2(fileFormat("<Title>"), record, {});
+    const QString folder = engine.buildFolderNameV2(parsedFileFormat("<Title>"), record, {});
     EXPECT_LE(folder.toUtf8().size(), 255);
     EXPECT_TRUE(folder.startsWith(one) && folder == one.repeated(folder.size() / one.size()));
 }
@@ -162,11 +154,9 @@ TEST_P(NamingBuildFolderName, GivesOneSafeFolderName) {
     const FolderNameCase& c = GetParam();
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    SilentNotifier silent;
-    DirectoryFormatParser parser(QString::fromUtf8(c.level), silent);
-    ASSERT_NE(parser.parse(), 0);
-    ASSERT_EQ(parser.m_parsed.m_levels.size(), 1);
-    const FilenameFormat& level = parser.m_parsed.m_levels[0];
+    const DirectoryFormat format = parsedDirFormat(c.level);
+    ASSERT_EQ(format.m_levels.size(), 1);
+    const FilenameFormat& level = format.m_levels[0];
 
     const QString name =
         c.version == TagVersion::V1
@@ -200,12 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingBuildFolderChain, StartsAtTheFilesFolderOrTheFixedRoot) {
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    SilentNotifier silent;
     const auto chainOf = [&](const char* format, const TagTexts& tags) {
-        DirectoryFormatParser parser(QString::fromUtf8(format), silent);
-        EXPECT_NE(parser.parse(), 0);
         QStringList chain;
-        engine.buildFolderChainV1(chain, parser.m_parsed, recordOf<Id3v1Record>(tags),
+        engine.buildFolderChainV1(chain, parsedDirFormat(format), recordOf<Id3v1Record>(tags),
                                   QStringLiteral("/m/X/f.mp3"), {});
         return chain;
     };

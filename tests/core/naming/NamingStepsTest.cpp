@@ -2,9 +2,8 @@
 
 #include "core/base/ErrorStatus.h"
 #include "core/base/FileError.h"
-#include "core/naming/DirectoryFormatParser.h"
-#include "core/naming/FilenameFormatParser.h"
 #include "support/Fixtures.h"
+#include "support/ParsedFormats.h"
 #include "support/QtPrint.h"
 #include "support/RecordingNotifier.h"
 #include "support/TagRecordBuilder.h"
@@ -35,16 +34,8 @@ protected:
         fixtures::writeFile(path, audio);
         return path;
     }
-    void useFileFormat(const char* text) {
-        FilenameFormatParser parser(QString::fromUtf8(text), notifier);
-        ASSERT_NE(parser.parse(), 0);
-        engine.m_fileFormat = parser.m_parsed;
-    }
-    void useDirFormat(const QString& text) {
-        DirectoryFormatParser parser(text, notifier);
-        ASSERT_NE(parser.parse(), 0);
-        engine.m_dirFormat = parser.m_parsed;
-    }
+    void useFileFormat(const char* text) { engine.m_fileFormat = parsedFileFormat(text); }
+    void useDirFormat(const QString& text) { engine.m_dirFormat = parsedDirFormat(text); }
     bool exists(const QString& relative) const { return QFileInfo::exists(dir.file(relative)); }
 
     fixtures::TempDir dir;

@@ -1,6 +1,5 @@
-#include "core/naming/DirectoryFormatParser.h"
-#include "core/naming/FilenameFormatParser.h"
 #include "core/naming/NamingEngine.h"
+#include "support/ParsedFormats.h"
 #include "support/QtPrint.h"
 #include "support/RecordingNotifier.h"
 #include "support/RecordingTagWriter.h"
@@ -8,20 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-FilenameFormat fileFormat(const char* text) {
-    SilentNotifier silent;
-    FilenameFormatParser parser(QString::fromUtf8(text), silent);
-    EXPECT_NE(parser.parse(), 0) << text;
-    return parser.m_parsed;
-}
-
-DirectoryFormat dirFormat(const char* text) {
-    SilentNotifier silent;
-    DirectoryFormatParser parser(QString::fromUtf8(text), silent);
-    EXPECT_NE(parser.parse(), 0) << text;
-    return parser.m_parsed;
-}
 
 struct SplitCase {
     const char* format;
@@ -40,7 +25,7 @@ TEST_P(NamingSplitByFormat, GivesOneValuePerTagOrNone) {
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
     QStringList values{QStringLiteral("left over")};
-    engine.splitByFormat(QString::fromUtf8(c.name), fileFormat(c.format), values);
+    engine.splitByFormat(QString::fromUtf8(c.name), parsedFileFormat(c.format), values);
     EXPECT_EQ(values, c.values);
 }
 
@@ -84,9 +69,9 @@ TEST_P(NamingWriteValues, WritesValueIIntoTheFieldOfTagI) {
     engine.m_values = c.values;
     const QString path = QStringLiteral("/m/a.mp3");
     if (c.version == TagVersion::V1)
-        engine.writeValuesV1(path, fileFormat(c.format));
+        engine.writeValuesV1(path, parsedFileFormat(c.format));
     else
-        engine.writeValuesV2(path, fileFormat(c.format));
+        engine.writeValuesV2(path, parsedFileFormat(c.format));
 
     EXPECT_EQ(writer.allWrites(), c.writes);
     for (const RecordingTagWriter::Call& call : writer.calls) {
@@ -140,7 +125,7 @@ TEST(NamingWriteValues, NothingToWriteLeavesTheFileAlone) {
     RecordingTagWriter writer;
     NamingEngine engine(notifier, writer);
     engine.m_values = {QStringLiteral(""), QStringLiteral("")};
-    engine.writeValuesV2(QStringLiteral("/m/a.mp3"), fileFormat("<Artist> - <Title>"));
+    engine.writeValuesV2(QStringLiteral("/m/a.mp3"), parsedFileFormat("<Artist> - <Title>"));
     EXPECT_TRUE(writer.calls.isEmpty());
 }
 
@@ -162,7 +147,7 @@ TEST_P(NamingTagFromFolders, PairsLevelsWithFoldersBelowTheRoot) {
     RecordingNotifier notifier;
     RecordingTagWriter writer;
     NamingEngine engine(notifier, writer);
-    engine.m_dirFormat = dirFormat(c.format);
+    engine.m_dirFormat = parsedDirFormat(c.format);
     const QString path = QString::fromUtf8(c.path);
 
     engine.splitFolderPath(path);
@@ -208,7 +193,7 @@ TEST(NamingTagFromFileName, SplitsByTheEnginesFileFormat) {
     RecordingNotifier notifier;
     RecordingTagWriter writer;
     NamingEngine engine(notifier, writer);
-    engine.m_fileFormat = fileFormat("<Track> - <Title>");
+    engine.m_fileFormat = parsedFileFormat("<Track> - <Title>");
     engine.tagFromFileName(QStringLiteral("07 - Intro"));
     engine.writeValuesV1(QStringLiteral("/m/07 - Intro.mp3"), engine.m_fileFormat);
     EXPECT_EQ(writer.allWrites(),

@@ -1,9 +1,8 @@
-#include "core/naming/DirectoryFormatParser.h"
-#include "core/naming/FilenameFormatParser.h"
 #include "core/naming/NamingEngine.h"
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
+#include "support/ParsedFormats.h"
 #include "support/QtPrint.h"
 #include "support/RecordingNotifier.h"
 
@@ -15,13 +14,8 @@ namespace {
 class NamingTagWrite : public ::testing::Test {
 protected:
     NamingTagWrite() : engine(notifier) {
-        SilentNotifier silent;
-        FilenameFormatParser file(QStringLiteral("<Track> - <Artist> - <Title>"), silent);
-        EXPECT_NE(file.parse(), 0);
-        engine.m_fileFormat = file.m_parsed;
-        DirectoryFormatParser folders(dir.path() + QStringLiteral("/<Album> (<Year>)/"), silent);
-        EXPECT_NE(folders.parse(), 0);
-        engine.m_dirFormat = folders.m_parsed;
+        engine.m_fileFormat = parsedFileFormat(QStringLiteral("<Track> - <Artist> - <Title>"));
+        engine.m_dirFormat = parsedDirFormat(dir.path() + QStringLiteral("/<Album> (<Year>)/"));
         path = dir.file("Jóga (1997)/07 - Björk - Hunter.mp3");
         fixtures::writeFile(path, fixtures::mpegFrames(3));
     }

@@ -237,14 +237,17 @@ TEST(Settings, KeysThisProgramDoesNotKnowSurviveASave) {
     EXPECT_TRUE(fixtures::readFile(path).startsWith("; kept comment\n"));
 }
 
-struct BadValue {
+// A settings file's text and a check of the values read from it.
+struct ValueCase {
     const char* name;
     QByteArray text;
     std::function<void(const SettingsValues&)> check;
 };
+using BadValue = ValueCase; // a value the program cannot use
+using OddValue = ValueCase; // a value that means other than it seems
 
-void PrintTo(const BadValue& bad, std::ostream* os) {
-    *os << bad.name;
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class SettingsBadValue : public testing::TestWithParam<BadValue> {};
@@ -287,16 +290,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const SettingsValues& v) {
                      EXPECT_EQ(v.m_fileFormats.stored, kDefaults.m_fileFormats.stored);
                  }}));
-
-struct OddValue {
-    const char* name;
-    QByteArray text;
-    std::function<void(const SettingsValues&)> check;
-};
-
-void PrintTo(const OddValue& odd, std::ostream* os) {
-    *os << odd.name;
-}
 
 class SettingsOddValue : public testing::TestWithParam<OddValue> {};
 

@@ -1,8 +1,8 @@
 #include "core/tags/AppendedTags.h"
 
+#include "Mp3Builder.h"
 #include "core/io/FileBytes.h"
 #include "support/Fixtures.h"
-#include "support/MpegFixtures.h"
 #include "support/TagFixtures.h"
 
 #include <functional>
@@ -23,7 +23,7 @@ struct Piece {
 };
 
 Piece audio() {
-    return {std::nullopt, [](qint64) { return fixtures::framesOf(fixtures::FrameShape(), 3); }};
+    return {std::nullopt, [](qint64) { return mp3::frames(3, mp3::FrameShape().header()); }};
 }
 Piece bytes(std::optional<Kind> kind, QByteArray data) {
     return {kind, [data](qint64) { return data; }};
@@ -39,7 +39,7 @@ Piece lyrics1(const QByteArray& text = "[00:01]la la") {
     return bytes(Kind::Lyrics3v1, fixtures::lyrics3v1Tag(text));
 }
 Piece id3v2() {
-    return bytes(Kind::ID3v2, fixtures::id3v2Tag(50, 4, true));
+    return bytes(Kind::ID3v2, mp3::emptyId3v2Tag(50, 4, true));
 }
 Piece lyrics2() {
     return bytes(Kind::Lyrics3v2, fixtures::lyrics3v2Tag("[00:01]la la"));
@@ -164,7 +164,7 @@ TEST(AppendedTags, GarbageSizesAndMissingSignaturesAreNoTags) {
     badOffsets.replace(badOffsets.size() - 68, 4, QByteArray(4, char(0xEE)));
     QByteArray apeValue(200, 'v');
     apeValue.replace(104, 3, "TAG"); // where an ID3v1 tag would start, 128 bytes from the end
-    QByteArray id3v2WrongFooter = fixtures::id3v2Tag(50, 4, true);
+    QByteArray id3v2WrongFooter = mp3::emptyId3v2Tag(50, 4, true);
     id3v2WrongFooter[id3v2WrongFooter.size() - 1] = 40;
     QByteArray noVersion = withImage;
     noVersion.replace(512, 8, "xxxxxxxx"); // ext, image and unused come first
@@ -197,7 +197,7 @@ TEST(AppendedTags, GarbageSizesAndMissingSignaturesAreNoTags) {
 }
 
 TEST(AppendedTags, StopsAfterTheLargestNumberOfTags) {
-    QByteArray file = fixtures::framesOf(fixtures::FrameShape(), 3);
+    QByteArray file = mp3::frames(3, mp3::FrameShape().header());
     for (int i = 0; i < kMaxAppendedTags + 8; ++i)
         file += fixtures::id3v1Tag({});
     const AppendedTags found = findInWhole(file);

@@ -2,6 +2,7 @@
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
+#include "support/RecordCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,16 @@ namespace {
 
 using namespace fixtures;
 
-// The seven texts and three flags of a record, compared as one.
+// The seven texts and three flags a record should hold; by default no lyrics and no
+// picture, unlike a fresh record.
 struct Expected {
     QString title = {}, artist = {}, album = {}, year = {}, comment = {}, track = {}, genre = {};
     int noLyrics = 1, noPicture = 1, noTag = 0;
 };
 
 void expectRecord(const Id3v2Record& rec, const Expected& e) {
-    EXPECT_EQ(rec.title, e.title);
-    EXPECT_EQ(rec.artist, e.artist);
-    EXPECT_EQ(rec.album, e.album);
-    EXPECT_EQ(rec.year, e.year);
-    EXPECT_EQ(rec.comment, e.comment);
-    EXPECT_EQ(rec.track, e.track);
-    EXPECT_EQ(rec.genre, e.genre);
-    EXPECT_EQ(rec.noLyrics, e.noLyrics);
-    EXPECT_EQ(rec.noPicture, e.noPicture);
-    EXPECT_EQ(rec.noTag, e.noTag);
+    expectSameTags(rec, Id3v2Record{e.title, e.artist, e.album, e.year, e.comment, e.track, e.genre,
+                                    e.noLyrics, e.noPicture, e.noTag});
 }
 
 const Expected kNoTag{{}, {}, {}, {}, {}, {}, {}, 1, 1, 1};

@@ -1,7 +1,7 @@
 #include "core/tags/LeadingTags.h"
 
+#include "Mp3Builder.h"
 #include "core/io/FileBytes.h"
-#include "support/MpegFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ QByteArray withByte(QByteArray bytes, int at, char value) {
 }
 
 TEST(LeadingTags, CountsEveryTagInFrontOfTheAudio) {
-    const QByteArray audio = fixtures::framesOf(fixtures::FrameShape(), 2);
-    const QByteArray v23 = fixtures::id3v2Tag(4086);
+    const QByteArray audio = mp3::frames(2, mp3::FrameShape().header());
+    const QByteArray v23 = mp3::emptyId3v2Tag(4086);
     struct Case {
         const char* what;
         QByteArray file;
@@ -24,9 +24,9 @@ TEST(LeadingTags, CountsEveryTagInFrontOfTheAudio) {
     const Case cases[] = {
         {"no tag", audio, 0, 0},
         {"one tag", v23 + audio, 4096, 1},
-        {"version 4 with a footer", fixtures::id3v2Tag(100, 4, true) + audio, 120, 1},
+        {"version 4 with a footer", mp3::emptyId3v2Tag(100, 4, true) + audio, 120, 1},
         {"footer bit of a version 3 tag means nothing", withByte(v23, 5, 0x10) + audio, 4096, 1},
-        {"two tags in a row", v23 + fixtures::id3v2Tag(90, 4) + audio, 4196, 2},
+        {"two tags in a row", v23 + mp3::emptyId3v2Tag(90, 4) + audio, 4196, 2},
         {"a tag after audio is not leading", v23 + audio + v23, 4096, 1},
         {"size byte with the top bit set", withByte(v23, 8, char(0x80)) + audio, 0, 0},
         {"version 0xFF", withByte(v23, 3, char(0xFF)) + audio, 0, 0},
@@ -45,7 +45,7 @@ TEST(LeadingTags, CountsEveryTagInFrontOfTheAudio) {
 }
 
 TEST(LeadingTags, SaysWhereAShortHeadMustGoOn) {
-    const QByteArray file = fixtures::id3v2Tag(4086) + fixtures::id3v2Tag(90) + "audio";
+    const QByteArray file = mp3::emptyId3v2Tag(4086) + mp3::emptyId3v2Tag(90) + "audio";
     FileBytes head(file.size(), file.left(2000));
     const LeadingTags partial = measureLeadingTags(head);
     EXPECT_EQ(partial.count, 1);

@@ -7,6 +7,7 @@
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/MpegFileScan.h"
 #include "support/Fixtures.h"
+#include "support/RecordCompare.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -22,30 +23,6 @@ TrackFileRecords readBytes(const TempDir& dir, const QString& name, const QByteA
     return readOneFile(path, name);
 }
 
-void expectSameV1(const Id3v1Record& a, const Id3v1Record& b) {
-    EXPECT_EQ(a.title, b.title);
-    EXPECT_EQ(a.artist, b.artist);
-    EXPECT_EQ(a.album, b.album);
-    EXPECT_EQ(a.year, b.year);
-    EXPECT_EQ(a.comment, b.comment);
-    EXPECT_EQ(a.track, b.track);
-    EXPECT_EQ(a.genre, b.genre);
-    EXPECT_EQ(a.noTag, b.noTag);
-}
-
-void expectSameV2(const Id3v2Record& a, const Id3v2Record& b) {
-    EXPECT_EQ(a.title, b.title);
-    EXPECT_EQ(a.artist, b.artist);
-    EXPECT_EQ(a.album, b.album);
-    EXPECT_EQ(a.year, b.year);
-    EXPECT_EQ(a.comment, b.comment);
-    EXPECT_EQ(a.track, b.track);
-    EXPECT_EQ(a.genre, b.genre);
-    EXPECT_EQ(a.noLyrics, b.noLyrics);
-    EXPECT_EQ(a.noPicture, b.noPicture);
-    EXPECT_EQ(a.noTag, b.noTag);
-}
-
 // The record and error cause that reading the ID3v1.1 tag from the file alone gives.
 std::pair<Id3v1Record, int> v1Alone(const QString& path) {
     try {
@@ -57,22 +34,6 @@ std::pair<Id3v1Record, int> v1Alone(const QString& path) {
     }
 }
 
-void expectSameMpegTexts(const MpegRecord& a, const MpegRecord& b) {
-    EXPECT_EQ(a.fileSize, b.fileSize);
-    EXPECT_EQ(a.headerPosition, b.headerPosition);
-    EXPECT_EQ(a.length, b.length);
-    EXPECT_EQ(a.mpegVersion, b.mpegVersion);
-    EXPECT_EQ(a.bitrate, b.bitrate);
-    EXPECT_EQ(a.frames, b.frames);
-    EXPECT_EQ(a.frequency, b.frequency);
-    EXPECT_EQ(a.mode, b.mode);
-    EXPECT_EQ(a.crc, b.crc);
-    EXPECT_EQ(a.copyright, b.copyright);
-    EXPECT_EQ(a.original, b.original);
-    EXPECT_EQ(a.emphasis, b.emphasis);
-    EXPECT_EQ(a.invalid, b.invalid);
-}
-
 // Reading a file in a few blocks must give what each parser gives reading the file on
 // its own, for every kind of file the generated collection holds.
 TEST(ReadOneFile, BlockReadGivesTheSameRecordsAsEachParserAlone) {
@@ -82,9 +43,9 @@ TEST(ReadOneFile, BlockReadGivesTheSameRecordsAsEachParserAlone) {
         const QString name = QStringLiteral("f%1.mp3").arg(i);
         const TrackFileRecords rec = readBytes(dir, name, corpus::fileBytes(i, 3));
         const QString path = dir.file(name);
-        expectSameMpegTexts(rec.mpeg, readMpegRecord(path));
-        expectSameV1(rec.v1, id3v1::readTag(path));
-        expectSameV2(rec.v2, readId3v2Record(path));
+        EXPECT_EQ(mpegTexts(rec.mpeg), mpegTexts(readMpegRecord(path)));
+        expectSameTags(rec.v1, id3v1::readTag(path));
+        expectSameTags(rec.v2, readId3v2Record(path));
         EXPECT_EQ(rec.path.fileName, name);
         EXPECT_EQ(rec.path.filePath, path);
         EXPECT_TRUE(rec.status.isOk());
@@ -111,7 +72,8 @@ TEST(ReadOneFile, ReadsPastTheHeadWhereTheFileNeedsIt) {
         const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(c.name), c.bytes);
         EXPECT_EQ(rec.mpeg.headerPosition, c.headerPosition);
         EXPECT_EQ(rec.mpeg.invalid, QStringLiteral("No"));
-        expectSameMpegTexts(rec.mpeg, readMpegRecord(dir.file(QString::fromLatin1(c.name))));
+        EXPECT_EQ(mpegTexts(rec.mpeg),
+                  mpegTexts(readMpegRecord(dir.file(QString::fromLatin1(c.name)))));
     }
 }
 
@@ -159,7 +121,7 @@ TEST(ReadOneFile, ShortFilesGetTheNoTagRecordAndTheCauseOfTheTagRead) {
         const QString path = dir.file(QString::fromLatin1(name));
         const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(name), bytes);
         const auto [expected, cause] = v1Alone(path);
-        expectSameV1(rec.v1, expected);
+        expectSameTags(rec.v1, expected);
         EXPECT_EQ(rec.status.m_cause, cause);
     }
     const TrackFileRecords shortFile =
@@ -200,8 +162,8 @@ TEST(ReadOneFile, BrokenLeadingTagsReadAsTheTagReaderReadsThem) {
         SCOPED_TRACE(name);
         const QString path = dir.file(QString::fromLatin1(name));
         const TrackFileRecords rec = readBytes(dir, QString::fromLatin1(name), bytes);
-        expectSameV2(rec.v2, readId3v2Record(path));
-        expectSameMpegTexts(rec.mpeg, readMpegRecord(path));
+        expectSameTags(rec.v2, readId3v2Record(path));
+        EXPECT_EQ(mpegTexts(rec.mpeg), mpegTexts(readMpegRecord(path)));
         EXPECT_EQ(rec.status.m_systemError, 0u);
     }
     const TrackFileRecords whole = readOneFile(dir.file(QStringLiteral("good.mp3")), {});

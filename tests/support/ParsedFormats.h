@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/naming/DirectoryFormat.h"
+#include "core/naming/FilenameFormat.h"
+
+#include <QString>
+
+// A format text parsed as the naming engine receives it. A text that does not parse
+// fails the test; what the parser would tell the user goes nowhere.
+FilenameFormat parsedFileFormat(const QString& text);
+DirectoryFormat parsedDirFormat(const QString& text);
