@@ -5,24 +5,12 @@ namespace {
 
 // "title,artist,..." as a field set; false for an unknown name.
 bool parseFields(const QString& text, PageFieldSet* fields) {
-    static const struct {
-        const char* name;
-        PageField field;
-    } kNames[] = {{"title", PageField::Title},     {"artist", PageField::Artist},
-                  {"album", PageField::Album},     {"year", PageField::Year},
-                  {"comment", PageField::Comment}, {"genre", PageField::Genre},
-                  {"track", PageField::Track}};
     *fields = PageFieldSet::none();
     for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool known = false;
-        for (const auto& n : kNames) {
-            if (name.trimmed() == QLatin1String(n.name)) {
-                fields->set(n.field);
-                known = true;
-            }
-        }
-        if (!known)
+        const std::optional<PageField> field = pageFieldNamed(name.trimmed());
+        if (!field)
             return false;
+        fields->set(*field);
     }
     return true;
 }

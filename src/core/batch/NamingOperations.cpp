@@ -89,11 +89,9 @@ QList<PageFieldWrite> planFileFormats(const QString& path, const FormatTagInput&
 }
 
 QString describeWrites(const QList<PageFieldWrite>& writes) {
-    static const char* const kNames[] = {"title",   "artist", "album", "year",
-                                         "comment", "genre",  "track"};
     QStringList parts;
     for (const PageFieldWrite& w : writes)
-        parts.append(QStringLiteral("%1 \"%2\"").arg(QLatin1String(kNames[int(w.field)]), w.text));
+        parts.append(QStringLiteral("%1 \"%2\"").arg(pageFieldName(w.field), w.text));
     return parts.isEmpty() ? QStringLiteral("nothing to write") : parts.join(QStringLiteral(", "));
 }
 

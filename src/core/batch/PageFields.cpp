@@ -18,3 +18,17 @@ PageFieldTexts PageFieldTexts::of(const Id3v1Record& rec) {
 PageFieldTexts PageFieldTexts::of(const Id3v2Record& rec) {
     return textsOf(rec);
 }
+
+QLatin1String pageFieldName(PageField field) {
+    static const char* const kNames[] = {"title",   "artist", "album", "year",
+                                         "comment", "genre",  "track"};
+    return QLatin1String(kNames[size_t(field)]);
+}
+
+std::optional<PageField> pageFieldNamed(QStringView name) {
+    for (PageField field : kPageFields) {
+        if (name == pageFieldName(field))
+            return field;
+    }
+    return std::nullopt;
+}

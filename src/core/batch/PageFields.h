@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <bitset>
+#include <optional>
 
 // The seven tag fields, in the order the edit pages' writers run them.
 enum class PageField { Title, Artist, Album, Year, Comment, Genre, Track };
@@ -14,6 +15,11 @@ enum class PageField { Title, Artist, Album, Year, Comment, Genre, Track };
 inline constexpr std::array<PageField, 7> kPageFields = {
     PageField::Title,   PageField::Artist, PageField::Album, PageField::Year,
     PageField::Comment, PageField::Genre,  PageField::Track};
+
+// The field's lower-case name ("title", "artist", ...), as the command line and the dry
+// run spell it; the field of such a name, or none.
+QLatin1String pageFieldName(PageField field);
+std::optional<PageField> pageFieldNamed(QStringView name);
 
 // One text per field. For the ID3v1.1 tag the genre is read as a genre name and the track
 // as the number at its start.
