@@ -1,7 +1,5 @@
 #include "cli/CliCommand.h"
 
-#include "cli/Usage.h"
-
 #include <QList>
 
 static QList<CliCommandInfo>& registry() {
@@ -9,7 +7,9 @@ static QList<CliCommandInfo>& registry() {
     return commands;
 }
 
-void registerCliCommand(const CliCommandInfo& info) { registry().append(info); }
+void registerCliCommand(const CliCommandInfo& info) {
+    registry().append(info);
+}
 
 const CliCommandInfo* findCliCommand(const QString& name) {
     for (const CliCommandInfo& info : registry()) {
@@ -19,7 +19,17 @@ const CliCommandInfo* findCliCommand(const QString& name) {
     return nullptr;
 }
 
-QList<CliCommandInfo> cliCommands() { return registry(); }
+QList<CliCommandInfo> cliCommands() {
+    return registry();
+}
+
+QString cliUsage() {
+    QString text = QStringLiteral("Quorvel Tag Editor " QUORVEL_VERSION "\n"
+                                  "usage: quorvel-cli COMMAND [OPTIONS] PATH...\n\ncommands:\n");
+    for (const CliCommandInfo& info : registry())
+        text += QStringLiteral("  %1\n").arg(QString::fromUtf8(info.synopsis));
+    return text;
+}
 
 int runCli(const QStringList& arguments, FILE* out, FILE* err) {
     if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") ||

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <cstdio>
 
 // A subcommand of quorvel-cli. Each command's source file registers itself with
@@ -29,11 +28,13 @@ inline constexpr int kExitUsage = 2;
 void registerCliCommand(const CliCommandInfo& info);
 const CliCommandInfo* findCliCommand(const QString& name);
 QList<CliCommandInfo> cliCommands();
+// The text printed for --help and after a usage error: every command's synopsis.
+QString cliUsage();
 
 // Runs quorvel-cli with argv-style arguments (without the program name).
 int runCli(const QStringList& arguments, FILE* out = stdout, FILE* err = stderr);
 
-#define QUORVEL_CLI_COMMAND(ident, name, synopsis, fn)                                            \
+#define QUORVEL_CLI_COMMAND(ident, name, synopsis, fn)                                             \
     namespace {                                                                                    \
-    const bool ident##_registered = (registerCliCommand({name, synopsis, fn}), true);             \
+    const bool ident##_registered = (registerCliCommand({name, synopsis, fn}), true);              \
     }
