@@ -2,6 +2,7 @@
 
 #include "core/batch/BatchCommands.h"
 #include "core/batch/BatchFrame.h"
+#include "core/batch/BatchRefresh.h"
 #include "core/batch/NamingOperations.h"
 #include "core/batch/OperationNames.h"
 #include "core/batch/TagOperations.h"
