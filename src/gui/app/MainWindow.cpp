@@ -9,7 +9,6 @@
 #include "core/naming/DirectoryFormatParser.h"
 #include "core/naming/FilenameFormatParser.h"
 #include "core/tags/FolderLoader.h"
-#include "core/tags/GenreTable.h"
 #include "core/tags/PreserveTimes.h"
 #include "gui/app/BackgroundRun.h"
 #include "gui/app/BatchSupport.h"
@@ -662,43 +661,6 @@ void MainWindow::refreshBothRows(const QString& path) {
         list->refreshRow(m_store.findRowByPath(list->list(), path));
 }
 
-FieldWriteInput MainWindow::pageInput(int tab) const {
-    static const std::pair<EditField, PageField> kFields[] = {
-        {FieldTitle, PageField::Title},     {FieldArtist, PageField::Artist},
-        {FieldAlbum, PageField::Album},     {FieldYear, PageField::Year},
-        {FieldComment, PageField::Comment}, {FieldGenre, PageField::Genre},
-        {FieldTrack, PageField::Track}};
-    FieldWriteInput input;
-    input.side = tab == 0 ? TagSide::Id3v1 : TagSide::Id3v2;
-    const TagPage* page = pageOfTab(tab);
-    for (const auto& [edit, field] : kFields)
-        input.ticked.set(field, page && page->isFieldWritten(edit));
-    PageFieldTexts& v = input.values;
-    if (tab == 0) {
-        const Id3v1Page* p = m_id3v1Page;
-        v[PageField::Title] = p->m_title;
-        v[PageField::Artist] = p->m_artist;
-        v[PageField::Album] = p->m_album;
-        v[PageField::Year] = p->m_year;
-        v[PageField::Comment] = p->m_comment;
-        // A genre not in the table writes nothing.
-        v[PageField::Genre] = p->m_genre >= 0 ? genreName(p->m_genre) : QString();
-        if (p->m_genre < 0)
-            input.ticked.set(PageField::Genre, false);
-        v[PageField::Track] = QString::number(p->m_track);
-    } else {
-        const Id3v2Page* p = m_id3v2Page;
-        v[PageField::Title] = p->m_title;
-        v[PageField::Artist] = p->m_artist;
-        v[PageField::Album] = p->m_album;
-        v[PageField::Year] = p->m_year;
-        v[PageField::Comment] = p->m_comment;
-        v[PageField::Genre] = p->m_genre;
-        v[PageField::Track] = p->m_track;
-    }
-    return input;
-}
-
 void MainWindow::onSaveEditedRow(TrackList list, qsizetype row) {
     // The ID3v2.x list saves the ID3v2.x page only while that page is shown.
     const int tab = list == TrackList::Id3v1 ? 0 : 1;
@@ -713,7 +675,7 @@ void MainWindow::onSaveEditedRow(TrackList list, qsizetype row) {
     try {
         m_store.m_statuses[element] = ErrorStatus();
         PreserveTimes times(path, m_preserveTime);
-        writeFileFields(path, pageInput(tab));
+        writeFileFields(path, page->writeInput());
         times.restore();
         refreshFileRecords(m_store, element);
     } catch (...) {
@@ -738,7 +700,7 @@ void MainWindow::writeTags() {
     const bool useFile = m_formats->useFilenameFormat();
     const bool useDir = m_formats->useDirFormat();
 
-    const FieldWriteInput input = pageInput(m_currentTab);
+    const FieldWriteInput input = pageOfTab(m_currentTab)->writeInput();
     BatchJob job = massTagJob(input);
     if (useFile || useDir) {
         FormatTagInput formats;

@@ -113,7 +113,6 @@ private:
     void collectSettings();
 
     void onSaveEditedRow(TrackList list, qsizetype row);
-    struct FieldWriteInput pageInput(int tab) const;
     // Runs a batch over rows of a list on the worker, on a copy of the store that
     // replaces the shown one when the batch ends.
     void startBatch(TrackListView* list, const QList<qsizetype>& rows, const struct BatchJob& job);

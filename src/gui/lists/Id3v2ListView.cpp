@@ -15,10 +15,9 @@ void Id3v2ListView::fillPageFromRow(qsizetype row) {
     if (m_page) {
         m_page->storeFields();
         if (row >= 0 && row < m_store.rowCount(TrackList::Id3v2)) {
-            const Id3v2Record& r = m_store.rowId3v2(row);
-            m_page->fillFromRow(r.title, r.artist, r.album, r.year, r.comment, r.track, r.genre);
+            m_page->fillFromRow(PageFieldTexts::of(m_store.rowId3v2(row)));
         } else {
-            m_page->fillFromRow({}, {}, {}, {}, {}, {}, {});
+            m_page->fillFromRow({});
         }
     }
     showMpeg(row);
