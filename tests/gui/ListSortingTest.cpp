@@ -1,8 +1,7 @@
 #include "GuiTestSupport.h"
 #include "core/tags/ListColumns.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
 #include "gui/pages/Id3v1Page.h"
 

@@ -1,8 +1,7 @@
 #include "GuiTestSupport.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
 
 #include <QPushButton>
 

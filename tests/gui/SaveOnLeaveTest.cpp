@@ -2,8 +2,7 @@
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 

@@ -2,8 +2,7 @@
 #include "core/settings/IniFile.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 

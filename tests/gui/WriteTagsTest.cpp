@@ -4,8 +4,7 @@
 #include "core/tags/ListColumns.h"
 #include "gui/app/FormatChooser.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 

@@ -15,9 +15,8 @@
 #include "gui/app/FormatChooser.h"
 #include "gui/app/MessageBoxNotifier.h"
 #include "gui/app/StatusDisplay.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
 #include "gui/pages/Id3v1Page.h"
@@ -136,8 +135,8 @@ void MainWindow::buildUi() {
     listGroup->setObjectName(QStringLiteral("listGroup"));
     m_listStack = new QStackedWidget(listGroup);
     m_listStack->setObjectName(QStringLiteral("listStack"));
-    m_id3v1List = new Id3v1ListView(m_store, m_mpegInfo);
-    m_id3v2List = new Id3v2ListView(m_store, m_mpegInfo);
+    m_id3v1List = new TrackListView(m_store, TrackList::Id3v1, m_mpegInfo);
+    m_id3v2List = new TrackListView(m_store, TrackList::Id3v2, m_mpegInfo);
     m_listStack->addWidget(m_id3v1List);
     m_listStack->addWidget(m_id3v2List);
     auto* listBox = new QVBoxLayout(listGroup);
@@ -228,8 +227,7 @@ void MainWindow::buildUi() {
     connect(m_formats->dirList(), &QComboBox::activated, this, &MainWindow::onDirFormatChosen);
     connect(m_formats->optionsButton(), &QPushButton::clicked, this,
             [this] { runCommand(Command::FormatOptions); });
-    for (TrackListView* list :
-         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)})
+    for (TrackListView* list : {m_id3v1List, m_id3v2List})
         connect(list, &TrackListView::saveEditedRow, this, &MainWindow::onSaveEditedRow);
 
     // Esc stops a running load after the current file.
@@ -287,8 +285,7 @@ void MainWindow::notAvailable(const QString& what) {
 }
 
 TrackListView* MainWindow::shownList() const {
-    return m_currentTab == 0 ? static_cast<TrackListView*>(m_id3v1List)
-                             : static_cast<TrackListView*>(m_id3v2List);
+    return m_currentTab == 0 ? m_id3v1List : m_id3v2List;
 }
 
 TagPage* MainWindow::pageOfTab(int tab) const {
@@ -407,7 +404,6 @@ void MainWindow::showSelectedTab() {
     if (anyFormat && pageOfTab(oldTab))
         pageOfTab(oldTab)->setAllFieldChecks(true);
 
-    m_id3v2List->m_shownPage = newTab;
     if (oldTab == 0)
         carryCurrentFile(m_id3v1List, m_id3v2List);
     if (newTab == 0)
@@ -610,8 +606,7 @@ void MainWindow::startLoad(const QString& folder) {
     setBusy(true);
     m_loading = true;
     // Both lists and pages empty at once; the files come back when the load ends.
-    for (TrackListView* list :
-         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)}) {
+    for (TrackListView* list : {m_id3v1List, m_id3v2List}) {
         list->beginReload();
     }
     m_store.clear();
@@ -656,8 +651,7 @@ void MainWindow::onLoadFinished() {
 }
 
 void MainWindow::refreshBothRows(const QString& path) {
-    for (TrackListView* list :
-         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)})
+    for (TrackListView* list : {m_id3v1List, m_id3v2List})
         list->refreshRow(m_store.findRowByPath(list->list(), path));
 }
 

@@ -15,8 +15,6 @@
 class BackgroundRun;
 class Id3v1Page;
 class Id3v2Page;
-class Id3v1ListView;
-class Id3v2ListView;
 class MpegInfoPanel;
 class FormatChooser;
 class INotifier;
@@ -49,8 +47,8 @@ public:
     bool m_preserveTime = false;
 
     TrackStore& store() { return m_store; }
-    Id3v1ListView* id3v1List() const { return m_id3v1List; }
-    Id3v2ListView* id3v2List() const { return m_id3v2List; }
+    TrackListView* id3v1List() const { return m_id3v1List; }
+    TrackListView* id3v2List() const { return m_id3v2List; }
     TrackListView* shownList() const;
     Id3v1Page* id3v1Page() const { return m_id3v1Page; }
     Id3v2Page* id3v2Page() const { return m_id3v2Page; }
@@ -131,8 +129,8 @@ private:
     INotifier* m_notifier;
 
     MpegInfoPanel* m_mpegInfo = nullptr;
-    Id3v1ListView* m_id3v1List = nullptr;
-    Id3v2ListView* m_id3v2List = nullptr;
+    TrackListView* m_id3v1List = nullptr;
+    TrackListView* m_id3v2List = nullptr;
     Id3v1Page* m_id3v1Page = nullptr;
     Id3v2Page* m_id3v2Page = nullptr;
     QWidget* m_lyricsPage = nullptr;
