@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "core/tags/ListColumns.h"
+#include "gui/commands/FolderCommands.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
@@ -44,9 +45,9 @@ void ListSortingTest::init() {
     fixtures::writeFile(m_dir->file("brl.ini"), "[OpenDlg]\nRecursesubdir=1\n");
     m_w = std::make_unique<Window>();
     m_w->open(m_dir->file("brl.ini"));
-    (*m_w)->m_recurse = true;
+    (*m_w)->settings().m_recurse = true;
     QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
-    (*m_w)->loadFolder(m_dir->path());
+    (*m_w)->folderCommands()->loadFolder(m_dir->path());
     QVERIFY(loaded.wait(30000));
 }
 

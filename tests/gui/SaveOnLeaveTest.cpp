@@ -93,7 +93,7 @@ void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped_data() {
 
 void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped() {
     QFETCH(bool, picked);
-    (*m_w)->selectTab(1);
+    (*m_w)->runCommand(Command::ViewID3v2);
     TrackListView* list = (*m_w)->id3v2List();
     Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, "a.mp3"));

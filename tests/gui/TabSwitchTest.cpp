@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 #include "core/tags/ListColumns.h"
-#include "gui/app/FormatChooser.h"
+#include "gui/controls/FormatChooser.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
@@ -71,7 +71,7 @@ void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists() {
     const QString path = currentPath(list1);
 
     (*m_w)->runCommand(Command::ViewID3v2);
-    QCOMPARE((*m_w)->m_currentTab, 1);
+    QCOMPARE((*m_w)->currentTab(), 1);
     QCOMPARE(currentPath(list2), path);
     QCOMPARE(list2->selectedRows(), QList<qsizetype>{list2->m_currentRow});
     QCOMPARE(list2->pathBox()->text(), path);
@@ -116,7 +116,7 @@ void TabSwitchTest::lyricsTabKeepsTheId3v2ListAndItsSelection() {
 void TabSwitchTest::formatLocksMoveWithTheShownPage() {
     Id3v1Page* page1 = (*m_w)->id3v1Page();
     Id3v2Page* page2 = (*m_w)->id3v2Page();
-    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     QVERIFY(!page1->fieldCheck(FieldArtist)->isEnabled());
 
     (*m_w)->runCommand(Command::ViewID3v2);
@@ -154,7 +154,7 @@ void TabSwitchTest::switchWindowFocusAlternatesBetweenListAndPage() {
 void TabSwitchTest::ctrl4DoesNothing() {
     clickRow((*m_w)->id3v1List(), 1);
     QTest::keyClick(m_w->window.get(), Qt::Key_4, Qt::ControlModifier);
-    QCOMPARE((*m_w)->m_currentTab, 0);
+    QCOMPARE((*m_w)->currentTab(), 0);
     QVERIFY(m_w->notifier.messages.isEmpty());
 }
 

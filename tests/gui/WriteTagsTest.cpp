@@ -2,8 +2,8 @@
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
-#include "gui/app/FormatChooser.h"
-#include "gui/app/StatusDisplay.h"
+#include "gui/controls/FormatChooser.h"
+#include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
@@ -137,7 +137,7 @@ void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     const QString path = m_dir->file("a.mp3");
     writeId3v2Fields(path, {{Id3v2Field::Artist, QStringLiteral("Somebody")},
                             {Id3v2Field::Title, QStringLiteral("Before")}});
-    (*m_w)->selectTab(1);
+    (*m_w)->runCommand(Command::ViewID3v2);
     TrackListView* list = (*m_w)->id3v2List();
     Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, QStringLiteral("a.mp3")));
@@ -192,13 +192,13 @@ void WriteTagsTest::nothingSelectedIsReported() {
     QCOMPARE(m_w->notifier.messages, QStringList{QStringLiteral("No items were selected!\n")});
     QCOMPARE((*m_w)->statusDisplay()->statusLine(), QStringLiteral("Status:"));
     QCOMPARE((*m_w)->statusDisplay()->percentText(), QStringLiteral("0%"));
-    QVERIFY((*m_w)->m_idle);
+    QVERIFY((*m_w)->isIdle());
 }
 
 void WriteTagsTest::filenameFormatFillsTheLockedFields() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
-    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     // The format's fields are taken from the user, every other field starts unticked.
     for (EditField field : {FieldArtist, FieldTitle}) {
         QVERIFY(!page->fieldCheck(field)->isEnabled());
@@ -221,7 +221,7 @@ void WriteTagsTest::filenameFormatFillsTheLockedFields() {
              QStringLiteral("Status: Tagged using Filename Format 1 of 1 Files"));
 
     // Clearing the box gives the fields back, ticked.
-    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     QVERIFY(page->fieldCheck(FieldArtist)->isEnabled());
     QVERIFY(page->fieldCheck(FieldArtist)->isChecked());
     QVERIFY(page->fieldControl(FieldTitle)->isEnabled());

@@ -177,6 +177,16 @@ void TrackListView::invertSelection() {
     m_table->selectionModel()->select(all, QItemSelectionModel::Toggle);
 }
 
+void TrackListView::makeFileCurrent(const QString& path) {
+    const qsizetype row = path.isEmpty() ? -1 : m_store.findRowByPath(m_list, path);
+    m_listReady = false;
+    m_currentRow = row;
+    selectOnly(row);
+    showPath(row);
+    focusList();
+    m_listReady = true;
+}
+
 void TrackListView::focusList() {
     m_table->setFocus();
 }

@@ -58,6 +58,10 @@ public:
     void selectOnly(qsizetype row);
     void selectAll();
     void invertSelection();
+    // Makes the file at this path the current and only selected row (none when the path
+    // is empty or not listed), shows its path and gives the list the focus; neither fills
+    // nor saves the page.
+    void makeFileCurrent(const QString& path);
     void focusList();
 
     // Around a load: the rows vanish, then come back from the refilled store.

@@ -1,4 +1,4 @@
-#include "gui/app/BatchSupport.h"
+#include "gui/commands/CollectingNotifier.h"
 
 void CollectingNotifier::message(const QString& text) {
     QMutexLocker lock(&m_mutex);
