@@ -81,7 +81,7 @@ void EditPagesTest::aTrackAbove255IsRefusedAndTheOldValueKept() {
 
 void EditPagesTest::allNoneAndInvertLeaveLockedFieldsAlone() {
     Id3v2Page page;
-    page.lockFormatField(1); // the artist, as "<Artist>" in a format takes it
+    page.setFormatLock(1, true); // the artist, as "<Artist>" in a format takes it
     page.setAllFieldChecks(true);
     QVERIFY(!page.fieldCheck(FieldArtist)->isChecked());
     QVERIFY(!page.fieldControl(FieldArtist)->isEnabled());
@@ -92,11 +92,11 @@ void EditPagesTest::allNoneAndInvertLeaveLockedFieldsAlone() {
     QVERIFY(page.fieldCheck(FieldTitle)->isChecked());
     QVERIFY(!page.fieldCheck(FieldArtist)->isChecked());
     QVERIFY(!page.isFieldWritten(FieldArtist));
-    page.unlockFormatField(1);
+    page.setFormatLock(1, false);
     QVERIFY(page.isFieldWritten(FieldArtist));
     QVERIFY(page.fieldControl(FieldArtist)->isEnabled());
     // Genre and "<Ignore>" are never locked.
-    page.lockFormatField(0);
+    page.setFormatLock(0, true);
     QVERIFY(page.fieldCheck(FieldGenre)->isEnabled());
 }
 

@@ -15,11 +15,11 @@ using namespace guitest;
 
 // Switching tabs shows the other list with the same file current, whatever the two
 // lists' orders; the format locks follow the shown page; F4 moves between list and page.
-class TabSwitchTest : public QObject {
+class TabSwitchTest : public FolderWindowTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
+    void cleanup() { closeWindow(); }
     void currentFileIsCarriedBetweenDifferentlySortedLists_data();
     void currentFileIsCarriedBetweenDifferentlySortedLists();
     void severalSelectedRowsBecomeTheCurrentFileAlone();
@@ -30,26 +30,18 @@ private Q_SLOTS:
 
 private:
     QString currentPath(TrackListView* list) const { return list->rowPath(list->m_currentRow); }
-    std::unique_ptr<fixtures::TempDir> m_dir;
-    std::unique_ptr<Window> m_w;
 };
 
 void TabSwitchTest::init() {
-    m_dir = std::make_unique<fixtures::TempDir>();
+    newFolder();
     const char* titles[] = {"Delta", "Charlie", "Bravo", "Alpha"};
     for (int i = 0; i < 4; ++i) {
         const auto tag = v1(titles[i], "Artist", "Album", "2000", i + 1);
         writeMp3(m_dir->file(QStringLiteral("file%1.mp3").arg(i)), &tag);
     }
-    m_w = std::make_unique<Window>();
-    m_w->open(m_dir->file("brl.ini"), m_dir->path());
+    openWindow();
     (*m_w)->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
-}
-
-void TabSwitchTest::cleanup() {
-    m_w.reset();
-    m_dir.reset();
 }
 
 void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists_data() {

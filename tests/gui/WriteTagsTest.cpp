@@ -19,11 +19,11 @@ using namespace guitest;
 
 // Write Tags as a user runs it: select rows, tick fields, type, press the button or
 // Enter; then the files read back through the core and what the lists show.
-class WriteTagsTest : public QObject {
+class WriteTagsTest : public FolderWindowTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
+    void cleanup() { closeWindow(); }
     void massTaggingWritesOnlyTheTickedFieldsToEverySelectedFile();
     void aFileWithoutATagGetsOneHoldingTheField();
     void id3v2FieldsAreWrittenAsTyped_data();
@@ -38,25 +38,16 @@ private:
     }
     void tickOnly(TagPage* page, std::initializer_list<EditField> fields);
     void selectAllRows(TrackListView* list);
-
-    std::unique_ptr<fixtures::TempDir> m_dir;
-    std::unique_ptr<Window> m_w;
 };
 
 void WriteTagsTest::init() {
-    m_dir = std::make_unique<fixtures::TempDir>();
+    newFolder();
     const auto a = v1("First", "Old Artist", "Album A", "1990", 1);
     const auto b = v1("Second", "Old Artist", "Album B", "1991", 2);
     writeMp3(m_dir->file("a.mp3"), &a);
     writeMp3(m_dir->file("b.mp3"), &b);
     writeMp3(m_dir->file("Band X - Song Y.mp3"));
-    m_w = std::make_unique<Window>();
-    m_w->open(m_dir->file("settings/brl.ini"), m_dir->path());
-}
-
-void WriteTagsTest::cleanup() {
-    m_w.reset();
-    m_dir.reset();
+    openWindow(QStringLiteral("settings/brl.ini"));
 }
 
 void WriteTagsTest::tickOnly(TagPage* page, std::initializer_list<EditField> fields) {

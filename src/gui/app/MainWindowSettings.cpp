@@ -11,34 +11,20 @@
 #include <QScreen>
 
 namespace {
-bool* flagOf(TagFieldFlags& flags, EditField field) {
-    switch (field) {
-    case FieldTitle:
-        return &flags.title;
-    case FieldArtist:
-        return &flags.artist;
-    case FieldAlbum:
-        return &flags.album;
-    case FieldYear:
-        return &flags.year;
-    case FieldGenre:
-        return &flags.genre;
-    case FieldComment:
-        return &flags.comment;
-    default:
-        return &flags.track;
-    }
-}
+// The settings' flag of each page field, in EditField order.
+constexpr std::array<bool TagFieldFlags::*, EditFieldCount> kFlagOf = {
+    &TagFieldFlags::title, &TagFieldFlags::artist,  &TagFieldFlags::album, &TagFieldFlags::year,
+    &TagFieldFlags::genre, &TagFieldFlags::comment, &TagFieldFlags::track};
 
 void restoreTagBoxes(TagPage* page, TagFieldFlags flags) {
     for (EditField field : TagPage::tagBoxOrder())
-        page->setTagBoxState(field, *flagOf(flags, field));
+        page->setTagBoxState(field, flags.*kFlagOf[field]);
 }
 
 TagFieldFlags tagBoxesOf(const TagPage* page) {
     TagFieldFlags flags;
     for (EditField field : TagPage::tagBoxOrder())
-        *flagOf(flags, field) = page->fieldCheck(field)->isChecked();
+        flags.*kFlagOf[field] = page->fieldCheck(field)->isChecked();
     return flags;
 }
 

@@ -33,6 +33,18 @@ constexpr StoredFormats SettingsValues::*storedFormats(FormatKind kind) {
                                         : &SettingsValues::m_dirFormats;
 }
 
+// Whether a format text parses (the parser tells the user why not); the parsed format goes
+// to `out` when given.
+template <typename Parser, typename Format>
+bool parseInto(const QString& text, INotifier& notifier, Format* out) {
+    Parser parser(text, notifier);
+    if (!parser.parse())
+        return false;
+    if (out)
+        *out = parser.m_parsed;
+    return true;
+}
+
 Command commandOf(FormatKind kind) {
     return kind == FormatKind::Filename ? Command::UseFilenameFormat : Command::UseDirFormat;
 }
@@ -76,30 +88,17 @@ void FormatCommands::lockFields(TagPage* page, FormatKind kind, bool lock) {
         for (const FilenameFormat& level : m_dirFormat.m_levels)
             tokens += level.m_tags;
     }
-    for (const QString& token : tokens) {
-        if (lock)
-            page->lockFormatField(fieldOfToken(token));
-        else
-            page->unlockFormatField(fieldOfToken(token));
-    }
+    for (const QString& token : tokens)
+        page->setFormatLock(fieldOfToken(token), lock);
 }
 
-void FormatCommands::releasePage(TagPage* page) {
+void FormatCommands::lockPage(TagPage* page, bool lock) {
     for (FormatKind kind : kFormatKinds) {
         if (isInUse(kind))
-            lockFields(page, kind, false);
+            lockFields(page, kind, lock);
     }
     if (isAnyInUse() && page)
-        page->setAllFieldChecks(true);
-}
-
-void FormatCommands::lockPage(TagPage* page) {
-    for (FormatKind kind : kFormatKinds) {
-        if (isInUse(kind))
-            lockFields(page, kind, true);
-    }
-    if (isAnyInUse() && page)
-        page->setAllFieldChecks(false);
+        page->setAllFieldChecks(!lock);
 }
 
 void FormatCommands::onBoxClicked(FormatKind kind) {
@@ -111,31 +110,22 @@ void FormatCommands::onBoxClicked(FormatKind kind) {
         if (page)
             page->setAllFieldChecks(true);
     }
-    lockPage(page);
+    lockPage(page, true);
 }
 
 void FormatCommands::onFormatChosen(FormatKind kind) {
     TagPage* page = m_context.shownPage();
     lockFields(page, kind, false);
     parse(kind, m_chooser->chosenFormat(kind), true);
-    lockPage(page);
+    lockPage(page, true);
 }
 
 bool FormatCommands::parse(FormatKind kind, const QString& text, bool keep) {
-    if (kind == FormatKind::Filename) {
-        FilenameFormatParser parser(text, m_context.notifier());
-        if (!parser.parse())
-            return false;
-        if (keep)
-            m_filenameFormat = parser.m_parsed;
-        return true;
-    }
-    DirectoryFormatParser parser(text, m_context.notifier());
-    if (!parser.parse())
-        return false;
-    if (keep)
-        m_dirFormat = parser.m_parsed;
-    return true;
+    if (kind == FormatKind::Filename)
+        return parseInto<FilenameFormatParser>(text, m_context.notifier(),
+                                               keep ? &m_filenameFormat : nullptr);
+    return parseInto<DirectoryFormatParser>(text, m_context.notifier(),
+                                            keep ? &m_dirFormat : nullptr);
 }
 
 void FormatCommands::restore(const AppSettings& settings) {

@@ -25,11 +25,10 @@ public:
     const FilenameFormat& filenameFormat() const { return m_filenameFormat; }
     const DirectoryFormat& dirFormat() const { return m_dirFormat; }
 
-    // A page that is hidden gets back the fields the formats in use took (ticked, as all
-    // its fields are then); a page that is shown gives them up and starts with no field
-    // ticked. Both do nothing while no format is in use, or for no page.
-    void releasePage(TagPage* page);
-    void lockPage(TagPage* page);
+    // A page that is shown gives up the fields the formats in use fill and starts with no
+    // field ticked (`lock`); a page that is hidden gets them back, with every field
+    // ticked. Nothing happens while no format is in use, or for no page.
+    void lockPage(TagPage* page, bool lock);
 
     // The formats of the settings file: a current format that is empty or does not parse
     // falls back to the default; stored formats that do not parse are dropped after the

@@ -70,7 +70,7 @@ void ViewCommands::restoreTab(int tab) {
 void ViewCommands::showSelectedTab() {
     const int oldTab = m_currentTab;
     const int newTab = m_tabs->currentIndex();
-    m_formats.releasePage(m_context.pageOfTab(oldTab));
+    m_formats.lockPage(m_context.pageOfTab(oldTab), false);
 
     // The same file stays current when the shown list changes.
     TrackListView* id3v1List = m_context.list(TrackList::Id3v1);
@@ -84,7 +84,7 @@ void ViewCommands::showSelectedTab() {
     TrackListView* shown = m_context.shownList();
     shown->fillPageFromRow(shown->m_currentRow);
     m_listStack->setCurrentWidget(shown);
-    m_formats.lockPage(m_context.pageOfTab(newTab));
+    m_formats.lockPage(m_context.pageOfTab(newTab), true);
 }
 
 QWidget* ViewCommands::firstEditControl() const {

@@ -133,10 +133,7 @@ void TrackListView::sortByColumn(int column) {
     const QString path = rowPath(m_currentRow);
     sortRows();
     // The same file stays current, wherever the sort put it.
-    const qsizetype target = path.isEmpty() ? -1 : m_store.findRowByPath(m_list, path);
-    m_currentRow = target;
-    selectOnly(target);
-    m_table->setFocus();
+    makeFileCurrent(path);
     fillPageFromRow(m_currentRow);
     m_table->viewport()->update();
     m_listReady = true;
@@ -179,12 +176,13 @@ void TrackListView::invertSelection() {
 
 void TrackListView::makeFileCurrent(const QString& path) {
     const qsizetype row = path.isEmpty() ? -1 : m_store.findRowByPath(m_list, path);
+    const bool ready = m_listReady;
     m_listReady = false;
     m_currentRow = row;
     selectOnly(row);
     showPath(row);
     focusList();
-    m_listReady = true;
+    m_listReady = ready;
 }
 
 void TrackListView::focusList() {

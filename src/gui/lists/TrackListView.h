@@ -60,7 +60,7 @@ public:
     void invertSelection();
     // Makes the file at this path the current and only selected row (none when the path
     // is empty or not listed), shows its path and gives the list the focus; neither fills
-    // nor saves the page.
+    // nor saves the page (a tab change carries the current file over, a sort keeps it).
     void makeFileCurrent(const QString& path);
     void focusList();
 

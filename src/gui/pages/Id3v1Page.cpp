@@ -56,12 +56,6 @@ bool Id3v1Page::storeTrackAndGenre() {
     return true;
 }
 
-void Id3v1Page::emptyTrackAndGenre() {
-    m_track = 0;
-    selectGenreEntry(genreBox(), QStringLiteral("Other"));
-    m_genre = genreIndex(QStringLiteral("Other"));
-}
-
 void Id3v1Page::showTrackAndGenre() {
     setFieldText(FieldTrack, QString::number(m_track));
 }

@@ -20,7 +20,6 @@ protected:
     void fillTrackAndGenre(const QString& track, const QString& genre) override;
     // A track outside 0..255 is refused with a message; the old number stays.
     bool storeTrackAndGenre() override;
-    void emptyTrackAndGenre() override;
     void showTrackAndGenre() override;
     // A genre not in the table writes nothing.
     void writeTrackAndGenre(FieldWriteInput& input) const override;

@@ -41,11 +41,6 @@ bool Id3v2Page::storeTrackAndGenre() {
     return true;
 }
 
-void Id3v2Page::emptyTrackAndGenre() {
-    m_track.clear();
-    m_genre = QStringLiteral("Other");
-}
-
 void Id3v2Page::showTrackAndGenre() {
     setFieldText(FieldTrack, m_track);
     const QString genre = m_genre;

@@ -14,7 +14,6 @@ public:
 protected:
     void fillTrackAndGenre(const QString& track, const QString& genre) override;
     bool storeTrackAndGenre() override;
-    void emptyTrackAndGenre() override;
     void showTrackAndGenre() override;
     void writeTrackAndGenre(FieldWriteInput& input) const override;
 };

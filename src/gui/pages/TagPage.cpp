@@ -143,7 +143,7 @@ void TagPage::fillFromRow(const PageFieldTexts& row) {
 void TagPage::emptyFields() {
     for (const auto& [field, text] : kStoredTexts)
         (this->*text).clear();
-    emptyTrackAndGenre();
+    fillTrackAndGenre(QString(), QStringLiteral("Other"));
     showValues();
     for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment})
         markEdited(field);
@@ -266,30 +266,18 @@ static EditField fieldOfNumber(int fieldNumber) {
     }
 }
 
-void TagPage::lockFormatField(int fieldNumber) {
+void TagPage::setFormatLock(int fieldNumber, bool locked) {
     if (fieldNumber == 0)
         return;
     const EditField field = fieldOfNumber(fieldNumber);
     if (field == EditFieldCount) {
-        notify(QStringLiteral("Error disabling tag windows"));
+        notify(locked ? QStringLiteral("Error disabling tag windows")
+                      : QStringLiteral("Error enabling tag windows"));
         return;
     }
-    m_controls[field]->setEnabled(false);
-    m_checks[field]->setEnabled(false);
-    m_checks[field]->setChecked(false);
-}
-
-void TagPage::unlockFormatField(int fieldNumber) {
-    if (fieldNumber == 0)
-        return;
-    const EditField field = fieldOfNumber(fieldNumber);
-    if (field == EditFieldCount) {
-        notify(QStringLiteral("Error enabling tag windows"));
-        return;
-    }
-    m_controls[field]->setEnabled(true);
-    m_checks[field]->setEnabled(true);
-    m_checks[field]->setChecked(true);
+    m_controls[field]->setEnabled(!locked);
+    m_checks[field]->setEnabled(!locked);
+    m_checks[field]->setChecked(!locked);
 }
 
 QString TagPage::fieldText(EditField field) const {

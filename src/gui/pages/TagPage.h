@@ -73,11 +73,10 @@ public:
     // and the stored values.
     FieldWriteInput writeInput() const;
 
-    // A field that a name format fills is taken from the user (disabled, unticked) and
-    // given back (enabled, ticked). Field numbers: 1 Artist, 2 Title, 3 Album, 4 Year,
-    // 5 Comment, 6 Track; 0 is nothing.
-    void lockFormatField(int fieldNumber);
-    void unlockFormatField(int fieldNumber);
+    // A field that a name format fills is taken from the user when locked (disabled,
+    // unticked) and given back when not (enabled, ticked). Field numbers: 1 Artist,
+    // 2 Title, 3 Album, 4 Year, 5 Comment, 6 Track; 0 is nothing.
+    void setFormatLock(int fieldNumber, bool locked);
 
     // The box states in the order the settings file keeps them.
     static const std::array<EditField, EditFieldCount>& tagBoxOrder();
@@ -109,11 +108,11 @@ protected:
     // Shows the stored values in the controls.
     void showValues();
 
-    // The track and the genre, which each page keeps in its own form: taken from a row,
-    // stored from the controls (false when refused), emptied, shown, and given to a write.
+    // The track and the genre, which each page keeps in its own form: taken from a row's
+    // texts (Empty gives no track and "Other"), stored from the controls (false when
+    // refused), shown, and given to a write.
     virtual void fillTrackAndGenre(const QString& track, const QString& genre) = 0;
     virtual bool storeTrackAndGenre() = 0;
-    virtual void emptyTrackAndGenre() = 0;
     virtual void showTrackAndGenre() = 0;
     virtual void writeTrackAndGenre(FieldWriteInput& input) const = 0;
 
