@@ -240,8 +240,11 @@ void MainWindow::buildCommands() {
     for (CommandFamily* family :
          std::initializer_list<CommandFamily*>{m_folderCommands, m_formatCommands, m_viewCommands,
                                                tagCommands, new AppCommands(this)}) {
-        for (Command command : family->commands())
+        for (Command command : family->commands()) {
+            Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
+                       "a command is run by one family only");
             m_routes[size_t(command)] = family;
+        }
     }
 
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
