@@ -10,6 +10,22 @@
 
 using namespace guitest;
 
+namespace {
+// A row's texts as a list hands them to its page.
+PageFieldTexts rowTexts(const char* title, const char* artist, const char* album, const char* year,
+                        const char* comment, const char* track, const char* genre) {
+    PageFieldTexts row;
+    row[PageField::Title] = QString::fromUtf8(title);
+    row[PageField::Artist] = QString::fromUtf8(artist);
+    row[PageField::Album] = QString::fromUtf8(album);
+    row[PageField::Year] = QString::fromUtf8(year);
+    row[PageField::Comment] = QString::fromUtf8(comment);
+    row[PageField::Track] = QString::fromUtf8(track);
+    row[PageField::Genre] = QString::fromUtf8(genre);
+    return row;
+}
+} // namespace
+
 // The edit pages on their own: field limits, the field boxes and their buttons, the
 // locks a name format puts on fields, Empty, and what counts as an edit.
 class EditPagesTest : public QObject {
@@ -65,7 +81,7 @@ void EditPagesTest::aTrackAbove255IsRefusedAndTheOldValueKept() {
 
 void EditPagesTest::allNoneAndInvertLeaveLockedFieldsAlone() {
     Id3v2Page page;
-    page.lockFormatField(1); // the artist, as "<Artist>" in a format takes it
+    page.setFormatLock(1, true); // the artist, as "<Artist>" in a format takes it
     page.setAllFieldChecks(true);
     QVERIFY(!page.fieldCheck(FieldArtist)->isChecked());
     QVERIFY(!page.fieldControl(FieldArtist)->isEnabled());
@@ -76,11 +92,11 @@ void EditPagesTest::allNoneAndInvertLeaveLockedFieldsAlone() {
     QVERIFY(page.fieldCheck(FieldTitle)->isChecked());
     QVERIFY(!page.fieldCheck(FieldArtist)->isChecked());
     QVERIFY(!page.isFieldWritten(FieldArtist));
-    page.unlockFormatField(1);
+    page.setFormatLock(1, false);
     QVERIFY(page.isFieldWritten(FieldArtist));
     QVERIFY(page.fieldControl(FieldArtist)->isEnabled());
     // Genre and "<Ignore>" are never locked.
-    page.lockFormatField(0);
+    page.setFormatLock(0, true);
     QVERIFY(page.fieldCheck(FieldGenre)->isEnabled());
 }
 
@@ -98,7 +114,7 @@ void EditPagesTest::invertFollowsWhetherTheFieldIsEditable() {
 
 void EditPagesTest::emptyClearsTheFieldsAndCountsAsAnEdit() {
     Id3v1Page v1page;
-    v1page.fillFromRow("T", "A", "Al", "1999", "C", "5", "Jazz");
+    v1page.fillFromRow(rowTexts("T", "A", "Al", "1999", "C", "5", "Jazz"));
     QCOMPARE(v1page.m_genre, 8);
     v1page.m_ignoreChanges = false;
     v1page.emptyFields();
@@ -111,7 +127,7 @@ void EditPagesTest::emptyClearsTheFieldsAndCountsAsAnEdit() {
     QVERIFY(v1page.checkModified());
 
     Id3v2Page v2page;
-    v2page.fillFromRow("T", "A", "Al", "1999", "C", "3/12", "Trip Rock");
+    v2page.fillFromRow(rowTexts("T", "A", "Al", "1999", "C", "3/12", "Trip Rock"));
     v2page.emptyFields();
     QVERIFY(v2page.storeFields());
     QCOMPARE(v2page.m_track, QString());
@@ -128,7 +144,7 @@ void EditPagesTest::checkModifiedReportsEditsOnceAndIgnoresThemAfterAFill() {
     QVERIFY(page.checkModified());
     QVERIFY(!page.checkModified());
     // A fill from a row is not an edit; a genre picked from the list is.
-    page.fillFromRow("T", "A", "Al", "1999", "C", "5", "Jazz");
+    page.fillFromRow(rowTexts("T", "A", "Al", "1999", "C", "5", "Jazz"));
     QVERIFY(!page.checkModified());
     auto* genre = qobject_cast<QComboBox*>(page.fieldControl(FieldGenre));
     Q_EMIT genre->activated(genre->findText(QStringLiteral("Blues")));

@@ -85,4 +85,26 @@ struct Window {
     }
 };
 
+// The base of the tests that each run on a fresh folder with a window over it: init
+// makes the folder (newFolder), writes the test's files into it and opens the window
+// (openWindow); cleanup closes the window before the folder goes (closeWindow).
+class FolderWindowTest : public QObject {
+protected:
+    void newFolder() { m_dir = std::make_unique<fixtures::TempDir>(); }
+    // A window with its settings file in the folder, which it loads at start unless
+    // `loadFolder` is false.
+    void openWindow(const QString& settingsFile = QStringLiteral("brl.ini"),
+                    bool loadFolder = true) {
+        m_w = std::make_unique<Window>();
+        m_w->open(m_dir->file(settingsFile), loadFolder ? m_dir->path() : QString());
+    }
+    void closeWindow() {
+        m_w.reset();
+        m_dir.reset();
+    }
+
+    std::unique_ptr<fixtures::TempDir> m_dir;
+    std::unique_ptr<Window> m_w;
+};
+
 } // namespace guitest

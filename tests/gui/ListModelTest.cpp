@@ -1,8 +1,7 @@
 #include "core/tags/ListColumns.h"
 #include "core/tags/TrackStore.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
 #include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
 
 #include <QBrush>
@@ -92,15 +91,15 @@ void ListModelTest::rowColours() {
 }
 
 void ListModelTest::defaultOrderPutsStatusSecond() {
-    Id3v1ListView v1(m_store, nullptr);
-    Id3v2ListView v2(m_store, nullptr);
+    TrackListView v1(m_store, TrackList::Id3v1, nullptr);
+    TrackListView v2(m_store, TrackList::Id3v2, nullptr);
     QCOMPARE(v1.columnOrder().mid(0, 4), (QList<int>{0, 22, 1, 2}));
     QCOMPARE(v2.columnOrder().mid(0, 4), (QList<int>{0, 24, 1, 2}));
     QCOMPARE(v1.columnOrder().last(), 21);
 }
 
 void ListModelTest::savedLayoutIsTakenOnlyWhenWhole() {
-    Id3v1ListView list(m_store, nullptr);
+    TrackListView list(m_store, TrackList::Id3v1, nullptr);
     const QList<int> defaults = list.columnOrder();
     const QList<int> widths = list.columnWidths();
     // Too short, or a column twice: the default order stays; widths as far as given.

@@ -1,8 +1,8 @@
 #include "GuiTestSupport.h"
 #include "core/tags/ListColumns.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/commands/FolderCommands.h"
 #include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
 #include "gui/pages/Id3v1Page.h"
 
@@ -13,11 +13,11 @@ using namespace guitest;
 
 // Sorting by a header click: each column's rule, the direction toggle, and the current
 // file kept current wherever the sort puts it.
-class ListSortingTest : public QObject {
+class ListSortingTest : public FolderWindowTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
+    void cleanup() { closeWindow(); }
     void sortsByTheColumnRule_data();
     void sortsByTheColumnRule();
     void firstClickOnFileNameReversesTheLoadOrder();
@@ -27,13 +27,10 @@ private Q_SLOTS:
 private:
     QStringList fileNames(TrackListView* list) const;
     void clickHeader(TrackListView* list, int column);
-
-    std::unique_ptr<fixtures::TempDir> m_dir;
-    std::unique_ptr<Window> m_w;
 };
 
 void ListSortingTest::init() {
-    m_dir = std::make_unique<fixtures::TempDir>();
+    newFolder();
     // Years and tracks compare as numbers, sizes after removing their commas, paths by
     // folder first.
     const auto a = v1("Zeta", "Band", "Same Album", "1999", 10);
@@ -43,17 +40,11 @@ void ListSortingTest::init() {
     writeMp3(m_dir->file("sub/two.mp3"), &b, 30);
     writeMp3(m_dir->file("three.mp3"), &c, 9);
     fixtures::writeFile(m_dir->file("brl.ini"), "[OpenDlg]\nRecursesubdir=1\n");
-    m_w = std::make_unique<Window>();
-    m_w->open(m_dir->file("brl.ini"));
-    (*m_w)->m_recurse = true;
+    openWindow(QStringLiteral("brl.ini"), false);
+    (*m_w)->settings().m_recurse = true;
     QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
-    (*m_w)->loadFolder(m_dir->path());
+    (*m_w)->folderCommands()->loadFolder(m_dir->path());
     QVERIFY(loaded.wait(30000));
-}
-
-void ListSortingTest::cleanup() {
-    m_w.reset();
-    m_dir.reset();
 }
 
 QStringList ListSortingTest::fileNames(TrackListView* list) const {

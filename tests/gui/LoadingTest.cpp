@@ -1,8 +1,7 @@
 #include "GuiTestSupport.h"
-#include "gui/app/StatusDisplay.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
 
 #include <QPushButton>
 
@@ -32,7 +31,7 @@ void LoadingTest::listsEveryMp3FileSortedByName() {
     QCOMPARE(model->cell(2, 0), QStringLiteral("c.Mp3"));
     QCOMPARE(w->id3v2List()->model()->rowCount(), 3);
     QCOMPARE(w->statusDisplay()->statusLine(), QStringLiteral("Status: 3 Files"));
-    QVERIFY(w->m_idle);
+    QVERIFY(w->isIdle());
 }
 
 QTEST_MAIN(LoadingTest)

@@ -2,8 +2,7 @@
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 
@@ -14,35 +13,25 @@ using namespace guitest;
 
 // Moving to another row after editing the page writes the edited fields to the file that
 // was shown, and only then.
-class SaveOnLeaveTest : public QObject {
+class SaveOnLeaveTest : public FolderWindowTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
+    void cleanup() { closeWindow(); }
     void editedTitleIsWrittenToTheFileThatWasShown();
     void movingWithoutAnEditWritesNothing();
     void anEditMadeAfterWriteTagsIsNotSaved();
     void id3v2GenreCountsWhenPickedNotWhenTyped_data();
     void id3v2GenreCountsWhenPickedNotWhenTyped();
-
-private:
-    std::unique_ptr<fixtures::TempDir> m_dir;
-    std::unique_ptr<Window> m_w;
 };
 
 void SaveOnLeaveTest::init() {
-    m_dir = std::make_unique<fixtures::TempDir>();
+    newFolder();
     const auto a = v1("Title A", "Artist A", "Album", "2001", 1);
     const auto b = v1("Title B", "Artist B", "Album", "2002", 2);
     writeMp3(m_dir->file("a.mp3"), &a);
     writeMp3(m_dir->file("b.mp3"), &b);
-    m_w = std::make_unique<Window>();
-    m_w->open(m_dir->file("brl.ini"), m_dir->path());
-}
-
-void SaveOnLeaveTest::cleanup() {
-    m_w.reset();
-    m_dir.reset();
+    openWindow();
 }
 
 void SaveOnLeaveTest::editedTitleIsWrittenToTheFileThatWasShown() {
@@ -94,7 +83,7 @@ void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped_data() {
 
 void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped() {
     QFETCH(bool, picked);
-    (*m_w)->selectTab(1);
+    (*m_w)->runCommand(Command::ViewID3v2);
     TrackListView* list = (*m_w)->id3v2List();
     Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, "a.mp3"));

@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 #include "core/settings/IniFile.h"
-#include "gui/app/FormatChooser.h"
-#include "gui/app/StatusDisplay.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/commands/FolderCommands.h"
+#include "gui/controls/FormatChooser.h"
+#include "gui/controls/StatusDisplay.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 
@@ -31,11 +31,11 @@ void SettingsRestoreTest::firstRunWritesTheDefaults() {
     {
         Window w;
         w.open(ini);
-        QCOMPARE(w->m_currentTab, 0);
+        QCOMPARE(w->currentTab(), 0);
         for (EditField field : TagPage::tagBoxOrder())
             QVERIFY(w->id3v1Page()->fieldCheck(field)->isChecked());
-        QVERIFY(!w->formats()->useFilenameFormat());
-        QCOMPARE(w->formats()->filenameFormats(), QStringList{"<Artist> - <Title>"});
+        QVERIFY(!w->formats()->isInUse(FormatKind::Filename));
+        QCOMPARE(w->formats()->formats(FormatKind::Filename), QStringList{"<Artist> - <Title>"});
         w->close();
     }
     IniFile file;
@@ -62,23 +62,23 @@ void SettingsRestoreTest::closingAndReopeningRestoresTheState() {
         order = w->id3v1List()->columnOrder();
         titleWidth = header->sectionSize(1);
         QTest::mouseClick(w->id3v2Page()->fieldCheck(FieldYear), Qt::LeftButton);
-        QTest::mouseClick(w->formats()->dirBox(), Qt::LeftButton);
-        w->selectTab(1);
+        QTest::mouseClick(w->formats()->useBox(FormatKind::Directory), Qt::LeftButton);
+        w->runCommand(Command::ViewID3v2);
         w->setGeometry(QRect(40, 50, 900, 640));
         placement = w->normalGeometry();
         w->close();
     }
     Window w;
     w.open(ini);
-    QCOMPARE(w->m_currentTab, 1);
+    QCOMPARE(w->currentTab(), 1);
     QCOMPARE(w->findChild<QTabWidget*>("tabControl")->currentIndex(), 1);
     QCOMPARE(w->id3v1List()->columnOrder(), order);
     QCOMPARE(w->id3v1List()->table()->horizontalHeader()->sectionSize(1), titleWidth);
     QVERIFY(!w->id3v2Page()->fieldCheck(FieldYear)->isChecked());
     QVERIFY(!w->id3v2Page()->fieldControl(FieldYear)->isEnabled());
     QVERIFY(w->id3v1Page()->fieldCheck(FieldYear)->isChecked());
-    QVERIFY(w->formats()->useDirFormat());
-    QVERIFY(w->formats()->dirList()->isEnabled());
+    QVERIFY(w->formats()->isInUse(FormatKind::Directory));
+    QVERIFY(w->formats()->formatList(FormatKind::Directory)->isEnabled());
     QCOMPARE(w->normalGeometry().size(), placement.size());
 }
 
@@ -97,7 +97,7 @@ void SettingsRestoreTest::autoLoadListsTheLastFolderAtStart() {
     w->show();
     QVERIFY(done.wait(30000));
     QCOMPARE(w->id3v1List()->model()->rowCount(), 2);
-    QCOMPARE(w->m_currentFolder, dir.file("music"));
+    QCOMPARE(w->settings().m_currentFolder, dir.file("music"));
 }
 
 void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
@@ -111,8 +111,8 @@ void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     QSignalSpy done(w.window.get(), &MainWindow::loadFinished);
-    w->loadFolder(dir.file("many"));
-    QVERIFY(!w->m_idle);
+    w->folderCommands()->loadFolder(dir.file("many"));
+    QVERIFY(!w->isIdle());
     // Commands are refused while the load runs.
     w->runCommand(Command::WriteTags);
     QTest::keyClick(w.window.get(), Qt::Key_Escape);
@@ -121,7 +121,7 @@ void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
     QVERIFY(listed < total);
     QCOMPARE(w->id3v2List()->model()->rowCount(), listed);
     QCOMPARE(w->statusDisplay()->statusLine(), QStringLiteral("Status: %1 Files").arg(listed));
-    QVERIFY(w->m_idle);
+    QVERIFY(w->isIdle());
     QVERIFY(w.notifier.messages.isEmpty());
     QVERIFY(w->isVisible());
 }

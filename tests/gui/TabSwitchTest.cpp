@@ -1,8 +1,7 @@
 #include "GuiTestSupport.h"
 #include "core/tags/ListColumns.h"
-#include "gui/app/FormatChooser.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/controls/FormatChooser.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 
@@ -16,11 +15,11 @@ using namespace guitest;
 
 // Switching tabs shows the other list with the same file current, whatever the two
 // lists' orders; the format locks follow the shown page; F4 moves between list and page.
-class TabSwitchTest : public QObject {
+class TabSwitchTest : public FolderWindowTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
+    void cleanup() { closeWindow(); }
     void currentFileIsCarriedBetweenDifferentlySortedLists_data();
     void currentFileIsCarriedBetweenDifferentlySortedLists();
     void severalSelectedRowsBecomeTheCurrentFileAlone();
@@ -31,26 +30,18 @@ private Q_SLOTS:
 
 private:
     QString currentPath(TrackListView* list) const { return list->rowPath(list->m_currentRow); }
-    std::unique_ptr<fixtures::TempDir> m_dir;
-    std::unique_ptr<Window> m_w;
 };
 
 void TabSwitchTest::init() {
-    m_dir = std::make_unique<fixtures::TempDir>();
+    newFolder();
     const char* titles[] = {"Delta", "Charlie", "Bravo", "Alpha"};
     for (int i = 0; i < 4; ++i) {
         const auto tag = v1(titles[i], "Artist", "Album", "2000", i + 1);
         writeMp3(m_dir->file(QStringLiteral("file%1.mp3").arg(i)), &tag);
     }
-    m_w = std::make_unique<Window>();
-    m_w->open(m_dir->file("brl.ini"), m_dir->path());
+    openWindow();
     (*m_w)->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
-}
-
-void TabSwitchTest::cleanup() {
-    m_w.reset();
-    m_dir.reset();
 }
 
 void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists_data() {
@@ -72,7 +63,7 @@ void TabSwitchTest::currentFileIsCarriedBetweenDifferentlySortedLists() {
     const QString path = currentPath(list1);
 
     (*m_w)->runCommand(Command::ViewID3v2);
-    QCOMPARE((*m_w)->m_currentTab, 1);
+    QCOMPARE((*m_w)->currentTab(), 1);
     QCOMPARE(currentPath(list2), path);
     QCOMPARE(list2->selectedRows(), QList<qsizetype>{list2->m_currentRow});
     QCOMPARE(list2->pathBox()->text(), path);
@@ -117,7 +108,7 @@ void TabSwitchTest::lyricsTabKeepsTheId3v2ListAndItsSelection() {
 void TabSwitchTest::formatLocksMoveWithTheShownPage() {
     Id3v1Page* page1 = (*m_w)->id3v1Page();
     Id3v2Page* page2 = (*m_w)->id3v2Page();
-    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     QVERIFY(!page1->fieldCheck(FieldArtist)->isEnabled());
 
     (*m_w)->runCommand(Command::ViewID3v2);
@@ -155,7 +146,7 @@ void TabSwitchTest::switchWindowFocusAlternatesBetweenListAndPage() {
 void TabSwitchTest::ctrl4DoesNothing() {
     clickRow((*m_w)->id3v1List(), 1);
     QTest::keyClick(m_w->window.get(), Qt::Key_4, Qt::ControlModifier);
-    QCOMPARE((*m_w)->m_currentTab, 0);
+    QCOMPARE((*m_w)->currentTab(), 0);
     QVERIFY(m_w->notifier.messages.isEmpty());
 }
 

@@ -2,10 +2,9 @@
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
-#include "gui/app/FormatChooser.h"
-#include "gui/app/StatusDisplay.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/controls/FormatChooser.h"
+#include "gui/controls/StatusDisplay.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 
@@ -20,11 +19,11 @@ using namespace guitest;
 
 // Write Tags as a user runs it: select rows, tick fields, type, press the button or
 // Enter; then the files read back through the core and what the lists show.
-class WriteTagsTest : public QObject {
+class WriteTagsTest : public FolderWindowTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
+    void cleanup() { closeWindow(); }
     void massTaggingWritesOnlyTheTickedFieldsToEverySelectedFile();
     void aFileWithoutATagGetsOneHoldingTheField();
     void id3v2FieldsAreWrittenAsTyped_data();
@@ -39,25 +38,16 @@ private:
     }
     void tickOnly(TagPage* page, std::initializer_list<EditField> fields);
     void selectAllRows(TrackListView* list);
-
-    std::unique_ptr<fixtures::TempDir> m_dir;
-    std::unique_ptr<Window> m_w;
 };
 
 void WriteTagsTest::init() {
-    m_dir = std::make_unique<fixtures::TempDir>();
+    newFolder();
     const auto a = v1("First", "Old Artist", "Album A", "1990", 1);
     const auto b = v1("Second", "Old Artist", "Album B", "1991", 2);
     writeMp3(m_dir->file("a.mp3"), &a);
     writeMp3(m_dir->file("b.mp3"), &b);
     writeMp3(m_dir->file("Band X - Song Y.mp3"));
-    m_w = std::make_unique<Window>();
-    m_w->open(m_dir->file("settings/brl.ini"), m_dir->path());
-}
-
-void WriteTagsTest::cleanup() {
-    m_w.reset();
-    m_dir.reset();
+    openWindow(QStringLiteral("settings/brl.ini"));
 }
 
 void WriteTagsTest::tickOnly(TagPage* page, std::initializer_list<EditField> fields) {
@@ -138,7 +128,7 @@ void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     const QString path = m_dir->file("a.mp3");
     writeId3v2Fields(path, {{Id3v2Field::Artist, QStringLiteral("Somebody")},
                             {Id3v2Field::Title, QStringLiteral("Before")}});
-    (*m_w)->selectTab(1);
+    (*m_w)->runCommand(Command::ViewID3v2);
     TrackListView* list = (*m_w)->id3v2List();
     Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, QStringLiteral("a.mp3")));
@@ -193,13 +183,13 @@ void WriteTagsTest::nothingSelectedIsReported() {
     QCOMPARE(m_w->notifier.messages, QStringList{QStringLiteral("No items were selected!\n")});
     QCOMPARE((*m_w)->statusDisplay()->statusLine(), QStringLiteral("Status:"));
     QCOMPARE((*m_w)->statusDisplay()->percentText(), QStringLiteral("0%"));
-    QVERIFY((*m_w)->m_idle);
+    QVERIFY((*m_w)->isIdle());
 }
 
 void WriteTagsTest::filenameFormatFillsTheLockedFields() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
-    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     // The format's fields are taken from the user, every other field starts unticked.
     for (EditField field : {FieldArtist, FieldTitle}) {
         QVERIFY(!page->fieldCheck(field)->isEnabled());
@@ -222,7 +212,7 @@ void WriteTagsTest::filenameFormatFillsTheLockedFields() {
              QStringLiteral("Status: Tagged using Filename Format 1 of 1 Files"));
 
     // Clearing the box gives the fields back, ticked.
-    QTest::mouseClick((*m_w)->formats()->filenameBox(), Qt::LeftButton);
+    QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     QVERIFY(page->fieldCheck(FieldArtist)->isEnabled());
     QVERIFY(page->fieldCheck(FieldArtist)->isChecked());
     QVERIFY(page->fieldControl(FieldTitle)->isEnabled());

@@ -1,43 +1,30 @@
 #include "gui/app/MainWindow.h"
 
-#include "core/batch/BatchCommands.h"
-#include "core/batch/BatchFrame.h"
-#include "core/batch/NamingOperations.h"
-#include "core/batch/OperationNames.h"
-#include "core/batch/TagOperations.h"
-#include "core/naming/DirectoryFormatParser.h"
-#include "core/naming/FilenameFormatParser.h"
-#include "core/tags/FolderLoader.h"
-#include "core/tags/GenreTable.h"
-#include "core/tags/PreserveTimes.h"
-#include "gui/app/BackgroundRun.h"
-#include "gui/app/BatchSupport.h"
-#include "gui/app/FormatChooser.h"
+#include "core/naming/Notifier.h"
 #include "gui/app/MessageBoxNotifier.h"
-#include "gui/app/StatusDisplay.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
-#include "gui/lists/TrackListModel.h"
-#include "gui/lists/TrackTableView.h"
+#include "gui/commands/AppCommands.h"
+#include "gui/commands/BackgroundRun.h"
+#include "gui/commands/BatchRunner.h"
+#include "gui/commands/FolderCommands.h"
+#include "gui/commands/FormatCommands.h"
+#include "gui/commands/TagCommands.h"
+#include "gui/commands/ViewCommands.h"
+#include "gui/controls/FormatChooser.h"
+#include "gui/controls/StatusDisplay.h"
+#include "gui/lists/TrackListView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -48,29 +35,18 @@ namespace {
 constexpr int kMinWidth = 767;
 constexpr int kMinHeight = 576;
 
-// The edit-page field a format placeholder fills (0: none).
-int fieldOfToken(const QString& token) {
-    static const std::map<QString, int> fields = {
-        {QStringLiteral("<Ignore>"), 0}, {QStringLiteral("<Artist>"), 1},
-        {QStringLiteral("<Title>"), 2},  {QStringLiteral("<Album>"), 3},
-        {QStringLiteral("<Year>"), 4},   {QStringLiteral("<Comment>"), 5},
-        {QStringLiteral("<Track>"), 6}};
-    const auto it = fields.find(token);
-    return it == fields.end() ? 0 : it->second;
+// A command's menu text without its keys and mnemonic: "Open Directory...".
+QString plainText(Command command) {
+    for (const CommandEntry& entry : commandTable()) {
+        if (entry.command == command) {
+            QString text = QString::fromUtf8(entry.text).section(QLatin1Char('\t'), 0, 0);
+            text.remove(QLatin1Char('&'));
+            return text.trimmed();
+        }
+    }
+    return {};
 }
 } // namespace
-
-struct MainWindow::PendingBatch {
-    TrackStore store;
-    BatchResult result;
-    CollectingNotifier messages;
-    TrackListView* list = nullptr;
-};
-
-struct MainWindow::PendingLoad {
-    TrackStore store;
-    LoadOutcome outcome;
-};
 
 MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidget* parent)
     : QMainWindow(parent), m_options(options), m_notifier(notifier) {
@@ -81,29 +57,24 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel Tag Editor"));
     m_run = new BackgroundRun(this);
-    connect(m_run, &BackgroundRun::progress, this, &MainWindow::onProgress);
+    connect(m_run, &BackgroundRun::progress, this,
+            [this](const ProgressReport& report) { m_status->apply(report); });
     buildUi();
+    buildCommands();
     buildMenus();
     setMinimumSize(kMinWidth, kMinHeight);
     resize(kMinWidth + 33, kMinHeight + 24);
 
     loadSettings();
-    // The saved tab is selected and shown once, as if switched to from the first tab.
-    m_currentTab = 0;
-    {
-        const QSignalBlocker quiet(m_tabs);
-        const int tab = m_settings.m_currentTab;
-        m_tabs->setCurrentIndex(tab >= 0 && tab < m_tabs->count() ? tab : 0);
-    }
-    showSelectedTab();
+    m_viewCommands->restoreTab(m_settings.m_currentTab);
     restorePlacement();
     // A folder named on the command line wins over the automatic load of the last one.
     if (!m_options.folder.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this] { loadFolder(m_options.folder); }, Qt::QueuedConnection);
+            this, [this] { m_folderCommands->loadFolder(m_options.folder); }, Qt::QueuedConnection);
     else if (m_settings.m_autoLoad)
         QMetaObject::invokeMethod(
-            this, [this] { refreshList(); }, Qt::QueuedConnection);
+            this, [this] { m_folderCommands->refreshList(); }, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {
@@ -136,10 +107,10 @@ void MainWindow::buildUi() {
     listGroup->setObjectName(QStringLiteral("listGroup"));
     m_listStack = new QStackedWidget(listGroup);
     m_listStack->setObjectName(QStringLiteral("listStack"));
-    m_id3v1List = new Id3v1ListView(m_store, m_mpegInfo);
-    m_id3v2List = new Id3v2ListView(m_store, m_mpegInfo);
-    m_listStack->addWidget(m_id3v1List);
-    m_listStack->addWidget(m_id3v2List);
+    for (TrackList which : {TrackList::Id3v1, TrackList::Id3v2}) {
+        m_lists[size_t(which)] = new TrackListView(m_store, which, m_mpegInfo);
+        m_listStack->addWidget(list(which));
+    }
     auto* listBox = new QVBoxLayout(listGroup);
     listBox->setContentsMargins(4, 4, 4, 4);
     listBox->addWidget(m_listStack);
@@ -164,12 +135,12 @@ void MainWindow::buildUi() {
     auto* tabBox = new QVBoxLayout(m_editArea);
     tabBox->setContentsMargins(4, 4, 4, 4);
     tabBox->addWidget(m_tabs);
-    for (TagPage* page : {static_cast<TagPage*>(m_id3v1Page), static_cast<TagPage*>(m_id3v2Page)}) {
+    for (TagPage* page : pages()) {
         page->setNotifier(m_notifier);
         connect(page, &TagPage::writeRequested, this, [this] { runCommand(Command::WriteTags); });
     }
-    m_id3v1List->setPages(m_id3v1Page, m_id3v2Page);
-    m_id3v2List->setPages(m_id3v2Page, m_id3v1Page);
+    id3v1List()->setPages(m_id3v1Page, m_id3v2Page);
+    id3v2List()->setPages(m_id3v2Page, m_id3v1Page);
 
     m_status = new StatusDisplay;
     auto* mpegGroup = new QGroupBox(QStringLiteral("MPEG info"));
@@ -219,26 +190,8 @@ void MainWindow::buildUi() {
     column->addWidget(lowerArea);
     column->addLayout(buttons);
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showSelectedTab(); });
-    connect(m_formats->filenameBox(), &QCheckBox::clicked, this,
-            &MainWindow::onFilenameFormatClicked);
-    connect(m_formats->dirBox(), &QCheckBox::clicked, this, &MainWindow::onDirFormatClicked);
-    connect(m_formats->filenameList(), &QComboBox::activated, this,
-            &MainWindow::onFilenameFormatChosen);
-    connect(m_formats->dirList(), &QComboBox::activated, this, &MainWindow::onDirFormatChosen);
     connect(m_formats->optionsButton(), &QPushButton::clicked, this,
             [this] { runCommand(Command::FormatOptions); });
-    for (TrackListView* list :
-         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)})
-        connect(list, &TrackListView::saveEditedRow, this, &MainWindow::onSaveEditedRow);
-
-    // Esc stops a running load after the current file.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (m_loading)
-            m_run->cancel();
-    });
 }
 
 void MainWindow::buildMenus() {
@@ -278,17 +231,43 @@ void MainWindow::buildMenus() {
     }
 }
 
+void MainWindow::buildCommands() {
+    auto* batches = new BatchRunner(*this, *m_run, this);
+    m_folderCommands = new FolderCommands(*this, *m_run, this);
+    m_formatCommands = new FormatCommands(*this, m_formats, this);
+    m_viewCommands = new ViewCommands(*this, m_tabs, m_listStack, *m_formatCommands, this);
+    auto* tagCommands = new TagCommands(*this, *batches, *m_formatCommands, this);
+    for (CommandFamily* family :
+         std::initializer_list<CommandFamily*>{m_folderCommands, m_formatCommands, m_viewCommands,
+                                               tagCommands, new AppCommands(this)}) {
+        for (Command command : family->commands()) {
+            Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
+                       "a command is run by one family only");
+            m_routes[size_t(command)] = family;
+        }
+    }
+
+    connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
+    connect(batches, &BatchRunner::finished, this, &MainWindow::batchFinished);
+    connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::closeIfStopping);
+    connect(batches, &BatchRunner::finished, this, &MainWindow::closeIfStopping);
+
+    // Esc stops a running load after the current file.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, m_folderCommands, &FolderCommands::stopLoad);
+}
+
 void MainWindow::notify(const QString& text) {
     m_notifier->message(text);
 }
 
-void MainWindow::notAvailable(const QString& what) {
-    notify(what + QStringLiteral(" is not available yet."));
+TrackListView* MainWindow::shownList() const {
+    return currentTab() == 0 ? id3v1List() : id3v2List();
 }
 
-TrackListView* MainWindow::shownList() const {
-    return m_currentTab == 0 ? static_cast<TrackListView*>(m_id3v1List)
-                             : static_cast<TrackListView*>(m_id3v2List);
+int MainWindow::currentTab() const {
+    return m_viewCommands->currentTab();
 }
 
 TagPage* MainWindow::pageOfTab(int tab) const {
@@ -299,278 +278,14 @@ TagPage* MainWindow::pageOfTab(int tab) const {
     return nullptr;
 }
 
-bool MainWindow::isLoading() const {
-    return m_loading;
-}
-
 void MainWindow::runCommand(Command command) {
-    // While a load or a batch runs every command is refused without a word.
     if (!m_idle)
         return;
-    TagPage* page = pageOfTab(m_currentTab);
-    switch (command) {
-    case Command::OpenDirectory: {
-        const QString folder =
-            QFileDialog::getExistingDirectory(this, QStringLiteral("Directory"), m_currentFolder);
-        if (!folder.isEmpty())
-            loadFolder(folder);
+    if (CommandFamily* family = m_routes[size_t(command)]) {
+        family->run(command);
         return;
     }
-    case Command::Refresh:
-        refreshList();
-        return;
-    case Command::WriteTags:
-        writeTags();
-        return;
-    case Command::Exit:
-        close();
-        return;
-    case Command::CorrectCase:
-        if (page)
-            page->correctCaseOfFields();
-        return;
-    case Command::EmptyFields:
-        if (page)
-            page->emptyFields();
-        return;
-    case Command::SelectAllFields:
-        if (page)
-            page->setAllFieldChecks(true);
-        return;
-    case Command::SelectNoFields:
-        if (page)
-            page->setAllFieldChecks(false);
-        return;
-    case Command::InvertFields:
-        if (page)
-            page->invertFieldChecks();
-        return;
-    case Command::SelectAllFiles:
-        shownList()->selectAll();
-        return;
-    case Command::InvertSelection:
-        shownList()->invertSelection();
-        return;
-    case Command::ViewID3v1:
-        selectTab(0);
-        return;
-    case Command::ViewID3v2:
-        selectTab(1);
-        return;
-    case Command::ViewLyrics:
-        selectTab(2);
-        return;
-    case Command::ViewFourth:
-        return; // no fourth tab to show
-    case Command::SwitchFocus:
-        switchWindowFocus();
-        return;
-    case Command::UseFilenameFormat:
-        m_formats->filenameBox()->toggle();
-        onFilenameFormatClicked();
-        return;
-    case Command::UseDirFormat:
-        m_formats->dirBox()->toggle();
-        onDirFormatClicked();
-        return;
-    case Command::About:
-        QMessageBox::about(this, QStringLiteral("About Quorvel Tag Editor"),
-                           QStringLiteral("Quorvel Tag Editor Version " QUORVEL_VERSION));
-        return;
-    default:
-        break;
-    }
-    // Commands whose operations are still to come.
-    for (const CommandEntry& entry : commandTable()) {
-        if (entry.command == command) {
-            QString text = QString::fromUtf8(entry.text).section(QLatin1Char('\t'), 0, 0);
-            text.remove(QLatin1Char('&'));
-            notAvailable(QStringLiteral("\"") + text.trimmed() + QStringLiteral("\""));
-            return;
-        }
-    }
-}
-
-void MainWindow::selectTab(int tab) {
-    if (m_tabs->currentIndex() == tab)
-        showSelectedTab(); // the same steps as for a change of tab
-    else
-        m_tabs->setCurrentIndex(tab);
-}
-
-void MainWindow::showSelectedTab() {
-    const int oldTab = m_currentTab;
-    const int newTab = m_tabs->currentIndex();
-    const bool anyFormat = m_formats->useFilenameFormat() || m_formats->useDirFormat();
-
-    releaseFormatsFromPage();
-    if (anyFormat && pageOfTab(oldTab))
-        pageOfTab(oldTab)->setAllFieldChecks(true);
-
-    m_id3v2List->m_shownPage = newTab;
-    if (oldTab == 0)
-        carryCurrentFile(m_id3v1List, m_id3v2List);
-    if (newTab == 0)
-        carryCurrentFile(m_id3v2List, m_id3v1List);
-
-    m_currentTab = newTab;
-    if (newTab == 0) {
-        m_id3v1List->fillPageFromRow(m_id3v1List->m_currentRow);
-        m_listStack->setCurrentWidget(m_id3v1List);
-    } else {
-        m_id3v2List->fillPageFromRow(m_id3v2List->m_currentRow);
-        m_listStack->setCurrentWidget(m_id3v2List);
-    }
-
-    applyFormatsToPage();
-    if (anyFormat && pageOfTab(newTab))
-        pageOfTab(newTab)->setAllFieldChecks(false);
-}
-
-void MainWindow::carryCurrentFile(TrackListView* from, TrackListView* to) {
-    // The same file, found by its path, whatever row each list's sort gave it.
-    const QString path = from->rowPath(from->m_currentRow);
-    const qsizetype row = path.isEmpty() ? -1 : m_store.findRowByPath(to->list(), path);
-    to->m_listReady = false;
-    to->m_currentRow = row;
-    to->selectOnly(row);
-    to->pathBox()->setText(to->rowPath(row));
-    to->focusList();
-    to->m_listReady = true;
-}
-
-QWidget* MainWindow::firstEditControl() const {
-    if (TagPage* page = pageOfTab(m_currentTab))
-        return page->fieldControl(FieldTitle);
-    return nullptr;
-}
-
-bool MainWindow::isInEditArea(QWidget* widget) {
-    bool inside = false;
-    if (widget && widget->isEnabled()) {
-        if (TagPage* page = pageOfTab(m_currentTab))
-            inside = page->isAncestorOf(widget);
-    }
-    if (!inside) {
-        QWidget* first = firstEditControl();
-        if (first && first->isEnabled())
-            first->setFocus(Qt::ShortcutFocusReason);
-    }
-    return inside;
-}
-
-void MainWindow::switchWindowFocus() {
-    QWidget* focus = QApplication::focusWidget();
-    TrackListView* list = shownList();
-    if (!m_lastEditFocus) {
-        QWidget* first = firstEditControl();
-        if (first && first->isEnabled())
-            first->setFocus(Qt::ShortcutFocusReason);
-        else
-            list->focusList();
-        m_lastEditFocus = QApplication::focusWidget();
-        return;
-    }
-    const bool onList = focus == m_id3v1List->table() || focus == m_id3v2List->table();
-    if (!onList) {
-        isInEditArea(focus);
-        m_lastEditFocus = QApplication::focusWidget();
-        list->focusList();
-        return;
-    }
-    if (isInEditArea(m_lastEditFocus))
-        m_lastEditFocus->setFocus(Qt::ShortcutFocusReason);
-}
-
-QStringList MainWindow::formatTokens(bool filename) const {
-    if (filename)
-        return m_curFileFormat.m_tags;
-    QStringList tokens;
-    for (const FilenameFormat& level : m_curDirFormat.m_levels)
-        tokens += level.m_tags;
-    return tokens;
-}
-
-void MainWindow::lockFormatFields(bool filename, bool lock) {
-    TagPage* page = pageOfTab(m_currentTab);
-    if (!page)
-        return;
-    for (const QString& token : formatTokens(filename)) {
-        if (lock)
-            page->lockFormatField(fieldOfToken(token));
-        else
-            page->unlockFormatField(fieldOfToken(token));
-    }
-}
-
-void MainWindow::releaseFormatsFromPage() {
-    if (m_formats->useFilenameFormat())
-        lockFormatFields(true, false);
-    if (m_formats->useDirFormat())
-        lockFormatFields(false, false);
-}
-
-void MainWindow::applyFormatsToPage() {
-    if (m_formats->useFilenameFormat())
-        lockFormatFields(true, true);
-    if (m_formats->useDirFormat())
-        lockFormatFields(false, true);
-}
-
-void MainWindow::onFilenameFormatClicked() {
-    const bool on = m_formats->useFilenameFormat();
-    m_formats->filenameList()->setEnabled(on);
-    TagPage* page = pageOfTab(m_currentTab);
-    if (on) {
-        lockFormatFields(true, true);
-    } else {
-        lockFormatFields(true, false);
-        if (page)
-            page->setAllFieldChecks(true);
-    }
-    if (m_formats->useDirFormat())
-        lockFormatFields(false, true);
-    if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
-        page->setAllFieldChecks(false);
-}
-
-void MainWindow::onDirFormatClicked() {
-    const bool on = m_formats->useDirFormat();
-    m_formats->dirList()->setEnabled(on);
-    TagPage* page = pageOfTab(m_currentTab);
-    if (on) {
-        lockFormatFields(false, true);
-    } else {
-        lockFormatFields(false, false);
-        if (page)
-            page->setAllFieldChecks(true);
-    }
-    if (m_formats->useFilenameFormat())
-        lockFormatFields(true, true);
-    if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
-        page->setAllFieldChecks(false);
-}
-
-void MainWindow::onFilenameFormatChosen() {
-    lockFormatFields(true, false);
-    FilenameFormatParser parse(m_formats->chosenFilenameFormat(), *m_notifier);
-    if (parse.parse())
-        m_curFileFormat = parse.m_parsed;
-    applyFormatsToPage();
-    TagPage* page = pageOfTab(m_currentTab);
-    if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
-        page->setAllFieldChecks(false);
-}
-
-void MainWindow::onDirFormatChosen() {
-    lockFormatFields(false, false);
-    DirectoryFormatParser parse(m_formats->chosenDirFormat(), *m_notifier);
-    if (parse.parse())
-        m_curDirFormat = parse.m_parsed;
-    applyFormatsToPage();
-    TagPage* page = pageOfTab(m_currentTab);
-    if ((m_formats->useFilenameFormat() || m_formats->useDirFormat()) && page)
-        page->setAllFieldChecks(false);
+    notify(notAvailableText(QStringLiteral("\"") + plainText(command) + QStringLiteral("\"")));
 }
 
 void MainWindow::setBusy(bool busy) {
@@ -584,225 +299,14 @@ void MainWindow::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::onProgress(const ProgressReport& report) {
-    m_status->apply(report);
-}
-
-void MainWindow::refreshList() {
-    if (!m_idle)
-        return;
-    startLoad(m_currentFolder);
-}
-
-void MainWindow::loadFolder(const QString& folder) {
-    if (!m_idle)
-        return;
-    QString chosen = folder;
-    while (chosen.size() > 1 && chosen.endsWith(QLatin1Char('/')))
-        chosen.chop(1);
-    if (!chosen.isEmpty())
-        m_currentFolder = chosen;
-    m_status->setStatusLine(QStringLiteral("Status: Finding Files..."));
-    startLoad(m_currentFolder);
-}
-
-void MainWindow::startLoad(const QString& folder) {
-    setBusy(true);
-    m_loading = true;
-    // Both lists and pages empty at once; the files come back when the load ends.
-    for (TrackListView* list :
-         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)}) {
-        list->beginReload();
-    }
-    m_store.clear();
-    m_id3v1List->endReload();
-    m_id3v2List->endReload();
-    m_id3v1List->fillPageFromRow(-1);
-    m_id3v2List->fillPageFromRow(-1);
-
-    auto pending = std::make_shared<PendingLoad>();
-    m_pendingLoad = pending;
-    const bool recurse = m_recurse;
-    connect(m_run, &BackgroundRun::finished, this, &MainWindow::onLoadFinished,
-            Qt::SingleShotConnection);
-    m_run->start(
-        [pending, folder, recurse](const ProgressCallback& progress, const CancelFlag& cancel) {
-            LoadOptions options;
-            options.recurse = recurse;
-            options.progress = progress;
-            options.cancel = &cancel;
-            pending->outcome = loadTracks(pending->store, folder, options);
-        });
-}
-
-void MainWindow::onLoadFinished() {
-    std::shared_ptr<PendingLoad> pending = std::move(m_pendingLoad);
-    m_id3v1List->beginReload();
-    m_id3v2List->beginReload();
-    m_store = std::move(pending->store);
-    m_id3v1List->resetSort();
-    m_id3v2List->resetSort();
-    m_id3v1List->endReload();
-    m_id3v2List->endReload();
-    if (!pending->outcome.status.isEmpty())
-        m_status->setStatusLine(pending->outcome.status);
-    m_id3v1Page->m_ignoreChanges = true;
-    m_id3v2Page->m_ignoreChanges = true;
-    m_loading = false;
-    setBusy(false);
-    Q_EMIT loadFinished();
-    if (m_closeWhenStopped)
-        close();
-}
-
-void MainWindow::refreshBothRows(const QString& path) {
-    for (TrackListView* list :
-         {static_cast<TrackListView*>(m_id3v1List), static_cast<TrackListView*>(m_id3v2List)})
-        list->refreshRow(m_store.findRowByPath(list->list(), path));
-}
-
-FieldWriteInput MainWindow::pageInput(int tab) const {
-    static const std::pair<EditField, PageField> kFields[] = {
-        {FieldTitle, PageField::Title},     {FieldArtist, PageField::Artist},
-        {FieldAlbum, PageField::Album},     {FieldYear, PageField::Year},
-        {FieldComment, PageField::Comment}, {FieldGenre, PageField::Genre},
-        {FieldTrack, PageField::Track}};
-    FieldWriteInput input;
-    input.side = tab == 0 ? TagSide::Id3v1 : TagSide::Id3v2;
-    const TagPage* page = pageOfTab(tab);
-    for (const auto& [edit, field] : kFields)
-        input.ticked.set(field, page && page->isFieldWritten(edit));
-    PageFieldTexts& v = input.values;
-    if (tab == 0) {
-        const Id3v1Page* p = m_id3v1Page;
-        v[PageField::Title] = p->m_title;
-        v[PageField::Artist] = p->m_artist;
-        v[PageField::Album] = p->m_album;
-        v[PageField::Year] = p->m_year;
-        v[PageField::Comment] = p->m_comment;
-        // A genre not in the table writes nothing.
-        v[PageField::Genre] = p->m_genre >= 0 ? genreName(p->m_genre) : QString();
-        if (p->m_genre < 0)
-            input.ticked.set(PageField::Genre, false);
-        v[PageField::Track] = QString::number(p->m_track);
-    } else {
-        const Id3v2Page* p = m_id3v2Page;
-        v[PageField::Title] = p->m_title;
-        v[PageField::Artist] = p->m_artist;
-        v[PageField::Album] = p->m_album;
-        v[PageField::Year] = p->m_year;
-        v[PageField::Comment] = p->m_comment;
-        v[PageField::Genre] = p->m_genre;
-        v[PageField::Track] = p->m_track;
-    }
-    return input;
-}
-
-void MainWindow::onSaveEditedRow(TrackList list, qsizetype row) {
-    // The ID3v2.x list saves the ID3v2.x page only while that page is shown.
-    const int tab = list == TrackList::Id3v1 ? 0 : 1;
-    if (tab == 1 && m_currentTab != 1)
-        return;
-    if (!m_idle)
-        return;
-    TagPage* page = pageOfTab(tab);
-    page->storeFields();
-    const qsizetype element = m_store.elementAtRow(list, row);
-    const QString path = m_store.m_files[element].filePath;
-    try {
-        m_store.m_statuses[element] = ErrorStatus();
-        PreserveTimes times(path, m_preserveTime);
-        writeFileFields(path, pageInput(tab));
-        times.restore();
-        refreshFileRecords(m_store, element);
-    } catch (...) {
-        const ErrorStatus status = ErrorStatus::fromException(std::current_exception());
-        m_store.m_statuses[element] = status;
-        notify(path + QStringLiteral("\n") + status.text());
-    }
-    refreshBothRows(path);
-}
-
-void MainWindow::writeTags() {
-    if (!m_idle)
-        return;
-    if (m_currentTab > 1) {
-        notAvailable(QStringLiteral("Writing the lyrics"));
-        return;
-    }
-    m_id3v1Page->storeFields();
-    m_id3v2Page->storeFields();
-    TrackListView* list = shownList();
-    const QList<qsizetype> rows = list->selectedRows();
-    const bool useFile = m_formats->useFilenameFormat();
-    const bool useDir = m_formats->useDirFormat();
-
-    const FieldWriteInput input = pageInput(m_currentTab);
-    BatchJob job = massTagJob(input);
-    if (useFile || useDir) {
-        FormatTagInput formats;
-        formats.page = input;
-        formats.useFileFormat = useFile;
-        formats.useDirFormat = useDir;
-        formats.fileFormat = m_curFileFormat;
-        formats.dirFormat = m_curDirFormat;
-        job = formatTagJob(formats);
-    }
-    job.preserveTimes = m_preserveTime;
-    m_pendingBatch = std::make_shared<PendingBatch>();
-    m_status->begin(rows.size());
-    if (rows.isEmpty()) {
-        m_pendingBatch.reset();
-        notify(noItemsSelectedText());
-        list->focusList();
-        if (TagPage* page = pageOfTab(m_currentTab))
-            page->m_ignoreChanges = true;
-        return;
-    }
-    startBatch(list, rows, job);
-}
-
-void MainWindow::startBatch(TrackListView* list, const QList<qsizetype>& rows,
-                            const BatchJob& job) {
-    setBusy(true);
-    std::shared_ptr<PendingBatch> pending = m_pendingBatch;
-    pending->store = m_store; // shares the arrays until the batch changes them
-    pending->list = list;
-    const TrackList which = list->list();
-    connect(m_run, &BackgroundRun::finished, this, &MainWindow::onBatchFinished,
-            Qt::SingleShotConnection);
-    m_run->start(
-        [pending, which, rows, job](const ProgressCallback& progress, const CancelFlag& cancel) {
-            BatchHooks hooks;
-            hooks.refresh = refreshFileRecords;
-            hooks.progress = progress;
-            hooks.cancel = &cancel;
-            hooks.notifier = &pending->messages;
-            pending->result = runBatch(pending->store, which, rows, job, hooks);
-        });
-}
-
-void MainWindow::onBatchFinished() {
-    std::shared_ptr<PendingBatch> pending = std::move(m_pendingBatch);
-    m_store = std::move(pending->store);
-    m_id3v1List->model()->allRowsChanged();
-    m_id3v2List->model()->allRowsChanged();
-    TrackListView* list = pending->list;
-    list->fillPageFromRow(list->m_currentRow);
-    if (TagPage* page = pageOfTab(m_currentTab))
-        page->m_ignoreChanges = true;
-    setBusy(false);
-    list->focusList();
-    for (const QString& text : pending->messages.takeSummary())
-        notify(text);
-    Q_EMIT batchFinished();
+void MainWindow::closeIfStopping() {
     if (m_closeWhenStopped)
         close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_run->isRunning()) {
-        // The load stops after its current file; the window closes then.
+        // The work stops after its current file; the window closes then.
         m_closeWhenStopped = true;
         m_run->cancel();
         event->ignore();

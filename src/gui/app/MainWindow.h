@@ -1,38 +1,35 @@
 #pragma once
 
-#include "core/naming/DirectoryFormat.h"
-#include "core/naming/FilenameFormat.h"
 #include "core/settings/Settings.h"
 #include "core/tags/TrackStore.h"
-#include "gui/app/CommandTable.h"
 #include "gui/app/StartupOptions.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/commands/CommandTable.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <memory>
 
 class BackgroundRun;
+class CommandFamily;
+class FolderCommands;
+class FormatChooser;
+class FormatCommands;
 class Id3v1Page;
 class Id3v2Page;
-class Id3v1ListView;
-class Id3v2ListView;
 class MpegInfoPanel;
-class FormatChooser;
-class INotifier;
 class QAction;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
-class StatusDisplay;
-class TagPage;
-class TrackListView;
-struct ProgressReport;
+class ViewCommands;
 
 // The one window of the program: the two lists over the loaded files, the tabbed edit
 // pages, the MPEG panel, the status line and the format choosers, with the menu bar, the
-// keys and the buttons that reach every command.
-class MainWindow : public QMainWindow {
+// keys and the buttons that reach every command. It builds these, reads and writes the
+// settings file, and routes each command to the family under src/gui/commands/ that runs
+// it; the families see the window only as their ICommandContext.
+class MainWindow : public QMainWindow, public ICommandContext {
     Q_OBJECT
 public:
     // `notifier` receives the messages meant for the user; null shows message boxes.
@@ -40,38 +37,31 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The shown tab: 0 ID3v1.1, 1 ID3v2.x, 2 Lyrics, 3 Picture.
-    int m_currentTab = 0;
-    // No command and no load runs.
-    bool m_idle = true;
-    QString m_currentFolder;
-    bool m_recurse = false;
-    bool m_preserveTime = false;
+    // Routes a menu item, key or button to the family that runs it. While a load or a
+    // batch runs every command is refused without a word; a command no family runs yet
+    // says that it is not available yet.
+    void runCommand(Command command);
 
-    TrackStore& store() { return m_store; }
-    Id3v1ListView* id3v1List() const { return m_id3v1List; }
-    Id3v2ListView* id3v2List() const { return m_id3v2List; }
-    TrackListView* shownList() const;
+    // ICommandContext
+    TrackStore& store() override { return m_store; }
+    AppSettings& settings() override { return m_settings; }
+    INotifier& notifier() override { return *m_notifier; }
+    StatusDisplay* statusDisplay() const override { return m_status; }
+    TrackListView* list(TrackList list) const override { return m_lists[size_t(list)]; }
+    TrackListView* shownList() const override;
+    int currentTab() const override;
+    TagPage* pageOfTab(int tab) const override;
+    bool isIdle() const override { return m_idle; }
+
+    const AppSettings& settings() const { return m_settings; }
+    const QString& settingsPath() const { return m_settingsPath; }
+    TrackListView* id3v1List() const { return list(TrackList::Id3v1); }
+    TrackListView* id3v2List() const { return list(TrackList::Id3v2); }
     Id3v1Page* id3v1Page() const { return m_id3v1Page; }
     Id3v2Page* id3v2Page() const { return m_id3v2Page; }
-    StatusDisplay* statusDisplay() const { return m_status; }
     FormatChooser* formats() const { return m_formats; }
     QAction* action(Command command) const { return m_actions[size_t(command)]; }
-    const QString& settingsPath() const { return m_settingsPath; }
-    const AppSettings& settings() const { return m_settings; }
-    bool isLoading() const;
-
-    // Routes a menu item, key or button to its operation.
-    void runCommand(Command command);
-    // Makes a tab the shown one, as a tab click or a View command does.
-    void selectTab(int tab);
-    void showSelectedTab();
-    void switchWindowFocus();
-
-    // Loads the current folder again (Refresh List), or a given folder.
-    void refreshList();
-    void loadFolder(const QString& folder);
-    void writeTags();
+    FolderCommands* folderCommands() const { return m_folderCommands; }
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
@@ -83,57 +73,31 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void setBusy(bool busy) override;
+
     void buildUi();
+    void buildCommands();
     void buildMenus();
     QPushButton* makeButton(const char* text, const char* name, Command command);
     void notify(const QString& text);
-    void notAvailable(const QString& what);
-    TagPage* pageOfTab(int tab) const;
-    bool isInEditArea(QWidget* widget);
-    QWidget* firstEditControl() const;
-    void carryCurrentFile(TrackListView* from, TrackListView* to);
-    void setBusy(bool busy);
-    void onProgress(const ProgressReport& report);
-
-    // The format boxes and the fields they lock on the shown page.
-    void onFilenameFormatClicked();
-    void onDirFormatClicked();
-    void onFilenameFormatChosen();
-    void onDirFormatChosen();
-    void lockFormatFields(bool filename, bool lock);
-    QStringList formatTokens(bool filename) const;
-    void applyFormatsToPage();
-    void releaseFormatsFromPage();
+    // After a load or a batch: the close that waited for it.
+    void closeIfStopping();
 
     // The settings file: read once at start, written whole on every closing path.
     void loadSettings();
-    void loadFormatSettings();
     void restorePlacement();
     void saveSettings();
     void collectSettings();
-
-    void onSaveEditedRow(TrackList list, qsizetype row);
-    struct FieldWriteInput pageInput(int tab) const;
-    // Runs a batch over rows of a list on the worker, on a copy of the store that
-    // replaces the shown one when the batch ends.
-    void startBatch(TrackListView* list, const QList<qsizetype>& rows, const struct BatchJob& job);
-    void onBatchFinished();
-    void startLoad(const QString& folder);
-    void onLoadFinished();
-    void refreshBothRows(const QString& path);
 
     TrackStore m_store;
     StartupOptions m_options;
     QString m_settingsPath;
     AppSettings m_settings;
-    FilenameFormat m_curFileFormat;
-    DirectoryFormat m_curDirFormat;
     std::unique_ptr<INotifier> m_ownNotifier;
     INotifier* m_notifier;
 
     MpegInfoPanel* m_mpegInfo = nullptr;
-    Id3v1ListView* m_id3v1List = nullptr;
-    Id3v2ListView* m_id3v2List = nullptr;
+    std::array<TrackListView*, 2> m_lists{};
     Id3v1Page* m_id3v1Page = nullptr;
     Id3v2Page* m_id3v2Page = nullptr;
     QWidget* m_lyricsPage = nullptr;
@@ -144,14 +108,13 @@ private:
     QWidget* m_editArea = nullptr;
     std::array<QAction*, size_t(Command::CommandCount)> m_actions{};
 
-    QPointer<QWidget> m_lastEditFocus;
     BackgroundRun* m_run = nullptr;
-    bool m_loading = false;
+    bool m_idle = true;
     bool m_closeWhenStopped = false;
 
-    // What a running load produces; taken over when it ends.
-    struct PendingLoad;
-    std::shared_ptr<PendingLoad> m_pendingLoad;
-    struct PendingBatch;
-    std::shared_ptr<PendingBatch> m_pendingBatch;
+    FolderCommands* m_folderCommands = nullptr;
+    FormatCommands* m_formatCommands = nullptr;
+    ViewCommands* m_viewCommands = nullptr;
+    // The family that runs each command; null for a command still to come.
+    std::array<CommandFamily*, size_t(Command::CommandCount)> m_routes{};
 };

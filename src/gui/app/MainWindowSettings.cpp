@@ -1,52 +1,30 @@
-#include "core/naming/DirectoryFormatParser.h"
-#include "core/naming/FilenameFormatParser.h"
 #include "core/settings/SettingsLocation.h"
 #include "core/text/CorrectCase.h"
-#include "gui/app/FormatChooser.h"
 #include "gui/app/MainWindow.h"
-#include "gui/lists/Id3v1ListView.h"
-#include "gui/lists/Id3v2ListView.h"
+#include "gui/commands/FormatCommands.h"
 #include "gui/lists/TrackListModel.h"
-#include "gui/pages/Id3v1Page.h"
-#include "gui/pages/Id3v2Page.h"
+#include "gui/lists/TrackListView.h"
+#include "gui/pages/TagPage.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTabWidget>
 
 namespace {
-const QString kDefaultFileFormat = QStringLiteral("<Artist> - <Title>");
-const QString kDefaultDirFormat = QStringLiteral("<Current Folder>/<Artist>/<Album>/");
-
-bool* flagOf(TagFieldFlags& flags, EditField field) {
-    switch (field) {
-    case FieldTitle:
-        return &flags.title;
-    case FieldArtist:
-        return &flags.artist;
-    case FieldAlbum:
-        return &flags.album;
-    case FieldYear:
-        return &flags.year;
-    case FieldGenre:
-        return &flags.genre;
-    case FieldComment:
-        return &flags.comment;
-    default:
-        return &flags.track;
-    }
-}
+// The settings' flag of each page field, in EditField order.
+constexpr std::array<bool TagFieldFlags::*, EditFieldCount> kFlagOf = {
+    &TagFieldFlags::title, &TagFieldFlags::artist,  &TagFieldFlags::album, &TagFieldFlags::year,
+    &TagFieldFlags::genre, &TagFieldFlags::comment, &TagFieldFlags::track};
 
 void restoreTagBoxes(TagPage* page, TagFieldFlags flags) {
     for (EditField field : TagPage::tagBoxOrder())
-        page->setTagBoxState(field, *flagOf(flags, field));
+        page->setTagBoxState(field, flags.*kFlagOf[field]);
 }
 
 TagFieldFlags tagBoxesOf(const TagPage* page) {
     TagFieldFlags flags;
     for (EditField field : TagPage::tagBoxOrder())
-        *flagOf(flags, field) = page->fieldCheck(field)->isChecked();
+        flags.*kFlagOf[field] = page->fieldCheck(field)->isChecked();
     return flags;
 }
 
@@ -59,6 +37,19 @@ RowColours rowColours(const ListColors& colors) {
     return out;
 }
 
+// The settings each list and its page keep apart from the other's.
+struct ListSettings {
+    ListLayout& layout;
+    TagFieldFlags& tagBoxes;
+    ListColors& colours;
+};
+
+ListSettings listSettings(SettingsValues& values, TrackList list) {
+    if (list == TrackList::Id3v1)
+        return {values.m_v1Layout, values.m_v1TagBoxes, values.m_v1Colors};
+    return {values.m_v2Layout, values.m_v2TagBoxes, values.m_v2Colors};
+}
+
 } // namespace
 
 void MainWindow::loadSettings() {
@@ -67,65 +58,16 @@ void MainWindow::loadSettings() {
     if (!m_settings.load(m_settingsPath, &error))
         notify(QStringLiteral("The settings could not be read: ") + error);
 
-    restoreTagBoxes(m_id3v1Page, m_settings.m_v1TagBoxes);
-    restoreTagBoxes(m_id3v2Page, m_settings.m_v2TagBoxes);
-    m_id3v1List->restoreColumns(m_settings.m_v1Layout.order, m_settings.m_v1Layout.widths);
-    m_id3v2List->restoreColumns(m_settings.m_v2Layout.order, m_settings.m_v2Layout.widths);
-    m_currentFolder = m_settings.m_currentFolder;
-    m_recurse = m_settings.m_recurse;
-    m_preserveTime = m_settings.m_preserveTime;
-    m_id3v1List->model()->setColours(rowColours(m_settings.m_v1Colors));
-    m_id3v2List->model()->setColours(rowColours(m_settings.m_v2Colors));
     const CaseWordLists* words = &m_settings.m_caseWords;
-    for (TagPage* page : {static_cast<TagPage*>(m_id3v1Page), static_cast<TagPage*>(m_id3v2Page)})
+    for (TrackListView* view : lists()) {
+        const ListSettings saved = listSettings(m_settings, view->list());
+        TagPage* page = pageOf(view->list());
+        restoreTagBoxes(page, saved.tagBoxes);
+        view->restoreColumns(saved.layout.order, saved.layout.widths);
+        view->model()->setColours(rowColours(saved.colours));
         page->setCaseCorrector([words](const QString& text) { return correctCase(text, *words); });
-    loadFormatSettings();
-}
-
-void MainWindow::loadFormatSettings() {
-    // A current format that is empty or does not parse falls back to the default; stored
-    // formats that do not parse are dropped after the parser has said why.
-    auto parseFile = [this](const QString& text, FilenameFormat* out) {
-        FilenameFormatParser parse(text, *m_notifier);
-        if (!parse.parse())
-            return false;
-        if (out)
-            *out = parse.m_parsed;
-        return true;
-    };
-    auto parseDir = [this](const QString& text, DirectoryFormat* out) {
-        DirectoryFormatParser parse(text, *m_notifier);
-        if (!parse.parse())
-            return false;
-        if (out)
-            *out = parse.m_parsed;
-        return true;
-    };
-
-    QString fileText = m_settings.m_fileFormats.current;
-    if (fileText.isEmpty() || !parseFile(fileText, &m_curFileFormat)) {
-        fileText = kDefaultFileFormat;
-        parseFile(fileText, &m_curFileFormat);
     }
-    QStringList fileList;
-    for (const QString& stored : m_settings.m_fileFormats.stored) {
-        if (parseFile(stored, nullptr))
-            fileList.append(stored);
-    }
-    QString dirText = m_settings.m_dirFormats.current;
-    if (dirText.isEmpty() || !parseDir(dirText, &m_curDirFormat)) {
-        dirText = kDefaultDirFormat;
-        parseDir(dirText, &m_curDirFormat);
-    }
-    QStringList dirList;
-    for (const QString& stored : m_settings.m_dirFormats.stored) {
-        if (parseDir(stored, nullptr))
-            dirList.append(stored);
-    }
-    m_formats->setFilenameFormats(fileList, fileText);
-    m_formats->setDirFormats(dirList, dirText);
-    m_formats->setUseFilenameFormat(m_settings.m_fileFormats.inUse);
-    m_formats->setUseDirFormat(m_settings.m_dirFormats.inUse);
+    m_formatCommands->restore(m_settings);
 }
 
 void MainWindow::restorePlacement() {
@@ -158,18 +100,13 @@ void MainWindow::collectSettings() {
     p.top = normal.top();
     p.right = normal.left() + normal.width();
     p.bottom = normal.top() + normal.height();
-    m_settings.m_v1Layout = {m_id3v1List->columnOrder(), m_id3v1List->columnWidths()};
-    m_settings.m_v2Layout = {m_id3v2List->columnOrder(), m_id3v2List->columnWidths()};
-    m_settings.m_currentFolder = m_currentFolder;
-    m_settings.m_recurse = m_recurse;
-    m_settings.m_currentTab = m_currentTab;
-    m_settings.m_fileFormats = {m_formats->useFilenameFormat(), m_formats->chosenFilenameFormat(),
-                                m_formats->filenameFormats()};
-    m_settings.m_dirFormats = {m_formats->useDirFormat(), m_formats->chosenDirFormat(),
-                               m_formats->dirFormats()};
-    m_settings.m_v1TagBoxes = tagBoxesOf(m_id3v1Page);
-    m_settings.m_v2TagBoxes = tagBoxesOf(m_id3v2Page);
-    m_settings.m_preserveTime = m_preserveTime;
+    for (TrackListView* view : lists()) {
+        const ListSettings saved = listSettings(m_settings, view->list());
+        saved.layout = {view->columnOrder(), view->columnWidths()};
+        saved.tagBoxes = tagBoxesOf(pageOf(view->list()));
+    }
+    m_settings.m_currentTab = currentTab();
+    m_formatCommands->save(m_settings);
 }
 
 void MainWindow::saveSettings() {

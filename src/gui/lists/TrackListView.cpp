@@ -4,6 +4,7 @@
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackTableView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
+#include "gui/pages/TagPage.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -44,8 +45,13 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
     applyDefaultColumns(730);
 }
 
+void TrackListView::setPages(TagPage* page, TagPage* otherPage) {
+    m_page = page;
+    m_otherPage = otherPage;
+}
+
 QString TrackListView::rowPath(qsizetype row) const {
-    if (row < 0 || row >= m_store.rowCount(m_list))
+    if (!isRow(row))
         return {};
     return m_store.m_files[m_store.elementAtRow(m_list, row)].filePath;
 }
@@ -63,11 +69,32 @@ void TrackListView::onCurrentRowChanged(const QModelIndex& current, const QModel
     Q_EMIT currentRowShown(m_list, m_currentRow);
 }
 
+PageFieldTexts TrackListView::rowTexts(qsizetype row) const {
+    if (!isRow(row))
+        return {};
+    return m_list == TrackList::Id3v1 ? PageFieldTexts::of(m_store.rowId3v1(row))
+                                      : PageFieldTexts::of(m_store.rowId3v2(row));
+}
+
+void TrackListView::fillPageFromRow(qsizetype row) {
+    if (m_page) {
+        m_page->storeFields();
+        m_page->fillFromRow(rowTexts(row));
+    }
+    showMpeg(row);
+    showPath(row);
+}
+
 void TrackListView::saveOnLeavingRow() {
-    const bool edited = pageWasEdited();
-    if (!m_table->selectionModel()->hasSelection())
-        clearPagesModified();
-    if (edited && m_currentRow >= 0 && m_currentRow < m_store.rowCount(m_list))
+    // Whether the page was edited since it was filled (this clears its marks).
+    const bool edited = m_page && m_page->checkModified();
+    if (!m_table->selectionModel()->hasSelection()) {
+        for (TagPage* page : {m_page, m_otherPage}) {
+            if (page)
+                page->m_modified = false;
+        }
+    }
+    if (edited && isRow(m_currentRow))
         Q_EMIT saveEditedRow(m_list, m_currentRow);
 }
 
@@ -78,7 +105,7 @@ void TrackListView::showPath(qsizetype row) {
 void TrackListView::showMpeg(qsizetype row) {
     if (!m_mpegInfo)
         return;
-    if (row < 0 || row >= m_store.rowCount(m_list)) {
+    if (!isRow(row)) {
         m_mpegInfo->showHeader(nullptr);
         return;
     }
@@ -106,10 +133,7 @@ void TrackListView::sortByColumn(int column) {
     const QString path = rowPath(m_currentRow);
     sortRows();
     // The same file stays current, wherever the sort put it.
-    const qsizetype target = path.isEmpty() ? -1 : m_store.findRowByPath(m_list, path);
-    m_currentRow = target;
-    selectOnly(target);
-    m_table->setFocus();
+    makeFileCurrent(path);
     fillPageFromRow(m_currentRow);
     m_table->viewport()->update();
     m_listReady = true;
@@ -148,6 +172,17 @@ void TrackListView::invertSelection() {
         return;
     QItemSelection all(m_model->index(0, 0), m_model->index(rows - 1, m_model->columnCount() - 1));
     m_table->selectionModel()->select(all, QItemSelectionModel::Toggle);
+}
+
+void TrackListView::makeFileCurrent(const QString& path) {
+    const qsizetype row = path.isEmpty() ? -1 : m_store.findRowByPath(m_list, path);
+    const bool ready = m_listReady;
+    m_listReady = false;
+    m_currentRow = row;
+    selectOnly(row);
+    showPath(row);
+    focusList();
+    m_listReady = ready;
 }
 
 void TrackListView::focusList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch/PageFields.h"
 #include "core/tags/TrackStore.h"
 
 #include <QWidget>
@@ -12,13 +13,19 @@ class TagPage;
 class TrackListModel;
 class TrackTableView;
 
-// One of the two lists over the loaded files with the path box below it. It keeps the
-// current row, fills its edit page and the MPEG panel from it, asks for the edited page
-// to be saved when the user moves to another row, and sorts by a header click.
+// One of the two lists over the loaded files (the ID3v1.1 or the ID3v2.x fields) with
+// the path box below it. It keeps the current row, fills its edit page and the MPEG
+// panel from it, asks for the edited page to be saved when the user moves to another
+// row, and sorts by a header click.
 class TrackListView : public QWidget {
     Q_OBJECT
 public:
-    TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* mpegInfo, QWidget* parent);
+    TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* mpegInfo,
+                  QWidget* parent = nullptr);
+
+    // The page this list fills, and the other list's page, whose edits a move to no
+    // selection forgets too.
+    void setPages(TagPage* page, TagPage* otherPage);
 
     TrackList list() const { return m_list; }
     TrackListModel* model() const { return m_model; }
@@ -32,7 +39,7 @@ public:
     qsizetype m_currentRow = -1;
 
     // Shows a row in the edit page and the MPEG panel; -1 empties them.
-    virtual void fillPageFromRow(qsizetype row) = 0;
+    void fillPageFromRow(qsizetype row);
     // Repaints a row whose records were read again from its file.
     void refreshRow(qsizetype row);
     QString rowPath(qsizetype row) const;
@@ -51,6 +58,10 @@ public:
     void selectOnly(qsizetype row);
     void selectAll();
     void invertSelection();
+    // Makes the file at this path the current and only selected row (none when the path
+    // is empty or not listed), shows its path and gives the list the focus; neither fills
+    // nor saves the page (a tab change carries the current file over, a sort keeps it).
+    void makeFileCurrent(const QString& path);
     void focusList();
 
     // Around a load: the rows vanish, then come back from the refilled store.
@@ -73,22 +84,21 @@ Q_SIGNALS:
     // The current row changed (after the page was filled).
     void currentRowShown(TrackList list, qsizetype row);
 
-protected:
-    // Whether the page of this list was edited since it was filled (clears the marks).
-    virtual bool pageWasEdited() = 0;
-    virtual void clearPagesModified() = 0;
+private:
+    bool isRow(qsizetype row) const { return row >= 0 && row < m_store.rowCount(m_list); }
+    // The row's texts for the page; all empty for no row.
+    PageFieldTexts rowTexts(qsizetype row) const;
     void showPath(qsizetype row);
     void showMpeg(qsizetype row);
-
-    TrackStore& m_store;
-
-private:
     void applyOrder(const QList<int>& order);
     void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void saveOnLeavingRow();
 
+    TrackStore& m_store;
     TrackList m_list;
     MpegInfoPanel* m_mpegInfo;
+    TagPage* m_page = nullptr;
+    TagPage* m_otherPage = nullptr;
     TrackListModel* m_model;
     TrackTableView* m_table;
     QLineEdit* m_pathBox;

@@ -1,14 +1,18 @@
 #include "gui/pages/TagPage.h"
 
 #include "core/naming/Notifier.h"
+#include "core/tags/GenreTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace {
 // All, None and Invert walk the fields in this order.
@@ -23,9 +27,138 @@ const char* const kFieldNames[EditFieldCount] = {"title", "artist",  "album", "y
                                                  "genre", "comment", "track"};
 const char* const kKeyNames[EditFieldCount] = {"Title", "Artist",  "Album", "Year",
                                                "Genre", "Comment", "Track"};
+
+// The core's name of each page field.
+constexpr std::array<PageField, EditFieldCount> kPageFieldOf = {
+    PageField::Title, PageField::Artist,  PageField::Album, PageField::Year,
+    PageField::Genre, PageField::Comment, PageField::Track};
+
+// Where a field sits: its label in `column` of `row`, its control right of it over
+// `span` columns, its box right of the control.
+struct FieldSpot {
+    EditField field;
+    const char* label;
+    int row;
+    int column;
+    int span;
+};
+constexpr FieldSpot kSpots[] = {{FieldTitle, "Title", 0, 0, 4}, {FieldArtist, "Artist", 1, 0, 4},
+                                {FieldAlbum, "Album", 2, 0, 4}, {FieldYear, "Year", 3, 0, 1},
+                                {FieldGenre, "Genre", 3, 3, 1}, {FieldComment, "Comment", 4, 0, 4},
+                                {FieldTrack, "Track", 5, 0, 1}};
+
+// The five texts both pages store alike; the track and the genre are each page's own.
+constexpr std::pair<EditField, QString TagPage::*> kStoredTexts[] = {
+    {FieldTitle, &TagPage::m_title},
+    {FieldArtist, &TagPage::m_artist},
+    {FieldAlbum, &TagPage::m_album},
+    {FieldYear, &TagPage::m_year},
+    {FieldComment, &TagPage::m_comment}};
 } // namespace
 
-TagPage::TagPage(QWidget* parent) : QWidget(parent) {}
+TagPage::TagPage(TagSide side, QWidget* parent) : QWidget(parent), m_side(side) {}
+
+void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
+    m_shapes = shapes;
+    m_genreBox = new QComboBox(this);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(4);
+    for (const FieldSpot& spot : kSpots) {
+        grid->addWidget(new QLabel(QLatin1String(spot.label), this), spot.row, spot.column,
+                        Qt::AlignRight);
+        QWidget* control = m_genreBox;
+        if (spot.field == FieldGenre)
+            setUpGenreBox(typedGenre);
+        else
+            control = makeControl(spot.field, shapes[spot.field]);
+        grid->addWidget(control, spot.row, spot.column + 1, 1, spot.span);
+        grid->addWidget(makeCheck(spot.field), spot.row, spot.column + 1 + spot.span);
+    }
+    grid->addLayout(makeButtonRow(), 5, 3, 1, 3, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(6, 1);
+}
+
+QWidget* TagPage::makeControl(EditField field, const FieldShape& shape) {
+    if (shape.multiLine) {
+        auto* plain = new QPlainTextEdit(this);
+        registerControl(field, plain);
+        plain->setTabChangesFocus(true);
+        plain->setFixedHeight(plain->fontMetrics().lineSpacing() * 2 + 12);
+        return plain;
+    }
+    auto* edit = new QLineEdit(this);
+    if (shape.limit >= 0)
+        edit->setMaxLength(shape.limit);
+    registerControl(field, edit);
+    if (shape.digitsOnly)
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+void TagPage::setUpGenreBox(bool typed) {
+    if (typed) {
+        m_genreBox->setEditable(true);
+        m_genreBox->setInsertPolicy(QComboBox::NoInsert);
+    }
+    registerControl(FieldGenre, m_genreBox);
+    if (typed)
+        m_genreBox->lineEdit()->installEventFilter(this);
+    QStringList names = genreNames();
+    names.sort(Qt::CaseInsensitive);
+    m_genreBox->addItems(names);
+    m_genreBox->setMaxVisibleItems(12);
+    m_genreBox->setMinimumContentsLength(14);
+}
+
+void TagPage::showValues() {
+    for (const auto& [field, text] : kStoredTexts)
+        setFieldText(field, this->*text);
+    showTrackAndGenre();
+}
+
+QString TagPage::storedText(EditField field) const {
+    const int limit = m_shapes[field].limit;
+    const QString text = fieldText(field);
+    return limit < 0 ? text : text.left(limit);
+}
+
+bool TagPage::storeFields() {
+    for (const auto& [field, text] : kStoredTexts)
+        this->*text = storedText(field);
+    return storeTrackAndGenre();
+}
+
+void TagPage::fillFromRow(const PageFieldTexts& row) {
+    for (const auto& [field, text] : kStoredTexts)
+        this->*text = row[kPageFieldOf[field]];
+    fillTrackAndGenre(row[PageField::Track], row[PageField::Genre]);
+    showValues();
+    m_genreChanged = false;
+    m_modified = false;
+}
+
+void TagPage::emptyFields() {
+    for (const auto& [field, text] : kStoredTexts)
+        (this->*text).clear();
+    fillTrackAndGenre(QString(), QStringLiteral("Other"));
+    showValues();
+    for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment})
+        markEdited(field);
+}
+
+FieldWriteInput TagPage::writeInput() const {
+    FieldWriteInput input;
+    input.side = m_side;
+    for (EditField field : kWalkOrder)
+        input.ticked.set(kPageFieldOf[field], isFieldWritten(field));
+    for (const auto& [field, text] : kStoredTexts)
+        input.values[kPageFieldOf[field]] = this->*text;
+    writeTrackAndGenre(input);
+    return input;
+}
 
 const std::array<EditField, EditFieldCount>& TagPage::tagBoxOrder() {
     return kWalkOrder;
@@ -133,30 +266,18 @@ static EditField fieldOfNumber(int fieldNumber) {
     }
 }
 
-void TagPage::lockFormatField(int fieldNumber) {
+void TagPage::setFormatLock(int fieldNumber, bool locked) {
     if (fieldNumber == 0)
         return;
     const EditField field = fieldOfNumber(fieldNumber);
     if (field == EditFieldCount) {
-        notify(QStringLiteral("Error disabling tag windows"));
+        notify(locked ? QStringLiteral("Error disabling tag windows")
+                      : QStringLiteral("Error enabling tag windows"));
         return;
     }
-    m_controls[field]->setEnabled(false);
-    m_checks[field]->setEnabled(false);
-    m_checks[field]->setChecked(false);
-}
-
-void TagPage::unlockFormatField(int fieldNumber) {
-    if (fieldNumber == 0)
-        return;
-    const EditField field = fieldOfNumber(fieldNumber);
-    if (field == EditFieldCount) {
-        notify(QStringLiteral("Error enabling tag windows"));
-        return;
-    }
-    m_controls[field]->setEnabled(true);
-    m_checks[field]->setEnabled(true);
-    m_checks[field]->setChecked(true);
+    m_controls[field]->setEnabled(!locked);
+    m_checks[field]->setEnabled(!locked);
+    m_checks[field]->setChecked(!locked);
 }
 
 QString TagPage::fieldText(EditField field) const {

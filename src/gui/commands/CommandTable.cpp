@@ -1,4 +1,4 @@
-#include "gui/app/CommandTable.h"
+#include "gui/commands/CommandTable.h"
 
 namespace {
 QKeySequence key(int combination) {

@@ -1,4 +1,4 @@
-#include "gui/app/BackgroundRun.h"
+#include "gui/commands/BackgroundRun.h"
 
 #include <QThread>
 

@@ -1,4 +1,4 @@
-#include "gui/app/StatusDisplay.h"
+#include "gui/controls/StatusDisplay.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

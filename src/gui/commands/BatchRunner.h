@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <memory>
+
+class BackgroundRun;
+class ICommandContext;
+class TrackListView;
+struct BatchJob;
+
+// Runs a core batch job over rows of a list on the worker, on a copy of the store that
+// replaces the shown one when the job ends. Then both lists show the results, the list
+// the job ran on gets the focus back, and each message the job sent is shown once (with
+// the number of files it concerned).
+class BatchRunner : public QObject {
+    Q_OBJECT
+public:
+    BatchRunner(ICommandContext& context, BackgroundRun& run, QObject* parent = nullptr);
+    ~BatchRunner() override;
+
+    void start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job);
+
+Q_SIGNALS:
+    // The job has ended and both lists show its results.
+    void finished();
+
+private:
+    void onFinished();
+
+    ICommandContext& m_context;
+    BackgroundRun& m_run;
+    struct Pending;
+    std::shared_ptr<Pending> m_pending;
+};
