@@ -1,5 +1,7 @@
 #include "Mp3Builder.h"
 
+#include <QStringEncoder>
+
 namespace mp3 {
 
 namespace {
@@ -17,11 +19,11 @@ const int kBitrates[2][3][16] = {
 const int kRates[4][3] = {
     {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
 
-void put32(QByteArray& out, uint32_t v) {
-    out += char(v >> 24);
-    out += char(v >> 16);
-    out += char(v >> 8);
-    out += char(v);
+QByteArray bigEndian(uint32_t value, int bytes) {
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out += char((value >> (8 * i)) & 0xFF);
+    return out;
 }
 
 void putAt(QByteArray& out, int at, uint32_t v) {
@@ -39,22 +41,13 @@ int xingOffset(uint32_t header) {
     return mono ? 13 : 21;
 }
 
-bool fitsLatin1(const QString& value) {
-    for (QChar c : value) {
+// Latin-1 when the text fits, otherwise UTF-16.
+Enc encodingFor(const QString& text) {
+    for (QChar c : text) {
         if (c.unicode() > 0xFF)
-            return false;
+            return Enc::Utf16;
     }
-    return true;
-}
-
-// UTF-16 little endian with its byte-order mark.
-QByteArray utf16(const QString& value) {
-    QByteArray out("\xFF\xFE", 2);
-    for (QChar c : value) {
-        out += char(c.unicode() & 0xFF);
-        out += char(c.unicode() >> 8);
-    }
-    return out;
+    return Enc::Latin1;
 }
 
 } // namespace
@@ -159,64 +152,88 @@ QByteArray syncSafe(uint32_t value) {
     return out;
 }
 
-QByteArray encodedText(const QString& value, bool terminate) {
-    QByteArray out;
-    if (fitsLatin1(value)) {
-        out += '\0';
-        out += value.toLatin1();
-        if (terminate)
-            out += '\0';
-        return out;
+QByteArray encodeText(const QString& text, Enc enc) {
+    switch (enc) {
+    case Enc::Latin1:
+        return text.toLatin1();
+    case Enc::Utf8:
+        return text.toUtf8();
+    case Enc::Utf16: {
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        return QByteArray("\xFF\xFE", 2) + QByteArray(encoder(text));
     }
-    out += '\x01';
-    out += utf16(value);
-    if (terminate)
-        out += QByteArray(2, '\0');
-    return out;
+    case Enc::Utf16BE: {
+        QStringEncoder encoder(QStringEncoder::Utf16BE);
+        return encoder(text);
+    }
+    }
+    return {};
 }
 
-Id3v2Tag& Id3v2Tag::raw(const char* id, const QByteArray& body) {
-    m_frames += QByteArray(id, 4);
-    put32(m_frames, uint32_t(body.size()));
-    m_frames += QByteArray(2, '\0');
-    m_frames += body;
+QByteArray textTerminator(Enc enc) {
+    return (enc == Enc::Utf16 || enc == Enc::Utf16BE) ? QByteArray(2, '\0') : QByteArray(1, '\0');
+}
+
+Id3v2Frame textFrame(const QByteArray& id, const QString& text, Enc enc) {
+    return {id, QByteArray(1, char(enc)) + encodeText(text, enc)};
+}
+
+Id3v2Frame commentFrame(const QString& description, const QString& text, Enc enc,
+                        const QByteArray& language) {
+    return {"COMM", QByteArray(1, char(enc)) + language.left(3) + encodeText(description, enc) +
+                        textTerminator(enc) + encodeText(text, enc)};
+}
+
+Id3v2Frame lyricsFrame(const QString& text, Enc enc) {
+    return {"USLT", QByteArray(1, char(enc)) + "eng" + textTerminator(enc) + encodeText(text, enc)};
+}
+
+Id3v2Frame pictureFrame(int type, const QByteArray& data, const QByteArray& mime,
+                        const QString& description) {
+    return {"APIC",
+            QByteArray(1, '\0') + mime + '\0' + char(type) + description.toLatin1() + '\0' + data};
+}
+
+QByteArray id3v2(int major, const QList<Id3v2Frame>& frames, int padding) {
+    QByteArray body;
+    for (const Id3v2Frame& frame : frames) {
+        const uint32_t size = uint32_t(frame.body.size());
+        if (major == 2) {
+            body += frame.id.left(3) + bigEndian(size, 3);
+        } else {
+            body += frame.id.left(4) + (major == 4 ? syncSafe(size) : bigEndian(size, 4));
+            body += bigEndian(frame.flags, 2);
+        }
+        body += frame.body;
+    }
+    body += QByteArray(padding, '\0');
+    return id3v2Header(major, false, uint32_t(body.size())) + body;
+}
+
+Id3v2Tag& Id3v2Tag::add(const Id3v2Frame& frame) {
+    m_frames.append(frame);
     return *this;
 }
 
+Id3v2Tag& Id3v2Tag::raw(const char* id, const QByteArray& body) {
+    return add({id, body});
+}
+
 Id3v2Tag& Id3v2Tag::text(const char* id, const QString& value) {
-    return raw(id, encodedText(value));
+    return add(textFrame(id, value, encodingFor(value)));
 }
 
-// The description and the text share the encoding byte of the whole frame.
-static QByteArray languageFrame(const QString& description, const QString& value) {
-    const bool wide = !fitsLatin1(description) || !fitsLatin1(value);
-    QByteArray body(1, wide ? '\x01' : '\0');
-    body += "eng";
-    if (wide) {
-        body += utf16(description) + QByteArray(2, '\0');
-        body += utf16(value);
-    } else {
-        body += description.toLatin1() + QByteArray(1, '\0');
-        body += value.toLatin1();
-    }
-    return body;
-}
-
+// The description and the text share the frame's one encoding.
 Id3v2Tag& Id3v2Tag::comment(const QString& value, const QString& description) {
-    return raw("COMM", languageFrame(description, value));
+    return add(commentFrame(description, value, encodingFor(description + value)));
 }
 
+// Laid out as a comment, so that in UTF-16 the empty description keeps its byte-order mark.
 Id3v2Tag& Id3v2Tag::lyrics(const QString& value) {
-    return raw("USLT", languageFrame({}, value));
+    return add({"USLT", commentFrame({}, value, encodingFor(value)).body});
 }
 
 Id3v2Tag& Id3v2Tag::picture(int size, int pictureType, const QByteArray& mime) {
-    QByteArray body;
-    body += '\0';
-    body += mime;
-    body += '\0';
-    body += char(pictureType);
-    body += QByteArray("cover", 6); // description with its terminator
     QByteArray data(size, '\0');
     for (int i = 0; i < size; ++i)
         data[i] = char((i * 131 + 7) & 0xFF);
@@ -224,7 +241,7 @@ Id3v2Tag& Id3v2Tag::picture(int size, int pictureType, const QByteArray& mime) {
         data[0] = char(0xFF);
         data[1] = char(0xD8);
     }
-    return raw("APIC", body + data);
+    return add(pictureFrame(pictureType, data, mime, QStringLiteral("cover")));
 }
 
 Id3v2Tag& Id3v2Tag::padding(int bytes) {
@@ -233,8 +250,7 @@ Id3v2Tag& Id3v2Tag::padding(int bytes) {
 }
 
 QByteArray Id3v2Tag::bytes() const {
-    return id3v2Header(3, false, uint32_t(m_frames.size() + m_padding)) + m_frames +
-           QByteArray(m_padding, '\0');
+    return id3v2(3, m_frames, m_padding);
 }
 
 QByteArray emptyId3v2Tag(int bodySize, int major, bool footer) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 // Builds MP3 file bytes for tests, benchmarks and fuzzing seeds: MPEG audio frames of every
-// version and layer (with a Xing header for VBR files), ID3v1.1 tags, ID3v2.3 tags with
-// text, comment, lyrics and picture frames, and empty ID3v2 tags of any version.
+// version and layer (with a Xing header for VBR files), ID3v1.1 tags, and ID3v2 tags of any
+// version from frames in any text encoding.
 namespace mp3 {
 
 // Header words of common frames (MPEG-1 Layer III, 44100 Hz, no CRC).
@@ -64,14 +65,42 @@ struct V1Tag {
 // The 128-byte ID3v1.1 tag.
 QByteArray id3v1(const V1Tag& tag);
 
+// The text encodings of ID3v2 frames, by the byte that names them.
+enum class Enc : char { Latin1 = 0, Utf16 = 1, Utf16BE = 2, Utf8 = 3 };
+
+// An ID3v2 frame: its identifier (four letters, three for v2.2), its body and its flags
+// (v2.3 and v2.4 only).
+struct Id3v2Frame {
+    QByteArray id;
+    QByteArray body;
+    uint16_t flags = 0;
+};
+
+// Text in the given encoding, without terminator; UTF-16 starts with a little-endian BOM.
+QByteArray encodeText(const QString& text, Enc enc);
+// The zero bytes that end a text in the given encoding.
+QByteArray textTerminator(Enc enc);
+
+Id3v2Frame textFrame(const QByteArray& id, const QString& text, Enc enc = Enc::Latin1);
+Id3v2Frame commentFrame(const QString& description, const QString& text, Enc enc = Enc::Latin1,
+                        const QByteArray& language = "eng");
+// English lyrics without a description (and so without a byte-order mark for it).
+Id3v2Frame lyricsFrame(const QString& text, Enc enc = Enc::Latin1);
+Id3v2Frame pictureFrame(int type, const QByteArray& data, const QByteArray& mime = "image/png",
+                        const QString& description = {});
+
+// A whole ID3v2 tag of version 2.major (2, 3 or 4): the ten-byte header, the frames and
+// padding zero bytes.
+QByteArray id3v2(int major, const QList<Id3v2Frame>& frames, int padding = 0);
+
 // An ID3v2 tag of version 2.major that holds no frame, only bodySize bytes of padding;
 // with the footer of version 4 when asked.
 QByteArray emptyId3v2Tag(int bodySize, int major = 3, bool footer = false);
 
-// An ID3v2.3 tag, built frame by frame.
+// An ID3v2.3 tag, built frame by frame; each text is Latin-1 when it fits, otherwise UTF-16.
 class Id3v2Tag {
 public:
-    // A text frame (TIT2, TPE1, ...); Latin-1 when the text fits, otherwise UTF-16 with BOM.
+    // A text frame (TIT2, TPE1, ...).
     Id3v2Tag& text(const char* id, const QString& value);
     Id3v2Tag& comment(const QString& value, const QString& description = {});
     Id3v2Tag& lyrics(const QString& value);
@@ -85,12 +114,12 @@ public:
     QByteArray bytes() const;
 
 private:
-    QByteArray m_frames;
+    Id3v2Tag& add(const Id3v2Frame& frame);
+
+    QList<Id3v2Frame> m_frames;
     int m_padding = 0;
 };
 
-// Encodes a text for a frame body: the encoding byte, then the text.
-QByteArray encodedText(const QString& value, bool terminate = false);
 // Four bytes of a 28-bit number, seven bits per byte.
 QByteArray syncSafe(uint32_t value);
 

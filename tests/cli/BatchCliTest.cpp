@@ -2,7 +2,7 @@
 #include "core/tags/Id3v2Access.h"
 #include "support/CliCapture.h"
 #include "support/Fixtures.h"
-#include "support/TagBytes.h"
+#include "support/Id3v2Fixtures.h"
 #include "support/TagFixtures.h"
 #include "support/TrashHome.h"
 
@@ -17,8 +17,10 @@
 namespace {
 
 using fixtures::id3v1Tag;
+using fixtures::id3v2Tag;
 using fixtures::mpegFrames;
 using fixtures::readFile;
+using fixtures::textFrame;
 using fixtures::writeFile;
 
 const QByteArray kAudio = mpegFrames(3);
@@ -37,10 +39,8 @@ struct Workspace {
 
     void add(const QString& name, const QByteArray& bytes) const { writeFile(file(name), bytes); }
     void addTagged(const QString& name, const char* artist, const char* title) const {
-        add(name,
-            tagbytes::id3v2Tag(
-                {tagbytes::textFrame("TPE1", artist), tagbytes::textFrame("TIT2", title)}, 64) +
-                kAudio + id3v1Tag({title, artist}));
+        add(name, id3v2Tag(3, {textFrame("TPE1", artist), textFrame("TIT2", title)}, 64) + kAudio +
+                      id3v1Tag({title, artist}));
     }
 
     CliResult run(QStringList args) const {
@@ -209,7 +209,7 @@ TEST(CliTagFromName, DryRunTellsWhatTheRealRunWrites) {
 
 TEST(CliRemove, EachKindAndPreservedTimes) {
     Workspace ws;
-    ws.add("a.mp3", tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "x")}, 500) + kAudio +
+    ws.add("a.mp3", id3v2Tag(3, {textFrame("TIT2", "x")}, 500) + kAudio +
                         fixtures::apeTag(2000, "y", true) + id3v1Tag({"v1"}));
     struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, ws.file("a.mp3").toUtf8().constData(), old, 0), 0);

@@ -1,25 +1,10 @@
 #include "support/Id3v2Fixtures.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace fixtures {
 
 namespace {
-
-QByteArray bigEndian(quint32 value, int bytes) {
-    QByteArray out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out += char((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-QByteArray syncsafe(quint32 value) {
-    QByteArray out;
-    for (int shift = 21; shift >= 0; shift -= 7)
-        out += char((value >> shift) & 0x7F);
-    return out;
-}
 
 quint32 readBigEndian(const QByteArray& bytes, qsizetype pos, int count) {
     quint32 value = 0;
@@ -35,30 +20,7 @@ quint32 readSyncsafe(const QByteArray& bytes, qsizetype pos) {
     return value;
 }
 
-QByteArray terminator(Enc enc) {
-    return (enc == Enc::Utf16 || enc == Enc::Utf16BE) ? QByteArray(2, '\0') : QByteArray(1, '\0');
-}
-
-} // namespace
-
-QByteArray encodeText(const QString& text, Enc enc) {
-    switch (enc) {
-    case Enc::Latin1:
-        return text.toLatin1();
-    case Enc::Utf8:
-        return text.toUtf8();
-    case Enc::Utf16: {
-        QStringEncoder encoder(QStringEncoder::Utf16LE);
-        return QByteArray("\xFF\xFE", 2) + QByteArray(encoder(text));
-    }
-    case Enc::Utf16BE: {
-        QStringEncoder encoder(QStringEncoder::Utf16BE);
-        return encoder(text);
-    }
-    }
-    return {};
-}
-
+// The text up to its first terminator; a byte-order mark decides the order of UTF-16.
 QString decodeText(const QByteArray& bytes, Enc enc) {
     QByteArray raw = bytes;
     switch (enc) {
@@ -82,42 +44,7 @@ QString decodeText(const QByteArray& bytes, Enc enc) {
     return {};
 }
 
-RawFrame textFrame(const QByteArray& id, const QString& text, Enc enc) {
-    return {id, QByteArray(1, char(enc)) + encodeText(text, enc)};
-}
-
-RawFrame commentFrame(const QString& description, const QString& text, Enc enc,
-                      const QByteArray& language) {
-    return {"COMM", QByteArray(1, char(enc)) + language.left(3) + encodeText(description, enc) +
-                        terminator(enc) + encodeText(text, enc)};
-}
-
-RawFrame lyricsFrame(const QString& text, Enc enc) {
-    return {"USLT", QByteArray(1, char(enc)) + "eng" + terminator(enc) + encodeText(text, enc)};
-}
-
-RawFrame pictureFrame(int type, const QByteArray& data, const QByteArray& mime,
-                      const QString& description) {
-    return {"APIC",
-            QByteArray(1, '\0') + mime + '\0' + char(type) + description.toLatin1() + '\0' + data};
-}
-
-QByteArray id3v2Tag(int major, const QList<RawFrame>& frames, int padding) {
-    QByteArray body;
-    for (const RawFrame& frame : frames) {
-        if (major == 2) {
-            body += frame.id.left(3) + bigEndian(quint32(frame.body.size()), 3);
-        } else {
-            const quint32 size = quint32(frame.body.size());
-            body += frame.id.left(4) + (major == 4 ? syncsafe(size) : bigEndian(size, 4));
-            body += bigEndian(frame.flags, 2);
-        }
-        body += frame.body;
-    }
-    body += QByteArray(padding, '\0');
-    return QByteArray("ID3") + char(major) + char(0) + char(0) + syncsafe(quint32(body.size())) +
-           body;
-}
+} // namespace
 
 qint64 tagLength(const QByteArray& file) {
     if (!file.startsWith("ID3") || file.size() < 10)
@@ -160,7 +87,7 @@ QString frameText(const RawFrame& frame) {
     if (frame.id == "COMM" || frame.id == "USLT") {
         rest.remove(0, 3);
         // Skip the description and its terminator.
-        const QByteArray term = terminator(enc);
+        const QByteArray term = mp3::textTerminator(enc);
         qsizetype i = 0;
         if (term.size() == 2) {
             while (i + 1 < rest.size() && !(rest[i] == '\0' && rest[i + 1] == '\0'))

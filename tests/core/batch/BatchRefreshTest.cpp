@@ -3,7 +3,7 @@
 #include "core/base/FileError.h"
 #include "core/batch/ExportFile.h"
 #include "support/Fixtures.h"
-#include "support/TagBytes.h"
+#include "support/Id3v2Fixtures.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 TEST(RefreshFileRecords, RereadsTagsSizeAndAudioPositionOnly) {
     fixtures::TempDir dir;
     const QString path = dir.file("a.mp3");
-    fixtures::writeFile(path, tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "New")}) +
+    fixtures::writeFile(path, fixtures::id3v2Tag(3, {fixtures::textFrame("TIT2", "New")}) +
                                   fixtures::mpegFrames(3) + fixtures::id3v1Tag({"Old v1"}));
     TrackStore store;
     MpegRecord mpeg;

@@ -4,16 +4,21 @@
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
-#include "support/TagBytes.h"
+#include "support/Id3v2Fixtures.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
 
+using fixtures::commentFrame;
 using fixtures::id3v1Tag;
+using fixtures::id3v2Tag;
+using fixtures::lyricsFrame;
 using fixtures::mpegFrames;
+using fixtures::pictureFrame;
 using fixtures::readFile;
+using fixtures::textFrame;
 using fixtures::writeFile;
 
 const QByteArray kAudio = mpegFrames(3);
@@ -47,12 +52,11 @@ TEST(WriteFileFields, EmptyArtistRemovesEveryArtistFrameAndKeepsTheRest) {
     fixtures::TempDir dir;
     const QString path = dir.file("a.mp3");
     const QByteArray v1 = id3v1Tag({"T1", "A1", "", "", "", 4, 17});
-    writeFile(path,
-              tagbytes::id3v2Tag(
-                  {tagbytes::textFrame("TIT2", "Song"), tagbytes::textFrame("TPE1", "Solo"),
-                   tagbytes::textFrame("TPE2", "Band"), tagbytes::textFrame("TCOM", "Writer")},
-                  64) +
-                  kAudio + v1);
+    writeFile(path, id3v2Tag(3,
+                             {textFrame("TIT2", "Song"), textFrame("TPE1", "Solo"),
+                              textFrame("TPE2", "Band"), textFrame("TCOM", "Writer")},
+                             64) +
+                        kAudio + v1);
     writeFileFields(path, {TagSide::Id3v2, PageFieldSet().set(PageField::Artist), {}});
 
     const Id3v2Record v2 = readId3v2Record(path);
@@ -83,9 +87,8 @@ TEST(CopyTagsFile, ToID3v11CutsTitleReadsTrackNumberAndLooksUpGenre) {
 TEST(CopyTagsFile, EmptyCommentToID3v2RemovesEveryComment) {
     fixtures::TempDir dir;
     const QString path = dir.file("a.mp3");
-    writeFile(path, tagbytes::id3v2Tag({tagbytes::commentFrame("ID3v1 Comment", "one"),
-                                        tagbytes::commentFrame("", "two"),
-                                        tagbytes::textFrame("TIT2", "Keep")}) +
+    writeFile(path, id3v2Tag(3, {commentFrame("ID3v1 Comment", "one"), commentFrame("", "two"),
+                                 textFrame("TIT2", "Keep")}) +
                         kAudio);
     copyTagsFile(path, {TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}});
     const Id3v2Record v2 = readId3v2Record(path);
@@ -95,11 +98,10 @@ TEST(CopyTagsFile, EmptyCommentToID3v2RemovesEveryComment) {
 }
 
 TEST(SyncTagsFile, FillsOnlyWhatOneSideLacks) {
-    using tagbytes::textFrame;
     const struct {
         const char* name;
         fixtures::V1Fields v1;
-        QList<QByteArray> v2Frames;
+        QList<fixtures::RawFrame> v2Frames;
         PageField field;
         const char* wantV1;
         const char* wantV2;
@@ -142,7 +144,7 @@ TEST(SyncTagsFile, FillsOnlyWhatOneSideLacks) {
         SCOPED_TRACE(c.name);
         fixtures::TempDir dir;
         const QString path = dir.file("s.mp3");
-        writeFile(path, tagbytes::id3v2Tag(c.v2Frames, 32) + kAudio + id3v1Tag(c.v1));
+        writeFile(path, id3v2Tag(3, c.v2Frames, 32) + kAudio + id3v1Tag(c.v1));
         syncTagsFile(path, {PageFieldTexts::of(id3v1::readTag(path)),
                             PageFieldTexts::of(readId3v2Record(path))});
         EXPECT_EQ(PageFieldTexts::of(id3v1::readTag(path))[c.field], QLatin1String(c.wantV1));
@@ -174,9 +176,7 @@ TEST(CorrectCaseFile, ID3v11CorrectsTextsAndLeavesNumbers) {
 TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
     fixtures::TempDir dir;
     const QString path = dir.file("c.mp3");
-    writeFile(path, tagbytes::id3v2Tag(
-                        {tagbytes::textFrame("TPE2", "the band"), tagbytes::commentFrame("", "")}) +
-                        kAudio);
+    writeFile(path, id3v2Tag(3, {textFrame("TPE2", "the band"), commentFrame("", "")}) + kAudio);
     correctCaseFile(path, {TagSide::Id3v2, PageFieldTexts::of(readId3v2Record(path)), {}});
     EXPECT_EQ(readId3v2Record(path).artist, QStringLiteral("The Band"));
     const QByteArray bytes = readFile(path);
@@ -187,9 +187,7 @@ TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
 TEST(WriteFileLyrics, BlankLyricsRemoveAllAndTextReplacesThem) {
     fixtures::TempDir dir;
     const QString path = dir.file("l.mp3");
-    writeFile(path, tagbytes::id3v2Tag(
-                        {tagbytes::lyricsFrame("old"), tagbytes::textFrame("TIT2", "Keep")}) +
-                        kAudio);
+    writeFile(path, id3v2Tag(3, {lyricsFrame("old"), textFrame("TIT2", "Keep")}) + kAudio);
     writeFileLyrics(path, QStringLiteral("la la\nla  \n"));
     EXPECT_EQ(readId3v2Lyrics(path), QStringLiteral("la la\nla"));
     writeFileLyrics(path, QStringLiteral("  \n\t"));
@@ -201,8 +199,8 @@ TEST(WriteFilePicture, ReplacesOnlyThePictureOfItsType) {
     fixtures::TempDir dir;
     const QString path = dir.file("p.mp3");
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(20, 'p');
-    writeFile(path, tagbytes::id3v2Tag({tagbytes::pictureFrame(3, "image/jpeg", "old front"),
-                                        tagbytes::pictureFrame(4, "image/jpeg", "back")}) +
+    writeFile(path, id3v2Tag(3, {pictureFrame(3, "old front", "image/jpeg"),
+                                 pictureFrame(4, "back", "image/jpeg")}) +
                         kAudio);
     writeFile(dir.file("cover.png"), png);
     writeFilePicture(path, readPictureInput(dir.file("cover.png"), 3, QStringLiteral("front")));

@@ -3,7 +3,7 @@
 #include "core/base/FileError.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
-#include "support/TagBytes.h"
+#include "support/Id3v2Fixtures.h"
 #include "support/TagFixtures.h"
 
 #include <QDir>
@@ -13,8 +13,12 @@
 namespace {
 
 using fixtures::id3v1Tag;
+using fixtures::id3v2Tag;
+using fixtures::lyricsFrame;
 using fixtures::mpegFrames;
+using fixtures::pictureFrame;
 using fixtures::readFile;
+using fixtures::textFrame;
 using fixtures::writeFile;
 
 const QByteArray kAudio = mpegFrames(4);
@@ -30,7 +34,7 @@ TEST(RemoveID3v11Tag, CutsExactlyTheTag) {
 }
 
 TEST(CutLeadingBytes, RemovesEverythingBeforeTheFirstFrameFoundNow) {
-    const QByteArray tag = tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "Song")}, 2048 - 25);
+    const QByteArray tag = id3v2Tag(3, {textFrame("TIT2", "Song")}, 2048 - 25);
     const QByteArray v1 = id3v1Tag({"keep"});
     const struct {
         const char* name;
@@ -53,8 +57,7 @@ TEST(CutLeadingBytes, RemovesEverythingBeforeTheFirstFrameFoundNow) {
 
 TEST(CutLeadingBytes, FileWithoutAudioFrameStaysWhole) {
     fixtures::TempDir dir;
-    const QByteArray bytes =
-        tagbytes::id3v2Tag({tagbytes::textFrame("TIT2", "x")}) + QByteArray(2000, 'z');
+    const QByteArray bytes = id3v2Tag(3, {textFrame("TIT2", "x")}) + QByteArray(2000, 'z');
     writeFile(dir.file("z.mp3"), bytes);
     cutLeadingBytes(dir.file("z.mp3"));
     EXPECT_EQ(readFile(dir.file("z.mp3")), bytes);
@@ -63,7 +66,7 @@ TEST(CutLeadingBytes, FileWithoutAudioFrameStaysWhole) {
 TEST(CutLeadingBytes, KeepsPermissionsAndLeavesNoTemporaryFile) {
     fixtures::TempDir dir;
     const QString path = dir.file("p.mp3");
-    writeFile(path, tagbytes::id3v2Tag({}, 100) + kAudio);
+    writeFile(path, id3v2Tag(3, {}, 100) + kAudio);
     ASSERT_EQ(::chmod(path.toUtf8().constData(), 0640), 0);
     cutLeadingBytes(path);
     struct stat st {};
@@ -111,9 +114,8 @@ TEST(CleanFile, ZeroesSpacePaddingAndTheMarkerByte) {
 TEST(RemoveLyricsAndPictures, KeepTheOtherFrames) {
     fixtures::TempDir dir;
     const QString path = dir.file("l.mp3");
-    writeFile(path, tagbytes::id3v2Tag({tagbytes::lyricsFrame("words"),
-                                        tagbytes::pictureFrame(3, "image/jpeg", "jpg"),
-                                        tagbytes::textFrame("TIT2", "Keep")}) +
+    writeFile(path, id3v2Tag(3, {lyricsFrame("words"), pictureFrame(3, "jpg", "image/jpeg"),
+                                 textFrame("TIT2", "Keep")}) +
                         kAudio);
     removeLyrics(path);
     Id3v2Record v2 = readId3v2Record(path);
