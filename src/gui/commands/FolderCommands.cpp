@@ -2,6 +2,7 @@
 
 #include "core/settings/Settings.h"
 #include "core/tags/FolderLoader.h"
+#include "core/tags/FolderScan.h"
 #include "gui/commands/BackgroundRun.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/controls/StatusDisplay.h"
@@ -44,9 +45,7 @@ void FolderCommands::refreshList() {
 void FolderCommands::loadFolder(const QString& folder) {
     if (!m_context.isIdle())
         return;
-    QString chosen = folder;
-    while (chosen.size() > 1 && chosen.endsWith(QLatin1Char('/')))
-        chosen.chop(1);
+    const QString chosen = withoutTrailingSlash(folder);
     QString& current = m_context.settings().m_currentFolder;
     if (!chosen.isEmpty())
         current = chosen;

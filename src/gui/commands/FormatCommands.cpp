@@ -2,24 +2,20 @@
 
 #include "core/naming/DirectoryFormatParser.h"
 #include "core/naming/FilenameFormatParser.h"
+#include "core/naming/TagPlaceholders.h"
 #include "core/settings/Settings.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/pages/TagPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <map>
 
 namespace {
-// The edit-page field a format placeholder fills (0: none).
+// The edit-page field a format placeholder fills (0: none). The genre is not one of them:
+// its box stays open to the user while a format is in use.
 int fieldOfToken(const QString& token) {
-    static const std::map<QString, int> fields = {
-        {QStringLiteral("<Ignore>"), 0}, {QStringLiteral("<Artist>"), 1},
-        {QStringLiteral("<Title>"), 2},  {QStringLiteral("<Album>"), 3},
-        {QStringLiteral("<Year>"), 4},   {QStringLiteral("<Comment>"), 5},
-        {QStringLiteral("<Track>"), 6}};
-    const auto it = fields.find(token);
-    return it == fields.end() ? 0 : it->second;
+    const int code = tagCode(token);
+    return code < 0 || code == kTagGenre ? kTagIgnore : code;
 }
 
 QString defaultFormat(FormatKind kind) {

@@ -23,8 +23,6 @@ constexpr std::array<EditField, EditFieldCount> kWalkOrder = {
 constexpr std::array<EditField, 6> kTrackedEdits = {FieldTrack, FieldComment, FieldArtist,
                                                     FieldAlbum, FieldYear,    FieldTitle};
 
-const char* const kFieldNames[EditFieldCount] = {"title", "artist",  "album", "year",
-                                                 "genre", "comment", "track"};
 const char* const kKeyNames[EditFieldCount] = {"Title", "Artist",  "Album", "Year",
                                                "Genre", "Comment", "Track"};
 
@@ -174,7 +172,7 @@ bool TagPage::isFieldWritten(EditField field) const {
 
 QCheckBox* TagPage::makeCheck(EditField field) {
     auto* check = new QCheckBox(this);
-    check->setObjectName(QLatin1String(kFieldNames[field]) + QStringLiteral("Check"));
+    check->setObjectName(pageFieldName(kPageFieldOf[field]) + QStringLiteral("Check"));
     check->setChecked(true);
     check->setToolTip(QStringLiteral("Write this field"));
     // Only the box itself, so that a click anywhere on the control toggles it.
@@ -191,7 +189,7 @@ QCheckBox* TagPage::makeCheck(EditField field) {
 void TagPage::registerControl(EditField field, QWidget* control) {
     const QString suffix =
         qobject_cast<QComboBox*>(control) ? QStringLiteral("Combo") : QStringLiteral("Edit");
-    control->setObjectName(QLatin1String(kFieldNames[field]) + suffix);
+    control->setObjectName(pageFieldName(kPageFieldOf[field]) + suffix);
     control->installEventFilter(this);
     m_controls[field] = control;
 }
