@@ -193,11 +193,15 @@ TEST(CliTagFromName, DryRunTellsWhatTheRealRunWrites) {
     ws.add("NoSeparator.mp3", kAudio);
     const CliResult dry = ws.run(
         {"tag-from-name", "--dry-run", "--v2", "--format", "<Artist> - <Title>", ws.folder()});
-    EXPECT_EQ(dry.code, 0);
+    // A name the format does not match is a failure with its reason, not a quiet success.
+    EXPECT_EQ(dry.code, 1);
     EXPECT_TRUE(dry.out.contains(ws.file("Band - Song - Live.mp3") +
                                  " -> artist \"Band\", title \"Song - Live\""))
         << dry.out.toStdString();
-    EXPECT_TRUE(dry.out.contains(ws.file("NoSeparator.mp3") + " -> nothing to write"));
+    EXPECT_TRUE((dry.out + dry.err)
+                    .contains("ERROR: The file name does not match the filename format. " +
+                              ws.file("NoSeparator.mp3")))
+        << dry.err.toStdString();
     EXPECT_EQ(QFileInfo(ws.file("NoSeparator.mp3")).size(), kAudio.size());
 
     expectDryRunMatches(

@@ -1,6 +1,7 @@
 #include "core/base/ErrorStatus.h"
 
 #include "core/base/FileError.h"
+#include "core/base/InputError.h"
 
 #include <cerrno>
 #include <system_error>
@@ -14,6 +15,8 @@ QString ErrorStatus::text() const {
         return QStringLiteral("ERROR: ") + systemErrorText(m_systemError);
     if (m_cause != 0)
         return QStringLiteral("ERROR: ") + FileError::causeText(m_cause);
+    if (!m_reason.isEmpty())
+        return QStringLiteral("ERROR: ") + m_reason;
     return QStringLiteral("OK");
 }
 
@@ -31,6 +34,8 @@ ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const FileError& e) {
         status.m_cause = e.m_cause == kCauseNone ? kCauseGeneric : e.m_cause;
+    } catch (const InputError& e) {
+        status.m_reason = e.m_reason.isEmpty() ? QStringLiteral("refused") : e.m_reason;
     } catch (const SystemError& e) {
         recordError(e.m_error);
     } catch (const std::system_error& e) {

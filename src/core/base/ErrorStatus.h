@@ -5,11 +5,13 @@
 #include <exception>
 
 // The outcome of the last operation on one file: nothing wrong, a file-access cause,
-// or a system error code (errno). The lists show it in their "Status" column.
+// a system error code (errno) or a refused input with its reason. The lists show it in
+// their "Status" column.
 class ErrorStatus {
 public:
     quint32 m_systemError = 0; // errno of a failed system call; 0 when none
     qint32 m_cause = 0;        // a FileCause; 0 when none
+    QString m_reason;          // why an input was refused (InputError); empty when none
 
     // "OK", or "ERROR: " and a description (the system code wins over the cause).
     QString text() const;
@@ -18,7 +20,7 @@ public:
     // pointer gives the fresh entry.
     static ErrorStatus fromException(const std::exception_ptr& error);
 
-    bool isOk() const { return m_systemError == 0 && m_cause == 0; }
+    bool isOk() const { return m_systemError == 0 && m_cause == 0 && m_reason.isEmpty(); }
     friend bool operator==(const ErrorStatus&, const ErrorStatus&) = default;
 };
 

@@ -22,6 +22,12 @@ BatchJob namingJob(const QString& operation, bool dryRun,
                     BatchAfter::Nothing};
 }
 
+// Tells the user, once per batch, what a write did beyond the values asked for.
+void tellNote(BatchFile& f, const TagWriteResult& result) {
+    if (!result.note.isEmpty())
+        f.notifier.message(result.note);
+}
+
 NamingRecords recordsOf(const BatchFile& f) {
     return {f.store.m_id3v1[f.element], f.store.m_id3v2[f.element], f.store.m_mpeg[f.element]};
 }
@@ -30,7 +36,7 @@ NamingRecords recordsOf(const BatchFile& f) {
 
 BatchJob massTagJob(const FieldWriteInput& input) {
     return tagJob(OperationName::massTagged(),
-                  [input](BatchFile& f) { writeFileFields(f.path, input); });
+                  [input](BatchFile& f) { tellNote(f, writeFileFields(f.path, input)); });
 }
 
 BatchJob lyricsJob(const QString& lyrics) {
@@ -73,14 +79,17 @@ BatchJob copyTagsJob(TagSide target, PageFieldSet fields) {
         const PageFieldTexts source = target == TagSide::Id3v2
                                           ? PageFieldTexts::of(f.store.m_id3v1[f.element])
                                           : PageFieldTexts::of(f.store.m_id3v2[f.element]);
-        copyTagsFile(f.path, CopyTagsInput{target, fields, source});
+        tellNote(f, copyTagsFile(f.path, CopyTagsInput{target, fields, source}));
     });
 }
 
 BatchJob syncTagsJob() {
     return tagJob(OperationName::synchronizedTags(), [](BatchFile& f) {
-        syncTagsFile(f.path, SyncTagsInput{PageFieldTexts::of(f.store.m_id3v1[f.element]),
-                                           PageFieldTexts::of(f.store.m_id3v2[f.element])});
+        const Id3v1Record& v1 = f.store.m_id3v1[f.element];
+        tellNote(f,
+                 syncTagsFile(f.path, SyncTagsInput{PageFieldTexts::of(v1),
+                                                    PageFieldTexts::of(f.store.m_id3v2[f.element]),
+                                                    v1.noTag != 0}));
     });
 }
 
@@ -89,7 +98,7 @@ BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists) {
         const PageFieldTexts record = side == TagSide::Id3v1
                                           ? PageFieldTexts::of(f.store.m_id3v1[f.element])
                                           : PageFieldTexts::of(f.store.m_id3v2[f.element]);
-        correctCaseFile(f.path, CorrectCaseInput{side, record, lists});
+        tellNote(f, correctCaseFile(f.path, CorrectCaseInput{side, record, lists}));
     });
 }
 
@@ -103,8 +112,9 @@ BatchJob formatTagJob(const FormatTagInput& input, bool dryRun) {
                         },
                         BatchAfter::Nothing};
     }
-    return tagJob(operation,
-                  [input](BatchFile& f) { writeFileFormats(f.path, input, f.notifier); });
+    return tagJob(operation, [input](BatchFile& f) {
+        tellNote(f, writeFileFormats(f.path, input, f.notifier));
+    });
 }
 
 BatchJob renameJob(const RenameInput& input, bool dryRun) {

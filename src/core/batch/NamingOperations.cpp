@@ -1,5 +1,6 @@
 #include "core/batch/NamingOperations.h"
 
+#include "core/base/InputError.h"
 #include "core/batch/TagWriter.h"
 #include "core/io/FileAttributes.h"
 #include "core/naming/Id3TagFieldWriter.h"
@@ -49,43 +50,64 @@ QString baseNameOf(const QString& path) {
     return name.left(name.size() - 4);
 }
 
-// The format steps of writeFileFormats, through whichever writer is given.
-void tagFromNames(const QString& path, const FormatTagInput& input, INotifier& notifier,
-                  ITagFieldWriter& writer) {
+// The values the file name gives by the filename format.
+QList<FieldWrite> valuesFromFileName(const QString& path, const FormatTagInput& input,
+                                     INotifier& notifier) {
+    PlanWriter writer;
     NamingEngine engine(notifier, writer);
     engine.m_fileFormat = input.fileFormat;
+    engine.tagFromFileName(baseNameOf(path));
+    if (input.page.side == TagSide::Id3v1)
+        engine.writeValuesV1(path, engine.m_fileFormat);
+    else
+        engine.writeValuesV2(path, engine.m_fileFormat);
+    return writer.planned;
+}
+
+// The values the folder names give by the directory format.
+QList<FieldWrite> valuesFromFolders(const QString& path, const FormatTagInput& input,
+                                    INotifier& notifier) {
+    PlanWriter writer;
+    NamingEngine engine(notifier, writer);
     engine.m_dirFormat = input.dirFormat;
-    const bool v1 = input.page.side == TagSide::Id3v1;
-    if (input.useFileFormat) {
-        engine.tagFromFileName(baseNameOf(path));
-        if (v1)
-            engine.writeValuesV1(path, engine.m_fileFormat);
-        else
-            engine.writeValuesV2(path, engine.m_fileFormat);
-    }
-    if (input.useDirFormat) {
-        engine.splitFolderPath(path);
-        if (v1)
-            engine.tagFromFoldersV1(path);
-        else
-            engine.tagFromFoldersV2(path);
-    }
+    engine.splitFolderPath(path);
+    if (input.page.side == TagSide::Id3v1)
+        engine.tagFromFoldersV1(path);
+    else
+        engine.tagFromFoldersV2(path);
+    return writer.planned;
 }
 
 } // namespace
 
-void writeFileFormats(const QString& path, const FormatTagInput& input, INotifier& notifier) {
+TagWriteResult writeFileFormats(const QString& path, const FormatTagInput& input,
+                                INotifier& notifier) {
+    const QList<PageFieldWrite> writes = planFileFormats(path, input, notifier);
     clearAttributes(path);
-    writeTagFields(path, input.page.side, selectedWrites(input.page.values, input.page.ticked));
-    tagFromNames(path, input, notifier, id3TagFieldWriter());
+    return writeTagFields(path, input.page.side, writes);
 }
 
 QList<PageFieldWrite> planFileFormats(const QString& path, const FormatTagInput& input,
                                       INotifier& notifier) {
     DryRunLedger().checkSource(path);
-    PlanWriter writer;
-    tagFromNames(path, input, notifier, writer);
-    return selectedWrites(input.page.values, input.page.ticked) + pageWrites(writer.planned);
+    QList<PageFieldWrite> writes = selectedWrites(input.page.values, input.page.ticked);
+    // A file the chosen formats give nothing for is a failure the user must see, not a
+    // quiet success.
+    if (input.useFileFormat) {
+        const QList<FieldWrite> values = valuesFromFileName(path, input, notifier);
+        if (values.isEmpty())
+            throw InputError(QStringLiteral("The file name does not match the filename format."));
+        writes += pageWrites(values);
+    }
+    if (input.useDirFormat) {
+        const QList<FieldWrite> values = valuesFromFolders(path, input, notifier);
+        if (values.isEmpty())
+            throw InputError(QStringLiteral(
+                "The directory format gives no values for this file: its folders are not "
+                "below the format's root folder or do not match its levels."));
+        writes += pageWrites(values);
+    }
+    return writes;
 }
 
 QString describeWrites(const QList<PageFieldWrite>& writes) {

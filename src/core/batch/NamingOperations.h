@@ -15,7 +15,9 @@
 
 // Write Tags with "Use Filename Format" and/or "Use Directory Format": the ticked page
 // fields first, then the values split out of the file name, then those of the folder
-// names, so a folder value wins over a name value, which wins over a typed one.
+// names, so a folder value wins over a name value, which wins over a typed one; all in
+// one write of the tag. A file whose name does not match the filename format, or that
+// the directory format gives no values for, fails with InputError and is not written.
 struct FormatTagInput {
     FieldWriteInput page; // its side is the tag written; fields the formats fill are unticked
     bool useFileFormat = false;
@@ -23,10 +25,11 @@ struct FormatTagInput {
     FilenameFormat fileFormat;
     DirectoryFormat dirFormat;
 };
-void writeFileFormats(const QString& path, const FormatTagInput& input, INotifier& notifier);
+TagWriteResult writeFileFormats(const QString& path, const FormatTagInput& input,
+                                INotifier& notifier);
 
 // What writeFileFormats would write to the file, in order, without touching it; a field
-// written twice appears twice. The page fields come first.
+// written twice appears twice. The page fields come first. Fails as writeFileFormats.
 QList<PageFieldWrite> planFileFormats(const QString& path, const FormatTagInput& input,
                                       INotifier& notifier);
 

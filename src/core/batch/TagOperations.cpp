@@ -12,19 +12,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-void writeFileFields(const QString& path, const FieldWriteInput& input) {
+TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input) {
     clearAttributes(path);
-    writeTagFields(path, input.side, selectedWrites(input.values, input.ticked));
+    return writeTagFields(path, input.side, selectedWrites(input.values, input.ticked));
 }
 
-void copyTagsFile(const QString& path, const CopyTagsInput& input) {
+TagWriteResult copyTagsFile(const QString& path, const CopyTagsInput& input) {
     clearAttributes(path);
-    // The ID3v2.x side writes the track before the genre, as the copy always has; the
-    // order changes nothing in the tag.
-    writeTagFields(path, input.target, selectedWrites(input.source, input.fields));
-    if (input.target == TagSide::Id3v2 && input.fields.has(PageField::Comment) &&
-        input.source[PageField::Comment].isEmpty())
-        removeId3v2Comments(path);
+    return writeTagFields(path, input.target, selectedWrites(input.source, input.fields));
 }
 
 namespace {
@@ -49,7 +44,7 @@ bool isEmptyOnV2(PageField f, const QString& text) {
 
 } // namespace
 
-void syncTagsFile(const QString& path, const SyncTagsInput& input) {
+TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input) {
     clearAttributes(path);
     QList<PageFieldWrite> toV1, toV2;
     for (PageField f : kPageFields) {
@@ -62,11 +57,16 @@ void syncTagsFile(const QString& path, const SyncTagsInput& input) {
         else if (!v1Empty && v2Empty)
             toV2.append({f, v1});
     }
-    writeTagFields(path, TagSide::Id3v1, toV1);
-    writeTagFields(path, TagSide::Id3v2, toV2);
+    TagWriteResult result;
+    if (toV1.isEmpty())
+        result.changed = id3v1::createTag(path) && input.v1Missing;
+    else
+        result |= writeTagFields(path, TagSide::Id3v1, toV1);
+    result |= writeTagFields(path, TagSide::Id3v2, toV2);
+    return result;
 }
 
-void correctCaseFile(const QString& path, const CorrectCaseInput& input) {
+TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& input) {
     clearAttributes(path);
     QList<PageFieldWrite> writes;
     for (PageField f : kPageFields) {
@@ -79,7 +79,7 @@ void correctCaseFile(const QString& path, const CorrectCaseInput& input) {
             writes.append({f, corrected});
         }
     }
-    writeTagFields(path, input.side, writes);
+    return writeTagFields(path, input.side, writes);
 }
 
 void writeFileLyrics(const QString& path, const QString& lyrics) {

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/batch/PageFields.h"
+#include "core/tags/TagWriteResult.h"
 #include "core/text/CaseWordLists.h"
 
 #include <QByteArray>
 #include <QString>
 
-// The per-file steps of the tag-writing commands. Each takes the file's path and a plain
-// input that the window and the command line fill alike; failures are thrown for the
-// batch frame to record. The file's time stamps are the frame's business (BatchJob).
+// The per-file steps of the tag-writing commands. Every one writes only the fields whose
+// text differs from what the file shows (see writeTagFields) and says what it did. Each takes the
+// file's path and a plain input that the window and the command line fill alike; failures are
+// thrown for the batch frame to record. The file's time stamps are the frame's business (BatchJob).
 
 // Write Tags without a name format: the ticked fields of the edit page of one side.
 struct FieldWriteInput {
@@ -16,26 +18,27 @@ struct FieldWriteInput {
     PageFieldSet ticked;   // enabled and ticked boxes only
     PageFieldTexts values; // the page's texts (ID3v1.1: genre name, track number as text)
 };
-void writeFileFields(const QString& path, const FieldWriteInput& input);
+TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input);
 
 // Copy ID3v1.1 to ID3v2.x or back: the fields whose copy option is on, taken from the
 // source tag's record as the lists show it. Copying an empty text to ID3v2.x removes the
-// field there (an empty comment removes every comment, whatever its description).
+// field there (for the comment, the comments without a description).
 struct CopyTagsInput {
     TagSide target = TagSide::Id3v2; // the tag written
     PageFieldSet fields = PageFieldSet::all();
     PageFieldTexts source; // the record of the other tag
 };
-void copyTagsFile(const QString& path, const CopyTagsInput& input);
+TagWriteResult copyTagsFile(const QString& path, const CopyTagsInput& input);
 
 // Synchronise: a field empty on one side is filled from the other; two filled fields
 // stay as they are, even when they differ. The genre "Other" and track 0 count as empty
 // on the ID3v1.1 side. The file always ends up with an ID3v1.1 tag.
 struct SyncTagsInput {
-    PageFieldTexts v1; // the file's ID3v1.1 record
-    PageFieldTexts v2; // the file's ID3v2.x record
+    PageFieldTexts v1;      // the file's ID3v1.1 record
+    PageFieldTexts v2;      // the file's ID3v2.x record
+    bool v1Missing = false; // the file has no ID3v1.1 tag yet
 };
-void syncTagsFile(const QString& path, const SyncTagsInput& input);
+TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input);
 
 // Correct Case of Tags: the record's texts of one side put through case correction and
 // written back. ID3v1.1: title, artist, album and comment. ID3v2.x: all seven fields,
@@ -45,7 +48,7 @@ struct CorrectCaseInput {
     PageFieldTexts record; // the texts the list shows for the file
     CaseWordLists lists;
 };
-void correctCaseFile(const QString& path, const CorrectCaseInput& input);
+TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& input);
 
 // Write Tags on the Lyrics page: trailing white space dropped; an empty text removes all
 // lyrics, any other replaces them with one lyrics frame.

@@ -1,20 +1,28 @@
 #pragma once
 
 #include "core/batch/PageFields.h"
+#include "core/tags/TagWriteResult.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Writes fields to one of a file's two tags, the one place where the batch commands
 // meet the two tag formats.
 //
-// ID3v1.1: the file first gets an empty tag when it has none (genre "Other"), then each
-// field is written in list order, texts cut to their field by the writer; the genre
-// text is looked up in the genre table (a name not in it leaves the genre byte as it
-// is) and the track is the number at the start of its text (0 to 255, else 0).
-// ID3v2.x: one rewrite of the tag; an empty text removes the field's frames, any other
-// replaces them. Nothing is written for an empty list.
-void writeTagFields(const QString& path, TagSide side, const QList<PageFieldWrite>& writes);
+// Only fields whose text differs from what the file shows are written, each tag in one
+// write. ID3v1.1: texts cut to their field by the writer (a tag is appended when the
+// file has none and something differs); the genre is a name from the genre table or a
+// number (any other text leaves the genre byte as it is); the track is empty (none) or
+// a number, or number/total, of 0 to 255. ID3v2.x: see writeId3v2Fields. A value the tag
+// cannot hold throws InputError before anything is written. Nothing is written for an
+// empty list.
+TagWriteResult writeTagFields(const QString& path, TagSide side,
+                              const QList<PageFieldWrite>& writes);
+
+// Why the writes cannot go to a tag of this side, checked once before a command touches
+// any file; none when they can. (An ID3v2.3 tag's narrower dates are checked per file.)
+std::optional<QString> fieldWriteProblem(TagSide side, const QList<PageFieldWrite>& writes);
 
 // The writes for the fields of `fields`, in field order, with the texts of `texts`.
 QList<PageFieldWrite> selectedWrites(const PageFieldTexts& texts, const PageFieldSet& fields);

@@ -40,12 +40,16 @@ Id3v2Field id3v2Field(TagField field) {
 } // namespace
 
 void Id3TagFieldWriter::writeV1(const QString& path, const QList<FieldWrite>& writes) {
+    id3v1::Id3v1Edit edit;
     for (const FieldWrite& write : writes) {
-        if (write.field == TagField::Track)
-            id3v1::writeTrack(path, write.value.toInt());
-        else
-            id3v1::writeField(path, id3v1TextField(write.field), write.value);
+        if (write.field != TagField::Track) {
+            edit.texts[size_t(id3v1TextField(write.field))] = write.value;
+            continue;
+        }
+        const int track = write.value.toInt();
+        edit.track = track < 0 || track > 255 ? 0 : track;
     }
+    id3v1::writeFields(path, edit);
 }
 
 void Id3TagFieldWriter::writeV2(const QString& path, const QList<FieldWrite>& writes) {

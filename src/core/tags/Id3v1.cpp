@@ -1,5 +1,6 @@
 #include "core/tags/Id3v1.h"
 
+#include "core/base/FileError.h"
 #include "core/io/FileAttributes.h"
 #include "core/io/RawFile.h"
 #include "core/tags/GenreTable.h"
@@ -11,12 +12,14 @@
 namespace {
 
 constexpr qint64 kTagSize = 128;
-// Tag bytes 3 to 125: the five texts and the ID3v1.1 marker byte behind the comment.
+// Tag bytes 3 to 125 hold the five texts and the ID3v1.1 marker byte behind the comment.
 constexpr qsizetype kTextStart = 3;
-constexpr qsizetype kTextEnd = 126;
 constexpr qsizetype kMarkerAt = 125;
 constexpr qsizetype kTrackAt = 126;
 constexpr qsizetype kGenreAt = 127;
+// An ID3v1.0 comment runs over the marker and track bytes.
+constexpr qsizetype kCommentAt = 97;
+constexpr qsizetype kLongComment = 30;
 
 struct FieldSpot {
     qsizetype offset; // within the tag
@@ -32,6 +35,11 @@ FieldSpot spotOf(Id3v1Field field) {
 
 bool isTag(const QByteArray& tag) {
     return tag.startsWith("TAG");
+}
+
+// Without the zero marker byte the comment's last two bytes are text, not a track.
+bool isVersion10(QByteArrayView tag) {
+    return tag[kMarkerAt] != '\0';
 }
 
 // White space as the C library's isspace sees it in the "C" locale; bytes above 0x7F
@@ -67,17 +75,11 @@ TagImage readTail(const RawFile& file) {
     return image;
 }
 
-// The file's tag, appended first when missing. A failed append is cut off again so that
-// no half tag is left behind.
-TagImage ensureTag(RawFile& file) {
-    TagImage image = readTail(file);
-    if (isTag(image.bytes))
-        return image;
+// Appends a whole tag; a failed append is cut off again so that no half tag is left.
+void appendTag(RawFile& file, const QByteArray& tag) {
     const qint64 end = file.size();
-    image.pos = end;
-    image.bytes = emptyTag();
     try {
-        file.writeAt(end, image.bytes);
+        file.writeAt(end, tag);
     } catch (...) {
         try {
             file.truncate(end);
@@ -85,7 +87,6 @@ TagImage ensureTag(RawFile& file) {
         }
         throw;
     }
-    return image;
 }
 
 } // namespace
@@ -107,7 +108,7 @@ Id3v1Record id3v1::parseTag(QByteArrayView tag) {
         return rec;
 
     // Zero bytes read as spaces, so text after a terminator inside a field is kept.
-    QByteArray text = tag.sliced(kTextStart, kTextEnd - kTextStart).toByteArray();
+    QByteArray text = tag.sliced(kTextStart, kGenreAt - kTextStart).toByteArray();
     text.replace('\0', ' ');
     const auto field = [&](Id3v1Field f) {
         const FieldSpot spot = spotOf(f);
@@ -118,9 +119,17 @@ Id3v1Record id3v1::parseTag(QByteArrayView tag) {
     rec.artist = field(Id3v1Field::Artist);
     rec.album = field(Id3v1Field::Album);
     rec.year = field(Id3v1Field::Year);
-    rec.comment = field(Id3v1Field::Comment);
-    rec.track = QString::number(static_cast<unsigned char>(tag[kTrackAt]));
-    rec.genre = genreName(static_cast<unsigned char>(tag[kGenreAt]));
+    if (isVersion10(tag)) {
+        rec.comment = windows1252::decode(
+            trimmedRight(QByteArrayView(text).sliced(kCommentAt - kTextStart, kLongComment)));
+        rec.track.clear();
+    } else {
+        rec.comment = field(Id3v1Field::Comment);
+        rec.track = QString::number(static_cast<unsigned char>(tag[kTrackAt]));
+    }
+    const int genre = static_cast<unsigned char>(tag[kGenreAt]);
+    // A number outside the table is shown as it is, so that writing it back keeps it.
+    rec.genre = genre < kGenreCount ? genreName(genre) : QString::number(genre);
     rec.noTag = 0;
     return rec;
 }
@@ -141,7 +150,8 @@ bool id3v1::createTag(const QString& path) {
         return true;
     clearAttributes(path);
     RawFile file(path, RawFile::Mode::ReadWrite);
-    ensureTag(file);
+    if (!isTag(readTail(file).bytes))
+        appendTag(file, emptyTag());
     return true;
 }
 
@@ -166,20 +176,22 @@ void id3v1::cleanTag(const QString& path) {
         return;
 
     QByteArray cleaned = image.bytes;
+    const bool version10 = isVersion10(image.bytes);
     for (FieldSpot spot : kFields) {
-        // The comment is cleaned together with the marker byte behind it.
+        // The comment is cleaned together with the marker byte behind it; an ID3v1.0
+        // comment also takes the track byte, and stays ID3v1.0 when it still fills them.
         const bool comment = spot.offset == spotOf(Id3v1Field::Comment).offset;
         if (comment)
-            spot.length += 1;
+            spot.length = version10 ? kLongComment : spot.length + 1;
         char* field = cleaned.data() + spot.offset;
         const auto text = QByteArrayView(field, qsizetype(strnlen(field, size_t(spot.length))));
         const qsizetype kept = trimmedRight(text).size();
         std::fill(field + kept, field + spot.length, '\0');
-        if (comment && kept == spot.length)
+        if (comment && !version10 && kept == spot.length)
             cleaned[kMarkerAt] = '\0';
     }
     if (cleaned != image.bytes)
-        file.writeAt(image.pos + kTextStart, cleaned.sliced(kTextStart, kTextEnd - kTextStart));
+        file.writeAt(image.pos + kTextStart, cleaned.sliced(kTextStart, kGenreAt - kTextStart));
 }
 
 bool id3v1::writeTitle(const QString& path, const Id3v1Text& text) {
@@ -203,48 +215,107 @@ bool id3v1::writeComment(const QString& path, const Id3v1Text& text) {
 }
 
 bool id3v1::writeField(const QString& path, Id3v1Field field, const Id3v1Text& text) {
-    if (!hasMp3Extension(path))
-        return true;
-    clearAttributes(path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
-    const TagImage image = ensureTag(file);
-
-    const FieldSpot spot = spotOf(field);
-    QByteArray bytes(spot.length, '\0');
-    if (text) {
-        const QByteArray encoded = windows1252::encode(*text, spot.length);
-        std::copy(encoded.begin(), encoded.end(), bytes.begin());
-    }
-    // The comment ends where the marker byte begins; zero it in the same write.
-    if (field == Id3v1Field::Comment && image.bytes[kMarkerAt] != '\0')
-        bytes.append('\0');
-    file.writeAt(image.pos + spot.offset, bytes);
+    Id3v1Edit edit;
+    edit.texts[size_t(field)] = text.value_or(QString());
+    writeFields(path, edit);
     return true;
 }
 
 bool id3v1::writeTrack(const QString& path, int track) {
-    if (!hasMp3Extension(path))
-        return true;
-    if (track < 0 || track > 255)
-        track = 0;
-    clearAttributes(path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
-    const TagImage image = ensureTag(file);
-    const char bytes[] = {'\0', char(track)};
-    file.writeAt(image.pos + kMarkerAt, QByteArray(bytes, 2));
+    Id3v1Edit edit;
+    edit.track = track < 0 || track > 255 ? 0 : track;
+    writeFields(path, edit);
     return true;
 }
 
 bool id3v1::writeGenre(const QString& path, int genre) {
-    if (!hasMp3Extension(path))
-        return true;
     if (genre == -1)
-        return false;
+        return !hasMp3Extension(path);
+    Id3v1Edit edit;
+    edit.genre = genre & 0xFF;
+    writeFields(path, edit);
+    return true;
+}
+
+namespace {
+
+const QString kCommentCutNote =
+    QStringLiteral("The comment was cut to 28 characters to make room for the track.");
+
+// Puts `text` into the field's bytes, zero-padded and cut to `length` encoded bytes.
+void placeText(QByteArray& tag, qsizetype offset, qsizetype length, const QString& text) {
+    const QByteArray encoded = windows1252::encode(text, length);
+    QByteArray bytes(length, '\0');
+    std::copy(encoded.begin(), encoded.end(), bytes.begin());
+    tag.replace(offset, length, bytes);
+}
+
+// The tag `old` with the edit's changed values; the comment takes the marker and track
+// bytes as long as the tag stays ID3v1.0.
+TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
+    const Id3v1Record shown = id3v1::parseTag(tag);
+    TagWriteResult result;
+    const std::array<const QString*, 5> shownTexts = {&shown.title, &shown.artist, &shown.album,
+                                                      &shown.year, &shown.comment};
+    bool version10 = isVersion10(tag);
+    const bool trackChanged =
+        edit.track && (version10 ? *edit.track != 0 : QString::number(*edit.track) != shown.track);
+    if (trackChanged && version10) {
+        // Making room for the track: the comment keeps its first 28 bytes.
+        const QString comment = edit.texts[size_t(Id3v1Field::Comment)].value_or(shown.comment);
+        if (windows1252::encode(comment, kLongComment).size() > spotOf(Id3v1Field::Comment).length)
+            result.note = kCommentCutNote;
+        placeText(tag, kCommentAt, spotOf(Id3v1Field::Comment).length, comment);
+        tag[kMarkerAt] = '\0';
+        version10 = false;
+        result.changed = true;
+    }
+    for (size_t i = 0; i < edit.texts.size(); ++i) {
+        if (!edit.texts[i] || *edit.texts[i] == *shownTexts[i])
+            continue;
+        FieldSpot spot = kFields[i];
+        if (Id3v1Field(i) == Id3v1Field::Comment && version10)
+            spot.length = kLongComment;
+        else if (Id3v1Field(i) == Id3v1Field::Comment &&
+                 windows1252::encode(*edit.texts[i], kLongComment).size() > spot.length)
+            result.note = kCommentCutNote;
+        placeText(tag, spot.offset, spot.length, *edit.texts[i]);
+        result.changed = true;
+    }
+    if (trackChanged) {
+        tag[kMarkerAt] = '\0';
+        tag[kTrackAt] = char(*edit.track);
+        result.changed = true;
+    }
+    if (edit.genre && char(*edit.genre) != tag[kGenreAt]) {
+        tag[kGenreAt] = char(*edit.genre);
+        result.changed = true;
+    }
+    return result;
+}
+
+} // namespace
+
+TagWriteResult id3v1::writeFields(const QString& path, const Id3v1Edit& edit) {
+    if (!hasMp3Extension(path))
+        return {};
+    const TagImage old = readTail(RawFile(path, RawFile::Mode::Read));
+    const bool hadTag = isTag(old.bytes);
+    QByteArray tag = hadTag ? old.bytes : emptyTag();
+    const TagWriteResult result = applyEdit(tag, edit);
+    if (!result.changed || (hadTag && tag == old.bytes))
+        return {};
     clearAttributes(path);
     RawFile file(path, RawFile::Mode::ReadWrite);
-    const TagImage image = ensureTag(file);
-    file.writeAt(image.pos + kGenreAt, QByteArray(1, char(genre & 0xFF)));
-    return true;
+    // Another program changed the end of the file since it was read: leave it alone.
+    const TagImage now = readTail(file);
+    if (now.bytes != old.bytes || now.pos != old.pos)
+        throw FileError(kCauseSharingViolation, -1, path);
+    if (hadTag)
+        file.writeAt(now.pos + kTextStart, tag.sliced(kTextStart));
+    else
+        appendTag(file, tag);
+    return result;
 }
 
 int id3v1::fieldLength(Id3v1Field field) {

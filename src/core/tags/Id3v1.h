@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/tags/TagWriteResult.h"
 #include "core/tags/TrackRecords.h"
 
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <optional>
 
 // The five text fields of an ID3v1.1 tag, in their order on disk.
@@ -20,7 +22,9 @@ using Id3v1Text = std::optional<QString>;
 // FileError. Texts are Windows-1252 on disk; field limits count encoded bytes.
 namespace id3v1 {
 
-// The file's tag, or the no-tag record when the last 128 bytes do not begin "TAG".
+// The file's tag, or the no-tag record when the last 128 bytes do not begin "TAG". An
+// ID3v1.0 tag shows its 30-byte comment and an empty track; a genre number outside the
+// table shows as the number.
 Id3v1Record readTag(const QString& path);
 // The same from a file's last 128 bytes already in memory; anything else than 128
 // bytes beginning "TAG" gives the no-tag record.
@@ -37,15 +41,26 @@ bool removeTag(const QString& path);
 // a zero byte) and the ID3v1.1 marker byte.
 void cleanTag(const QString& path);
 
-// The writers add an empty tag first when the file has none, so they never write
-// over audio.
+// Changes to a tag: fields left unset stay as they are.
+struct Id3v1Edit {
+    std::array<std::optional<QString>, 5> texts; // by Id3v1Field
+    std::optional<int> track;                    // 0 to 255; 0 is no track
+    std::optional<int> genre;                    // 0 to 255
+};
+
+// Writes the edit's values that differ from what the tag shows, in one write of the tag
+// (appended when the file has none and something is to be written). An ID3v1.0 tag
+// (marker byte not zero) keeps its 30-byte comment until a track is set; then it becomes
+// ID3v1.1, its comment cut to 28 bytes, which the result's note says.
+TagWriteResult writeFields(const QString& path, const Id3v1Edit& edit);
+
+// Single fields through writeFields.
 bool writeTitle(const QString& path, const Id3v1Text& text);
 bool writeArtist(const QString& path, const Id3v1Text& text);
 bool writeAlbum(const QString& path, const Id3v1Text& text);
 bool writeYear(const QString& path, const Id3v1Text& text);
-// Also zeroes the ID3v1.1 marker byte, which makes room for the track number.
 bool writeComment(const QString& path, const Id3v1Text& text);
-// The field is zeroed, then the text is written cut to the field's length.
+// The text is written cut to the field's length; none writes the empty text.
 bool writeField(const QString& path, Id3v1Field field, const Id3v1Text& text);
 
 // A number outside 0 to 255 is written as 0.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tags/TagWriteResult.h"
 #include "core/tags/TrackRecords.h"
 
 #include <QByteArray>
@@ -10,14 +11,14 @@
 // Reading and writing the ID3v2 tag at the start of an MP3 file.
 //
 // A write rewrites the ID3v2 tag only: every byte behind it (audio, APE and Lyrics3
-// tags, the ID3v1 tag) stays as it is. The tag keeps its version (2.2 becomes 2.3,
-// a new tag is 2.3); new text is Latin-1 when it fits, otherwise UTF-16 in 2.3 and
-// UTF-8 in 2.4. A tag that still fits its old space is written in place, padded to
-// that space; a larger one is written with fresh padding in front of a copy of the
-// rest of the file, which then replaces the file in one step. Each write gives the
-// owner write permission first (clearAttributes), parses once and saves at most once;
-// a write that changes nothing (removing what is not there) leaves the file alone.
-// Failures throw FileError (or std::exception for memory and the like).
+// tags, the ID3v1 tag) stays as it is, and so does every frame it was not asked to
+// change. The tag keeps its version (2.2 becomes 2.3, a new tag is 2.3); new text is
+// Latin-1 when it fits, otherwise UTF-16 in 2.3 and UTF-8 in 2.4. A tag that still fits its old
+// space is written in place, padded to that space; a larger one is written with fresh padding in
+// front of a copy of the rest of the file, which then replaces the file in one step. Each write
+// gives the owner write permission first (clearAttributes), parses once and saves at most once; a
+// write that changes nothing (removing what is not there) leaves the file alone. Failures throw
+// FileError (or std::exception for memory and the like).
 
 enum class Id3v2Field { Title, Artist, Album, Year, Comment, Track, Genre };
 
@@ -42,17 +43,24 @@ Id3v2Record readId3v2Record(const QString& path);
 // the file is read again only when the tag is longer than `head`.
 Id3v2Record readId3v2Record(const QString& path, const QByteArray& head);
 
+// The record a whole tag (header and frames, as read from a file) gives.
+Id3v2Record id3v2RecordOfTagBytes(const QByteArray& tagBytes);
+
 // The text of the first lyrics frame; empty when there is none.
 QString readId3v2Lyrics(const QString& path);
 // The first picture of the given type, if any.
 std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type);
 
-// Empty text removes the field's frames (for the artist TPE1, TPE2, TPE3 and TCOM; for
-// the comment only comments without description); other text replaces them with one
-// frame (the comment in language "XXX" without description).
-void writeId3v2Field(const QString& path, Id3v2Field field, const QString& text);
-// Several fields, each as above, with one parse and one save.
-void writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields);
+// Writes a field only when its text differs from what the file shows for it, so that an
+// unchanged field keeps every frame, value, language and encoding it has. A changed field
+// replaces the values of the frame it is shown from, keeping that frame: the artist is
+// TPE1 alone (TPE2, TPE3 and TCOM stay), the comment the first without a description
+// (its language stays; a new one is "XXX"). An empty text removes the field's frames.
+// The year goes to TDRC in v2.4 and to TYER, TDAT and TIME in v2.3. A track or year the
+// tag cannot hold throws InputError and leaves the file alone.
+TagWriteResult writeId3v2Field(const QString& path, Id3v2Field field, const QString& text);
+// Several fields, each as above, with one parse and at most one save.
+TagWriteResult writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields);
 
 // Trailing white space is dropped; what remains replaces all lyrics frames with one
 // (language "XXX", no description), or removes them all when nothing remains.

@@ -2,11 +2,13 @@
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/Id3v2TagBytes.h"
+#include "core/tags/Id3v2Texts.h"
 
 #include <functional>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
+#include <taglib/textidentificationframe.h>
 
 namespace {
 
@@ -15,26 +17,31 @@ const char* const kArtistFrames[] = {"TPE1", "TPE2", "TPE3", "TCOM"};
 
 using TagLib::ID3v2::Tag;
 
+// A text frame's values; any other frame gives the one text TagLib shows for it.
+QStringList frameValues(const TagLib::ID3v2::Frame* frame) {
+    const auto* text = dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(frame);
+    if (!text)
+        return {toQString(frame->toString())};
+    QStringList values;
+    for (const TagLib::String& value : text->fieldList())
+        values.append(toQString(value));
+    return values;
+}
+
 QString firstText(const Tag& tag, const char* id) {
     const TagLib::ID3v2::FrameList& frames = tag.frameList(id);
-    return frames.isEmpty() ? QString() : toQString(frames.front()->toString());
+    return frames.isEmpty() ? QString() : joinFrameValues(frameValues(frames.front()));
 }
 
-QString description(const TagLib::ID3v2::Frame* frame) {
-    const auto* comment = dynamic_cast<const TagLib::ID3v2::CommentsFrame*>(frame);
-    return comment ? toQString(comment->description()) : QString();
-}
-
-// The first comment, unless it is the copy of the ID3v1 comment that some taggers
-// add: then the one after it (or, with no other, that copy after all).
+// The first comment without a description, in any language. Comments with one (iTunes
+// data, a copy of the ID3v1 comment, ...) belong to other programs.
 QString commentText(const Tag& tag) {
-    const TagLib::ID3v2::FrameList& comments = tag.frameList("COMM");
-    if (comments.isEmpty())
-        return {};
-    auto it = comments.begin();
-    if (description(*it) == QLatin1String("ID3v1 Comment") && comments.size() > 1)
-        ++it;
-    return toQString((*it)->toString());
+    for (const TagLib::ID3v2::Frame* frame : tag.frameList("COMM")) {
+        const auto* comment = dynamic_cast<const TagLib::ID3v2::CommentsFrame*>(frame);
+        if (comment && comment->description().isEmpty())
+            return toQString(comment->text());
+    }
+    return {};
 }
 
 QString artistText(const Tag& tag) {
@@ -45,11 +52,17 @@ QString artistText(const Tag& tag) {
     return {};
 }
 
-// TagLib shows a v2.3 TYER as TDRC; a TYER left over is read when there is no TDRC.
+// TagLib shows a v2.3 TYER (with TDAT and TIME) as TDRC; a TYER left over is read when
+// there is no TDRC.
 QString yearText(const Tag& tag) {
     if (!tag.frameList("TDRC").isEmpty())
         return firstText(tag, "TDRC");
     return firstText(tag, "TYER");
+}
+
+QString genreText(const Tag& tag) {
+    const TagLib::ID3v2::FrameList& frames = tag.frameList("TCON");
+    return frames.isEmpty() ? QString() : id3v2GenreText(frameValues(frames.front()));
 }
 
 Id3v2Record recordFromTag(const Tag& tag) {
@@ -60,7 +73,7 @@ Id3v2Record recordFromTag(const Tag& tag) {
     rec.year = yearText(tag);
     rec.comment = commentText(tag);
     rec.track = firstText(tag, "TRCK");
-    rec.genre = firstText(tag, "TCON");
+    rec.genre = genreText(tag);
     rec.noLyrics = tag.frameList("USLT").isEmpty() ? 1 : 0;
     rec.noPicture = tag.frameList("APIC").isEmpty() ? 1 : 0;
     rec.noTag = 0;
@@ -103,6 +116,11 @@ Id3v2Record readId3v2Record(const QString& path, const QByteArray& head) {
     withTag(path, head.size() < kId3v2HeaderSize ? headOf(path) : head,
             [&](Tag& tag) { rec = recordFromTag(tag); });
     return rec;
+}
+
+Id3v2Record id3v2RecordOfTagBytes(const QByteArray& tagBytes) {
+    Id3v2TagBytes parsed(tagBytes, Id3v2TagBytes::Frames::Normalised);
+    return recordFromTag(parsed.tag());
 }
 
 Id3v2Record readId3v2Record(const QString& path) {

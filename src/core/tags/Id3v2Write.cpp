@@ -1,12 +1,13 @@
 #include "core/base/FileError.h"
+#include "core/base/InputError.h"
 #include "core/io/FileAttributes.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/Id3v2TagBytes.h"
+#include "core/tags/Id3v2Texts.h"
 
-#include <QRegularExpression>
 #include <functional>
 #include <stdexcept>
 #include <taglib/attachedpictureframe.h>
@@ -74,64 +75,134 @@ void addLanguageFrame(Tag& tag, const QString& text, int version) {
     tag.addFrame(frame);
 }
 
-bool hasEmptyDescription(Frame* frame) {
-    const auto* comment = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(frame);
-    return comment && comment->description().isEmpty();
+TagLib::StringList toTagStrings(const QStringList& values) {
+    TagLib::StringList list;
+    for (const QString& value : values)
+        list.append(toTagString(value));
+    return list;
 }
 
-// A date that TagLib splits losslessly into the v2.3 TYER, TDAT and TIME frames.
-bool isSplittableDate(const QString& text) {
-    static const QRegularExpression date(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(T\\d{2}:\\d{2})?$"));
-    return date.match(text).hasMatch();
+// The frame keeps its encoding unless the new text needs more than Latin-1 offers.
+template <typename TextFrame> void fitEncoding(TextFrame* frame, const QString& text, int version) {
+    if (frame->textEncoding() == TagLib::String::Latin1 && !fitsLatin1(text))
+        frame->setTextEncoding(encodingFor(text, version));
 }
 
-// Any other year text goes to TYER as typed, so that no part of it is cut off.
-const char* yearFrameFor(const QString& text, int version) {
-    return version == 4 || isSplittableDate(text) ? "TDRC" : "TYER";
+// Replaces the values of the text frame `id`, keeping the frame itself (its flags, its
+// encoding where the text allows). A v2.4 frame that held several values takes the text
+// apart at the separator again; an empty text removes the frame.
+bool setTextFrame(Tag& tag, const char* id, const QString& text, int version) {
+    const TagLib::ID3v2::FrameList frames = tag.frameList(id);
+    if (text.isEmpty())
+        return removeAll(tag, {id});
+    auto* first = frames.isEmpty()
+                      ? nullptr
+                      : dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(frames.front());
+    if (!first) {
+        removeAll(tag, {id});
+        addText(tag, id, text, version);
+        return true;
+    }
+    // A second copy of the frame would go on showing its old value to other readers.
+    for (Frame* extra : frames) {
+        if (extra != first)
+            tag.removeFrame(extra);
+    }
+    const bool several = version == 4 && first->fieldList().size() > 1;
+    first->setText(toTagStrings(several ? splitFrameValues(text) : QStringList{text}));
+    fitEncoding(first, text, version);
+    return true;
+}
+
+TagLib::ID3v2::CommentsFrame* asPlainComment(Frame* frame) {
+    auto* comment = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(frame);
+    return comment && comment->description().isEmpty() ? comment : nullptr;
+}
+
+// The comment shown is the first without a description: a new text replaces its text
+// and keeps its language; comments with descriptions belong to other programs.
+bool setComment(Tag& tag, const QString& text, int version) {
+    if (text.isEmpty())
+        return removeFrames(tag, "COMM", [](Frame* f) { return asPlainComment(f) != nullptr; });
+    for (Frame* frame : tag.frameList("COMM")) {
+        if (auto* comment = asPlainComment(frame)) {
+            comment->setText(toTagString(text));
+            fitEncoding(comment, text, version);
+            return true;
+        }
+    }
+    addLanguageFrame<TagLib::ID3v2::CommentsFrame>(tag, text, version);
+    return true;
+}
+
+// v2.4 keeps the date as typed in TDRC; v2.3 keeps the year in TYER, day and month in
+// TDAT ("DDMM") and the time in TIME ("HHMM"). Frames of the other version's form go.
+bool setYear(Tag& tag, const QString& text, int version) {
+    if (version == 4) {
+        const bool removed = removeAll(tag, {"TYER", "TDAT", "TIME"});
+        return setTextFrame(tag, "TDRC", text, version) || removed;
+    }
+    const bool removed = removeAll(tag, {"TYER", "TDAT", "TIME", "TDRC"});
+    const std::optional<Id3v2Date> date = parseId3v2Date(text);
+    if (!date)
+        return removed;
+    addText(tag, "TYER", date->year, version);
+    if (!date->day.isEmpty())
+        addText(tag, "TDAT", date->day + date->month, version);
+    if (!date->minute.isEmpty())
+        addText(tag, "TIME", date->hour + date->minute, version);
+    return true;
 }
 
 bool applyField(Tag& tag, Id3v2Field field, const QString& text, int version) {
-    bool removed = false;
-    const char* written = nullptr;
     switch (field) {
     case Id3v2Field::Title:
-        removed = removeAll(tag, {"TIT2"});
-        written = "TIT2";
-        break;
+        return setTextFrame(tag, "TIT2", text, version);
     case Id3v2Field::Artist:
-        removed = removeAll(tag, {"TPE1", "TPE2", "TPE3", "TCOM"});
-        written = "TPE1";
-        break;
+        // The band, conductor and composer frames stay: they only stand in for a lead
+        // artist the file does not have.
+        return setTextFrame(tag, "TPE1", text, version);
     case Id3v2Field::Album:
-        removed = removeAll(tag, {"TALB"});
-        written = "TALB";
-        break;
+        return setTextFrame(tag, "TALB", text, version);
     case Id3v2Field::Year:
-        // In v2.3 the day and time belong to the year they were written with.
-        removed = version == 4 ? removeAll(tag, {"TDRC", "TYER"})
-                               : removeAll(tag, {"TYER", "TDRC", "TDAT", "TIME"});
-        written = yearFrameFor(text, version);
-        break;
+        return setYear(tag, text, version);
     case Id3v2Field::Track:
-        removed = removeAll(tag, {"TRCK"});
-        written = "TRCK";
-        break;
+        return setTextFrame(tag, "TRCK", text, version);
     case Id3v2Field::Genre:
-        removed = removeAll(tag, {"TCON"});
-        written = "TCON";
+        return setTextFrame(tag, "TCON", text, version);
+    case Id3v2Field::Comment:
+        return setComment(tag, text, version);
+    }
+    return false;
+}
+
+const QString& shownText(const Id3v2Record& shown, Id3v2Field field) {
+    switch (field) {
+    case Id3v2Field::Title:
+        return shown.title;
+    case Id3v2Field::Artist:
+        return shown.artist;
+    case Id3v2Field::Album:
+        return shown.album;
+    case Id3v2Field::Year:
+        return shown.year;
+    case Id3v2Field::Track:
+        return shown.track;
+    case Id3v2Field::Genre:
+        return shown.genre;
+    case Id3v2Field::Comment:
         break;
-    case Id3v2Field::Comment: {
-        removed = removeFrames(tag, "COMM", hasEmptyDescription);
-        if (text.isEmpty())
-            return removed;
-        addLanguageFrame<TagLib::ID3v2::CommentsFrame>(tag, text, version);
-        return true;
     }
-    }
-    if (text.isEmpty())
-        return removed;
-    addText(tag, written, text, version);
-    return true;
+    return shown.comment;
+}
+
+// Why the text cannot go into the field of a tag of this version; none when it can.
+std::optional<QString> fieldProblem(Id3v2Field field, const QString& text, int version) {
+    if (field == Id3v2Field::Track)
+        return id3v2TrackProblem(text);
+    if (field == Id3v2Field::Year)
+        return version == 4 ? id3v2YearProblem(text) : id3v23YearProblem(text);
+    return std::nullopt;
 }
 
 bool hasPictureType(Frame* frame, int type) {
@@ -160,9 +231,16 @@ QByteArray padded(QByteArray tag, int version, qint64 length) {
     return tag;
 }
 
+// The tag an edit works on: its version (3 or 4) and the bytes it was parsed from
+// (empty when the file had none).
+struct TagState {
+    int version;
+    const QByteArray& bytes;
+};
+
 // Parses the file's tag, lets `edit` change it and saves it when `edit` reports a
-// change. Only the tag's own bytes are ever replaced.
-void editTag(const QString& path, const std::function<bool(Tag&, int version)>& edit) {
+// change; true when it did. Only the tag's own bytes are ever replaced.
+bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&)>& edit) {
     clearAttributes(path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     const qint64 fileSize = file.size();
@@ -174,38 +252,50 @@ void editTag(const QString& path, const std::function<bool(Tag&, int version)>& 
         throw FileError(kCauseEndOfFile, -1, path);
     const bool hadTag = old.kind == Id3v2Extent::Kind::Valid;
 
-    Id3v2TagBytes parsed(hadTag ? file.readAt(0, old.length) : QByteArray(),
-                         Id3v2TagBytes::Frames::AsStored);
+    const QByteArray oldBytes = hadTag ? file.readAt(0, old.length) : QByteArray();
+    Id3v2TagBytes parsed(oldBytes, Id3v2TagBytes::Frames::AsStored);
     const int version = old.majorVersion == 4 ? 4 : 3;
-    if (!edit(parsed.tag(), version))
-        return;
+    if (!edit(parsed.tag(), TagState{version, oldBytes}))
+        return false;
     if (!hadTag && parsed.tag().frameList().isEmpty())
-        return;
+        return false;
 
     const QByteArray rendered = parsed.render(version);
     if (rendered.size() + kGrowthPadding > kId3v2MaxLength)
         throw std::length_error("the ID3v2 tag would exceed 256 MiB");
     if (hadTag && rendered.size() <= old.length) {
         file.writeAt(0, padded(rendered, version, old.length));
-        return;
+        return true;
     }
     replaceLeadingBytes(path, hadTag ? old.length : 0,
                         padded(rendered, version, rendered.size() + kGrowthPadding));
+    return true;
 }
 
 } // namespace
 
-void writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields) {
-    editTag(path, [&](Tag& tag, int version) {
+TagWriteResult writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields) {
+    TagWriteResult result;
+    result.changed = editTag(path, [&](Tag& tag, const TagState& state) {
+        const Id3v2Record shown =
+            state.bytes.isEmpty() ? Id3v2Record() : id3v2RecordOfTagBytes(state.bytes);
+        // A refused value leaves the whole tag as it is.
+        for (const Id3v2FieldText& field : fields) {
+            if (auto problem = fieldProblem(field.field, field.text, state.version))
+                throw InputError(*problem);
+        }
         bool changed = false;
-        for (const Id3v2FieldText& field : fields)
-            changed |= applyField(tag, field.field, field.text, version);
+        for (const Id3v2FieldText& field : fields) {
+            if (field.text != shownText(shown, field.field))
+                changed |= applyField(tag, field.field, field.text, state.version);
+        }
         return changed;
     });
+    return result;
 }
 
-void writeId3v2Field(const QString& path, Id3v2Field field, const QString& text) {
-    writeId3v2Fields(path, {Id3v2FieldText{field, text}});
+TagWriteResult writeId3v2Field(const QString& path, Id3v2Field field, const QString& text) {
+    return writeId3v2Fields(path, {Id3v2FieldText{field, text}});
 }
 
 void writeId3v2Lyrics(const QString& path, const QString& text) {
@@ -213,11 +303,11 @@ void writeId3v2Lyrics(const QString& path, const QString& text) {
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
     const QString lyrics = text.first(end);
-    editTag(path, [&](Tag& tag, int version) {
+    editTag(path, [&](Tag& tag, const TagState& state) {
         const bool removed = removeAll(tag, {"USLT"});
         if (lyrics.isEmpty())
             return removed;
-        addLanguageFrame<TagLib::ID3v2::UnsynchronizedLyricsFrame>(tag, lyrics, version);
+        addLanguageFrame<TagLib::ID3v2::UnsynchronizedLyricsFrame>(tag, lyrics, state.version);
         return true;
     });
 }
@@ -226,10 +316,10 @@ void writeId3v2Picture(const QString& path, const Id3v2PictureData& picture) {
     checkPictureType(picture.type);
     if (picture.data.isEmpty())
         return;
-    editTag(path, [&](Tag& tag, int version) {
+    editTag(path, [&](Tag& tag, const TagState& state) {
         removeFirstPicture(tag, picture.type);
         auto* frame = new TagLib::ID3v2::AttachedPictureFrame();
-        frame->setTextEncoding(encodingFor(picture.description, version));
+        frame->setTextEncoding(encodingFor(picture.description, state.version));
         frame->setMimeType(toTagString(pictureMimeType(picture.data, picture.mimeType)));
         frame->setType(TagLib::ID3v2::AttachedPictureFrame::Type(picture.type));
         frame->setDescription(toTagString(picture.description));
@@ -241,20 +331,20 @@ void writeId3v2Picture(const QString& path, const Id3v2PictureData& picture) {
 }
 
 void removeId3v2Lyrics(const QString& path) {
-    editTag(path, [](Tag& tag, int) { return removeAll(tag, {"USLT"}); });
+    editTag(path, [](Tag& tag, const TagState&) { return removeAll(tag, {"USLT"}); });
 }
 
 void removeId3v2Comments(const QString& path) {
-    editTag(path, [](Tag& tag, int) { return removeAll(tag, {"COMM"}); });
+    editTag(path, [](Tag& tag, const TagState&) { return removeAll(tag, {"COMM"}); });
 }
 
 void removeId3v2Pictures(const QString& path) {
-    editTag(path, [](Tag& tag, int) { return removeAll(tag, {"APIC"}); });
+    editTag(path, [](Tag& tag, const TagState&) { return removeAll(tag, {"APIC"}); });
 }
 
 void removeId3v2Picture(const QString& path, int type) {
     checkPictureType(type);
-    editTag(path, [&](Tag& tag, int) { return removeFirstPicture(tag, type); });
+    editTag(path, [&](Tag& tag, const TagState&) { return removeFirstPicture(tag, type); });
 }
 
 QString pictureMimeType(const QByteArray& data, const QString& given) {

@@ -48,7 +48,8 @@ TEST(WriteFileFields, TitleOnlyGivesAFileWithoutTagAFreshOne) {
     EXPECT_EQ(v1.genre, QStringLiteral("Other"));
 }
 
-TEST(WriteFileFields, EmptyArtistRemovesEveryArtistFrameAndKeepsTheRest) {
+// The band and composer frames only stand in for a missing lead artist; they stay.
+TEST(WriteFileFields, EmptyArtistRemovesTheLeadArtistOnly) {
     fixtures::TempDir dir;
     const QString path = dir.file("a.mp3");
     const QByteArray v1 = id3v1Tag({"T1", "A1", "", "", "", 4, 17});
@@ -60,9 +61,12 @@ TEST(WriteFileFields, EmptyArtistRemovesEveryArtistFrameAndKeepsTheRest) {
     writeFileFields(path, {TagSide::Id3v2, PageFieldSet().set(PageField::Artist), {}});
 
     const Id3v2Record v2 = readId3v2Record(path);
-    EXPECT_EQ(v2.artist, QString());
+    EXPECT_EQ(v2.artist, QStringLiteral("Band"));
     EXPECT_EQ(v2.title, QStringLiteral("Song"));
-    EXPECT_TRUE(readFile(path).endsWith(kAudio + v1));
+    const QByteArray bytes = readFile(path);
+    EXPECT_FALSE(bytes.contains("TPE1"));
+    EXPECT_TRUE(bytes.contains("TCOM"));
+    EXPECT_TRUE(bytes.endsWith(kAudio + v1));
 }
 
 TEST(CopyTagsFile, ToID3v11CutsTitleReadsTrackNumberAndLooksUpGenre) {
@@ -84,7 +88,9 @@ TEST(CopyTagsFile, ToID3v11CutsTitleReadsTrackNumberAndLooksUpGenre) {
     EXPECT_EQ(id3v1::readTag(path).genre, QStringLiteral("Rock"));
 }
 
-TEST(CopyTagsFile, EmptyCommentToID3v2RemovesEveryComment) {
+// Comments with a description belong to other programs, even when the copy empties the
+// comment.
+TEST(CopyTagsFile, EmptyCommentToID3v2RemovesTheCommentShownOnly) {
     fixtures::TempDir dir;
     const QString path = dir.file("a.mp3");
     writeFile(path, id3v2Tag(3, {commentFrame("ID3v1 Comment", "one"), commentFrame("", "two"),
@@ -94,7 +100,8 @@ TEST(CopyTagsFile, EmptyCommentToID3v2RemovesEveryComment) {
     const Id3v2Record v2 = readId3v2Record(path);
     EXPECT_EQ(v2.comment, QString());
     EXPECT_EQ(v2.title, QStringLiteral("Keep"));
-    EXPECT_FALSE(readFile(path).contains("ID3v1 Comment"));
+    EXPECT_TRUE(readFile(path).contains("ID3v1 Comment"));
+    EXPECT_FALSE(readFile(path).contains("two"));
 }
 
 TEST(SyncTagsFile, FillsOnlyWhatOneSideLacks) {
@@ -173,6 +180,7 @@ TEST(CorrectCaseFile, ID3v11CorrectsTextsAndLeavesNumbers) {
     EXPECT_EQ(v1.genre, QStringLiteral("Rock"));
 }
 
+// The corrected artist becomes the lead artist; the band frame it came from stays.
 TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
     fixtures::TempDir dir;
     const QString path = dir.file("c.mp3");
@@ -181,7 +189,7 @@ TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
     EXPECT_EQ(readId3v2Record(path).artist, QStringLiteral("The Band"));
     const QByteArray bytes = readFile(path);
     EXPECT_TRUE(bytes.contains("TPE1"));
-    EXPECT_FALSE(bytes.contains("TPE2"));
+    EXPECT_TRUE(bytes.contains("TPE2"));
 }
 
 TEST(WriteFileLyrics, BlankLyricsRemoveAllAndTextReplacesThem) {

@@ -55,11 +55,12 @@ const ReadCase kReadCases[] = {
       .genre = "Synthpop"}},
     {"GenreInTable", {.genre = 17}, {.genre = "Rock"}},
     {"GenreOther", {.genre = 12}, {.genre = "Other"}},
-    {"GenreBeyondTable", {.genre = 200}, {.genre = "Other"}},
-    // An ID3v1.0 comment fills 30 bytes; its last two are read as marker and track.
+    // A number outside the table shows as itself, so that writing it back keeps it.
+    {"GenreBeyondTable", {.genre = 200}, {.genre = "200"}},
+    // Without the zero marker byte the tag is ID3v1.0: a 30-byte comment and no track.
     {"Id3v10Comment",
      {.comment = "0123456789012345678901234567", .track = '9'},
-     {.comment = "0123456789012345678901234567", .track = "57"},
+     {.comment = "012345678901234567890123456789", .track = ""},
      '8'},
 };
 

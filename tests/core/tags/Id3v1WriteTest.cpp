@@ -44,7 +44,8 @@ const FieldCase kFieldCases[] = {
     {"Artist", &id3v1::writeArtist, Id3v1Field::Artist, 33, 30},
     {"Album", &id3v1::writeAlbum, Id3v1Field::Album, 63, 30},
     {"Year", &id3v1::writeYear, Id3v1Field::Year, 93, 4},
-    {"Comment", &id3v1::writeComment, Id3v1Field::Comment, 97, 28},
+    // filledTag() is an ID3v1.0 tag (marker byte not zero): its comment has 30 bytes.
+    {"Comment", &id3v1::writeComment, Id3v1Field::Comment, 97, 30},
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) {
@@ -71,12 +72,10 @@ QString readField(const QString& path, Id3v1Field field) {
 class Id3v1TextWriter : public testing::TestWithParam<FieldCase> {
 protected:
     // The file as it must be after writing `fieldBytes` (zero padded) into the field:
-    // only the field changes, and for the comment the marker byte behind it becomes 0.
+    // only the field changes.
     QByteArray expectedAfter(const QByteArray& before, const QByteArray& fieldBytes) const {
         const FieldCase& c = GetParam();
         QByteArray padded = fieldBytes + QByteArray(c.length - fieldBytes.size(), '\0');
-        if (c.field == Id3v1Field::Comment)
-            padded += '\0';
         return withBytes(before, c.offset, padded);
     }
 
@@ -86,7 +85,8 @@ protected:
 TEST_P(Id3v1TextWriter, WritesOnlyItsFieldCutToItsLength) {
     const FieldCase& c = GetParam();
     const auto sample = makeMp3(m_dir, QStringLiteral("song.mp3"), filledTag());
-    EXPECT_EQ(id3v1::fieldLength(c.field), c.length);
+    // The ID3v1.1 length; an ID3v1.0 comment has two bytes more.
+    EXPECT_EQ(id3v1::fieldLength(c.field) + (c.field == Id3v1Field::Comment ? 2 : 0), c.length);
 
     const QByteArray before = sample.bytes();
     const QString long40 = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
@@ -162,18 +162,20 @@ QByteArray id3v10Tag() {
     return tag;
 }
 
-TEST(Id3v1Comment, LongCommentOverAnId3v10TagKeepsTheTrackByte) {
+TEST(Id3v1Comment, LongCommentOverAnId3v10TagKeepsItId3v10) {
     TempDir dir;
     const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), id3v10Tag());
     const QString comment40 = QStringLiteral("0123456789").repeated(4);
     ASSERT_TRUE(id3v1::writeComment(sample.path, comment40));
     QByteArray tag = id3v10Tag();
-    tag.replace(97, 29, comment40.left(28).toLatin1() + '\0');
+    tag.replace(97, 30, comment40.left(30).toLatin1());
     EXPECT_EQ(sample.tail(), tag);
     EXPECT_TRUE(sample.audioUnchanged());
-    EXPECT_EQ(id3v1::readTag(sample.path).track, QStringLiteral("99"));
+    EXPECT_EQ(id3v1::readTag(sample.path).comment, comment40.left(30));
+    EXPECT_EQ(id3v1::readTag(sample.path).track, QString());
 }
 
+// Track 0 is no track: an ID3v1.0 tag then stays as it is.
 TEST(Id3v1Track, OutOfRangeNumbersAreWrittenAsZero) {
     const struct {
         int track;
@@ -184,8 +186,10 @@ TEST(Id3v1Track, OutOfRangeNumbersAreWrittenAsZero) {
         const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), id3v10Tag());
         ASSERT_TRUE(id3v1::writeTrack(sample.path, c.track));
         QByteArray tag = id3v10Tag();
-        tag[125] = 0;
-        tag[126] = c.byte;
+        if (c.byte != 0) {
+            tag[125] = 0;
+            tag[126] = c.byte;
+        }
         EXPECT_EQ(sample.tail(), tag) << c.track;
         EXPECT_TRUE(sample.audioUnchanged());
     }
@@ -255,11 +259,12 @@ TEST(Id3v1CleanTag, ZeroesWhatFollowsEachTrimmedValue) {
          0},
         {"high bytes are text", {.album = "Caf\xE9\xA0"}, 0, {.album = "Caf\xE9\xA0"}, 0},
         {"spaces into the marker byte", {.comment = QByteArray(28, ' ')}, ' ', {}, 0},
-        {"full comment over the marker byte",
+        {"full ID3v1.0 comment stays whole",
          {.comment = QByteArray(28, 'c'), .track = 'c'},
          'c',
          {.comment = QByteArray(28, 'c'), .track = 'c'},
-         0},
+         'c'},
+        {"short ID3v1.0 comment", {.comment = "cc   "}, ' ', {.comment = "cc"}, 0},
         {"already clean",
          {.title = "Song", .comment = "ok", .track = 3, .genre = 17},
          0,
@@ -305,7 +310,7 @@ const WriteOp kWriteOps[] = {
     {"WriteYear", [](const QString& p) { id3v1::writeYear(p, QStringLiteral("1999")); }},
     {"WriteComment", [](const QString& p) { id3v1::writeComment(p, QStringLiteral("c")); }},
     {"WriteTrack", [](const QString& p) { id3v1::writeTrack(p, 3); }},
-    {"WriteGenre", [](const QString& p) { id3v1::writeGenre(p, 17); }},
+    {"WriteGenre", [](const QString& p) { id3v1::writeGenre(p, 18); }},
 };
 
 TEST(Id3v1Writers, ReadOnlyFileBecomesWritable) {

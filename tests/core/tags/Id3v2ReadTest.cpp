@@ -71,11 +71,11 @@ TEST(Id3v2Read, TextsInEveryEncodingAndVersion) {
          id3v2Tag(2, {textFrame("TT2", "Old"), textFrame("TP1", "Band"), textFrame("TAL", "Album"),
                       textFrame("TYE", "1995")}),
          {"Old", "Band", "Album", "1995", {}, {}, {}}},
-        // TagLib merges v2.3's day and month into the year, and resolves genre numbers.
+        // TagLib merges v2.3's day and month into the year; genre numbers show as names.
         {"v2.3 date and numbered genre",
          id3v2Tag(
              3, {textFrame("TYER", "1999"), textFrame("TDAT", "0512"), textFrame("TCON", "(17)")}),
-         {{}, {}, {}, "1999-12-05", {}, {}, "17"}},
+         {{}, {}, {}, "1999-12-05", {}, {}, "Rock"}},
         {"a tag without frames", id3v2Tag(3, {}, 64), {}},
         {"lyrics and a picture",
          id3v2Tag(3, {lyricsFrame("la la"), pictureFrame(3, fakePng())}),
@@ -101,22 +101,55 @@ TEST(Id3v2Read, ArtistIsTheFirstOfLeadBandConductorComposer) {
         expectReadsAs(c);
 }
 
-TEST(Id3v2Read, CommentSkipsTheCopyOfTheId3v1Comment) {
+// Comments with a description (iTunes data, a copy of the ID3v1 comment) belong to
+// other programs; the comment shown is the first without one, in any language.
+TEST(Id3v2Read, CommentIsTheFirstWithoutADescription) {
     const ReadCase cases[] = {
         {"copy first",
          id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
          {{}, {}, {}, {}, "mine"}},
-        {"copy only", id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1")}), {{}, {}, {}, {}, "v1"}},
+        {"copy only", id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1")}), {}},
         {"copy second",
          id3v2Tag(3, {commentFrame({}, "mine"), commentFrame("ID3v1 Comment", "v1")}),
          {{}, {}, {}, {}, "mine"}},
-        {"described first",
-         id3v2Tag(3, {commentFrame("iTunNORM", "0000"), commentFrame({}, "mine")}),
-         {{}, {}, {}, {}, "0000"}},
+        {"iTunes data first",
+         id3v2Tag(3, {commentFrame("iTunes_CDDB_TrackNumber", "3"),
+                      commentFrame({}, "Waterbug Records", Enc::Latin1, "eng")}),
+         {{}, {}, {}, {}, "Waterbug Records"}},
+        {"any language",
+         id3v2Tag(4,
+                  {commentFrame({}, "deutsch", Enc::Latin1, "deu"), commentFrame({}, "english")}),
+         {{}, {}, {}, {}, "deutsch"}},
         {"UTF-16 comment",
          id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1", Enc::Utf16),
                       commentFrame({}, QStringLiteral("\u00E9t\u00E9"), Enc::Utf16)}),
          {{}, {}, {}, {}, QStringLiteral("\u00E9t\u00E9")}},
+    };
+    for (const ReadCase& c : cases)
+        expectReadsAs(c);
+}
+
+// Several values of a frame show joined; genre numbers in any of their forms show as
+// names.
+TEST(Id3v2Read, SeveralValuesAndGenreForms) {
+    const QString twoArtists = QStringLiteral("piman") + QChar(0) + QStringLiteral("jzig");
+    const ReadCase cases[] = {
+        {"two artists in v2.4", id3v2Tag(4, {textFrame("TPE1", twoArtists)}), {{}, "piman / jzig"}},
+        {"two artists in UTF-16",
+         id3v2Tag(4, {textFrame("TPE1", twoArtists, Enc::Utf16)}),
+         {{}, "piman / jzig"}},
+        {"bare number", id3v2Tag(4, {textFrame("TCON", "35")}), {.genre = "House"}},
+        {"number in brackets in v2.4", id3v2Tag(4, {textFrame("TCON", "(17)")}), {.genre = "Rock"}},
+        {"number and its name", id3v2Tag(3, {textFrame("TCON", "(17)Rock")}), {.genre = "Rock"}},
+        {"number and a refinement",
+         id3v2Tag(3, {textFrame("TCON", "(4)Eurodisco")}),
+         {.genre = "Disco / Eurodisco"}},
+        {"remix", id3v2Tag(3, {textFrame("TCON", "(RX)")}), {.genre = "Remix"}},
+        {"number beyond the table", id3v2Tag(4, {textFrame("TCON", "200")}), {.genre = "200"}},
+        {"plain name", id3v2Tag(3, {textFrame("TCON", "Trip-Hop")}), {.genre = "Trip-Hop"}},
+        {"two genres in v2.4",
+         id3v2Tag(4, {textFrame("TCON", QStringLiteral("17") + QChar(0) + QStringLiteral("Jazz"))}),
+         {.genre = "Rock / Jazz"}},
     };
     for (const ReadCase& c : cases)
         expectReadsAs(c);

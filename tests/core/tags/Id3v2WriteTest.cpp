@@ -1,4 +1,5 @@
 #include "core/base/FileError.h"
+#include "core/base/InputError.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
@@ -51,24 +52,24 @@ struct FieldCase {
 
 TEST_F(Id3v2Write, FieldWritesReplaceOrRemoveTheirFrames) {
     const FieldCase cases[] = {
-        {"new artist replaces a band-only artist",
+        {"new artist keeps the band frame",
          id3v2Tag(3, {textFrame("TPE2", "Band"), textFrame("TIT2", "T")}),
          {{Id3v2Field::Artist, "Solo"}},
-         "TIT2 TPE1"},
-        {"artist removes all four artist frames",
+         "TPE2 TIT2 TPE1"},
+        {"empty artist removes the lead artist only",
          id3v2Tag(3, {textFrame("TPE1", "A"), textFrame("TPE2", "B"), textFrame("TPE3", "C"),
                       textFrame("TCOM", "D")}),
          {{Id3v2Field::Artist, {}}},
-         ""},
+         "TPE2 TPE3 TCOM"},
         {"empty comment keeps the ID3v1 copy",
          id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
          {{Id3v2Field::Comment, {}}},
          "COMM"},
-        {"comment replaces only the undescribed ones",
+        {"comment replaces the text of the one shown",
          id3v2Tag(3, {commentFrame({}, "a"), commentFrame("iTunNORM", "0 0"),
                       commentFrame({}, "b", Enc::Latin1, "deu")}),
          {{Id3v2Field::Comment, "new"}},
-         "COMM COMM"},
+         "COMM COMM COMM"},
         {"empty title removes only the title",
          id3v2Tag(3, {textFrame("TIT2", "T"), textFrame("TALB", "A")}),
          {{Id3v2Field::Title, {}}},
@@ -130,10 +131,12 @@ TEST_F(Id3v2Write, YearGoesToTheFrameOfTheTagsVersion) {
     const YearCase cases[] = {
         {"v2.3 plain year", id3v2Tag(3, {textFrame("TYER", "1990"), textFrame("TDAT", "0101")}),
          "2001", "TYER", "2001"},
-        {"v2.3 odd year kept whole", id3v2Tag(3, {}), "'99", "TYER", "'99"},
-        {"v2.3 full date split", id3v2Tag(3, {}), "2001-02-03", "TYER TDAT", "2001-02-03"},
+        {"v2.3 full date split", id3v2Tag(3, {}), "2004-05-06", "TYER TDAT", "2004-05-06"},
+        {"v2.3 date and time split", id3v2Tag(3, {}), "2004-05-06T12:30", "TYER TDAT TIME",
+         "2004-05-06T12:30"},
         {"v2.4 year", id3v2Tag(4, {textFrame("TDRC", "1990", Enc::Utf8)}), "1999", "TDRC", "1999"},
-        {"v2.4 odd year", id3v2Tag(4, {}), "ca. 1900", "TDRC", "ca. 1900"},
+        {"v2.4 full date kept", id3v2Tag(4, {}), "2004-05-06", "TDRC", "2004-05-06"},
+        {"v2.4 month kept", id3v2Tag(4, {}), "2004-05", "TDRC", "2004-05"},
         {"v2.3 year removed with its date",
          id3v2Tag(
              3, {textFrame("TYER", "1990"), textFrame("TDAT", "0101"), textFrame("TIME", "1200")}),
@@ -147,6 +150,42 @@ TEST_F(Id3v2Write, YearGoesToTheFrameOfTheTagsVersion) {
         writeId3v2Field(m_path, Id3v2Field::Year, c.year);
         EXPECT_EQ(frameIds(now()), c.idsAfter);
         EXPECT_EQ(readId3v2Record(m_path).year, c.yearReadBack);
+        const QList<RawFrame> frames = tagFrames(now());
+        if (const RawFrame* tdat = findFrame(frames, "TDAT")) {
+            EXPECT_EQ(frameText(*tdat), QStringLiteral("0605"));
+        }
+    }
+}
+
+// A track or year the tag cannot hold is refused with its reason, and the file keeps every
+// byte, the other fields of the same write included.
+TEST_F(Id3v2Write, RefusedValuesLeaveTheFileAlone) {
+    const struct {
+        const char* name;
+        int version;
+        Id3v2Field field;
+        QString text;
+    } cases[] = {
+        {"letters as track", 3, Id3v2Field::Track, "abc"},
+        {"track with a word", 4, Id3v2Field::Track, "3 of 12"},
+        {"year in words", 4, Id3v2Field::Year, "ca. 1900"},
+        {"quoted year", 3, Id3v2Field::Year, "'99"},
+        {"date without dashes", 4, Id3v2Field::Year, "20040506"},
+        {"impossible day", 4, Id3v2Field::Year, "2004-02-30"},
+        {"month alone in v2.3", 3, Id3v2Field::Year, "2004-05"},
+        {"seconds in v2.3", 3, Id3v2Field::Year, "2004-05-06T12:30:15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(id3v2Tag(c.version, {textFrame("TIT2", "old")}, 64));
+        const QByteArray before = now();
+        try {
+            writeId3v2Fields(m_path, {{Id3v2Field::Title, "new"}, {c.field, c.text}});
+            ADD_FAILURE() << "not refused";
+        } catch (const InputError& e) {
+            EXPECT_FALSE(e.m_reason.isEmpty());
+        }
+        EXPECT_EQ(now(), before);
     }
 }
 
