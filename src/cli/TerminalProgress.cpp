@@ -24,7 +24,8 @@ void TerminalProgress::show(const ProgressReport& report) {
 }
 
 void TerminalProgress::writeLine(FILE* out, const QByteArray& line) {
-    if (!m_active) {
+    // A line that goes elsewhere than the terminal leaves the status line alone.
+    if (!m_active || ::isatty(::fileno(out)) != 1) {
         std::fwrite(line.constData(), 1, size_t(line.size()), out);
         return;
     }

@@ -24,7 +24,7 @@ public:
         return [this](const ProgressReport& report) { show(report); };
     }
 
-    // Writes one line (ending in a newline) to `out`, above the status line.
+    // Writes one line (ending in a newline) to `out`; on the terminal, above the status line.
     void writeLine(FILE* out, const QByteArray& line);
 
     // Takes the status line away; a non-empty `text` stays on stderr in its place.
