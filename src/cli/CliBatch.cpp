@@ -16,11 +16,12 @@ void CliNotifier::message(const QString& text) {
     QString line = text;
     while (line.endsWith(QLatin1Char('\n')))
         line.chop(1);
-    std::fprintf(m_err, "%s\n", qPrintable(line));
+    m_progress.writeLine(m_err, (line + QLatin1Char('\n')).toUtf8());
 }
 
 CliBatch::CliBatch(CliContext& context, const char* command)
-    : m_context(context), m_command(QString::fromUtf8(command)), m_notifier(context.err) {
+    : m_context(context), m_command(QString::fromUtf8(command)), m_progress(context.err),
+      m_notifier(context.err, m_progress) {
     m_options.addCommon();
 }
 
@@ -112,40 +113,44 @@ void CliBatch::load() {
         } else if (hasMp3Extension(path)) {
             addFile(path); // also when missing: its work then fails and says why
         } else {
-            std::fprintf(m_context.out, "ERROR: not an MP3 file or folder %s\n", qPrintable(given));
+            printLine(QStringLiteral("ERROR: not an MP3 file or folder ") + given);
             ++m_refused;
         }
     }
     m_store.clear();
+    BatchStatus reading(m_progress.callback());
+    reading.beginStatus(m_files.size(), QStringLiteral("Reading"));
     for (const QString& path : m_files) {
         TrackFileRecords rec = readOneFile(path, QFileInfo(path).fileName());
         m_store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                            std::move(rec.mpeg), rec.status);
+        reading.stepStatus();
     }
     m_store.linkRecords();
     sortRows(m_store, TrackList::Id3v1, kColFileName, true);
     sortRows(m_store, TrackList::Id3v2, kColFileName, true);
 }
 
+void CliBatch::printLine(const QString& line) {
+    m_progress.writeLine(m_context.out, (line + QLatin1Char('\n')).toUtf8());
+}
+
 void CliBatch::printFileLine(const BatchFileReport& report, bool dryRun) {
-    const QByteArray path = report.path.toUtf8();
-    if (!report.status.isOk()) {
-        std::fprintf(m_context.out, "%s %s\n", qPrintable(report.status.text()), path.constData());
-        return;
-    }
-    const QString target = report.newPath.isEmpty() ? report.path : report.newPath;
-    if (dryRun)
-        std::fprintf(m_context.out, "%s -> %s\n", path.constData(), qPrintable(report.plan));
+    if (!report.status.isOk())
+        printLine(report.status.text() + QLatin1Char(' ') + report.path);
+    else if (dryRun)
+        printLine(report.path + QStringLiteral(" -> ") + report.plan);
     else if (!report.newPath.isEmpty())
-        std::fprintf(m_context.out, "OK %s -> %s\n", path.constData(), qPrintable(target));
+        printLine(QStringLiteral("OK ") + report.path + QStringLiteral(" -> ") + report.newPath);
     else
-        std::fprintf(m_context.out, "OK %s\n", path.constData());
+        printLine(QStringLiteral("OK ") + report.path);
 }
 
 BatchHooks CliBatch::printingHooks(bool dryRun) {
     BatchHooks hooks;
     hooks.refresh = refreshFileRecords;
     hooks.notifier = &m_notifier;
+    hooks.progress = m_progress.callback();
     hooks.fileDone = [this, dryRun](const BatchFileReport& report) {
         printFileLine(report, dryRun);
     };
@@ -167,6 +172,7 @@ int CliBatch::run(TrackList list, BatchJob job, bool dryRun) {
 }
 
 int CliBatch::finish(const QString& statusLine, bool allSucceeded) {
-    std::fprintf(m_context.out, "%s\n", qPrintable(statusLine));
+    m_progress.end();
+    printLine(statusLine);
     return allSucceeded && m_refused == 0 ? kExitOk : kExitFailures;
 }

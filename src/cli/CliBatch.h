@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSettings.h"
+#include "cli/TerminalProgress.h"
 #include "core/batch/BatchFrame.h"
 #include "core/batch/PageFields.h"
 #include "core/naming/Notifier.h"
@@ -12,14 +13,16 @@
 #include <QStringList>
 #include <optional>
 
-// Prints the core's messages ("Invalid Format", "No items were selected!") on stderr.
+// Prints the core's messages ("Invalid Format", "No items were selected!") on stderr,
+// above the progress line.
 class CliNotifier : public INotifier {
 public:
-    explicit CliNotifier(FILE* err) : m_err(err) {}
+    CliNotifier(FILE* err, TerminalProgress& progress) : m_err(err), m_progress(progress) {}
     void message(const QString& text) override;
 
 private:
     FILE* m_err;
+    TerminalProgress& m_progress;
 };
 
 // What every batch subcommand does around its core job: parse the shared and the
@@ -66,6 +69,7 @@ public:
     // Reads every MP3 file of the PATH arguments into the store (folders give their MP3
     // files, with -r those of every subfolder), sorted by file name as a load lists them.
     // A path that names something other than an MP3 file or folder is reported as failed.
+    // On a terminal, stderr shows the reading's progress.
     void load();
     TrackStore& store() { return m_store; }
     INotifier& notifier() { return m_notifier; }
@@ -76,7 +80,8 @@ public:
     // touch nothing). Returns the exit status.
     int run(TrackList list, BatchJob job, bool dryRun = false);
 
-    // The hooks that print one line per file (and with dryRun the plans).
+    // The hooks that print one line per file (and with dryRun the plans) and, on a
+    // terminal, the progress on stderr.
     BatchHooks printingHooks(bool dryRun = false);
     // Prints the final status line; gives the exit status for a run whose files all
     // succeeded or not.
@@ -87,10 +92,12 @@ public:
 private:
     void addFile(const QString& path);
     void printFileLine(const BatchFileReport& report, bool dryRun);
+    void printLine(const QString& line);
 
     CliContext& m_context;
     QString m_command;
     CliOptions m_options;
+    TerminalProgress m_progress;
     CliNotifier m_notifier;
     TrackStore m_store;
     QStringList m_files;

@@ -1,5 +1,7 @@
 #include "cli/CliCommand.h"
 
+#include "cli/CliHelp.h"
+
 #include <QList>
 
 static QList<CliCommandInfo>& registry() {
@@ -28,7 +30,19 @@ QString cliUsage() {
                                   "usage: quorvel-cli COMMAND [OPTIONS] PATH...\n\ncommands:\n");
     for (const CliCommandInfo& info : registry())
         text += QStringLiteral("  %1\n").arg(QString::fromUtf8(info.synopsis));
+    text += QStringLiteral("\n'quorvel-cli COMMAND --help' describes a command.\n");
     return text;
+}
+
+// True when the command's arguments ask for its help (before any "--").
+static bool asksForHelp(const QStringList& args) {
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--"))
+            return false;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return true;
+    }
+    return false;
 }
 
 int runCli(const QStringList& arguments, FILE* out, FILE* err) {
@@ -46,6 +60,10 @@ int runCli(const QStringList& arguments, FILE* out, FILE* err) {
         std::fprintf(err, "quorvel-cli: unknown command '%s'\n\n", qPrintable(arguments.first()));
         std::fputs(qPrintable(cliUsage()), err);
         return kExitUsage;
+    }
+    if (asksForHelp(arguments.mid(1))) {
+        std::fputs(qPrintable(cliCommandHelpText(arguments.first())), out);
+        return kExitOk;
     }
     CliContext context{arguments.mid(1), out, err};
     return command->run(context);

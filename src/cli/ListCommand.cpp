@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/Interrupt.h"
+#include "cli/TerminalProgress.h"
 #include "core/batch/ExportText.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/ListColumns.h"
@@ -7,9 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <chrono>
-#include <memory>
-#include <unistd.h>
 
 // quorvel-cli list: loads a folder as the window does and prints the rows of the ID3v1.1
 // list (or the ID3v2.x list) in the export text format or as JSON lines.
@@ -90,21 +88,6 @@ void write(FILE* out, const QString& text) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
 }
 
-// Shows the status line on a terminal, redrawn at most ten times a second.
-ProgressCallback terminalProgress(FILE* err) {
-    if (!::isatty(::fileno(err)))
-        return {};
-    auto lastShown = std::make_shared<std::chrono::steady_clock::time_point>();
-    return [err, lastShown](const ProgressReport& report) {
-        const auto now = std::chrono::steady_clock::now();
-        if (report.done != 0 && now - *lastShown < std::chrono::milliseconds(100))
-            return;
-        *lastShown = now;
-        std::fprintf(err, "\r\033[K%s %d%%", qPrintable(report.status), report.percent);
-        std::fflush(err);
-    };
-}
-
 void printRows(CliContext& ctx, const TrackStore& store, const ListArgs& args,
                const QList<int>& columns) {
     if (!args.json)
@@ -137,15 +120,15 @@ int runList(CliContext& ctx) {
     TrackStore store;
     LoadOptions options;
     options.recurse = args.recurse;
-    options.progress = terminalProgress(ctx.err);
+    TerminalProgress progress(ctx.err);
+    options.progress = progress.callback();
     options.cancel = &cancel;
     LoadOutcome outcome;
     {
         InterruptGuard interrupt(cancel);
         outcome = loadTracks(store, args.folder, options);
     }
-    if (options.progress)
-        std::fprintf(ctx.err, "\r\033[K%s\n", qPrintable(outcome.status));
+    progress.end(outcome.status);
     if (!outcome.folderRead) {
         std::fprintf(ctx.err, "quorvel-cli list: cannot read folder '%s'\n",
                      qPrintable(args.folder));

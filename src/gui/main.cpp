@@ -1,3 +1,4 @@
+#include "gui/app/ApplicationIcon.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/StartupOptions.h"
 
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel Tag Editor"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    // Lets the desktop match the window to its entry (and icon) on Wayland.
+    QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     const StartupOptions options = StartupOptions::parse(QApplication::arguments());
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(options.error));

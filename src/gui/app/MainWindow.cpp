@@ -1,6 +1,7 @@
 #include "gui/app/MainWindow.h"
 
 #include "core/naming/Notifier.h"
+#include "gui/app/ApplicationIcon.h"
 #include "gui/app/MessageBoxNotifier.h"
 #include "gui/commands/AppCommands.h"
 #include "gui/commands/BackgroundRun.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
     }
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel Tag Editor"));
+    setWindowIcon(applicationIcon());
     m_run = new BackgroundRun(this);
     connect(m_run, &BackgroundRun::progress, this,
             [this](const ProgressReport& report) { m_status->apply(report); });
@@ -69,6 +71,9 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
     m_viewCommands->restoreTab(m_settings.m_currentTab);
     restorePlacement();
     // A folder named on the command line wins over the automatic load of the last one.
+    if (!m_options.currentFile.isEmpty())
+        connect(this, &MainWindow::loadFinished, this, &MainWindow::showStartFile,
+                Qt::SingleShotConnection);
     if (!m_options.folder.isEmpty())
         QMetaObject::invokeMethod(
             this, [this] { m_folderCommands->loadFolder(m_options.folder); }, Qt::QueuedConnection);
@@ -297,6 +302,12 @@ void MainWindow::setBusy(bool busy) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showStartFile() {
+    TrackListView* shown = shownList();
+    shown->makeFileCurrent(m_options.currentFile);
+    shown->fillPageFromRow(shown->m_currentRow);
 }
 
 void MainWindow::closeIfStopping() {

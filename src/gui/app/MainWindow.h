@@ -82,6 +82,8 @@ private:
     void notify(const QString& text);
     // After a load or a batch: the close that waited for it.
     void closeIfStopping();
+    // After the first load: the file named on the command line becomes current.
+    void showStartFile();
 
     // The settings file: read once at start, written whole on every closing path.
     void loadSettings();

@@ -4,18 +4,29 @@
 #include <QDir>
 #include <QFileInfo>
 
+QList<QCommandLineOption> StartupOptions::commandLineOptions() {
+    return {QCommandLineOption(QStringLiteral("settings"),
+                               QStringLiteral("Read and write the settings in <file>."),
+                               QStringLiteral("file"))};
+}
+
+QString StartupOptions::argumentsSyntax() {
+    return QStringLiteral("[folder | file...]");
+}
+
+QString StartupOptions::argumentsDescription() {
+    return QStringLiteral("A folder of MP3 files to open, or files of one folder: their folder "
+                          "opens with the first file current.");
+}
+
 StartupOptions StartupOptions::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quorvel Tag Editor"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("Read and write the settings in <file>."),
-                                      QStringLiteral("file"));
-    parser.addOption(settings);
-    parser.addPositionalArgument(QStringLiteral("folder"),
-                                 QStringLiteral("A folder of MP3 files to open."),
-                                 QStringLiteral("[folder]"));
+    parser.addOptions(commandLineOptions());
+    parser.addPositionalArgument(QStringLiteral("folder"), argumentsDescription(),
+                                 argumentsSyntax());
     StartupOptions options;
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
@@ -25,18 +36,20 @@ StartupOptions StartupOptions::parse(const QStringList& arguments) {
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
-    if (parser.isSet(settings))
-        options.settingsFile = QFileInfo(parser.value(settings)).absoluteFilePath();
-    const QStringList rest = parser.positionalArguments();
-    if (rest.size() > 1) {
-        options.error = QStringLiteral("Only one folder can be opened.");
-    } else if (!rest.isEmpty()) {
-        QString folder = rest.first();
-        // A file given by a desktop launcher opens its folder.
-        const QFileInfo info(folder);
-        if (info.isFile())
-            folder = info.absolutePath();
-        options.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (parser.isSet(QStringLiteral("settings")))
+        options.settingsFile =
+            QFileInfo(parser.value(QStringLiteral("settings"))).absoluteFilePath();
+    for (const QString& given : parser.positionalArguments()) {
+        const QFileInfo info(given);
+        const QString folder =
+            QDir::cleanPath(info.isFile() ? info.absolutePath() : info.absoluteFilePath());
+        if (!options.folder.isEmpty() && folder != options.folder) {
+            options.error = QStringLiteral("Only one folder can be opened.");
+            return options;
+        }
+        options.folder = folder;
+        if (info.isFile() && options.currentFile.isEmpty())
+            options.currentFile = QDir::cleanPath(info.absoluteFilePath());
     }
     return options;
 }

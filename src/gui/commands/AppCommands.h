@@ -3,9 +3,10 @@
 #include "gui/commands/CommandFamily.h"
 
 class QWidget;
+class UserGuideWindow;
 
-// The program's own commands: Exit closes the window (which saves the settings), About
-// shows the program's name and version.
+// The program's own commands: Exit closes the window (which saves the settings), View
+// HomePage (F1) shows the user guide, About shows the program's name and version.
 class AppCommands : public CommandFamily {
     Q_OBJECT
 public:
@@ -14,6 +15,12 @@ public:
     QList<Command> commands() const override;
     void run(Command command) override;
 
+    // The guide's window once F1 has opened it.
+    UserGuideWindow* userGuide() const { return m_guide; }
+
 private:
+    void showUserGuide();
+
     QWidget* m_window;
+    UserGuideWindow* m_guide = nullptr;
 };

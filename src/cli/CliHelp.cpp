@@ -1,0 +1,268 @@
+#include "cli/CliHelp.h"
+
+#include "cli/CliCommand.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr const char* kSideOption = "--v1, --v2";
+constexpr const char* kDryRunText = "print what would be done (old -> new) and change nothing";
+constexpr const char* kFormatText =
+    "the filename format, for example '<Artist> - <Title>' (default: the chosen format of the "
+    "settings file)";
+constexpr const char* kDirFormatText =
+    "the directory format, for example '~/Music/<Artist>/<Album>' (default: the chosen format "
+    "of the settings file)";
+
+// Breaks `text` into lines of at most kWidth columns; lines after the first are indented by
+// `indent` blanks, as the first one is by what comes before it.
+QString wrapped(const QString& text, qsizetype indent) {
+    constexpr qsizetype kWidth = 79;
+    QString result;
+    qsizetype column = indent;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (column > indent && column + 1 + word.size() > kWidth) {
+            result += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            result += QLatin1Char(' ');
+            ++column;
+        }
+        result += word;
+        column += word.size();
+    }
+    return result;
+}
+
+constexpr CliOptionHelp kHelpOption = {"-h, --help", "show this help and do nothing"};
+
+} // namespace
+
+const QList<CliCommandHelp>& cliCommandHelp() {
+    static const QList<CliCommandHelp> table = {
+        {"list",
+         "Loads a folder as the window does and prints the rows of its ID3v1.1 list (or its "
+         "ID3v2.x list) in the export text format, tab-delimited with a header line.",
+         {
+             {"-r, --recursive", "also list the MP3 files of every subfolder"},
+             {"--v2", "print the ID3v2.x list instead of the ID3v1.1 list"},
+             {"--columns TITLE,...", "print only these columns, by their titles"},
+             {"--json", "print one JSON object per row, keyed by column title"},
+         },
+         false,
+         "quorvel-cli list -r --columns FileName,Artist,Title ~/Music"},
+        {"write",
+         "Writes the given fields into the ID3v2.x tag (or the ID3v1.1 tag) of each file; the "
+         "other fields stay as they are.",
+         {
+             {kSideOption, "write the ID3v1.1 tag or the ID3v2.x tag (default: --v2)"},
+             {"--title T", "the title"},
+             {"--artist A", "the artist"},
+             {"--album A", "the album"},
+             {"--year Y", "the year"},
+             {"--comment C", "the comment"},
+             {"--track N", "the track number (ID3v1.1: 0 to 255)"},
+             {"--genre G", "the genre (ID3v1.1: a name of the genre table)"},
+         },
+         true,
+         "quorvel-cli write --v1 --album 'Polar Nights' --year 2019 ~/Music/Polar"},
+        {"tag-from-name",
+         "Fills tags from each file's name by the filename format and from its folders by the "
+         "directory format.",
+         {
+             {kSideOption, "write the ID3v1.1 tag or the ID3v2.x tag (default: --v2)"},
+             {"--format F", kFormatText},
+             {"--dir-format D", kDirFormatText},
+             {"--dry-run", kDryRunText},
+         },
+         true,
+         "quorvel-cli tag-from-name --format '<Track> - <Artist> - <Title>' ~/Music/Album"},
+        {"rename",
+         "Renames each file after its tags by the filename format, and moves it into the folders "
+         "that the directory format builds from its tags.",
+         {
+             {kSideOption, "take the tags of the ID3v1.1 list or the ID3v2.x list (default: --v2)"},
+             {"--format F", kFormatText},
+             {"--dir-format D", kDirFormatText},
+             {"--lead-zero[=P1,P2]",
+              "put a prefix before track numbers: P1 before 1 to 9, P2 before 10 to 99 (at most 3 "
+              "characters each; default: those of the settings file)"},
+             {"--append-bitrate", "append \" - \" and the bitrate to each name"},
+             {"--append-mode", "append \" - \" and the channel mode to each name"},
+             {"--dry-run", kDryRunText},
+         },
+         true,
+         "quorvel-cli rename --dry-run --format '<Artist> - <Title>' ~/Music/Album"},
+        {"move",
+         "Moves each file into the chain of folders that the directory format builds from its "
+         "tags, creating the folders.",
+         {
+             {kSideOption, "take the tags of the ID3v1.1 list or the ID3v2.x list (default: --v2)"},
+             {"--dir-format D", kDirFormatText},
+             {"--dry-run", kDryRunText},
+         },
+         true,
+         "quorvel-cli move --dir-format '~/Music/<Artist>/<Album>' ~/Downloads"},
+        {"clean-names",
+         "Tidies file names without looking at the tags: underscores and \"%20\" become "
+         "blanks, blanks are trimmed and collapsed, the case of the words is corrected and the "
+         "extension is made lower case.",
+         {
+             {"--dry-run", kDryRunText},
+         },
+         true,
+         "quorvel-cli clean-names --dry-run ~/Music"},
+        {"case",
+         "Corrects the letter case of the tag fields by the word lists of the settings file.",
+         {
+             {kSideOption, "correct the ID3v1.1 tag or the ID3v2.x tag (default: --v2)"},
+         },
+         true,
+         "quorvel-cli case --v1 -r ~/Music"},
+        {"copy",
+         "Copies the fields of one tag into the other tag of each file.",
+         {
+             {"--v1-to-v2", "copy the ID3v1.1 fields into the ID3v2.x tag"},
+             {"--v2-to-v1", "copy the ID3v2.x fields into the ID3v1.1 tag"},
+             {"--fields NAME,...",
+              "copy only these of title, artist, album, year, comment, genre, track (default: "
+              "those of the settings file)"},
+         },
+         true,
+         "quorvel-cli copy --v2-to-v1 --fields title,artist,album ~/Music"},
+        {"sync",
+         "Synchronises the two tags of each file: each empty field of one tag is filled from "
+         "the other.",
+         {},
+         true,
+         "quorvel-cli sync -r ~/Music"},
+        {"remove",
+         "Removes one kind of tag data from each file.",
+         {
+             {"--v1", "the ID3v1.1 tag"},
+             {"--v2", "the ID3v2 tag and anything else in front of the audio"},
+             {"--lyrics", "the lyrics frames of the ID3v2 tag"},
+             {"--pictures", "the pictures of the ID3v2 tag"},
+             {"--non-id3", "the tags other than ID3v1 behind the audio (Lyrics3, MusicMatch)"},
+         },
+         true,
+         "quorvel-cli remove --non-id3 -r ~/Music"},
+        {"clean-v1",
+         "Tidies the ID3v1.1 tags: fields padded with spaces are padded with zeros.",
+         {},
+         true,
+         "quorvel-cli clean-v1 ~/Music"},
+        {"lyrics",
+         "Writes lyrics from a text file into the ID3v2 tag of each file, or removes them.",
+         {
+             {"--file F", "the lyrics, a UTF-8 text file"},
+             {"--remove", "remove the lyrics instead"},
+         },
+         true,
+         "quorvel-cli lyrics --file words.txt ~/Music/Album/01.mp3"},
+        {"picture",
+         "Attaches a picture to the ID3v2 tag of each file.",
+         {
+             {"--file F", "the picture, a JPEG or PNG file"},
+             {"--type N", "the picture type, 0 to 20 (default: 3, the front cover)"},
+             {"--description D", "the picture's description"},
+         },
+         true,
+         "quorvel-cli picture --file cover.jpg ~/Music/Album"},
+        {"export",
+         "Writes the rows of the ID3v1.1 list (or the ID3v2.x list) into a tab-delimited text "
+         "file.",
+         {
+             {"--v2", "export the ID3v2.x list instead of the ID3v1.1 list"},
+             {"--columns TITLE,...", "export only these columns, by their titles"},
+             {"-o, --output FILE.txt", "the text file to write"},
+         },
+         true,
+         "quorvel-cli export -r -o tracks.txt ~/Music"},
+        {"trash",
+         "Moves each file to the desktop's trash.",
+         {},
+         true,
+         "quorvel-cli trash ~/Music/Album/duplicate.mp3"},
+    };
+    return table;
+}
+
+const CliCommandHelp* findCliCommandHelp(const QString& name) {
+    for (const CliCommandHelp& help : cliCommandHelp()) {
+        if (name == QLatin1String(help.name))
+            return &help;
+    }
+    return nullptr;
+}
+
+const QList<CliOptionHelp>& cliBatchOptionHelp() {
+    static const QList<CliOptionHelp> options = {
+        {"-r, --recursive", "a folder gives the MP3 files of every subfolder too"},
+        {"--preserve-times", "keep the modification time of each file whose tags are rewritten"},
+        {"--settings FILE",
+         "read formats, word lists and options from FILE instead of the user's settings file"},
+    };
+    return options;
+}
+
+const QList<CliExitStatusHelp>& cliExitStatusHelp() {
+    static const QList<CliExitStatusHelp> statuses = {
+        {kExitOk, "every file was done"},
+        {kExitFailures,
+         "a file failed, a path was not an MP3 file or folder, or the run was interrupted"},
+        {kExitUsage, "the command line was wrong; nothing was done"},
+    };
+    return statuses;
+}
+
+const CliOptionHelp& cliHelpOptionHelp() {
+    return kHelpOption;
+}
+
+QList<CliOptionHelp> cliAllOptionHelp(const CliCommandHelp& help) {
+    QList<CliOptionHelp> options = help.options;
+    if (help.batchOptions)
+        options += cliBatchOptionHelp();
+    options.append(kHelpOption);
+    return options;
+}
+
+QStringList cliOptionWords(const CliCommandHelp& help) {
+    // "-r, --recursive" gives two words; "--lead-zero[=P1,P2]" and "--format F" one each.
+    static const QRegularExpression word(QStringLiteral("(--?[a-z0-9][a-z0-9-]*)"));
+    QStringList words;
+    for (const CliOptionHelp& option : cliAllOptionHelp(help)) {
+        const QString spelling = QString::fromUtf8(option.spelling);
+        for (const QString& part : spelling.split(QStringLiteral(", "))) {
+            const QRegularExpressionMatch match = word.match(part);
+            if (match.hasMatch() && match.capturedStart() == 0 && !words.contains(match.captured()))
+                words.append(match.captured());
+        }
+    }
+    return words;
+}
+
+QString cliCommandHelpText(const QString& name) {
+    const CliCommandInfo* info = findCliCommand(name);
+    const CliCommandHelp* help = findCliCommandHelp(name);
+    if (!info || !help)
+        return QString();
+    // The synopsis of the usage text, without a description after it.
+    const QString synopsis = QString::fromUtf8(info->synopsis).section(QStringLiteral("   "), 0, 0);
+    const QList<CliOptionHelp> options = cliAllOptionHelp(*help);
+    qsizetype width = 0;
+    for (const CliOptionHelp& option : options)
+        width = qMax(width, qsizetype(qstrlen(option.spelling)));
+
+    QString text = QStringLiteral("usage: quorvel-cli %1\n\n%2\n")
+                       .arg(synopsis, wrapped(QString::fromUtf8(help->summary), 0));
+    text += QStringLiteral("\noptions:\n");
+    for (const CliOptionHelp& option : options)
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QString::fromUtf8(option.spelling), -int(width))
+                    .arg(wrapped(QString::fromUtf8(option.text), width + 4));
+    text += QStringLiteral("\nexample:\n  %1\n").arg(QString::fromUtf8(help->example));
+    return text;
+}

@@ -1,0 +1,76 @@
+#include "cli/CliCommand.h"
+#include "cli/CliHelp.h"
+#include "manual/ManualPage.h"
+#include "manual/Manuals.h"
+
+namespace {
+
+void addCommand(ManualPage& page, const CliCommandHelp& help) {
+    const CliCommandInfo* info = findCliCommand(QString::fromUtf8(help.name));
+    page.subheading(QString::fromUtf8(help.name));
+    if (info)
+        page.boldLine(QStringLiteral("quorvel-cli ") +
+                      QString::fromUtf8(info->synopsis).section(QStringLiteral("   "), 0, 0));
+    page.paragraph(QString::fromUtf8(help.summary));
+    for (const CliOptionHelp& option : help.options)
+        page.item(QString::fromUtf8(option.spelling), QString::fromUtf8(option.text));
+    if (help.batchOptions)
+        page.paragraph(QStringLiteral("Also the batch options."));
+    page.paragraph(QStringLiteral("Example:"));
+    page.example(QString::fromUtf8(help.example));
+}
+
+} // namespace
+
+QString cliManualPage() {
+    ManualPage page(QStringLiteral("quorvel-cli"), 1,
+                    QStringLiteral("Quorvel Tag Editor " QUORVEL_VERSION));
+    page.heading(QStringLiteral("Name"));
+    page.paragraph(QStringLiteral("quorvel-cli - edit the tags and names of MP3 files from a "
+                                  "terminal"));
+    page.heading(QStringLiteral("Synopsis"));
+    page.boldLine(QStringLiteral("quorvel-cli COMMAND [OPTIONS] PATH..."));
+    page.boldLine(QStringLiteral("quorvel-cli COMMAND --help"));
+    page.boldLine(QStringLiteral("quorvel-cli --help | --version"));
+
+    page.heading(QStringLiteral("Description"));
+    page.paragraph(QStringLiteral(
+        "quorvel-cli runs the commands of the Quorvel Tag Editor window, quorvel(1), from a "
+        "terminal. A PATH is an MP3 file or a folder, which gives the MP3 files in it (with -r "
+        "also those of its subfolders). The files are taken in the order the window lists "
+        "them, sorted by file name, and a command works on all of them."));
+    page.paragraph(QStringLiteral(
+        "Each file gives one line on standard output: \"OK\" and its path (and \"->\" and its "
+        "new path when it was renamed or moved), \"ERROR:\" with the reason and its path when it "
+        "failed, or with --dry-run its path, \"->\" and what a real run would do. A status line "
+        "such as \"Status: Mass Tagged 3 of 3 Files\" ends the output. When standard error is "
+        "a terminal it shows the progress of the reading and of the work; otherwise nothing "
+        "is written there but messages. Ctrl+C stops after the current file."));
+
+    page.heading(QStringLiteral("Commands"));
+    for (const CliCommandHelp& help : cliCommandHelp())
+        addCommand(page, help);
+
+    page.heading(QStringLiteral("Batch options"));
+    page.paragraph(QStringLiteral("Every command but list also takes:"));
+    for (const CliOptionHelp& option : cliBatchOptionHelp())
+        page.item(QString::fromUtf8(option.spelling), QString::fromUtf8(option.text));
+    page.paragraph(QStringLiteral("Every command, list too, takes:"));
+    page.item(QString::fromUtf8(cliHelpOptionHelp().spelling),
+              QString::fromUtf8(cliHelpOptionHelp().text));
+    page.item(QStringLiteral("--"), QStringLiteral("the arguments after it are paths, even "
+                                                   "when they begin with a dash"));
+
+    page.heading(QStringLiteral("Exit status"));
+    for (const CliExitStatusHelp& status : cliExitStatusHelp())
+        page.item(QString::number(status.status), QString::fromUtf8(status.text));
+
+    page.heading(QStringLiteral("Files"));
+    page.item(QStringLiteral("~/.config/Quorvel/brl.ini"),
+              QStringLiteral("the settings the window keeps; the commands take their formats, "
+                             "word lists and options from it unless --settings names another "
+                             "file"));
+    page.heading(QStringLiteral("See also"));
+    page.paragraph(QStringLiteral("quorvel(1)"));
+    return page.text();
+}

@@ -1,0 +1,183 @@
+#include "cli/CliCommand.h"
+#include "support/Fixtures.h"
+#include "support/TrashHome.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+// Every command that works through files shows its progress on stderr when stderr is a
+// terminal, and never when it is not: piped, it prints only its lines and the status.
+
+namespace {
+
+// A pseudo-terminal: the command writes to the FILE of its terminal side; text() drains
+// what a terminal would have shown.
+class Terminal {
+public:
+    Terminal() {
+        if (::openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0)
+            return;
+        ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        m_file = ::fdopen(m_slave, "w");
+    }
+    ~Terminal() {
+        if (m_file)
+            std::fclose(m_file);
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    FILE* file() const { return m_file; }
+    QByteArray text() {
+        std::fflush(m_file);
+        QByteArray all;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(m_master, buffer, sizeof buffer)) > 0;)
+            all.append(buffer, n);
+        // The terminal turns "\n" into "\r\n"; take the lines as the program wrote them.
+        return all.replace("\r\n", "\n");
+    }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    FILE* m_file = nullptr;
+};
+
+// A stream that is no terminal, read back after the run.
+class Piped {
+public:
+    Piped() : m_file(std::tmpfile()) {}
+    ~Piped() { std::fclose(m_file); }
+    FILE* file() const { return m_file; }
+    QByteArray text() const {
+        std::fflush(m_file);
+        std::rewind(m_file);
+        QByteArray all;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
+            all.append(buffer, qsizetype(n));
+        return all;
+    }
+
+private:
+    FILE* m_file;
+};
+
+constexpr char kClearLine[] = "\r\033[K";
+
+struct Case {
+    const char* command;
+    QStringList options;
+};
+
+// Each command with options that let it run over the folder; {dir} is the work folder.
+const Case kCases[] = {
+    {"list", {}},
+    {"write", {"--v1", "--year", "1999"}},
+    {"tag-from-name", {"--format", "<Artist> - <Title>", "--dry-run"}},
+    {"rename", {"--v1", "--format", "<Title> - <Artist>", "--dry-run"}},
+    {"move", {"--v1", "--dir-format", "{dir}/sorted/<Artist>", "--dry-run"}},
+    {"clean-names", {"--dry-run"}},
+    {"case", {"--v1"}},
+    {"copy", {"--v1-to-v2"}},
+    {"sync", {}},
+    {"remove", {"--lyrics"}},
+    {"clean-v1", {}},
+    {"lyrics", {"--remove"}},
+    {"picture", {"--file", "{dir}/cover.png"}},
+    {"export", {"-o", "{dir}/rows.txt"}},
+    {"trash", {}},
+};
+
+class CliProgress : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        for (const char* title : {"Song 1", "Song 2", "Song 3"})
+            fixtures::writeFile(m_home.workDir() + "/music/Artist - " + title + ".mp3",
+                                fixtures::mpegFrames(3) + fixtures::id3v1Tag({title, "Artist"}));
+        fixtures::writeFile(m_home.workDir() + "/cover.png", QByteArray("\x89PNG\r\n\x1a\n", 8));
+    }
+
+    QStringList arguments() const {
+        const Case& c = GetParam();
+        QStringList args{QString::fromUtf8(c.command)};
+        if (args.first() != QLatin1String("list"))
+            args << QStringLiteral("--settings") << m_home.workDir() + "/brl.ini";
+        for (QString option : c.options)
+            args << option.replace(QStringLiteral("{dir}"), m_home.workDir());
+        args << m_home.workDir() + "/music";
+        return args;
+    }
+
+    TrashHome m_home;
+};
+
+// The lines a reader sees: what follows the last line clearing of each line.
+QStringList visibleLines(const QByteArray& text) {
+    QStringList lines;
+    for (const QByteArray& line : text.split('\n')) {
+        const qsizetype cleared = line.lastIndexOf(kClearLine);
+        lines.append(QString::fromUtf8(
+            cleared < 0 ? line : line.mid(cleared + qsizetype(sizeof kClearLine) - 1)));
+    }
+    return lines;
+}
+
+TEST_P(CliProgress, ShowsProgressOnATerminal) {
+    Terminal terminal;
+    ASSERT_TRUE(terminal.file()) << "no pseudo-terminal";
+    Piped out;
+    const int code = runCli(arguments(), out.file(), terminal.file());
+    const QByteArray shown = terminal.text();
+    EXPECT_EQ(code, 0) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(kClearLine)) << shown.toStdString();
+    // The reading of the files, then (but for list) the work on them.
+    const QString text = QString::fromUtf8(shown);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Status: Reading \\d.* \\d+%"))))
+        << shown.toStdString();
+    if (QLatin1String(GetParam().command) != QLatin1String("list")) {
+        EXPECT_TRUE(
+            text.contains(QRegularExpression(QStringLiteral("Status:(?! Reading)[^\r]* \\d+%"))))
+            << shown.toStdString();
+    }
+    EXPECT_FALSE(out.text().contains('\033')) << "stdout is not the terminal";
+}
+
+TEST_P(CliProgress, PrintsNoProgressWhenPiped) {
+    Piped out;
+    Piped err;
+    const int code = runCli(arguments(), out.file(), err.file());
+    EXPECT_EQ(code, 0) << err.text().toStdString();
+    EXPECT_FALSE(err.text().contains('\r')) << err.text().toStdString();
+    EXPECT_FALSE(err.text().contains('%')) << err.text().toStdString();
+    EXPECT_FALSE(out.text().contains('\033'));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileCommand, CliProgress, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             QString name = QString::fromUtf8(info.param.command);
+                             return name.remove(QLatin1Char('-')).toStdString();
+                         });
+
+TEST(CliProgressLines, ResultLinesNeverShareALineWithTheStatus) {
+    TrashHome home;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        fixtures::writeFile(home.workDir() + "/music/" + name, fixtures::mpegFrames(3));
+    Terminal terminal;
+    ASSERT_TRUE(terminal.file()) << "no pseudo-terminal";
+    const int code = runCli({"write", "--settings", home.workDir() + "/brl.ini", "--title", "T",
+                             home.workDir() + "/music"},
+                            terminal.file(), terminal.file());
+    EXPECT_EQ(code, 0);
+    const QStringList lines = visibleLines(terminal.text());
+    const QString music = home.workDir() + "/music/";
+    EXPECT_EQ(lines,
+              QStringList({"OK " + music + "a.mp3", "OK " + music + "b.mp3",
+                           "OK " + music + "c.mp3", "Status: Mass Tagged 3 of 3 Files", ""}));
+}
+
+} // namespace

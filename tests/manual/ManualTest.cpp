@@ -1,0 +1,90 @@
+#include "cli/CliHelp.h"
+#include "gui/app/StartupOptions.h"
+#include "manual/ManualPage.h"
+#include "manual/Manuals.h"
+#include "support/Fixtures.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Manual, RoffEscapesWhatWouldBeMarkup) {
+    const struct {
+        const char* text;
+        const char* roff;
+    } cases[] = {
+        {"--dry-run", "\\-\\-dry\\-run"},
+        {"a\\b", "a\\eb"},
+        {".hidden", "\\&.hidden"},
+        {"'quoted'", "\\&'quoted'"},
+        {"<Artist> - <Title>", "<Artist> \\- <Title>"},
+        {"plain text.", "plain text."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roffEscaped(QString::fromUtf8(c.text)), QString::fromUtf8(c.roff)) << c.text;
+}
+
+// The page of quorvel-cli holds every command with every option of its --help, its
+// example, and every exit status.
+TEST(Manual, CliPageDescribesEveryCommandOptionAndExitStatus) {
+    const QString page = cliManualPage();
+    EXPECT_TRUE(page.startsWith(".TH \"QUORVEL-CLI\" 1 "));
+    for (const CliCommandHelp& help : cliCommandHelp()) {
+        SCOPED_TRACE(help.name);
+        EXPECT_TRUE(page.contains(QStringLiteral(".SS \"%1\"\n").arg(roffEscaped(help.name))));
+        for (const CliOptionHelp& option : help.options)
+            EXPECT_TRUE(
+                page.contains(QStringLiteral(".TP\n\\fB%1\\fR\n%2\n")
+                                  .arg(roffEscaped(option.spelling), roffEscaped(option.text))))
+                << option.spelling;
+        EXPECT_TRUE(page.contains(roffEscaped(help.example)));
+    }
+    for (const CliOptionHelp& option : cliBatchOptionHelp())
+        EXPECT_TRUE(page.contains(roffEscaped(option.spelling))) << option.spelling;
+    EXPECT_TRUE(page.contains(".SH \"EXIT STATUS\""));
+    for (const CliExitStatusHelp& status : cliExitStatusHelp())
+        EXPECT_TRUE(page.contains(QStringLiteral(".TP\n\\fB%1\\fR\n%2\n")
+                                      .arg(status.status)
+                                      .arg(roffEscaped(status.text))));
+}
+
+TEST(Manual, WindowPageDescribesTheStartupOptions) {
+    const QString page = windowManualPage();
+    EXPECT_TRUE(page.startsWith(".TH \"QUORVEL\" 1 "));
+    EXPECT_TRUE(page.contains("\\fB\\-\\-settings <file>\\fR\n"));
+    for (const QCommandLineOption& option : StartupOptions::commandLineOptions())
+        EXPECT_TRUE(page.contains(roffEscaped(option.description())));
+    EXPECT_TRUE(page.contains(roffEscaped(StartupOptions::argumentsDescription())));
+}
+
+// What bash offers after the given words, with the generated completion loaded.
+QStringList completions(const QString& script, const QStringList& words) {
+    QProcess bash;
+    const QString program = QStringLiteral(
+        "source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _quorvel_cli; "
+        "printf '%s\\n' \"${COMPREPLY[@]}\"");
+    bash.start(QStringLiteral("bash"),
+               QStringList{QStringLiteral("-c"), program, QStringLiteral("bash"), script} + words);
+    bash.waitForFinished();
+    return QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST(Manual, BashCompletesCommandsAndTheirOptions) {
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty())
+        GTEST_SKIP() << "bash is not installed";
+    fixtures::TempDir dir;
+    const QString script = dir.file("quorvel-cli.bash");
+    fixtures::writeFile(script, cliBashCompletion().toUtf8());
+
+    EXPECT_EQ(completions(script, {"quorvel-cli", "re"}), QStringList({"rename", "remove"}));
+    EXPECT_EQ(completions(script, {"quorvel-cli", "rename", "--dr"}), QStringList({"--dry-run"}));
+    EXPECT_EQ(completions(script, {"quorvel-cli", "copy", "--v"}),
+              QStringList({"--v1-to-v2", "--v2-to-v1"}));
+    EXPECT_EQ(completions(script, {"quorvel-cli", "sync", "--d"}), QStringList());
+    // A path is left to the shell's own file completion.
+    EXPECT_EQ(completions(script, {"quorvel-cli", "sync", "Mus"}), QStringList());
+}
+
+} // namespace
