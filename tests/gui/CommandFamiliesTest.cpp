@@ -23,8 +23,8 @@ public:
     FakeContext() {
         m_lists[0] = std::make_unique<TrackListView>(m_store, TrackList::Id3v1, nullptr);
         m_lists[1] = std::make_unique<TrackListView>(m_store, TrackList::Id3v2, nullptr);
-        m_lists[0]->setPages(m_id3v1Page.get(), m_id3v2Page.get());
-        m_lists[1]->setPages(m_id3v2Page.get(), m_id3v1Page.get());
+        m_lists[0]->setPage(m_id3v1Page.get());
+        m_lists[1]->setPage(m_id3v2Page.get());
     }
 
     TrackStore& store() override { return m_store; }

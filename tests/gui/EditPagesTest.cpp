@@ -33,11 +33,12 @@ class EditPagesTest : public QObject {
 private Q_SLOTS:
     void id3v1FieldsRefuseTypingPastTheirLimits_data();
     void id3v1FieldsRefuseTypingPastTheirLimits();
-    void aTrackAbove255IsRefusedAndTheOldValueKept();
+    void id3v10RowsShowNoTrackAndUnknownGenresAsNumbers();
     void allNoneAndInvertLeaveLockedFieldsAlone();
     void invertFollowsWhetherTheFieldIsEditable();
     void emptyClearsTheFieldsAndCountsAsAnEdit();
-    void checkModifiedReportsEditsOnceAndIgnoresThemAfterAFill();
+    void onlyEditedFieldsAreWrittenUntilTheNextFill();
+    void severalRowsShowWhatTheyShare();
     void enterWritesAndCtrlEnterBreaksTheCommentLine();
 };
 
@@ -47,7 +48,7 @@ void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits_data() {
     QTest::addColumn<QString>("kept");
     const QString forty(40, QLatin1Char('x'));
     QTest::newRow("title 30") << int(FieldTitle) << forty << forty.left(30);
-    QTest::newRow("comment 28") << int(FieldComment) << forty << forty.left(28);
+    QTest::newRow("comment 30, as ID3v1.0 holds") << int(FieldComment) << forty << forty.left(30);
     QTest::newRow("year 4 digits")
         << int(FieldYear) << QStringLiteral("19a845") << QStringLiteral("1984");
     QTest::newRow("track digits") << int(FieldTrack) << QStringLiteral("1x2")
@@ -65,18 +66,16 @@ void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits() {
     QCOMPARE(edit->text(), kept);
 }
 
-void EditPagesTest::aTrackAbove255IsRefusedAndTheOldValueKept() {
-    RecordingNotifier notifier;
+void EditPagesTest::id3v10RowsShowNoTrackAndUnknownGenresAsNumbers() {
     Id3v1Page page;
-    page.setNotifier(&notifier);
+    page.fillFromRow(rowTexts("T", "A", "Al", "1999", "a comment of thirty characters", "", "200"));
     auto* track = qobject_cast<QLineEdit*>(page.fieldControl(FieldTrack));
-    track->setText(QStringLiteral("7"));
-    QVERIFY(page.storeFields());
-    QCOMPARE(page.m_track, 7);
-    track->setText(QStringLiteral("256"));
-    QVERIFY(!page.storeFields());
-    QCOMPARE(page.m_track, 7);
-    QCOMPARE(notifier.messages.size(), 1);
+    auto* genre = qobject_cast<QComboBox*>(page.fieldControl(FieldGenre));
+    QCOMPARE(track->text(), QString());
+    QCOMPARE(genre->currentIndex(), -1);
+    QCOMPARE(genre->placeholderText(), QStringLiteral("200"));
+    // Written only when the user picks a genre.
+    QVERIFY(!page.writeInput().ticked.has(PageField::Genre));
 }
 
 void EditPagesTest::allNoneAndInvertLeaveLockedFieldsAlone() {
@@ -116,40 +115,68 @@ void EditPagesTest::emptyClearsTheFieldsAndCountsAsAnEdit() {
     Id3v1Page v1page;
     v1page.fillFromRow(rowTexts("T", "A", "Al", "1999", "C", "5", "Jazz"));
     QCOMPARE(v1page.m_genre, 8);
-    v1page.m_ignoreChanges = false;
     v1page.emptyFields();
-    QVERIFY(v1page.storeFields());
+    v1page.storeFields();
     QCOMPARE(v1page.m_title, QString());
-    QCOMPARE(v1page.m_track, 0);
+    QCOMPARE(v1page.m_track, QString());
     QCOMPARE(v1page.m_genre, 12);
     QCOMPARE(qobject_cast<QComboBox*>(v1page.fieldControl(FieldGenre))->currentText(),
              QStringLiteral("Other"));
-    QVERIFY(v1page.checkModified());
+    QVERIFY(v1page.hasEdits());
+    QCOMPARE(v1page.writeInput().ticked, PageFieldSet::all());
 
     Id3v2Page v2page;
     v2page.fillFromRow(rowTexts("T", "A", "Al", "1999", "C", "3/12", "Trip Rock"));
     v2page.emptyFields();
-    QVERIFY(v2page.storeFields());
+    v2page.storeFields();
     QCOMPARE(v2page.m_track, QString());
     QCOMPARE(v2page.m_genre, QStringLiteral("Other"));
 }
 
-void EditPagesTest::checkModifiedReportsEditsOnceAndIgnoresThemAfterAFill() {
-    Id3v1Page page;
-    auto* title = qobject_cast<QLineEdit*>(page.fieldControl(FieldTitle));
-    // Ignored: the first check after start.
-    QTest::keyClicks(title, "x");
-    QVERIFY(!page.checkModified());
-    QTest::keyClicks(title, "y");
-    QVERIFY(page.checkModified());
-    QVERIFY(!page.checkModified());
-    // A fill from a row is not an edit; a genre picked from the list is.
+void EditPagesTest::onlyEditedFieldsAreWrittenUntilTheNextFill() {
+    Id3v2Page page;
     page.fillFromRow(rowTexts("T", "A", "Al", "1999", "C", "5", "Jazz"));
-    QVERIFY(!page.checkModified());
+    QVERIFY(!page.hasEdits());
+    QVERIFY(page.writeInput().ticked.isEmpty());
+
+    auto* title = qobject_cast<QLineEdit*>(page.fieldControl(FieldTitle));
+    QTest::keyClicks(title, "x");
+    // A genre typed counts as much as one picked from the list.
     auto* genre = qobject_cast<QComboBox*>(page.fieldControl(FieldGenre));
-    Q_EMIT genre->activated(genre->findText(QStringLiteral("Blues")));
-    QVERIFY(page.checkModified());
-    QCOMPARE(page.m_genre, 0);
+    QTest::keyClicks(genre->lineEdit(), "z");
+    page.storeFields();
+    const FieldWriteInput input = page.writeInput();
+    QCOMPARE(input.ticked, PageFieldSet().set(PageField::Title).set(PageField::Genre));
+    QCOMPARE(input.values[PageField::Title], QStringLiteral("Tx"));
+    QCOMPARE(input.values[PageField::Genre], QStringLiteral("Jazzz"));
+
+    // An unticked field stays out even when edited.
+    page.fieldCheck(FieldTitle)->click();
+    QVERIFY(!page.writeInput().ticked.has(PageField::Title));
+
+    page.fillFromRow(rowTexts("T", "A", "Al", "1999", "C", "5", "Jazz"));
+    QVERIFY(!page.hasEdits());
+    Id3v1Page v1page;
+    auto* v1genre = qobject_cast<QComboBox*>(v1page.fieldControl(FieldGenre));
+    Q_EMIT v1genre->activated(v1genre->findText(QStringLiteral("Blues")));
+    QVERIFY(v1page.isEdited(FieldGenre));
+    QCOMPARE(v1page.m_genre, 0);
+}
+
+void EditPagesTest::severalRowsShowWhatTheyShare() {
+    Id3v2Page page;
+    page.fillFromRows({rowTexts("One", "Band", "LP", "1999", "", "1", "Jazz"),
+                       rowTexts("Two", "Band", "LP", "2000", "", "2", "Jazz")});
+    auto* title = qobject_cast<QLineEdit*>(page.fieldControl(FieldTitle));
+    auto* artist = qobject_cast<QLineEdit*>(page.fieldControl(FieldArtist));
+    QCOMPARE(title->text(), QString());
+    QCOMPARE(title->placeholderText(), QStringLiteral("(different values)"));
+    QCOMPARE(artist->text(), QStringLiteral("Band"));
+    QCOMPARE(artist->placeholderText(), QString());
+    QVERIFY(page.writeInput().ticked.isEmpty());
+
+    page.fillFromRow(rowTexts("One", "Band", "LP", "1999", "", "1", "Jazz"));
+    QCOMPARE(title->placeholderText(), QString());
 }
 
 void EditPagesTest::enterWritesAndCtrlEnterBreaksTheCommentLine() {

@@ -20,9 +20,10 @@ private Q_SLOTS:
     void cleanup() { closeWindow(); }
     void editedTitleIsWrittenToTheFileThatWasShown();
     void movingWithoutAnEditWritesNothing();
-    void anEditMadeAfterWriteTagsIsNotSaved();
-    void id3v2GenreCountsWhenPickedNotWhenTyped_data();
-    void id3v2GenreCountsWhenPickedNotWhenTyped();
+    void anEditMadeAfterWriteTagsIsSavedToo();
+    void aRefusedTrackWritesNothingAndSaysSoOnce();
+    void id3v2GenreCountsWhenPickedOrTyped_data();
+    void id3v2GenreCountsWhenPickedOrTyped();
 };
 
 void SaveOnLeaveTest::init() {
@@ -59,29 +60,46 @@ void SaveOnLeaveTest::movingWithoutAnEditWritesNothing() {
     QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
 }
 
-void SaveOnLeaveTest::anEditMadeAfterWriteTagsIsNotSaved() {
+void SaveOnLeaveTest::anEditMadeAfterWriteTagsIsSavedToo() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
     clickRow(list, rowOfName(list, "a.mp3"));
-    QVERIFY(m_w->runBatch(Command::WriteTags));
     const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
+    // Nothing was edited: Write Tags leaves the file as it is.
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
     auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
     QTest::keyClicks(title, " edited");
     clickRow(list, rowOfName(list, "b.mp3"));
-    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
-    // The next edit counts again.
-    QTest::keyClicks(title, " edited");
-    clickRow(list, rowOfName(list, "a.mp3"));
-    QCOMPARE(id3v1::readTag(m_dir->file("b.mp3")).title, QStringLiteral("Title B edited"));
+    QCOMPARE(id3v1::readTag(m_dir->file("a.mp3")).title, QStringLiteral("Title A edited"));
 }
 
-void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped_data() {
+void SaveOnLeaveTest::aRefusedTrackWritesNothingAndSaysSoOnce() {
+    TrackListView* list = (*m_w)->id3v1List();
+    Id3v1Page* page = (*m_w)->id3v1Page();
+    clickRow(list, rowOfName(list, "a.mp3"));
+    const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
+    auto* track = qobject_cast<QLineEdit*>(page->fieldControl(FieldTrack));
+    QTest::keyClicks(title, " edited");
+    track->selectAll();
+    QTest::keyClicks(track, "300");
+    m_w->notifier.messages.clear();
+    clickRow(list, rowOfName(list, "b.mp3"));
+
+    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
+    QCOMPARE(m_w->notifier.messages.size(), 1);
+    const QString status = list->model()->cell(rowOfName(list, "a.mp3"), Id3v1Column::Status);
+    QVERIFY2(status.startsWith(QStringLiteral("ERROR: ")), qPrintable(status));
+}
+
+void SaveOnLeaveTest::id3v2GenreCountsWhenPickedOrTyped_data() {
     QTest::addColumn<bool>("picked");
     QTest::newRow("picked from the list") << true;
     QTest::newRow("typed") << false;
 }
 
-void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped() {
+void SaveOnLeaveTest::id3v2GenreCountsWhenPickedOrTyped() {
     QFETCH(bool, picked);
     (*m_w)->runCommand(Command::ViewID3v2);
     TrackListView* list = (*m_w)->id3v2List();
@@ -99,7 +117,7 @@ void SaveOnLeaveTest::id3v2GenreCountsWhenPickedNotWhenTyped() {
     }
     clickRow(list, rowOfName(list, "b.mp3"));
     const Id3v2Record tag = readId3v2Record(m_dir->file("a.mp3"));
-    QCOMPARE(tag.genre, picked ? QStringLiteral("Jazz") : QString());
+    QCOMPARE(tag.genre, QStringLiteral("Jazz"));
 }
 
 QTEST_MAIN(SaveOnLeaveTest)

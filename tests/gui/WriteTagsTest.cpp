@@ -128,20 +128,22 @@ void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     const QString path = m_dir->file("a.mp3");
     writeId3v2Fields(path, {{Id3v2Field::Artist, QStringLiteral("Somebody")},
                             {Id3v2Field::Title, QStringLiteral("Before")}});
+    // The page shows what the lists read, so the folder is read again.
+    QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
+    (*m_w)->runCommand(Command::Refresh);
+    QVERIFY(loaded.wait(30000));
     (*m_w)->runCommand(Command::ViewID3v2);
     TrackListView* list = (*m_w)->id3v2List();
     Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, QStringLiteral("a.mp3")));
     tickOnly(page, {EditField(field)});
     QWidget* control = page->fieldControl(EditField(field));
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        combo->lineEdit()->clear();
-        QTest::keyClicks(combo->lineEdit(), typed);
-    } else {
-        auto* line = qobject_cast<QLineEdit*>(control);
-        line->clear();
-        QTest::keyClicks(line, typed);
-    }
+    // Cleared as a user clears a field: select all, then Backspace.
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, typed);
     QVERIFY(m_w->runBatch(Command::WriteTags));
 
     const Id3v2Record tag = readId3v2Record(path);

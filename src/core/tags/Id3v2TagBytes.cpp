@@ -2,12 +2,12 @@
 
 #include "core/tags/Id3v2Header.h"
 
+#include <stdexcept>
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/tbytevectorstream.h>
+#include <taglib/textidentificationframe.h>
 #include <taglib/tfile.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -45,6 +45,38 @@ protected:
     }
 };
 
+// TagLib rewrites a v2.3 genre as it parses it ("(3)Dance" becomes "Dance"), even through
+// the factory above. For a rewrite the stored genre texts are put back, so a genre
+// nobody edited keeps its value (TagLib still stores it in Latin-1 when it fits). Tags
+// with unsynchronisation or an extended header are left as TagLib reads them.
+void restoreStoredGenres(const QByteArray& bytes, TagLib::ID3v2::Tag& tag) {
+    const TagLib::ID3v2::FrameList genres = tag.frameList("TCON");
+    if (genres.isEmpty() || bytes.size() < 10 || bytes[3] != 3 || (bytes[5] & 0xC0) != 0)
+        return;
+    auto next = genres.begin();
+    qsizetype at = 10;
+    while (at + 10 <= bytes.size() && next != genres.end()) {
+        const QByteArray id = bytes.mid(at, 4);
+        if (id[0] == '\0')
+            break;
+        const quint32 size = (quint32(quint8(bytes[at + 4])) << 24) |
+                             (quint32(quint8(bytes[at + 5])) << 16) |
+                             (quint32(quint8(bytes[at + 6])) << 8) | quint32(quint8(bytes[at + 7]));
+        const bool plain = bytes[at + 9] == '\0'; // no compression, encryption or group
+        if (id == "TCON" && plain && size >= 1 && at + 10 + qsizetype(size) <= bytes.size()) {
+            auto* frame = dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(*next++);
+            const QByteArray body = bytes.mid(at + 10, size);
+            const auto type = TagLib::String::Type(quint8(body[0]));
+            if (frame && type <= TagLib::String::UTF16LE) {
+                frame->setTextEncoding(type);
+                frame->setText(TagLib::String(
+                    TagLib::ByteVector(body.constData() + 1, unsigned(body.size() - 1)), type));
+            }
+        }
+        at += 10 + qsizetype(size);
+    }
+}
+
 const TagLib::ID3v2::FrameFactory* factoryFor(Id3v2TagBytes::Frames frames) {
     if (frames == Id3v2TagBytes::Frames::AsStored)
         return AsStoredFactory::instance();
@@ -64,7 +96,10 @@ struct Id3v2TagBytes::Parts {
 };
 
 Id3v2TagBytes::Id3v2TagBytes(const QByteArray& tagBytes, Frames frames)
-    : m_parts(std::make_unique<Parts>(tagBytes, frames)) {}
+    : m_parts(std::make_unique<Parts>(tagBytes, frames)) {
+    if (frames == Frames::AsStored)
+        restoreStoredGenres(tagBytes, m_parts->tag);
+}
 
 Id3v2TagBytes::~Id3v2TagBytes() = default;
 

@@ -144,8 +144,8 @@ void MainWindow::buildUi() {
         page->setNotifier(m_notifier);
         connect(page, &TagPage::writeRequested, this, [this] { runCommand(Command::WriteTags); });
     }
-    id3v1List()->setPages(m_id3v1Page, m_id3v2Page);
-    id3v2List()->setPages(m_id3v2Page, m_id3v1Page);
+    id3v1List()->setPage(m_id3v1Page);
+    id3v2List()->setPage(m_id3v2Page);
 
     m_status = new StatusDisplay;
     auto* mpegGroup = new QGroupBox(QStringLiteral("MPEG info"));
@@ -307,7 +307,7 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::showStartFile() {
     TrackListView* shown = shownList();
     shown->makeFileCurrent(m_options.currentFile);
-    shown->fillPageFromRow(shown->m_currentRow);
+    shown->fillPageFromSelection();
 }
 
 void MainWindow::closeIfStopping() {
@@ -323,6 +323,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Edits not yet written go to their files, as when the user leaves the row.
+    for (TrackListView* list : {id3v1List(), id3v2List()})
+        list->savePageEdits();
     saveSettings();
     event->accept();
 }

@@ -49,9 +49,7 @@ void BatchRunner::onFinished() {
     for (TrackListView* list : m_context.lists())
         list->model()->allRowsChanged();
     TrackListView* list = pending->list;
-    list->fillPageFromRow(list->m_currentRow);
-    if (TagPage* page = m_context.shownPage())
-        page->m_ignoreChanges = true;
+    list->fillPageFromSelection();
     m_context.setBusy(false);
     list->focusList();
     for (const QString& text : pending->messages.takeSummary())

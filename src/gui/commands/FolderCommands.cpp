@@ -59,6 +59,9 @@ void FolderCommands::stopLoad() {
 }
 
 void FolderCommands::startLoad(const QString& folder) {
+    // Edits not yet written go to their files before the lists empty.
+    for (TrackListView* list : m_context.lists())
+        list->savePageEdits();
     m_context.setBusy(true);
     m_loading = true;
     // Both lists and pages empty at once; the files come back when the load ends.
@@ -69,7 +72,7 @@ void FolderCommands::startLoad(const QString& folder) {
     for (TrackListView* list : lists)
         list->endReload();
     for (TrackListView* list : lists)
-        list->fillPageFromRow(-1);
+        list->fillPageFromSelection();
 
     auto pending = std::make_shared<Pending>();
     m_pending = pending;
@@ -98,8 +101,6 @@ void FolderCommands::onLoadFinished() {
     }
     if (!pending->outcome.status.isEmpty())
         m_context.statusDisplay()->setStatusLine(pending->outcome.status);
-    for (TagPage* page : m_context.pages())
-        page->m_ignoreChanges = true;
     m_loading = false;
     m_context.setBusy(false);
     Q_EMIT loadFinished();

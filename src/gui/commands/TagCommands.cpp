@@ -3,21 +3,43 @@
 #include "core/batch/BatchCommands.h"
 #include "core/batch/BatchRefresh.h"
 #include "core/batch/NamingOperations.h"
+#include "core/batch/TagWriter.h"
 #include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
-#include "core/tags/PreserveTimes.h"
 #include "gui/commands/BatchRunner.h"
+#include "gui/commands/CollectingNotifier.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/TagPage.h"
 
+namespace {
+
+// The path and status of the first file that failed, and how many others did.
+QString failureText(const TrackStore& store, TrackList list, const QList<qsizetype>& rows) {
+    QString first;
+    qsizetype failed = 0;
+    for (qsizetype row : rows) {
+        const qsizetype element = store.elementAtRow(list, row);
+        if (store.m_statuses[element].isOk())
+            continue;
+        if (failed++ == 0)
+            first = store.m_files[element].filePath + QStringLiteral("\n") +
+                    store.m_statuses[element].text();
+    }
+    if (failed > 1)
+        first += QStringLiteral("\n(and %1 more files; see the Status column)").arg(failed - 1);
+    return first;
+}
+
+} // namespace
+
 TagCommands::TagCommands(ICommandContext& context, BatchRunner& batches,
                          const FormatCommands& formats, QObject* parent)
     : CommandFamily(parent), m_context(context), m_batches(batches), m_formats(formats) {
     for (TrackListView* list : m_context.lists())
-        connect(list, &TrackListView::saveEditedRow, this, &TagCommands::saveEditedRow);
+        connect(list, &TrackListView::saveEditedFiles, this, &TagCommands::saveEditedFiles);
 }
 
 QList<Command> TagCommands::commands() const {
@@ -54,6 +76,11 @@ void TagCommands::run(Command command) {
     }
 }
 
+QString TagCommands::refusal(const FieldWriteInput& input) const {
+    return fieldWriteProblem(input.side, selectedWrites(input.values, input.ticked))
+        .value_or(QString());
+}
+
 void TagCommands::writeTags() {
     if (!m_context.isIdle())
         return;
@@ -69,6 +96,10 @@ void TagCommands::writeTags() {
     const bool useDir = m_formats.isInUse(FormatKind::Directory);
 
     const FieldWriteInput input = m_context.shownPage()->writeInput();
+    if (const QString reason = refusal(input); !reason.isEmpty()) {
+        m_context.notifier().message(reason);
+        return;
+    }
     BatchJob job = massTagJob(input);
     if (useFile || useDir) {
         FormatTagInput formats;
@@ -84,34 +115,43 @@ void TagCommands::writeTags() {
     if (rows.isEmpty()) {
         m_context.notifier().message(noItemsSelectedText());
         list->focusList();
-        m_context.shownPage()->m_ignoreChanges = true;
         return;
     }
     m_batches.start(list, rows, job);
 }
 
-void TagCommands::saveEditedRow(TrackList list, qsizetype row) {
-    if (list == TrackList::Id3v2 && m_context.currentTab() != 1)
-        return;
+void TagCommands::saveEditedFiles(TrackList list, const QStringList& paths) {
     if (!m_context.isIdle())
         return;
     TagPage* page = m_context.pageOf(list);
     page->storeFields();
+    const FieldWriteInput input = page->writeInput();
     TrackStore& store = m_context.store();
-    const qsizetype element = store.elementAtRow(list, row);
-    const QString path = store.m_files[element].filePath;
-    try {
-        store.m_statuses[element] = ErrorStatus();
-        PreserveTimes times(path, m_context.settings().m_preserveTime);
-        writeFileFields(path, page->writeInput());
-        times.restore();
-        refreshFileRecords(store, element);
-    } catch (...) {
-        const ErrorStatus status = ErrorStatus::fromException(std::current_exception());
-        store.m_statuses[element] = status;
-        m_context.notifier().message(path + QStringLiteral("\n") + status.text());
+    QList<qsizetype> rows;
+    for (const QString& path : paths) {
+        if (const qsizetype row = store.findRowByPath(list, path); row >= 0)
+            rows.append(row);
     }
-    refreshBothRows(path);
+    if (const QString reason = refusal(input); !reason.isEmpty()) {
+        for (qsizetype row : rows)
+            store.m_statuses[store.elementAtRow(list, row)].m_reason = reason;
+        m_context.notifier().message(reason);
+    } else {
+        BatchJob job = massTagJob(input);
+        job.preserveTimes = m_context.settings().m_preserveTime;
+        CollectingNotifier messages;
+        BatchHooks hooks;
+        hooks.refresh = refreshFileRecords;
+        hooks.notifier = &messages;
+        // A few files at most, as the user selected them by hand: written here and now.
+        const BatchResult result = runBatch(store, list, rows, job, hooks);
+        for (const QString& text : messages.takeSummary())
+            m_context.notifier().message(text);
+        if (result.failed > 0)
+            m_context.notifier().message(failureText(store, list, rows));
+    }
+    for (const QString& path : paths)
+        refreshBothRows(path);
 }
 
 void TagCommands::refreshBothRows(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch/TagOperations.h"
 #include "core/tags/TrackStore.h"
 #include "gui/commands/CommandFamily.h"
 
@@ -7,8 +8,8 @@ class BatchRunner;
 class FormatCommands;
 class ICommandContext;
 
-// Write Tags, the save of an edited page when the user leaves its row, and the field
-// commands of the shown page (Correct Case, Empty, Select All, None and Invert).
+// Write Tags, the save of an edited page when it is about to show other files, and the
+// field commands of the shown page (Correct Case, Empty, Select All, None and Invert).
 class TagCommands : public CommandFamily {
     Q_OBJECT
 public:
@@ -18,14 +19,18 @@ public:
     QList<Command> commands() const override;
     void run(Command command) override;
 
-    // Writes the shown page's ticked fields, or the name formats' fields, to every
-    // selected file of the shown list, as a batch.
+    // Writes the shown page's edited and ticked fields, and the name formats' fields, to
+    // every selected file of the shown list, as a batch. A track or year no file can hold
+    // is refused with one message before any file is touched.
     void writeTags();
-    // The page of a list was edited and the user leaves this row: writes the page to the
-    // row's file at once. The ID3v2.x list saves only while its page is shown.
-    void saveEditedRow(TrackList list, qsizetype row);
+    // The page of a list was edited and is about to show other files: writes its edited
+    // fields to the files it showed, at once, so that the lists move on with them written.
+    // A refused value writes nothing, marks those files failed and says why once.
+    void saveEditedFiles(TrackList list, const QStringList& paths);
 
 private:
+    // The reason the page's values cannot be written; empty when they can.
+    QString refusal(const FieldWriteInput& input) const;
     // Repaints the file's row in both lists.
     void refreshBothRows(const QString& path);
 

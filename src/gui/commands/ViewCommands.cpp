@@ -70,6 +70,9 @@ void ViewCommands::restoreTab(int tab) {
 void ViewCommands::showSelectedTab() {
     const int oldTab = m_currentTab;
     const int newTab = m_tabs->currentIndex();
+    // Edits made on the page being left go to its files before another page shows.
+    for (TrackListView* list : m_context.lists())
+        list->savePageEdits();
     m_formats.lockPage(m_context.pageOfTab(oldTab), false);
 
     // The same file stays current when the shown list changes.
@@ -82,7 +85,7 @@ void ViewCommands::showSelectedTab() {
 
     m_currentTab = newTab;
     TrackListView* shown = m_context.shownList();
-    shown->fillPageFromRow(shown->m_currentRow);
+    shown->fillPageFromSelection();
     m_listStack->setCurrentWidget(shown);
     m_formats.lockPage(m_context.pageOfTab(newTab), true);
 }

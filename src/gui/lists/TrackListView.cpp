@@ -34,6 +34,10 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
 
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TrackListView::onCurrentRowChanged);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_listReady)
+            followSelection();
+    });
     // A click makes its row current even when the view had already moved its cursor
     // there by itself (as it does when it gets the focus with no current row).
     connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -43,11 +47,6 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TrackListView::sortByColumn);
     applyDefaultColumns(730);
-}
-
-void TrackListView::setPages(TagPage* page, TagPage* otherPage) {
-    m_page = page;
-    m_otherPage = otherPage;
 }
 
 QString TrackListView::rowPath(qsizetype row) const {
@@ -63,9 +62,10 @@ void TrackListView::refreshRow(qsizetype row) {
 void TrackListView::onCurrentRowChanged(const QModelIndex& current, const QModelIndex&) {
     if (!m_listReady)
         return;
-    saveOnLeavingRow();
     m_currentRow = current.isValid() ? current.row() : -1;
-    fillPageFromRow(m_currentRow);
+    followSelection();
+    showMpeg(m_currentRow);
+    showPath(m_currentRow);
     Q_EMIT currentRowShown(m_list, m_currentRow);
 }
 
@@ -76,26 +76,42 @@ PageFieldTexts TrackListView::rowTexts(qsizetype row) const {
                                       : PageFieldTexts::of(m_store.rowId3v2(row));
 }
 
-void TrackListView::fillPageFromRow(qsizetype row) {
-    if (m_page) {
-        m_page->storeFields();
-        m_page->fillFromRow(rowTexts(row));
-    }
-    showMpeg(row);
-    showPath(row);
+QList<qsizetype> TrackListView::pageRows() const {
+    const QList<qsizetype> selected = selectedRows();
+    if (selected.size() > 1)
+        return selected;
+    return isRow(m_currentRow) ? QList<qsizetype>{m_currentRow} : QList<qsizetype>{};
 }
 
-void TrackListView::saveOnLeavingRow() {
-    // Whether the page was edited since it was filled (this clears its marks).
-    const bool edited = m_page && m_page->checkModified();
-    if (!m_table->selectionModel()->hasSelection()) {
-        for (TagPage* page : {m_page, m_otherPage}) {
-            if (page)
-                page->m_modified = false;
-        }
+void TrackListView::followSelection() {
+    QStringList paths;
+    for (qsizetype row : pageRows())
+        paths.append(rowPath(row));
+    if (paths == m_pagePaths)
+        return;
+    savePageEdits();
+    fillPageFromSelection();
+}
+
+void TrackListView::fillPageFromSelection() {
+    const QList<qsizetype> rows = pageRows();
+    m_pagePaths.clear();
+    QList<PageFieldTexts> texts;
+    for (qsizetype row : rows) {
+        m_pagePaths.append(rowPath(row));
+        texts.append(rowTexts(row));
     }
-    if (edited && isRow(m_currentRow))
-        Q_EMIT saveEditedRow(m_list, m_currentRow);
+    if (m_page) {
+        m_page->storeFields();
+        m_page->fillFromRows(texts);
+    }
+    showMpeg(m_currentRow);
+    showPath(m_currentRow);
+}
+
+void TrackListView::savePageEdits() {
+    if (m_page && m_page->hasEdits() && !m_pagePaths.isEmpty())
+        Q_EMIT saveEditedFiles(m_list, m_pagePaths);
 }
 
 void TrackListView::showPath(qsizetype row) {
@@ -131,10 +147,12 @@ void TrackListView::sortByColumn(int column) {
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
     m_sortColumn = column;
     const QString path = rowPath(m_currentRow);
+    // The sort keeps only the current file selected: edits made for others go first.
+    savePageEdits();
     sortRows();
     // The same file stays current, wherever the sort put it.
     makeFileCurrent(path);
-    fillPageFromRow(m_currentRow);
+    fillPageFromSelection();
     m_table->viewport()->update();
     m_listReady = true;
 }

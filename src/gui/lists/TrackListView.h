@@ -14,18 +14,18 @@ class TrackListModel;
 class TrackTableView;
 
 // One of the two lists over the loaded files (the ID3v1.1 or the ID3v2.x fields) with
-// the path box below it. It keeps the current row, fills its edit page and the MPEG
-// panel from it, asks for the edited page to be saved when the user moves to another
-// row, and sorts by a header click.
+// the path box below it. It keeps the current row, fills its edit page from the selection
+// (one file, or what several share) and the MPEG panel from the current row, asks for
+// the page's edits to be saved to the files it showed before it shows others, and sorts
+// by a header click.
 class TrackListView : public QWidget {
     Q_OBJECT
 public:
     TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* mpegInfo,
                   QWidget* parent = nullptr);
 
-    // The page this list fills, and the other list's page, whose edits a move to no
-    // selection forgets too.
-    void setPages(TagPage* page, TagPage* otherPage);
+    // The page this list fills.
+    void setPage(TagPage* page) { m_page = page; }
 
     TrackList list() const { return m_list; }
     TrackListModel* model() const { return m_model; }
@@ -38,8 +38,11 @@ public:
     int m_sortColumn = -1;
     qsizetype m_currentRow = -1;
 
-    // Shows a row in the edit page and the MPEG panel; -1 empties them.
-    void fillPageFromRow(qsizetype row);
+    // Shows the selected files in the edit page (the current row when at most one is
+    // selected) and the current row in the MPEG panel; forgets the page's edits.
+    void fillPageFromSelection();
+    // Asks for the page's edits, if any, to be written to the files it shows.
+    void savePageEdits();
     // Repaints a row whose records were read again from its file.
     void refreshRow(qsizetype row);
     QString rowPath(qsizetype row) const;
@@ -79,8 +82,9 @@ public:
     void restoreColumns(const QList<int>& order, const QList<int>& widths);
 
 Q_SIGNALS:
-    // The page was edited and the user moves away from this row: write it to its file.
-    void saveEditedRow(TrackList list, qsizetype row);
+    // The page was edited and is about to show other files (or none): write its edits to
+    // the files it showed.
+    void saveEditedFiles(TrackList list, const QStringList& paths);
     // The current row changed (after the page was filled).
     void currentRowShown(TrackList list, qsizetype row);
 
@@ -92,13 +96,18 @@ private:
     void showMpeg(qsizetype row);
     void applyOrder(const QList<int>& order);
     void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
-    void saveOnLeavingRow();
+    // The rows the page should show now: the selection when it holds several, else the
+    // current row.
+    QList<qsizetype> pageRows() const;
+    // Saves the page's edits and shows the files of pageRows() when they are not the ones
+    // shown already.
+    void followSelection();
 
     TrackStore& m_store;
     TrackList m_list;
     MpegInfoPanel* m_mpegInfo;
     TagPage* m_page = nullptr;
-    TagPage* m_otherPage = nullptr;
+    QStringList m_pagePaths; // the files the page shows
     TrackListModel* m_model;
     TrackTableView* m_table;
     QLineEdit* m_pathBox;

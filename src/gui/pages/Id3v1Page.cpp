@@ -1,21 +1,21 @@
 #include "gui/pages/Id3v1Page.h"
 
 #include "core/tags/GenreTable.h"
-#include "core/text/LeadingNumber.h"
 
 #include <QComboBox>
 
 namespace {
-// The tag's limits: 30 characters for title, artist and album, 28 for the comment, a year
-// of four digits and a track of three.
+// The tag's limits: 30 characters for title, artist and album, a year of four digits and
+// a track of three. The comment takes 30, as an ID3v1.0 tag holds; a tag with a track
+// keeps 28 of them, which the write says.
 constexpr FieldShapes kShapes = [] {
     FieldShapes shapes{};
     shapes[FieldTitle].limit = 30;
     shapes[FieldArtist].limit = 30;
     shapes[FieldAlbum].limit = 30;
-    shapes[FieldYear] = {4, true};
-    shapes[FieldComment].limit = 28;
-    shapes[FieldTrack] = {3, true};
+    shapes[FieldYear] = {4, "[0-9]*"};
+    shapes[FieldComment].limit = 30;
+    shapes[FieldTrack] = {3, "[0-9]*"};
     return shapes;
 }();
 } // namespace
@@ -23,46 +23,42 @@ constexpr FieldShapes kShapes = [] {
 Id3v1Page::Id3v1Page(QWidget* parent) : TagPage(TagSide::Id3v1, parent) {
     setObjectName(QStringLiteral("id3v1Page"));
     buildFields(kShapes, false);
-    connect(genreBox(), &QComboBox::activated, this, [this](int index) {
-        m_genre = genreIndex(genreBox()->itemText(index));
-        m_genreChanged = true;
-    });
+    connect(genreBox(), &QComboBox::activated, this,
+            [this](int index) { m_genre = genreIndex(genreBox()->itemText(index)); });
 
     // The box shows "Oldies" before the first file, as the filled table leaves it.
     selectGenreEntry(genreBox(), QStringLiteral("Oldies"));
     showValues();
-    clearChangeMarks();
+    forgetEdits();
 }
 
 void Id3v1Page::fillTrackAndGenre(const QString& track, const QString& genre) {
-    m_track = leadingInt(track);
+    m_track = track;
+    genreBox()->setPlaceholderText(QString());
     selectGenreEntry(genreBox(), genre);
-    if (genreBox()->currentIndex() < 0) {
+    if (genreBox()->currentIndex() >= 0) {
+        m_genre = genreIndex(genre);
+    } else if (genre.isEmpty() || genre == QLatin1String("Other")) {
         selectGenreEntry(genreBox(), QStringLiteral("Other"));
         m_genre = kGenreOther;
     } else {
-        m_genre = genreIndex(genre);
+        // A genre number outside the table: shown as it is and kept unless one is picked.
+        genreBox()->setPlaceholderText(genre);
+        m_genre = -1;
     }
 }
 
-bool Id3v1Page::storeTrackAndGenre() {
-    bool ok = false;
-    const int track = fieldText(FieldTrack).trimmed().toInt(&ok);
-    if (!ok || track < 0 || track > 255) {
-        notify(QStringLiteral("Please enter an integer between 0 and 255."));
-        return false;
-    }
-    m_track = track;
-    return true;
+void Id3v1Page::storeTrackAndGenre() {
+    m_track = fieldText(FieldTrack).trimmed();
 }
 
 void Id3v1Page::showTrackAndGenre() {
-    setFieldText(FieldTrack, QString::number(m_track));
+    setFieldText(FieldTrack, m_track);
 }
 
 void Id3v1Page::writeTrackAndGenre(FieldWriteInput& input) const {
     input.values[PageField::Genre] = m_genre >= 0 ? genreName(m_genre) : QString();
     if (m_genre < 0)
         input.ticked.set(PageField::Genre, false);
-    input.values[PageField::Track] = QString::number(m_track);
+    input.values[PageField::Track] = m_track;
 }

@@ -9,17 +9,16 @@ class Id3v1Page : public TagPage {
 public:
     explicit Id3v1Page(QWidget* parent = nullptr);
 
-    // The track number and the genre's index in the table (-1 for a name not in it), as
-    // last stored.
-    int m_track = 0;
+    // The track text (checked when written) and the genre's index in the table (-1 for a
+    // number outside it), as last stored.
+    QString m_track;  // empty: no track (an ID3v1.0 tag)
     int m_genre = 12; // "Other"
 
 protected:
-    // The track text becomes its leading number, the genre the first box entry it begins
-    // (or "Other" when none).
+    // The genre is the first box entry it begins; an empty one is "Other", a number
+    // outside the table shows as itself with no entry chosen.
     void fillTrackAndGenre(const QString& track, const QString& genre) override;
-    // A track outside 0..255 is refused with a message; the old number stays.
-    bool storeTrackAndGenre() override;
+    void storeTrackAndGenre() override;
     void showTrackAndGenre() override;
     // A genre not in the table writes nothing.
     void writeTrackAndGenre(FieldWriteInput& input) const override;

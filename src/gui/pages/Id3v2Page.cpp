@@ -3,10 +3,11 @@
 #include <QComboBox>
 
 namespace {
-// Free texts; only the year takes digits alone, and the comment has several lines.
+// Free texts; the year takes a year or a date ("2004-05-06T12:30"), and the comment has
+// several lines.
 constexpr FieldShapes kShapes = [] {
     FieldShapes shapes{};
-    shapes[FieldYear].digitsOnly = true;
+    shapes[FieldYear].allowed = "[0-9T:-]*";
     shapes[FieldComment].multiLine = true;
     return shapes;
 }();
@@ -16,18 +17,14 @@ Id3v2Page::Id3v2Page(QWidget* parent) : TagPage(TagSide::Id3v2, parent) {
     setObjectName(QStringLiteral("id3v2Page"));
     buildFields(kShapes, true);
 
-    // A genre picked from the list counts as a change; one only typed does not, but it
-    // is what a write takes.
-    connect(genreBox(), &QComboBox::activated, this, [this](int index) {
-        m_genre = genreBox()->itemText(index);
-        m_genreChanged = true;
-    });
+    connect(genreBox(), &QComboBox::activated, this,
+            [this](int index) { m_genre = genreBox()->itemText(index); });
     connect(genreBox(), &QComboBox::editTextChanged, this,
             [this](const QString& text) { m_genre = text; });
 
     m_genre = QStringLiteral("Other");
     showValues();
-    clearChangeMarks();
+    forgetEdits();
 }
 
 void Id3v2Page::fillTrackAndGenre(const QString& track, const QString& genre) {
@@ -35,10 +32,9 @@ void Id3v2Page::fillTrackAndGenre(const QString& track, const QString& genre) {
     m_genre = genre;
 }
 
-bool Id3v2Page::storeTrackAndGenre() {
+void Id3v2Page::storeTrackAndGenre() {
     m_genre = fieldText(FieldGenre);
     m_track = fieldText(FieldTrack);
-    return true;
 }
 
 void Id3v2Page::showTrackAndGenre() {

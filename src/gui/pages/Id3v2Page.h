@@ -13,7 +13,7 @@ public:
 
 protected:
     void fillTrackAndGenre(const QString& track, const QString& genre) override;
-    bool storeTrackAndGenre() override;
+    void storeTrackAndGenre() override;
     void showTrackAndGenre() override;
     void writeTrackAndGenre(FieldWriteInput& input) const override;
 };

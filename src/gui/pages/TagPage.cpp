@@ -13,15 +13,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 namespace {
 // All, None and Invert walk the fields in this order.
 constexpr std::array<EditField, EditFieldCount> kWalkOrder = {
     FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack};
 
-// The edits whose changes checkModified looks at (the genre has its own mark).
-constexpr std::array<EditField, 6> kTrackedEdits = {FieldTrack, FieldComment, FieldArtist,
-                                                    FieldAlbum, FieldYear,    FieldTitle};
+const QString kDifferentValues = QStringLiteral("(different values)");
 
 const char* const kKeyNames[EditFieldCount] = {"Title", "Artist",  "Album", "Year",
                                                "Genre", "Comment", "Track"};
@@ -84,15 +83,20 @@ QWidget* TagPage::makeControl(EditField field, const FieldShape& shape) {
         registerControl(field, plain);
         plain->setTabChangesFocus(true);
         plain->setFixedHeight(plain->fontMetrics().lineSpacing() * 2 + 12);
+        connect(plain, &QPlainTextEdit::textChanged, this, [this, field] {
+            if (!m_filling)
+                markEdited(field);
+        });
         return plain;
     }
     auto* edit = new QLineEdit(this);
     if (shape.limit >= 0)
         edit->setMaxLength(shape.limit);
     registerControl(field, edit);
-    if (shape.digitsOnly)
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    if (*shape.allowed)
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QString::fromLatin1(shape.allowed)), edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, field] { markEdited(field); });
     return edit;
 }
 
@@ -102,8 +106,12 @@ void TagPage::setUpGenreBox(bool typed) {
         m_genreBox->setInsertPolicy(QComboBox::NoInsert);
     }
     registerControl(FieldGenre, m_genreBox);
-    if (typed)
+    connect(m_genreBox, &QComboBox::activated, this, [this] { markEdited(FieldGenre); });
+    if (typed) {
         m_genreBox->lineEdit()->installEventFilter(this);
+        connect(m_genreBox->lineEdit(), &QLineEdit::textEdited, this,
+                [this] { markEdited(FieldGenre); });
+    }
     QStringList names = genreNames();
     names.sort(Qt::CaseInsensitive);
     m_genreBox->addItems(names);
@@ -123,35 +131,78 @@ QString TagPage::storedText(EditField field) const {
     return limit < 0 ? text : text.left(limit);
 }
 
-bool TagPage::storeFields() {
+void TagPage::storeFields() {
     for (const auto& [field, text] : kStoredTexts)
         this->*text = storedText(field);
-    return storeTrackAndGenre();
+    storeTrackAndGenre();
 }
 
 void TagPage::fillFromRow(const PageFieldTexts& row) {
+    fillFromRows({row});
+}
+
+void TagPage::fillFromRows(const QList<PageFieldTexts>& rows) {
+    PageFieldTexts shared = rows.isEmpty() ? PageFieldTexts() : rows.first();
+    std::array<bool, EditFieldCount> different{};
+    for (EditField field : kWalkOrder) {
+        const PageField f = kPageFieldOf[field];
+        for (const PageFieldTexts& row : rows)
+            different[field] = different[field] || row[f] != shared[f];
+        if (different[field])
+            shared[f].clear();
+    }
+    m_filling = true;
+    for (EditField field : kWalkOrder)
+        showDifferent(field, false);
     for (const auto& [field, text] : kStoredTexts)
-        this->*text = row[kPageFieldOf[field]];
-    fillTrackAndGenre(row[PageField::Track], row[PageField::Genre]);
+        this->*text = shared[kPageFieldOf[field]];
+    fillTrackAndGenre(shared[PageField::Track], shared[PageField::Genre]);
     showValues();
-    m_genreChanged = false;
-    m_modified = false;
+    for (EditField field : kWalkOrder) {
+        if (different[field])
+            showDifferent(field, true);
+    }
+    m_filling = false;
+    m_edited.fill(false);
+}
+
+void TagPage::showDifferent(EditField field, bool different) {
+    const QString text = different ? kDifferentValues : QString();
+    QWidget* control = m_controls[field];
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->setPlaceholderText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        plain->setPlaceholderText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable()) {
+            combo->lineEdit()->setPlaceholderText(text);
+        } else if (different) {
+            combo->setPlaceholderText(text);
+            combo->setCurrentIndex(-1);
+        }
+    }
 }
 
 void TagPage::emptyFields() {
     for (const auto& [field, text] : kStoredTexts)
         (this->*text).clear();
+    m_filling = true;
     fillTrackAndGenre(QString(), QStringLiteral("Other"));
     showValues();
-    for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment})
+    m_filling = false;
+    for (EditField field : kWalkOrder)
         markEdited(field);
+}
+
+bool TagPage::hasEdits() const {
+    return std::find(m_edited.begin(), m_edited.end(), true) != m_edited.end();
 }
 
 FieldWriteInput TagPage::writeInput() const {
     FieldWriteInput input;
     input.side = m_side;
     for (EditField field : kWalkOrder)
-        input.ticked.set(kPageFieldOf[field], isFieldWritten(field));
+        input.ticked.set(kPageFieldOf[field], isFieldWritten(field) && m_edited[field]);
     for (const auto& [field, text] : kStoredTexts)
         input.values[kPageFieldOf[field]] = this->*text;
     writeTrackAndGenre(input);
@@ -305,44 +356,7 @@ void TagPage::setFieldText(EditField field, const QString& text) {
 }
 
 void TagPage::markEdited(EditField field) {
-    QWidget* control = m_controls[field];
-    if (auto* line = qobject_cast<QLineEdit*>(control))
-        line->setModified(true);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-        plain->document()->setModified(true);
-}
-
-bool TagPage::isEdited(EditField field) const {
-    QWidget* control = m_controls[field];
-    if (auto* line = qobject_cast<QLineEdit*>(control))
-        return line->isModified();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-        return plain->document()->isModified();
-    return false;
-}
-
-void TagPage::clearChangeMarks() {
-    m_genreChanged = false;
-    for (EditField field : kTrackedEdits) {
-        QWidget* control = m_controls[field];
-        if (auto* line = qobject_cast<QLineEdit*>(control))
-            line->setModified(false);
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-            plain->document()->setModified(false);
-    }
-}
-
-bool TagPage::checkModified() {
-    if (m_ignoreChanges) {
-        m_modified = false;
-    } else {
-        m_modified = m_genreChanged;
-        for (EditField field : kTrackedEdits)
-            m_modified = m_modified || isEdited(field);
-    }
-    clearChangeMarks();
-    m_ignoreChanges = false;
-    return m_modified;
+    m_edited[field] = true;
 }
 
 void TagPage::correctCaseOfFields() {
@@ -351,10 +365,12 @@ void TagPage::correctCaseOfFields() {
         return;
     }
     storeFields();
+    m_filling = true;
     for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment}) {
         setFieldText(field, m_caseCorrector(fieldText(field)));
         markEdited(field);
     }
+    m_filling = false;
     storeFields();
 }
 

@@ -25,18 +25,24 @@ enum EditField {
 };
 
 // How a page shows a field: a one-line edit of at most `limit` characters (no limit when
-// negative) that takes only digits when `digitsOnly`, or an edit of several lines.
+// negative) that takes only the characters `allowed` matches when given, or an edit of
+// several lines.
 struct FieldShape {
     int limit = -1;
-    bool digitsOnly = false;
+    const char* allowed = ""; // a regular expression for the whole text
     bool multiLine = false;
 };
 using FieldShapes = std::array<FieldShape, EditFieldCount>;
 
 // What the two edit pages share: the fields laid out alike, per-field check boxes that
 // enable their fields, the All, None, Invert, Empty and Case buttons, the format locks,
-// the change tracking and the stored texts. Each page keeps the track and the genre in
+// the edit tracking and the stored texts. Each page keeps the track and the genre in
 // its own form and says how its fields are shown.
+//
+// The page shows one file, or the values several files share: a field whose values
+// differ is empty with a grey "(different values)". A write takes only the fields the
+// user edited (typed into, picked, emptied or case-corrected) whose boxes are ticked, so
+// nothing the user did not touch is ever written.
 class TagPage : public QWidget {
     Q_OBJECT
 public:
@@ -44,12 +50,6 @@ public:
 
     // The tag this page edits.
     TagSide side() const { return m_side; }
-
-    // Set at start, after a load and after Write Tags: the next checkModified reports
-    // no change whatever was edited in between.
-    bool m_ignoreChanges = true;
-    bool m_modified = false;
-    bool m_genreChanged = false;
 
     // The texts as last stored from the controls.
     QString m_album, m_artist, m_comment, m_title, m_year;
@@ -59,18 +59,21 @@ public:
     // A field takes part in a write only when its box is enabled and ticked.
     bool isFieldWritten(EditField field) const;
 
-    // Whether the fields changed since they were last filled; clears the marks.
-    bool checkModified();
+    // Whether the user edited a field since the page was last filled.
+    bool hasEdits() const;
+    bool isEdited(EditField field) const { return m_edited[field]; }
     void setAllFieldChecks(bool checked);
     void invertFieldChecks();
-    // Clears every field (the genre becomes "Other"); counts as an edit.
+    // Clears every field (the genre becomes "Other"); counts as an edit of each.
     void emptyFields();
     void correctCaseOfFields();
 
-    // Shows one row's texts (all empty for no row) and clears the change marks.
+    // Shows one row's texts (all empty for no row) and forgets the edits.
     void fillFromRow(const PageFieldTexts& row);
-    // What a write takes from this page: the fields whose boxes are enabled and ticked
-    // and the stored values.
+    // Shows what the rows share; a field whose values differ shows "(different values)".
+    void fillFromRows(const QList<PageFieldTexts>& rows);
+    // What a write takes from this page: the edited fields whose boxes are enabled and
+    // ticked, and the stored values.
     FieldWriteInput writeInput() const;
 
     // A field that a name format fills is taken from the user when locked (disabled,
@@ -83,11 +86,8 @@ public:
     static QString tagBoxKeyName(EditField field); // "Artist", "Title", ...
     void setTagBoxState(EditField field, bool checked);
 
-    // Moves the controls into the page's values, each text within its limit; false when
-    // one was refused.
-    bool storeFields();
-    // Forgets the user's edits as far as checkModified is concerned.
-    void clearChangeMarks();
+    // Moves the controls into the page's values, each text within its limit.
+    void storeFields();
 
     void setNotifier(INotifier* notifier) { m_notifier = notifier; }
     // The case-correction rule the Case button applies; unset while none is available.
@@ -109,16 +109,19 @@ protected:
     void showValues();
 
     // The track and the genre, which each page keeps in its own form: taken from a row's
-    // texts (Empty gives no track and "Other"), stored from the controls (false when
-    // refused), shown, and given to a write.
+    // texts (Empty gives no track and "Other"), stored from the controls, shown, and given
+    // to a write.
     virtual void fillTrackAndGenre(const QString& track, const QString& genre) = 0;
-    virtual bool storeTrackAndGenre() = 0;
+    virtual void storeTrackAndGenre() = 0;
     virtual void showTrackAndGenre() = 0;
     virtual void writeTrackAndGenre(FieldWriteInput& input) const = 0;
 
     QString fieldText(EditField field) const;
     void setFieldText(EditField field, const QString& text);
     void notify(const QString& text);
+    // Marks a field edited by the user; forgetEdits clears every mark.
+    void markEdited(EditField field);
+    void forgetEdits() { m_edited.fill(false); }
     static void selectGenreEntry(QComboBox* box, const QString& name);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,8 +136,8 @@ private:
     void registerControl(EditField field, QWidget* control);
     QLayout* makeButtonRow();
     void setFieldState(EditField field, bool checked);
-    void markEdited(EditField field);
-    bool isEdited(EditField field) const;
+    // Shows "(different values)" in an empty field whose files disagree, or nothing.
+    void showDifferent(EditField field, bool different);
     // The control's text cut to the field's limit.
     QString storedText(EditField field) const;
 
@@ -145,4 +148,6 @@ private:
     std::array<QWidget*, EditFieldCount> m_controls{};
     INotifier* m_notifier = nullptr;
     std::function<QString(const QString&)> m_caseCorrector;
+    std::array<bool, EditFieldCount> m_edited{};
+    bool m_filling = false; // controls are being filled: their changes are not edits
 };
