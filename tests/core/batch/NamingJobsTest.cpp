@@ -1,5 +1,7 @@
 #include "core/batch/BatchCommands.h"
+#include "core/batch/BatchRefresh.h"
 #include "core/naming/NamingMessages.h"
+#include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
 #include "support/ParsedFormats.h"
 #include "support/RecordingNotifier.h"
@@ -40,6 +42,7 @@ struct Line {
 QList<Line> runJob(Folder& f, const BatchJob& job) {
     QList<Line> lines;
     BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
     hooks.fileDone = [&](const BatchFileReport& r) {
         lines.append({r.path, r.plan.isEmpty() ? r.newPath : r.plan, r.status});
     };
@@ -107,6 +110,38 @@ TEST(NamingJobs, GenreInARenameFormatIsReportedOnceForTheBatch) {
     hooks.notifier = &notifier;
     runBatch(f.store, TrackList::Id3v2, {0, 1}, renameJob(input, true), hooks);
     EXPECT_EQ(notifier.messages, QStringList({kMsgRenaming + QStringLiteral(" (2 files)")}));
+}
+
+} // namespace
+
+namespace {
+
+// A format that gives a file nothing is a failure with its reason, never a quiet "done".
+TEST(NamingJobs, FormatTaggingFailsFilesTheFormatsGiveNothing) {
+    Folder f;
+    f.add("Band - Song.mp3", "", "");
+    f.add("NoSeparator.mp3", "", "");
+    f.store.linkRecords();
+    FormatTagInput byName;
+    byName.page.side = TagSide::Id3v2;
+    byName.useFileFormat = true;
+    byName.fileFormat = parsedFileFormat(QStringLiteral("<Artist> - <Title>"));
+    FormatTagInput byFolders;
+    byFolders.page.side = TagSide::Id3v2;
+    byFolders.useDirFormat = true;
+    byFolders.dirFormat = parsedDirFormat(QStringLiteral("<Current Folder>/<Artist>/"));
+
+    QList<Line> lines = runJob(f, formatTagJob(byName));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].status.isOk());
+    EXPECT_EQ(readId3v2Record(f.path("Band - Song.mp3")).artist, QStringLiteral("Band"));
+    EXPECT_FALSE(lines[1].status.m_reason.isEmpty());
+    EXPECT_EQ(fixtures::readFile(f.path("NoSeparator.mp3")), kAudio);
+
+    // The default directory format starts at the file's own folder: no folder names.
+    lines = runJob(f, formatTagJob(byFolders));
+    for (const Line& line : lines)
+        EXPECT_FALSE(line.status.m_reason.isEmpty()) << line.from.toStdString();
 }
 
 } // namespace
