@@ -25,6 +25,10 @@ public:
     // row's file at once. The ID3v2.x list saves only while its page is shown.
     void saveEditedRow(TrackList list, qsizetype row);
 
+Q_SIGNALS:
+    // Write Tags on the Lyrics or the Picture tab, which LyricsPictureCommands runs.
+    void writeTagsOnLyricsOrPicture();
+
 private:
     // Repaints the file's row in both lists.
     void refreshBothRows(const QString& path);
