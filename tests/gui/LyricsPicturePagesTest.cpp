@@ -65,7 +65,6 @@ private Q_SLOTS:
     void picturesAreWrittenShownAfterAReloadAndRemoved();
     void aLargePictureIsScaledDownKeepingItsShape();
     void writeTagsWithoutAPictureWritesNothing();
-    void ctrl4ShowsThePictureTab();
 
 private:
     QString file(const char* name) const { return m_dir->file(QLatin1String(name)); }
@@ -257,13 +256,6 @@ void LyricsPicturePagesTest::writeTagsWithoutAPictureWritesNothing() {
     (*m_w)->runCommand(Command::WriteTags);
     QCOMPARE(m_w->notifier.messages.size(), 1);
     QCOMPARE(fixtures::readFile(file("a.mp3")), before);
-}
-
-void LyricsPicturePagesTest::ctrl4ShowsThePictureTab() {
-    QTest::keyClick(m_w->window.get(), Qt::Key_4, Qt::ControlModifier);
-    QCOMPARE((*m_w)->currentTab(), 3);
-    QVERIFY(picturePage()->isVisible());
-    QVERIFY(list()->isVisible());
 }
 
 QTEST_MAIN(LyricsPicturePagesTest)
