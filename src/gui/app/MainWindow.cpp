@@ -9,6 +9,7 @@
 #include "gui/commands/FolderCommands.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/LyricsPictureCommands.h"
+#include "gui/commands/PreferencesCommands.h"
 #include "gui/commands/TagCommands.h"
 #include "gui/commands/ViewCommands.h"
 #include "gui/controls/FormatChooser.h"
@@ -247,9 +248,9 @@ void MainWindow::buildCommands() {
         new LyricsPictureCommands(*this, *batches, m_tabs, m_lyricsPage, m_picturePage, this);
     connect(tagCommands, &TagCommands::writeTagsOnLyricsOrPicture, m_lyricsPictureCommands,
             &LyricsPictureCommands::writeTags);
-    for (CommandFamily* family :
-         std::initializer_list<CommandFamily*>{m_folderCommands, m_formatCommands, m_viewCommands,
-                                               tagCommands, new AppCommands(this)}) {
+    for (CommandFamily* family : std::initializer_list<CommandFamily*>{
+             m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
+             new PreferencesCommands(*this, this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
