@@ -65,6 +65,7 @@ private Q_SLOTS:
     void picturesAreWrittenShownAfterAReloadAndRemoved();
     void aLargePictureIsScaledDownKeepingItsShape();
     void writeTagsWithoutAPictureWritesNothing();
+    void removeTagsTakesAllLyricsOrAllPictures();
 
 private:
     QString file(const char* name) const { return m_dir->file(QLatin1String(name)); }
@@ -256,6 +257,33 @@ void LyricsPicturePagesTest::writeTagsWithoutAPictureWritesNothing() {
     (*m_w)->runCommand(Command::WriteTags);
     QCOMPARE(m_w->notifier.messages.size(), 1);
     QCOMPARE(fixtures::readFile(file("a.mp3")), before);
+}
+
+void LyricsPicturePagesTest::removeTagsTakesAllLyricsOrAllPictures() {
+    const QByteArray audio = fixtures::mpegFrames(3);
+    const QByteArray png = imageBytes(8, 8, "PNG");
+    fixtures::writeFile(
+        file("a.mp3"),
+        fixtures::id3v2Tag(3,
+                           {fixtures::textFrame("TIT2", QStringLiteral("Song A")),
+                            fixtures::lyricsFrame(QStringLiteral("One")),
+                            fixtures::lyricsFrame(QStringLiteral("Two")),
+                            fixtures::pictureFrame(3, png), fixtures::pictureFrame(4, png)},
+                           64) +
+            audio);
+    QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
+    (*m_w)->runCommand(Command::Refresh);
+    QVERIFY(loaded.wait(30000));
+    (*m_w)->runCommand(Command::ViewLyrics);
+    clickFile("a.mp3");
+    QVERIFY(m_w->runBatch(Command::RemoveTags));
+    QCOMPARE(fixtures::frameIds(fixtures::readFile(file("a.mp3"))), QByteArray("TIT2 APIC APIC"));
+    QCOMPARE(lyricsPage()->lyrics(), QString());
+    (*m_w)->runCommand(Command::ViewFourth);
+    QVERIFY(m_w->runBatch(Command::RemoveTags));
+    QCOMPARE(fixtures::frameIds(fixtures::readFile(file("a.mp3"))), QByteArray("TIT2"));
+    QVERIFY(fixtures::readFile(file("a.mp3")).endsWith(audio));
+    QVERIFY(m_w->notifier.messages.isEmpty());
 }
 
 QTEST_MAIN(LyricsPicturePagesTest)

@@ -10,6 +10,7 @@
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/LyricsPictureCommands.h"
 #include "gui/commands/PreferencesCommands.h"
+#include "gui/commands/RemoveTagsCommands.h"
 #include "gui/commands/TagCommands.h"
 #include "gui/commands/ViewCommands.h"
 #include "gui/controls/FormatChooser.h"
@@ -250,7 +251,7 @@ void MainWindow::buildCommands() {
             &LyricsPictureCommands::writeTags);
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
-             new PreferencesCommands(*this, this)}) {
+             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
