@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,12 +61,14 @@ private Q_SLOTS:
     void editedLyricsAreWrittenToTheFileThatWasShown();
     void leavingWithoutAnEditWritesNothing();
     void switchingTabsSavesTheEditedLyrics();
+    void closingTheWindowSavesTheEditedLyrics();
     void writeTagsPutsTheLyricsIntoEverySelectedFile_data();
     void writeTagsPutsTheLyricsIntoEverySelectedFile();
     void picturesAreWrittenShownAfterAReloadAndRemoved();
     void aLargePictureIsScaledDownKeepingItsShape();
     void writeTagsWithoutAPictureWritesNothing();
     void removeTagsTakesAllLyricsOrAllPictures();
+    void openPictureHandsTheViewerAFileOfItsOwn();
 
 private:
     QString file(const char* name) const { return m_dir->file(QLatin1String(name)); }
@@ -136,6 +139,17 @@ void LyricsPicturePagesTest::switchingTabsSavesTheEditedLyrics() {
     QCOMPARE(lyrics.size(), 1);
     QCOMPARE(fixtures::frameText(lyrics.first()), QStringLiteral("New words"));
     QVERIFY(!lyricsPage()->isEdited());
+}
+
+void LyricsPicturePagesTest::closingTheWindowSavesTheEditedLyrics() {
+    (*m_w)->runCommand(Command::ViewLyrics);
+    clickFile("c.mp3");
+    QTest::keyClicks(lyricsPage()->editor(), QStringLiteral("Last words"));
+    QVERIFY(m_w->window->close());
+    const QList<fixtures::RawFrame> lyrics = framesOf(file("c.mp3"), "USLT");
+    QCOMPARE(lyrics.size(), 1);
+    QCOMPARE(fixtures::frameText(lyrics.first()), QStringLiteral("Last words"));
+    QVERIFY(fixtures::readFile(file("c.mp3")).endsWith(fixtures::mpegFrames(3)));
 }
 
 void LyricsPicturePagesTest::writeTagsPutsTheLyricsIntoEverySelectedFile_data() {
@@ -283,6 +297,41 @@ void LyricsPicturePagesTest::removeTagsTakesAllLyricsOrAllPictures() {
     QVERIFY(m_w->runBatch(Command::RemoveTags));
     QCOMPARE(fixtures::frameIds(fixtures::readFile(file("a.mp3"))), QByteArray("TIT2"));
     QVERIFY(fixtures::readFile(file("a.mp3")).endsWith(audio));
+    QVERIFY(m_w->notifier.messages.isEmpty());
+}
+
+// Receives what the window asks the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+void LyricsPicturePagesTest::openPictureHandsTheViewerAFileOfItsOwn() {
+    const QByteArray png = imageBytes(12, 12, "PNG");
+    fixtures::writeFile(file("a.mp3"), fixtures::id3v2Tag(3, {fixtures::pictureFrame(0, png)}, 64) +
+                                           fixtures::mpegFrames(3));
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    (*m_w)->runCommand(Command::ViewFourth);
+    clickFile("a.mp3");
+    auto* open = picturePage()->findChild<QPushButton*>(QStringLiteral("openPictureButton"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    // A picture loaded from disk is opened where it is.
+    fixtures::TempDir pictures;
+    fixtures::writeFile(pictures.file("mine.png"), png);
+    (*m_w)->lyricsPictureCommands()->loadPictureFile(pictures.file("mine.png"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(opened.urls.size(), 2);
+    const QString shown = opened.urls[0].toLocalFile();
+    QVERIFY(shown.endsWith(QLatin1String(".png")));
+    QVERIFY(!shown.startsWith(m_dir->path()));
+    QCOMPARE(fixtures::readFile(shown), png);
+    QCOMPARE(opened.urls[1].toLocalFile(), pictures.file("mine.png"));
     QVERIFY(m_w->notifier.messages.isEmpty());
 }
 

@@ -9,7 +9,6 @@
 #include "core/tags/PreserveTimes.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CommandContext.h"
-#include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/LyricsPage.h"
 #include "gui/pages/PicturePage.h"
@@ -36,15 +35,15 @@ QString noPictureText() {
 LyricsPictureCommands::LyricsPictureCommands(ICommandContext& context, BatchRunner& batches,
                                              QTabWidget* tabs, LyricsPage* lyrics,
                                              PicturePage* picture, QWidget* window)
-    : QObject(window), m_context(context), m_batches(batches), m_tabs(tabs), m_lyrics(lyrics),
-      m_picture(picture), m_window(window) {
+    : QObject(window), m_context(context), m_batches(batches), m_lyrics(lyrics), m_picture(picture),
+      m_window(window) {
     connect(m_context.list(TrackList::Id3v2), &TrackListView::currentRowShown, this, [this] {
         const int tab = m_context.currentTab();
         if (tab == kLyricsTab || tab == kPictureTab)
             showCurrentRow();
     });
     // The window's tab change runs first, so the ID3v2.x list already has the file.
-    connect(m_tabs, &QTabWidget::currentChanged, this, &LyricsPictureCommands::showCurrentRow);
+    connect(tabs, &QTabWidget::currentChanged, this, &LyricsPictureCommands::showCurrentRow);
     connect(m_lyrics, &LyricsPage::workStarting, this, &LyricsPictureCommands::saveEditedLyrics);
     connect(m_picture, &PicturePage::openRequested, this, &LyricsPictureCommands::openPicture);
     connect(m_picture, &PicturePage::loadRequested, this, &LyricsPictureCommands::loadPicture);
@@ -145,18 +144,9 @@ void LyricsPictureCommands::writeTags() {
         m_context.notifier().message(noPictureText());
         return;
     }
-    TrackListView* list = m_context.list(TrackList::Id3v2);
-    const QList<qsizetype> rows = list->selectedRows();
-    m_context.statusDisplay()->begin(rows.size());
-    if (rows.isEmpty()) {
-        m_context.notifier().message(noItemsSelectedText());
-        list->focusList();
-        return;
-    }
     BatchJob job;
     if (lyrics) {
         job = lyricsJob(m_lyrics->lyrics());
-        m_lyrics->setEdited(false); // written now, not again when the row is left
     } else {
         PictureWriteInput input;
         input.data = m_picture->pictureData();
@@ -166,7 +156,11 @@ void LyricsPictureCommands::writeTags() {
         job = pictureJob(input);
     }
     job.preserveTimes = m_context.settings().m_preserveTime;
-    m_batches.start(list, rows, job);
+    TrackListView* list = m_context.list(TrackList::Id3v2);
+    // The batch writes the edited lyrics; the start of work must not save them first.
+    if (lyrics && !list->selectedRows().isEmpty())
+        m_lyrics->setEdited(false);
+    m_batches.startOnSelection(list, job);
 }
 
 void LyricsPictureCommands::openPicture() {
@@ -192,7 +186,6 @@ void LyricsPictureCommands::openPicture() {
                 QStringLiteral("The picture could not be written to a temporary file."));
             return;
         }
-        m_viewerFile = file;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         m_context.notifier().message(file +

@@ -45,9 +45,6 @@ public:
     void loadPictureFile(const QString& pictureFile);
     void removePicture();
 
-    // Where Open Picture put the tag's picture for the viewer; empty before.
-    const QString& viewerFile() const { return m_viewerFile; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,11 +58,9 @@ private:
 
     ICommandContext& m_context;
     BatchRunner& m_batches;
-    QTabWidget* m_tabs;
     LyricsPage* m_lyrics;
     PicturePage* m_picture;
     QWidget* m_window;
     std::unique_ptr<QTemporaryDir> m_viewerDir;
-    QString m_viewerFile;
     int m_viewerCount = 0;
 };

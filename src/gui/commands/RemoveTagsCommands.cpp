@@ -1,12 +1,9 @@
 #include "gui/commands/RemoveTagsCommands.h"
 
 #include "core/batch/BatchCommands.h"
-#include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CommandContext.h"
-#include "gui/controls/StatusDisplay.h"
-#include "gui/lists/TrackListView.h"
 
 RemoveTagsCommands::RemoveTagsCommands(ICommandContext& context, BatchRunner& batches,
                                        QObject* parent)
@@ -31,13 +28,5 @@ void RemoveTagsCommands::run(Command) {
         break;
     }
     job.preserveTimes = m_context.settings().m_preserveTime;
-    TrackListView* list = m_context.shownList();
-    const QList<qsizetype> rows = list->selectedRows();
-    m_context.statusDisplay()->begin(rows.size());
-    if (rows.isEmpty()) {
-        m_context.notifier().message(noItemsSelectedText());
-        list->focusList();
-        return;
-    }
-    m_batches.start(list, rows, job);
+    m_batches.startOnSelection(m_context.shownList(), job);
 }
