@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "core/settings/Settings.h"
+#include "core/tags/ColumnIds.h"
 #include "gui/commands/LyricsPictureCommands.h"
 #include "gui/pages/LyricsPage.h"
 #include "gui/pages/PicturePage.h"
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void leavingWithoutAnEditWritesNothing();
     void switchingTabsSavesTheEditedLyrics();
     void closingTheWindowSavesTheEditedLyrics();
+    void aFailedSaveSaysSoOnceAndMarksTheFile();
     void writeTagsPutsTheLyricsIntoEverySelectedFile_data();
     void writeTagsPutsTheLyricsIntoEverySelectedFile();
     void picturesAreWrittenShownAfterAReloadAndRemoved();
@@ -150,6 +152,19 @@ void LyricsPicturePagesTest::closingTheWindowSavesTheEditedLyrics() {
     QCOMPARE(lyrics.size(), 1);
     QCOMPARE(fixtures::frameText(lyrics.first()), QStringLiteral("Last words"));
     QVERIFY(fixtures::readFile(file("c.mp3")).endsWith(fixtures::mpegFrames(3)));
+}
+
+void LyricsPicturePagesTest::aFailedSaveSaysSoOnceAndMarksTheFile() {
+    (*m_w)->runCommand(Command::ViewLyrics);
+    clickFile("a.mp3");
+    QTest::keyClicks(lyricsPage()->editor(), QStringLiteral(" more"));
+    QVERIFY(QFile::remove(file("a.mp3")));
+    clickFile("b.mp3");
+    QCOMPARE(m_w->notifier.messages.size(), 1);
+    QVERIFY(m_w->notifier.messages.first().startsWith(file("a.mp3")));
+    const int row = rowOfName(list(), QStringLiteral("a.mp3"));
+    QVERIFY(list()->model()->cell(row, Id3v2Column::Status).startsWith(QLatin1String("ERROR")));
+    QCOMPARE(lyricsPage()->filePath(), file("b.mp3"));
 }
 
 void LyricsPicturePagesTest::writeTagsPutsTheLyricsIntoEverySelectedFile_data() {
