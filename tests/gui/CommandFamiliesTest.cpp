@@ -73,7 +73,7 @@ private Q_SLOTS:
     void commandsStillToComeSayTheyAreNotAvailable_data();
     void commandsStillToComeSayTheyAreNotAvailable();
     void fieldCommandsWorkOnTheShownPageOnly();
-    void writeTagsOnTheLyricsTabIsNotAvailableYet();
+    void writeTagsOnTheLyricsAndPictureTabsIsHandedOn();
     void savedFormatsThatDoNotParseGiveWayToTheDefault();
 };
 
@@ -115,13 +115,16 @@ void CommandFamiliesTest::fieldCommandsWorkOnTheShownPageOnly() {
     QVERIFY(context.pageOfTab(0)->fieldCheck(FieldTitle)->isChecked());
 }
 
-void CommandFamiliesTest::writeTagsOnTheLyricsTabIsNotAvailableYet() {
+void CommandFamiliesTest::writeTagsOnTheLyricsAndPictureTabsIsHandedOn() {
     TagFamily family;
     FakeContext& context = family.context;
-    context.m_tab = 2;
-    family.tags.run(Command::WriteTags);
-    QCOMPARE(context.m_notifier.messages,
-             QStringList{QStringLiteral("Writing the lyrics is not available yet.")});
+    QSignalSpy handedOn(&family.tags, &TagCommands::writeTagsOnLyricsOrPicture);
+    for (int tab : {2, 3}) {
+        context.m_tab = tab;
+        family.tags.run(Command::WriteTags);
+    }
+    QCOMPARE(handedOn.size(), 2);
+    QVERIFY(context.m_notifier.messages.isEmpty());
     QVERIFY(context.isIdle());
     QVERIFY(!family.run.isRunning());
 }

@@ -26,7 +26,7 @@ private Q_SLOTS:
     void lyricsTabKeepsTheId3v2ListAndItsSelection();
     void formatLocksMoveWithTheShownPage();
     void switchWindowFocusAlternatesBetweenListAndPage();
-    void ctrl4DoesNothing();
+    void ctrl4ShowsThePictureTabWithTheSameFile();
 
 private:
     QString currentPath(TrackListView* list) const { return list->rowPath(list->m_currentRow); }
@@ -143,10 +143,14 @@ void TabSwitchTest::switchWindowFocusAlternatesBetweenListAndPage() {
     QCOMPARE(QApplication::focusWidget(), title);
 }
 
-void TabSwitchTest::ctrl4DoesNothing() {
+void TabSwitchTest::ctrl4ShowsThePictureTabWithTheSameFile() {
     clickRow((*m_w)->id3v1List(), 1);
+    const QString path = (*m_w)->id3v1List()->rowPath(1);
     QTest::keyClick(m_w->window.get(), Qt::Key_4, Qt::ControlModifier);
-    QCOMPARE((*m_w)->currentTab(), 0);
+    QCOMPARE((*m_w)->currentTab(), 3);
+    TrackListView* list2 = (*m_w)->id3v2List();
+    QCOMPARE(list2->rowPath(list2->m_currentRow), path);
+    QVERIFY(list2->isVisible());
     QVERIFY(m_w->notifier.messages.isEmpty());
 }
 

@@ -34,18 +34,22 @@ void UserGuideTest::f1OpensTheGuide() {
     QVERIFY(guide->isWindow());
     const QString text = guide->browser()->toPlainText();
     for (const char* heading :
-         {"Quorvel Tag Editor user guide", "Loading a folder", "Editing tags", "Format fields",
-          "Renaming and moving files", "Case correction", "Copying and synchronising tags",
-          "Removing tags", "Exporting", "Keys", "The settings file", "The command line"})
+         {"Quorvel Tag Editor user guide", "Loading a folder", "Editing tags",
+          "Lyrics and pictures", "Preferences", "Format fields", "Renaming and moving files",
+          "Case correction", "Copying and synchronising tags", "Removing tags", "Exporting", "Keys",
+          "The settings file", "The command line"})
         QVERIFY2(text.contains(QLatin1String(heading)), heading);
     // Shown as a document, not as its Markdown source.
     QVERIFY(!text.contains(QLatin1String("## ")));
     QVERIFY(!text.contains(QLatin1String("|---|")));
-    // The screenshot beside the guide is built in with it.
-    const QVariant picture = guide->browser()->loadResource(QTextDocument::ImageResource,
-                                                            QUrl(QStringLiteral("screenshot.png")));
-    QVERIFY(!qvariant_cast<QByteArray>(picture).isEmpty() ||
-            !qvariant_cast<QImage>(picture).isNull());
+    // The screenshots beside the guide are built in with it.
+    for (const char* name : {"screenshot.png", "picture-page.png", "preferences.png"}) {
+        const QVariant picture =
+            guide->browser()->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(name)));
+        QVERIFY2(!qvariant_cast<QByteArray>(picture).isEmpty() ||
+                     !qvariant_cast<QImage>(picture).isNull(),
+                 name);
+    }
     QVERIFY(w.notifier.messages.isEmpty());
 }
 

@@ -8,6 +8,9 @@
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/FolderCommands.h"
 #include "gui/commands/FormatCommands.h"
+#include "gui/commands/LyricsPictureCommands.h"
+#include "gui/commands/PreferencesCommands.h"
+#include "gui/commands/RemoveTagsCommands.h"
 #include "gui/commands/TagCommands.h"
 #include "gui/commands/ViewCommands.h"
 #include "gui/controls/FormatChooser.h"
@@ -16,13 +19,14 @@
 #include "gui/mpeg/MpegInfoPanel.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
+#include "gui/pages/LyricsPage.h"
+#include "gui/pages/PicturePage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -128,15 +132,12 @@ void MainWindow::buildUi() {
     m_tabs->setObjectName(QStringLiteral("tabControl"));
     m_id3v1Page = new Id3v1Page;
     m_id3v2Page = new Id3v2Page;
-    m_lyricsPage = new QWidget;
-    m_lyricsPage->setObjectName(QStringLiteral("lyricsPage"));
-    auto* lyricsBox = new QVBoxLayout(m_lyricsPage);
-    auto* lyricsNote = new QLabel(QStringLiteral("The lyrics page is not available yet."));
-    lyricsNote->setAlignment(Qt::AlignCenter);
-    lyricsBox->addWidget(lyricsNote);
+    m_lyricsPage = new LyricsPage;
+    m_picturePage = new PicturePage;
     m_tabs->addTab(m_id3v1Page, QStringLiteral("ID3v1.1"));
     m_tabs->addTab(m_id3v2Page, QStringLiteral("ID3v2.x"));
     m_tabs->addTab(m_lyricsPage, QStringLiteral("Lyrics"));
+    m_tabs->addTab(m_picturePage, QStringLiteral("Picture"));
     auto* tabBox = new QVBoxLayout(m_editArea);
     tabBox->setContentsMargins(4, 4, 4, 4);
     tabBox->addWidget(m_tabs);
@@ -242,9 +243,14 @@ void MainWindow::buildCommands() {
     m_formatCommands = new FormatCommands(*this, m_formats, this);
     m_viewCommands = new ViewCommands(*this, m_tabs, m_listStack, *m_formatCommands, this);
     auto* tagCommands = new TagCommands(*this, *batches, *m_formatCommands, this);
-    for (CommandFamily* family :
-         std::initializer_list<CommandFamily*>{m_folderCommands, m_formatCommands, m_viewCommands,
-                                               tagCommands, new AppCommands(this)}) {
+    // Made after the view commands, so that a change of tab reaches it second.
+    m_lyricsPictureCommands =
+        new LyricsPictureCommands(*this, *batches, m_tabs, m_lyricsPage, m_picturePage, this);
+    connect(tagCommands, &TagCommands::writeTagsOnLyricsOrPicture, m_lyricsPictureCommands,
+            &LyricsPictureCommands::writeTags);
+    for (CommandFamily* family : std::initializer_list<CommandFamily*>{
+             m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
+             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
@@ -256,6 +262,8 @@ void MainWindow::buildCommands() {
     connect(batches, &BatchRunner::finished, this, &MainWindow::batchFinished);
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::closeIfStopping);
     connect(batches, &BatchRunner::finished, this, &MainWindow::closeIfStopping);
+    for (auto done : {&MainWindow::loadFinished, &MainWindow::batchFinished})
+        connect(this, done, m_lyricsPictureCommands, &LyricsPictureCommands::showCurrentRow);
 
     // Esc stops a running load after the current file.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

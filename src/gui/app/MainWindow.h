@@ -17,7 +17,10 @@ class FormatChooser;
 class FormatCommands;
 class Id3v1Page;
 class Id3v2Page;
+class LyricsPage;
+class LyricsPictureCommands;
 class MpegInfoPanel;
+class PicturePage;
 class QAction;
 class QPushButton;
 class QStackedWidget;
@@ -59,6 +62,9 @@ public:
     TrackListView* id3v2List() const { return list(TrackList::Id3v2); }
     Id3v1Page* id3v1Page() const { return m_id3v1Page; }
     Id3v2Page* id3v2Page() const { return m_id3v2Page; }
+    LyricsPage* lyricsPage() const { return m_lyricsPage; }
+    PicturePage* picturePage() const { return m_picturePage; }
+    LyricsPictureCommands* lyricsPictureCommands() const { return m_lyricsPictureCommands; }
     FormatChooser* formats() const { return m_formats; }
     QAction* action(Command command) const { return m_actions[size_t(command)]; }
     FolderCommands* folderCommands() const { return m_folderCommands; }
@@ -102,7 +108,8 @@ private:
     std::array<TrackListView*, 2> m_lists{};
     Id3v1Page* m_id3v1Page = nullptr;
     Id3v2Page* m_id3v2Page = nullptr;
-    QWidget* m_lyricsPage = nullptr;
+    LyricsPage* m_lyricsPage = nullptr;
+    PicturePage* m_picturePage = nullptr;
     QStackedWidget* m_listStack = nullptr;
     QTabWidget* m_tabs = nullptr;
     StatusDisplay* m_status = nullptr;
@@ -117,6 +124,7 @@ private:
     FolderCommands* m_folderCommands = nullptr;
     FormatCommands* m_formatCommands = nullptr;
     ViewCommands* m_viewCommands = nullptr;
+    LyricsPictureCommands* m_lyricsPictureCommands = nullptr;
     // The family that runs each command; null for a command still to come.
     std::array<CommandFamily*, size_t(Command::CommandCount)> m_routes{};
 };

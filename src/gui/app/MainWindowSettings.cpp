@@ -28,15 +28,6 @@ TagFieldFlags tagBoxesOf(const TagPage* page) {
     return flags;
 }
 
-RowColours rowColours(const ListColors& colors) {
-    RowColours out;
-    out.evenBackground = QColor::fromRgb(colors.evenBackground.toRgb());
-    out.evenText = QColor::fromRgb(colors.evenText.toRgb());
-    out.noTagBackground = QColor::fromRgb(colors.noTagBackground.toRgb());
-    out.noTagText = QColor::fromRgb(colors.noTagText.toRgb());
-    return out;
-}
-
 // The settings each list and its page keep apart from the other's.
 struct ListSettings {
     ListLayout& layout;
@@ -64,7 +55,7 @@ void MainWindow::loadSettings() {
         TagPage* page = pageOf(view->list());
         restoreTagBoxes(page, saved.tagBoxes);
         view->restoreColumns(saved.layout.order, saved.layout.widths);
-        view->model()->setColours(rowColours(saved.colours));
+        view->model()->setColours(RowColours::of(saved.colours));
         page->setCaseCorrector([words](const QString& text) { return correctCase(text, *words); });
     }
     m_formatCommands->restore(m_settings);

@@ -6,6 +6,7 @@
 #include "gui/commands/BackgroundRun.h"
 #include "gui/commands/CollectingNotifier.h"
 #include "gui/commands/CommandContext.h"
+#include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/TagPage.h"
@@ -41,6 +42,18 @@ void BatchRunner::start(TrackListView* list, const QList<qsizetype>& rows, const
             hooks.notifier = &pending->messages;
             pending->result = runBatch(pending->store, which, rows, job, hooks);
         });
+}
+
+bool BatchRunner::startOnSelection(TrackListView* list, const BatchJob& job) {
+    const QList<qsizetype> rows = list->selectedRows();
+    m_context.statusDisplay()->begin(rows.size());
+    if (rows.isEmpty()) {
+        m_context.notifier().message(noItemsSelectedText());
+        list->focusList();
+        return false;
+    }
+    start(list, rows, job);
+    return true;
 }
 
 void BatchRunner::onFinished() {

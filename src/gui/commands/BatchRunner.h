@@ -20,6 +20,9 @@ public:
     ~BatchRunner() override;
 
     void start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job);
+    // Starts the job over the list's selected rows, with the status line counting them;
+    // with none selected says so and gives the list the focus. False when nothing started.
+    bool startOnSelection(TrackListView* list, const BatchJob& job);
 
 Q_SIGNALS:
     // The job has ended and both lists show its results.

@@ -27,7 +27,7 @@ public:
     virtual TrackListView* list(TrackList list) const = 0;
     // The list shown with the current tab: ID3v1.1 on the first tab, ID3v2.x on the others.
     virtual TrackListView* shownList() const = 0;
-    // The shown tab: 0 ID3v1.1, 1 ID3v2.x, 2 Lyrics.
+    // The shown tab: 0 ID3v1.1, 1 ID3v2.x, 2 Lyrics, 3 Picture.
     virtual int currentTab() const = 0;
     // The edit page of a tab; null for a tab without one.
     virtual TagPage* pageOfTab(int tab) const = 0;

@@ -85,7 +85,7 @@ void TagCommands::writeTags() {
     if (!m_context.isIdle())
         return;
     if (m_context.currentTab() > 1) {
-        m_context.notifier().message(notAvailableText(QStringLiteral("Writing the lyrics")));
+        Q_EMIT writeTagsOnLyricsOrPicture();
         return;
     }
     for (TagPage* page : m_context.pages())

@@ -28,6 +28,10 @@ public:
     // A refused value writes nothing, marks those files failed and says why once.
     void saveEditedFiles(TrackList list, const QStringList& paths);
 
+Q_SIGNALS:
+    // Write Tags on the Lyrics or the Picture tab, which LyricsPictureCommands runs.
+    void writeTagsOnLyricsOrPicture();
+
 private:
     // The reason the page's values cannot be written; empty when they can.
     QString refusal(const FieldWriteInput& input) const;

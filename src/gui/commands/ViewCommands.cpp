@@ -42,7 +42,8 @@ void ViewCommands::run(Command command) {
         selectTab(2);
         return;
     case Command::ViewFourth:
-        return; // no fourth tab to show
+        selectTab(3);
+        return;
     case Command::SwitchFocus:
         switchWindowFocus();
         return;

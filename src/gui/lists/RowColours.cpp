@@ -29,3 +29,12 @@ quint32 RowColours::parseHex(const QString& text) {
     }
     return quint32(value);
 }
+
+RowColours RowColours::of(const ListColors& colors) {
+    RowColours out;
+    out.evenBackground = fromColorRef(colors.evenBackground.value);
+    out.evenText = fromColorRef(colors.evenText.value);
+    out.noTagBackground = fromColorRef(colors.noTagBackground.value);
+    out.noTagText = fromColorRef(colors.noTagText.value);
+    return out;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/Settings.h"
+
 #include <QColor>
 #include <QString>
 
@@ -11,6 +13,8 @@ struct RowColours {
     QColor noTagBackground{0xe8, 0xe8, 0xe8};
     QColor noTagText{0xaf, 0x63, 0x50};
 
+    // The colours a list's settings give.
+    static RowColours of(const ListColors& colors);
     static QColor fromColorRef(quint32 value);
     static quint32 toColorRef(const QColor& colour);
     // Reads a hex value as strtoul with base 16 would: leading hex digits, 0 when none.

@@ -1,0 +1,246 @@
+#include "gui/commands/LyricsPictureCommands.h"
+
+#include "core/base/ErrorStatus.h"
+#include "core/batch/BatchCommands.h"
+#include "core/batch/BatchRefresh.h"
+#include "core/naming/Notifier.h"
+#include "core/settings/Settings.h"
+#include "core/tags/Id3v2Access.h"
+#include "core/tags/PreserveTimes.h"
+#include "gui/commands/BatchRunner.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/lists/TrackListView.h"
+#include "gui/pages/LyricsPage.h"
+#include "gui/pages/PicturePage.h"
+#include "gui/pages/PictureView.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+QString noPictureText() {
+    return QStringLiteral("There is no picture: choose one with \"Load Picture\" first.");
+}
+} // namespace
+
+LyricsPictureCommands::LyricsPictureCommands(ICommandContext& context, BatchRunner& batches,
+                                             QTabWidget* tabs, LyricsPage* lyrics,
+                                             PicturePage* picture, QWidget* window)
+    : QObject(window), m_context(context), m_batches(batches), m_lyrics(lyrics), m_picture(picture),
+      m_window(window) {
+    connect(m_context.list(TrackList::Id3v2), &TrackListView::currentRowShown, this, [this] {
+        const int tab = m_context.currentTab();
+        if (tab == kLyricsTab || tab == kPictureTab)
+            showCurrentRow();
+    });
+    // The window's tab change runs first, so the ID3v2.x list already has the file.
+    connect(tabs, &QTabWidget::currentChanged, this, &LyricsPictureCommands::showCurrentRow);
+    connect(m_lyrics, &LyricsPage::workStarting, this, &LyricsPictureCommands::saveEditedLyrics);
+    connect(m_picture, &PicturePage::openRequested, this, &LyricsPictureCommands::openPicture);
+    connect(m_picture, &PicturePage::loadRequested, this, &LyricsPictureCommands::loadPicture);
+    connect(m_picture, &PicturePage::removeRequested, this, &LyricsPictureCommands::removePicture);
+    connect(m_picture, &PicturePage::pictureFileDropped, this,
+            &LyricsPictureCommands::loadPictureFile);
+    connect(m_picture, &PicturePage::typeChosen, this,
+            [this] { showPictureOf(m_picture->filePath()); });
+    m_window->installEventFilter(this);
+}
+
+LyricsPictureCommands::~LyricsPictureCommands() = default;
+
+bool LyricsPictureCommands::eventFilter(QObject* watched, QEvent* event) {
+    // A close while work runs waits for the work; the window closes again afterwards.
+    if (watched == m_window && event->type() == QEvent::Close && m_context.isIdle())
+        saveEditedLyrics();
+    return QObject::eventFilter(watched, event);
+}
+
+QString LyricsPictureCommands::currentPath() const {
+    const TrackListView* list = m_context.list(TrackList::Id3v2);
+    return list->rowPath(list->m_currentRow);
+}
+
+void LyricsPictureCommands::showCurrentRow() {
+    saveEditedLyrics();
+    const int tab = m_context.currentTab();
+    if (tab == kLyricsTab)
+        showLyricsOf(currentPath());
+    else if (tab == kPictureTab)
+        showPictureOf(currentPath());
+}
+
+void LyricsPictureCommands::showLyricsOf(const QString& path) {
+    QString lyrics;
+    try {
+        if (!path.isEmpty())
+            lyrics = readId3v2Lyrics(path);
+    } catch (...) {
+        // A file that cannot be read shows no lyrics; its row says why once it is written.
+    }
+    m_lyrics->showLyrics(path, lyrics);
+}
+
+void LyricsPictureCommands::showPictureOf(const QString& path) {
+    std::optional<Id3v2PictureData> picture;
+    try {
+        if (!path.isEmpty())
+            picture = readId3v2Picture(path, m_picture->pictureType());
+    } catch (...) {
+        // As for lyrics: an unreadable file shows no picture.
+    }
+    if (picture)
+        m_picture->showTagPicture(path, picture->data, picture->mimeType, picture->description);
+    else
+        m_picture->showTagPicture(path, {}, {}, {});
+}
+
+void LyricsPictureCommands::saveEditedLyrics() {
+    const QString path = m_lyrics->filePath();
+    if (!m_lyrics->isEdited() || path.isEmpty())
+        return;
+    m_lyrics->setEdited(false);
+    const QString lyrics = m_lyrics->lyrics();
+    const ErrorStatus status = writeToFile(path, [&] { writeFileLyrics(path, lyrics); });
+    if (!status.isOk())
+        m_context.notifier().message(path + QStringLiteral("\n") + status.text());
+}
+
+ErrorStatus LyricsPictureCommands::writeToFile(const QString& path,
+                                               const std::function<void()>& write) {
+    TrackStore& store = m_context.store();
+    const qsizetype row = store.findRowByPath(TrackList::Id3v2, path);
+    const qsizetype element = row < 0 ? -1 : store.elementAtRow(TrackList::Id3v2, row);
+    ErrorStatus status;
+    try {
+        PreserveTimes times(path, m_context.settings().m_preserveTime);
+        write();
+        times.restore();
+        if (element >= 0)
+            refreshFileRecords(store, element);
+    } catch (...) {
+        status = ErrorStatus::fromException(std::current_exception());
+    }
+    if (element >= 0)
+        store.m_statuses[element] = status;
+    for (TrackListView* list : m_context.lists())
+        list->refreshRow(store.findRowByPath(list->list(), path));
+    return status;
+}
+
+void LyricsPictureCommands::writeTags() {
+    if (!m_context.isIdle())
+        return;
+    const bool lyrics = m_context.currentTab() == kLyricsTab;
+    if (!lyrics && m_picture->pictureData().isEmpty()) {
+        m_context.notifier().message(noPictureText());
+        return;
+    }
+    BatchJob job;
+    if (lyrics) {
+        job = lyricsJob(m_lyrics->lyrics());
+    } else {
+        PictureWriteInput input;
+        input.data = m_picture->pictureData();
+        input.format = m_picture->pictureFormat();
+        input.type = m_picture->pictureType();
+        input.description = m_picture->description();
+        job = pictureJob(input);
+    }
+    job.preserveTimes = m_context.settings().m_preserveTime;
+    TrackListView* list = m_context.list(TrackList::Id3v2);
+    // The batch writes the edited lyrics; the start of work must not save them first.
+    if (lyrics && !list->selectedRows().isEmpty())
+        m_lyrics->setEdited(false);
+    m_batches.startOnSelection(list, job);
+}
+
+void LyricsPictureCommands::openPicture() {
+    const QByteArray& data = m_picture->pictureData();
+    if (data.isEmpty()) {
+        m_context.notifier().message(noPictureText());
+        return;
+    }
+    QString file = m_picture->pictureFile();
+    if (file.isEmpty()) {
+        // The tag's picture goes to a file of the program's own, removed when it ends.
+        if (!m_viewerDir)
+            m_viewerDir = std::make_unique<QTemporaryDir>();
+        QString suffix = QMimeDatabase().mimeTypeForData(data).preferredSuffix();
+        if (suffix.isEmpty())
+            suffix = QStringLiteral("img");
+        file =
+            m_viewerDir->filePath(QStringLiteral("picture-%1.%2").arg(++m_viewerCount).arg(suffix));
+        QSaveFile out(file);
+        if (!m_viewerDir->isValid() || !out.open(QIODevice::WriteOnly) ||
+            out.write(data) != data.size() || !out.commit()) {
+            m_context.notifier().message(
+                QStringLiteral("The picture could not be written to a temporary file."));
+            return;
+        }
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        m_context.notifier().message(file +
+                                     QStringLiteral("\nNo program could open this picture."));
+}
+
+void LyricsPictureCommands::loadPicture() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    const QString file = QFileDialog::getOpenFileName(
+        m_window, QStringLiteral("Load Picture"), m_context.settings().m_picFolder,
+        QStringLiteral("Pictures (%1);;All Files (*)").arg(patterns.join(QLatin1Char(' '))));
+    if (!file.isEmpty())
+        loadPictureFile(file);
+}
+
+void LyricsPictureCommands::loadPictureFile(const QString& pictureFile) {
+    PictureWriteInput input;
+    try {
+        input = readPictureInput(pictureFile, m_picture->pictureType(), m_picture->description());
+    } catch (...) {
+        const ErrorStatus status = ErrorStatus::fromException(std::current_exception());
+        m_context.notifier().message(pictureFile + QStringLiteral("\n") + status.text());
+        return;
+    }
+    m_context.settings().m_picFolder = QFileInfo(pictureFile).absolutePath();
+    m_picture->showPictureFile(pictureFile, input.data);
+}
+
+void LyricsPictureCommands::removePicture() {
+    TrackListView* list = m_context.list(TrackList::Id3v2);
+    const QList<qsizetype> rows = list->selectedRows();
+    if (rows.isEmpty()) {
+        m_context.notifier().message(noItemsSelectedText());
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const int type = m_picture->pictureType();
+        QString firstFailure;
+        int failures = 0;
+        for (qsizetype row : rows) {
+            const QString path = list->rowPath(row);
+            const ErrorStatus status = writeToFile(path, [&] { removeId3v2Picture(path, type); });
+            if (!status.isOk() && failures++ == 0)
+                firstFailure = path + QStringLiteral("\n") + status.text();
+        }
+        QApplication::restoreOverrideCursor();
+        if (failures == 1)
+            m_context.notifier().message(firstFailure);
+        else if (failures > 1)
+            m_context.notifier().message(
+                QStringLiteral("The picture could not be removed from %1 files; the Status "
+                               "column says why.")
+                    .arg(failures));
+    }
+    m_picture->choosePictureType(0);
+    showPictureOf(currentPath());
+}

@@ -1,0 +1,158 @@
+#include "gui/pages/PicturePage.h"
+
+#include "gui/pages/PictureView.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+PicturePage::PicturePage(QWidget* parent)
+    : QWidget(parent), m_view(new PictureView(this)), m_typeBox(new QComboBox(this)),
+      m_description(new QLineEdit(this)), m_sizeLabel(new QLabel(this)) {
+    setObjectName(QStringLiteral("picturePage"));
+    setAcceptDrops(true);
+    m_sizeLabel->setObjectName(QStringLiteral("pictureSizeLabel"));
+    m_typeBox->setObjectName(QStringLiteral("pictureTypeBox"));
+    m_description->setObjectName(QStringLiteral("pictureDescriptionEdit"));
+
+    // The box lists the names in alphabetical order, each with its number.
+    const QStringList& names = typeNames();
+    for (int type = 0; type < names.size(); ++type)
+        m_typeBox->addItem(names[type], type);
+    m_typeBox->model()->sort(0);
+    choosePictureType(0);
+    connect(m_typeBox, &QComboBox::activated, this, [this] { Q_EMIT typeChosen(pictureType()); });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(makeButton("Open Picture", "openPictureButton"));
+    side->addWidget(makeButton("Load Picture", "loadPictureButton"));
+    side->addWidget(makeButton("Remove Picture", "removePictureButton"));
+    side->addWidget(new QLabel(QStringLiteral("Picture Type")));
+    side->addWidget(m_typeBox);
+    side->addWidget(new QLabel(QStringLiteral("Picture Description")));
+    side->addWidget(m_description);
+    side->addStretch(1);
+    side->addWidget(m_sizeLabel);
+
+    auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(6, 6, 6, 6);
+    box->addWidget(m_view, 1);
+    box->addLayout(side, 1);
+
+    connect(findChild<QPushButton*>(QStringLiteral("openPictureButton")), &QPushButton::clicked,
+            this, &PicturePage::openRequested);
+    connect(findChild<QPushButton*>(QStringLiteral("loadPictureButton")), &QPushButton::clicked,
+            this, &PicturePage::loadRequested);
+    connect(findChild<QPushButton*>(QStringLiteral("removePictureButton")), &QPushButton::clicked,
+            this, &PicturePage::removeRequested);
+}
+
+const QStringList& PicturePage::typeNames() {
+    static const QStringList names = {
+        QStringLiteral("Other"),
+        QStringLiteral("32x32 pixels 'file icon' (PNG only)"),
+        QStringLiteral("Other file icon"),
+        QStringLiteral("Cover (front)"),
+        QStringLiteral("Cover (back)"),
+        QStringLiteral("Leaflet page"),
+        QStringLiteral("Media (e.g. lable side of CD)"),
+        QStringLiteral("Lead artist/lead performer/soloist"),
+        QStringLiteral("Artist/performer"),
+        QStringLiteral("Conductor"),
+        QStringLiteral("Band/Orchestra"),
+        QStringLiteral("Composer"),
+        QStringLiteral("Lyricist/text writer"),
+        QStringLiteral("Recording Location"),
+        QStringLiteral("During recording"),
+        QStringLiteral("During performance"),
+        QStringLiteral("Movie/video screen capture"),
+        QStringLiteral("A bright coloured fish"),
+        QStringLiteral("Illustration"),
+        QStringLiteral("Band/artist logotype"),
+        QStringLiteral("Publisher/Studio logotype"),
+    };
+    return names;
+}
+
+QPushButton* PicturePage::makeButton(const char* text, const char* name) {
+    auto* button = new QPushButton(QLatin1String(text), this);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void PicturePage::showTagPicture(const QString& path, const QByteArray& data, const QString& format,
+                                 const QString& description) {
+    m_filePath = path;
+    m_pictureFile.clear();
+    m_data = data;
+    m_format = format;
+    m_description->setText(description);
+    showData();
+}
+
+void PicturePage::showPictureFile(const QString& pictureFile, const QByteArray& data) {
+    m_pictureFile = pictureFile;
+    m_data = data;
+    const QString name = QFileInfo(pictureFile).fileName();
+    m_format = name.right(4);
+    showData();
+}
+
+void PicturePage::showData() {
+    const bool decoded = m_view->showPicture(m_data);
+    const QLocale locale;
+    if (m_data.isEmpty()) {
+        m_sizeLabel->setText(QStringLiteral("No picture"));
+    } else if (!decoded) {
+        m_sizeLabel->setText(QStringLiteral("%1 bytes, not an image that can be shown")
+                                 .arg(locale.toString(m_data.size())));
+    } else {
+        const QSize size = m_view->image().size();
+        m_sizeLabel->setText(QStringLiteral("%1 x %2 pixels, %3 bytes")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(locale.toString(m_data.size())));
+    }
+}
+
+void PicturePage::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void PicturePage::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    Q_EMIT pictureFileDropped(urls.first().toLocalFile());
+}
+
+void PicturePage::clear() {
+    showTagPicture(m_filePath, {}, {}, {});
+    choosePictureType(0);
+}
+
+QString PicturePage::description() const {
+    return m_description->text();
+}
+
+int PicturePage::pictureType() const {
+    return m_typeBox->currentData().toInt();
+}
+
+void PicturePage::choosePictureType(int type) {
+    const QSignalBlocker quiet(m_typeBox);
+    m_typeBox->setCurrentIndex(m_typeBox->findData(type));
+}

@@ -1,0 +1,246 @@
+#include "gui/preferences/OptionPages.h"
+
+#include "gui/controls/ColourSwatch.h"
+#include "gui/lists/RowColours.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The page's one group box; its layout is `inner`.
+template <typename Layout> Layout* groupOf(QWidget* page, const QString& title) {
+    auto* group = new QGroupBox(title, page);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(group);
+    outer->addStretch(1);
+    return new Layout(group);
+}
+
+QPushButton* pageButton(QWidget* page, const char* text) {
+    auto* button = new QPushButton(QLatin1String(text), page);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The four word lists in the order of the page.
+constexpr QString CaseWordLists::*kCaseWords[] = {
+    &CaseWordLists::caseSymbols, &CaseWordLists::prefixWords, &CaseWordLists::upperWords,
+    &CaseWordLists::lowerWords};
+
+// The copy fields in the order of the page.
+constexpr bool TagFieldFlags::*kCopyFields[] = {
+    &TagFieldFlags::title,   &TagFieldFlags::artist, &TagFieldFlags::album, &TagFieldFlags::year,
+    &TagFieldFlags::comment, &TagFieldFlags::genre,  &TagFieldFlags::track};
+
+// The colours in the order of the page: ID3v1.1 first, then ID3v2.x.
+constexpr ColorRef ListColors::*kListColours[] = {
+    &ListColors::evenBackground, &ListColors::evenText, &ListColors::noTagBackground,
+    &ListColors::noTagText};
+
+const char* const kColourLabels[] = {
+    "Use this color for alternate files in the ID3v1.1 List:",
+    "Use this color for text shown in the ID3v1.1 List:",
+    "Color for untagged files in the ID3v1.1 List:",
+    "Text color for untagged files in the ID3v1.1 List:",
+    "Use this color for alternate files in the ID3v2.x List:",
+    "Use this color for text shown in the ID3v2.x List:",
+    "Color for untagged files in the ID3v2.x List:",
+    "Text color for untagged files in the ID3v2.x List:",
+};
+} // namespace
+
+CaseWordsPage::CaseWordsPage(QWidget* parent) : PreferencesPage(parent) {
+    auto* box = groupOf<QVBoxLayout>(this, QStringLiteral("Correct Case/Clean Filenames options"));
+    const char* const captions[] = {"Capitalize the next letter after the following symbols",
+                                    "Capitalize the next letter after the following Prefix words",
+                                    "Always make these words UPPER case",
+                                    "Always make these words lower case"};
+    for (int i = 0; i < 4; ++i) {
+        box->addWidget(new QLabel(QLatin1String(captions[i])));
+        m_edits[size_t(i)] = new QLineEdit;
+        m_edits[size_t(i)]->setObjectName(QStringLiteral("caseWordsEdit%1").arg(i));
+        box->addWidget(m_edits[size_t(i)]);
+        box->addWidget(new QLabel(
+            i == 0 ? QStringLiteral("Enter symbols in the box above, leaving no space in between "
+                                    "each symbol")
+                   : QStringLiteral("Enter words in the box above, with a comma separating each "
+                                    "word")));
+    }
+    QPushButton* defaults = pageButton(this, "Use Defaults");
+    defaults->setObjectName(QStringLiteral("caseDefaultsButton"));
+    connect(defaults, &QPushButton::clicked, this, &CaseWordsPage::useDefaults);
+    box->addWidget(defaults, 0, Qt::AlignLeft);
+}
+
+void CaseWordsPage::show(const CaseWordLists& lists) {
+    for (size_t i = 0; i < m_edits.size(); ++i)
+        m_edits[i]->setText(lists.*kCaseWords[i]);
+}
+
+void CaseWordsPage::load(const SettingsValues& values) {
+    show(values.m_caseWords);
+}
+
+void CaseWordsPage::useDefaults() {
+    show(CaseWordLists());
+}
+
+void CaseWordsPage::save(SettingsValues& values) const {
+    for (size_t i = 0; i < m_edits.size(); ++i)
+        values.m_caseWords.*kCaseWords[i] = m_edits[i]->text();
+}
+
+CopyTagsPage::CopyTagsPage(QWidget* parent) : PreferencesPage(parent) {
+    auto* grid = groupOf<QGridLayout>(this, QStringLiteral("Copy Tags Options"));
+    auto* text = new QLabel(QStringLiteral(
+        "Select the ID3v1.1 or ID3v2.x tag fields you would like to be copied while copying "
+        "tags from ID3v1.1 to ID3v2.x, or copying from ID3v2.x to ID3v1.1"));
+    text->setWordWrap(true);
+    grid->addWidget(text, 0, 0, 1, 3);
+    const char* const names[] = {"Title", "Artist", "Album", "Year", "Comment", "Genre", "Track"};
+    for (int i = 0; i < 7; ++i) {
+        m_fields[size_t(i)] = new QCheckBox(QLatin1String(names[i]));
+        m_fields[size_t(i)]->setObjectName(
+            QStringLiteral("copy%1Box").arg(QLatin1String(names[i])));
+        grid->addWidget(m_fields[size_t(i)], 1 + i / 3, i % 3);
+    }
+    const std::pair<const char*, int> actions[] = {
+        {"Select All", 1}, {"Remove All", 0}, {"Invert Selection", -1}};
+    int column = 0;
+    for (const auto& [label, state] : actions) {
+        QPushButton* button = pageButton(this, label);
+        connect(button, &QPushButton::clicked, this, [this, state = state] {
+            for (QCheckBox* box : m_fields)
+                box->setChecked(state < 0 ? !box->isChecked() : state == 1);
+        });
+        grid->addWidget(button, 4, column++);
+    }
+    m_prompt =
+        new QCheckBox(QStringLiteral("Prompt me for Preferences every time Copy Tags is used"));
+    m_prompt->setObjectName(QStringLiteral("copyPromptBox"));
+    grid->addWidget(m_prompt, 5, 0, 1, 3);
+}
+
+void CopyTagsPage::load(const SettingsValues& values) {
+    m_prompt->setChecked(values.m_promptCopy);
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        m_fields[i]->setChecked(values.m_copyFields.*kCopyFields[i]);
+}
+
+void CopyTagsPage::save(SettingsValues& values) const {
+    values.m_promptCopy = m_prompt->isChecked();
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        values.m_copyFields.*kCopyFields[i] = m_fields[i]->isChecked();
+}
+
+ColoursPage::ColoursPage(QWidget* parent) : PreferencesPage(parent) {
+    auto* grid = groupOf<QGridLayout>(this, QStringLiteral("File List Color Options"));
+    for (int i = 0; i < 8; ++i) {
+        ColourSwatch* swatch = new ColourSwatch;
+        swatch->setObjectName(QStringLiteral("colourSwatch%1").arg(i));
+        m_swatches[size_t(i)] = swatch;
+        QPushButton* edit = pageButton(this, "Edit Color");
+        connect(edit, &QPushButton::clicked, this, [this, swatch] {
+            const QColor chosen = QColorDialog::getColor(swatch->colour(), this);
+            if (chosen.isValid())
+                swatch->setColour(chosen);
+        });
+        grid->addWidget(new QLabel(QLatin1String(kColourLabels[i])), i, 0);
+        grid->addWidget(swatch, i, 1);
+        grid->addWidget(edit, i, 2);
+    }
+    QPushButton* defaults = pageButton(this, "Use Defaults");
+    defaults->setObjectName(QStringLiteral("colourDefaultsButton"));
+    connect(defaults, &QPushButton::clicked, this, &ColoursPage::useDefaults);
+    QPushButton* none = pageButton(this, "Don't Use Colors");
+    none->setObjectName(QStringLiteral("noColoursButton"));
+    connect(none, &QPushButton::clicked, this, &ColoursPage::useNoColours);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(defaults);
+    buttons->addWidget(none);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 8, 0, 1, 3);
+}
+
+void ColoursPage::show(const ListColors& v1, const ListColors& v2) {
+    for (size_t i = 0; i < 8; ++i) {
+        const ListColors& colours = i < 4 ? v1 : v2;
+        m_swatches[i]->setColour(RowColours::fromColorRef((colours.*kListColours[i % 4]).value));
+    }
+}
+
+void ColoursPage::load(const SettingsValues& values) {
+    show(values.m_v1Colors, values.m_v2Colors);
+}
+
+void ColoursPage::useDefaults() {
+    show(ListColors(), ListColors());
+}
+
+void ColoursPage::useNoColours() {
+    ListColors plain;
+    plain.evenBackground = plain.noTagBackground = ColorRef{0xFFFFFF};
+    plain.evenText = plain.noTagText = ColorRef{0};
+    show(plain, plain);
+}
+
+void ColoursPage::save(SettingsValues& values) const {
+    for (size_t i = 0; i < 8; ++i) {
+        ListColors& colours = i < 4 ? values.m_v1Colors : values.m_v2Colors;
+        colours.*kListColours[i % 4] = ColorRef{RowColours::toColorRef(m_swatches[i]->colour())};
+    }
+}
+
+MiscellaneousPage::MiscellaneousPage(QWidget* parent)
+    : PreferencesPage(parent),
+      m_preserveTime(new QCheckBox(
+          QStringLiteral("Preserve the Last Modified Time stamp for all file operations"))),
+      m_autoLoad(new QCheckBox(
+          QStringLiteral("Automatically load the last used directory when the program starts"))),
+      m_recurse(new QCheckBox(QStringLiteral("Recurse Subdirectories"))), m_enqueue(new QLineEdit) {
+    m_preserveTime->setObjectName(QStringLiteral("preserveTimeBox"));
+    m_autoLoad->setObjectName(QStringLiteral("autoLoadBox"));
+    m_recurse->setObjectName(QStringLiteral("recurseBox"));
+    m_enqueue->setObjectName(QStringLiteral("enqueueCommandEdit"));
+    auto* form = groupOf<QFormLayout>(this, QStringLiteral("Miscellaneous Options"));
+    form->addRow(m_preserveTime);
+    form->addRow(m_autoLoad);
+    form->addRow(m_recurse);
+    form->addRow(QStringLiteral("Player command for Enqueue:"), m_enqueue);
+    const char* const kinds[] = {"Artist", "Album", "Title/Song"};
+    for (size_t i = 0; i < m_search.size(); ++i) {
+        m_search[i] = new QLineEdit;
+        m_search[i]->setObjectName(QStringLiteral("searchAddressEdit%1").arg(i));
+        form->addRow(
+            QStringLiteral("Web search for %1 ({query} is the text):").arg(QLatin1String(kinds[i])),
+            m_search[i]);
+    }
+}
+
+void MiscellaneousPage::load(const SettingsValues& values) {
+    m_preserveTime->setChecked(values.m_preserveTime);
+    m_autoLoad->setChecked(values.m_autoLoad);
+    m_recurse->setChecked(values.m_recurse);
+    m_enqueue->setText(values.m_enqueueCommand);
+    m_search[0]->setText(values.m_searchArtist);
+    m_search[1]->setText(values.m_searchAlbum);
+    m_search[2]->setText(values.m_searchTitle);
+}
+
+void MiscellaneousPage::save(SettingsValues& values) const {
+    values.m_preserveTime = m_preserveTime->isChecked();
+    values.m_autoLoad = m_autoLoad->isChecked();
+    values.m_recurse = m_recurse->isChecked();
+    values.m_enqueueCommand = m_enqueue->text();
+    values.m_searchArtist = m_search[0]->text();
+    values.m_searchAlbum = m_search[1]->text();
+    values.m_searchTitle = m_search[2]->text();
+}
