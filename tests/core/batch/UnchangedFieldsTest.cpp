@@ -106,7 +106,8 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
          {"COMM"},
          [](const QByteArray& file, const Id3v2Record& after) {
              EXPECT_EQ(after.comment, QStringLiteral("new"));
-             const RawFrame* comm = firstFrame(tagFrames(file), "COMM");
+             const QList<RawFrame> frames = tagFrames(file);
+             const RawFrame* comm = firstFrame(frames, "COMM");
              ASSERT_NE(comm, nullptr);
              EXPECT_EQ(comm->body.mid(1, 3), QByteArray("eng"));
          }},
