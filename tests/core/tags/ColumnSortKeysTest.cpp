@@ -50,19 +50,31 @@ const QList<QString> kPieces = {
     QStringLiteral("\uFFFF"),
 };
 
-QString randomText(std::mt19937& random, int maxPieces) {
+// The pieces of the Basic Multilingual Plane (no surrogates, no U+FFFF), whose keys fit
+// in 16 bits.
+QList<QString> narrowPieces() {
+    QList<QString> pieces;
+    for (const QString& piece : kPieces) {
+        if (std::none_of(piece.begin(), piece.end(),
+                         [](QChar c) { return c.isSurrogate() || c.unicode() == 0xFFFF; }))
+            pieces.append(piece);
+    }
+    return pieces;
+}
+
+QString randomText(std::mt19937& random, int maxPieces, const QList<QString>& from) {
     QString text;
     const int pieces = int(random() % unsigned(maxPieces + 1));
     for (int i = 0; i < pieces; ++i)
-        text += kPieces[qsizetype(random() % unsigned(kPieces.size()))];
+        text += from[qsizetype(random() % unsigned(from.size()))];
     return text;
 }
 
 // A store whose every field is a short random text, so that many rows tie on a column
 // and its later parts decide.
-TrackStore randomStore(int files, unsigned seed) {
+TrackStore randomStore(int files, unsigned seed, const QList<QString>& pieces = kPieces) {
     std::mt19937 random(seed);
-    auto text = [&] { return randomText(random, 3); };
+    auto text = [&] { return randomText(random, 3, pieces); };
     TrackStore store;
     for (int i = 0; i < files; ++i) {
         Id3v1Record v1{text(), text(), text(), text(),
@@ -92,35 +104,40 @@ TrackStore randomStore(int files, unsigned seed) {
     return store;
 }
 
-// Every column of both lists: the keys compare every pair of records as the column's
-// rule does, and sorting by them gives the order a stable sort by the rule gives, both
-// ways, from a shuffled start.
+// Every column of both lists, with texts whose keys need more than 16 bits and with texts
+// whose keys do not: the keys compare every pair of records as the column's rule does,
+// and sorting by them gives the order a stable sort by the rule gives, both ways, from a
+// shuffled start.
 TEST(ColumnSortKeys, AgreeWithTheColumnRulesOnEveryColumn) {
     const int files = 150;
-    TrackStore store = randomStore(files, 7);
-    for (TrackList list : {TrackList::Id3v1, TrackList::Id3v2}) {
-        for (int column = 0; column < columnCount(list); ++column) {
-            SCOPED_TRACE(qPrintable(columnTitle(list, column)));
-            const ColumnSortKeys keys(store, list, column);
-            ASSERT_TRUE(keys.sortable());
-            for (qsizetype a = 0; a < files; ++a) {
-                for (qsizetype b = 0; b < files; ++b)
-                    ASSERT_EQ(sign(keys.compare(a, b)),
-                              sign(compareRows(store, list, column, a, b)))
-                        << a << " " << b;
-            }
-            for (const bool ascending : {true, false}) {
-                std::vector<qsizetype> expected(files);
-                std::iota(expected.begin(), expected.end(), 0);
-                std::shuffle(expected.begin(), expected.end(), std::mt19937(unsigned(column)));
-                auto& order = store.rowOrder(list);
-                std::copy(expected.begin(), expected.end(), order.begin());
-                std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
-                    const int c = compareRows(store, list, column, a, b);
-                    return ascending ? c < 0 : c > 0;
-                });
-                keys.sort(order, ascending);
-                EXPECT_TRUE(std::equal(expected.begin(), expected.end(), order.begin()));
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        TrackStore store = randomStore(files, 7, wide ? kPieces : narrowPieces());
+        for (TrackList list : {TrackList::Id3v1, TrackList::Id3v2}) {
+            for (int column = 0; column < columnCount(list); ++column) {
+                SCOPED_TRACE(qPrintable(columnTitle(list, column)));
+                const ColumnSortKeys keys(store, list, column);
+                ASSERT_TRUE(keys.sortable());
+                for (qsizetype a = 0; a < files; ++a) {
+                    for (qsizetype b = 0; b < files; ++b)
+                        ASSERT_EQ(sign(keys.compare(a, b)),
+                                  sign(compareRows(store, list, column, a, b)))
+                            << a << " " << b;
+                }
+                for (const bool ascending : {true, false}) {
+                    std::vector<qsizetype> expected(files);
+                    std::iota(expected.begin(), expected.end(), 0);
+                    std::shuffle(expected.begin(), expected.end(), std::mt19937(unsigned(column)));
+                    auto& order = store.rowOrder(list);
+                    std::copy(expected.begin(), expected.end(), order.begin());
+                    std::stable_sort(expected.begin(), expected.end(),
+                                     [&](qsizetype a, qsizetype b) {
+                                         const int c = compareRows(store, list, column, a, b);
+                                         return ascending ? c < 0 : c > 0;
+                                     });
+                    keys.sort(order, ascending);
+                    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), order.begin()));
+                }
             }
         }
     }
