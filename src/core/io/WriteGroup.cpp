@@ -1,0 +1,131 @@
+#include "core/io/WriteGroup.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+thread_local WriteGroup* t_current = nullptr;
+
+// Makes renames in the folder durable; a failure here no longer endangers any file's data.
+void syncFolder(const QString& folder) {
+    const int fd = ::open(folder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Renames the temporary file over its target unless the target no longer is the file
+// that was read: a file put there meanwhile is never replaced.
+int renameOver(const PendingReplacement& r) {
+    const QByteArray target = r.target.toUtf8();
+    struct stat st {};
+    if (::stat(target.constData(), &st) != 0)
+        return errno;
+    if (st.st_dev != r.oldDevice || st.st_ino != r.oldInode)
+        return ESTALE;
+    return ::rename(r.tempName.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
+int syncOne(int fd) {
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Closes the replacement; a failed one takes its temporary file with it.
+ReplacementResult finish(PendingReplacement& r, int error) {
+    if (error == 0)
+        error = renameOver(r);
+    if (error != 0)
+        ::unlink(r.tempName.constData());
+    ::close(r.fd);
+    r.fd = -1;
+    return {r.owner, r.target, error};
+}
+
+} // namespace
+
+WriteGroup::WriteGroup() : m_outer(t_current) {
+    t_current = this;
+}
+
+WriteGroup::~WriteGroup() {
+    for (PendingReplacement& r : m_pending) {
+        ::unlink(r.tempName.constData());
+        ::close(r.fd);
+    }
+    t_current = m_outer;
+}
+
+WriteGroup* WriteGroup::current() {
+    return t_current;
+}
+
+void WriteGroup::add(PendingReplacement replacement) {
+    replacement.owner = m_owner;
+    m_pendingBytes += replacement.size;
+    m_pending.push_back(std::move(replacement));
+}
+
+void WriteGroup::settle(const QString& path) {
+    if (m_pending.empty())
+        return;
+    struct stat st {};
+    if (::stat(path.toUtf8().constData(), &st) != 0)
+        return;
+    const auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const auto& r) {
+        return r.oldDevice == st.st_dev && r.oldInode == st.st_ino;
+    });
+    if (it == m_pending.end())
+        return;
+    const ReplacementResult result = finish(*it, syncOne(it->fd));
+    if (result.error == 0)
+        syncFolder(QFileInfo(result.target).absolutePath());
+    m_settled.push_back(result);
+    m_pendingBytes -= it->size;
+    m_pending.erase(it);
+}
+
+std::vector<ReplacementResult> WriteGroup::commit() {
+    std::vector<ReplacementResult> results = std::move(m_settled);
+    m_settled.clear();
+    // One sync per file system makes every new file durable before any rename. Should it
+    // fail (it also reports other files' write errors), each file is synced on its own.
+    std::vector<std::pair<dev_t, int>> synced;
+    std::vector<int> errors;
+    for (const PendingReplacement& r : m_pending) {
+        struct stat st {};
+        if (::fstat(r.fd, &st) != 0) {
+            errors.push_back(errno);
+            continue;
+        }
+        auto it = std::find_if(synced.begin(), synced.end(),
+                               [&](const auto& s) { return s.first == st.st_dev; });
+        if (it == synced.end())
+            it = synced.insert(synced.end(), {st.st_dev, ::syncfs(r.fd) == 0 ? 0 : errno});
+        errors.push_back(it->second == 0 ? 0 : syncOne(r.fd));
+    }
+    std::vector<QString> folders;
+    for (size_t i = 0; i < m_pending.size(); ++i) {
+        results.push_back(finish(m_pending[i], errors[i]));
+        if (results.back().error == 0) {
+            const QString folder = QFileInfo(results.back().target).absolutePath();
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
+        }
+    }
+    m_pending.clear();
+    m_pendingBytes = 0;
+    for (const QString& folder : folders)
+        syncFolder(folder);
+    return results;
+}
+
+void settlePendingWrite(const QString& path) {
+    if (WriteGroup* group = WriteGroup::current())
+        group->settle(path);
+}
