@@ -207,7 +207,14 @@ void Builder<Unit>::element(const TrackStore& store, const Rec& rec, int column,
 template <typename Unit, typename Rec>
 void makeKeys(KeyScratch<Unit>& keys, const TrackStore& store, const CheckedArray<Rec>& records,
               int column, int statusColumn) {
+    // Room for long texts in every column: only the pages written are ever touched, and a
+    // column with longer texts than the last then neither copies nor moves the keys.
+    constexpr size_t kRoomPerElement = 256;
+    const size_t elements = size_t(records.size());
     keys.clear();
+    keys.text.reserve(std::max(keys.text.capacity(), elements * kRoomPerElement));
+    keys.textStart.reserve(elements + 1);
+    keys.numbers.reserve(elements);
     Builder<Unit> add(keys);
     for (const Rec& rec : records)
         add.element(store, rec, column, statusColumn);

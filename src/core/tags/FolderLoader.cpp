@@ -55,7 +55,7 @@ bool readAhead(FolderWalk& walk, const QString& folder, const TrackFileReader& r
     constexpr qsizetype kWindow = 64;
     ReadAhead ahead([&reader](const QString& path,
                               const QString& name) { return readGuarded(reader, path, name); },
-                    threads, cancel);
+                    threads - 1, cancel);
     stopped = false;
     const auto takeOne = [&] {
         std::optional<TrackFileRecords> rec = ahead.take();

@@ -21,8 +21,8 @@ struct LoadOptions {
     ProgressCallback progress;          // called on the loading thread after each file
     const CancelFlag* cancel = nullptr; // checked before each folder entry
     TrackFileReader reader;             // the per-file step; empty means readOneFile
-    // Threads that read files while the loading thread stores their records in walk order;
-    // 0: one per core for readOneFile, none (the loading thread reads) for another reader.
+    // Threads that read files, the loading thread (which stores the records in walk order)
+    // included; 0: one per core for readOneFile, the loading thread alone for another reader.
     // A reader run on several threads must be safe to call from them at once.
     int readerThreads = 0;
 };

@@ -17,11 +17,15 @@ ReadAhead::~ReadAhead() {
 }
 
 void ReadAhead::add(QString path, QString name) {
+    bool wake = false;
     {
         const std::lock_guard lock(m_mutex);
         m_slots.push_back({std::move(path), std::move(name), std::nullopt, false});
+        wake = m_idleWorkers > 0;
     }
-    m_work.notify_one();
+    // Waking a thread costs as much as reading a small file: only an idle one is woken.
+    if (wake)
+        m_work.notify_one();
 }
 
 qsizetype ReadAhead::waiting() {
@@ -40,31 +44,47 @@ bool ReadAhead::frontReady() {
 
 std::optional<TrackFileRecords> ReadAhead::take() {
     std::unique_lock lock(m_mutex);
-    m_ready.wait(lock, [this] { return isFrontDone(); });
+    // Rather than wait, the taking thread reads the next file nobody has taken up.
+    while (!isFrontDone() && m_claimed < qsizetype(m_slots.size()))
+        readNext(lock);
+    if (!isFrontDone()) {
+        m_takerWaiting = true;
+        m_ready.wait(lock, [this] { return isFrontDone(); });
+        m_takerWaiting = false;
+    }
     std::optional<TrackFileRecords> records = std::move(m_slots.front().records);
     m_slots.pop_front();
     --m_claimed;
     return records;
 }
 
+void ReadAhead::readNext(std::unique_lock<std::mutex>& lock) {
+    // Deque references stay valid while other slots are added and the front ones taken.
+    Slot& slot = m_slots[size_t(m_claimed++)];
+    if (m_cancel && m_cancel->isCancelled()) {
+        slot.skipped = true;
+        return;
+    }
+    const QString path = slot.path;
+    const QString name = slot.name;
+    lock.unlock();
+    TrackFileRecords records = m_reader(path, name);
+    lock.lock();
+    slot.records = std::move(records);
+}
+
 void ReadAhead::work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
+        ++m_idleWorkers;
         m_work.wait(lock, [this] { return m_stop || m_claimed < qsizetype(m_slots.size()); });
+        --m_idleWorkers;
         if (m_stop)
             return;
-        // Deque references stay valid while other slots are added and the front ones taken.
-        Slot& slot = m_slots[size_t(m_claimed++)];
-        if (m_cancel && m_cancel->isCancelled()) {
-            slot.skipped = true;
-        } else {
-            const QString path = slot.path;
-            const QString name = slot.name;
-            lock.unlock();
-            TrackFileRecords records = m_reader(path, name);
-            lock.lock();
-            slot.records = std::move(records);
+        while (!m_stop && m_claimed < qsizetype(m_slots.size())) {
+            readNext(lock);
+            if (m_takerWaiting && isFrontDone())
+                m_ready.notify_one();
         }
-        m_ready.notify_one();
     }
 }
