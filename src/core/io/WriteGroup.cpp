@@ -66,6 +66,8 @@ WriteGroup* WriteGroup::current() {
 }
 
 void WriteGroup::add(PendingReplacement replacement) {
+    // Starts writing the new file out now, so that the group's sync mostly finds it done.
+    (void)::sync_file_range(replacement.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     replacement.owner = m_owner;
     m_pendingBytes += replacement.size;
     m_pending.push_back(std::move(replacement));
