@@ -95,22 +95,14 @@ void WriteGroup::settle(const QString& path) {
 std::vector<ReplacementResult> WriteGroup::commit() {
     std::vector<ReplacementResult> results = std::move(m_settled);
     m_settled.clear();
-    // One sync per file system makes every new file durable before any rename. Should it
-    // fail (it also reports other files' write errors), each file is synced on its own.
-    std::vector<std::pair<dev_t, int>> synced;
+    // Every new file is made durable before any rename. One pass of fsync over the group
+    // costs about one journal commit: their write-out was started as they came in, and
+    // the first fsync commits what the others need too. (A syncfs would also wait for
+    // whatever else is being written on the file system.)
     std::vector<int> errors;
-    for (const PendingReplacement& r : m_pending) {
-        struct stat st {};
-        if (::fstat(r.fd, &st) != 0) {
-            errors.push_back(errno);
-            continue;
-        }
-        auto it = std::find_if(synced.begin(), synced.end(),
-                               [&](const auto& s) { return s.first == st.st_dev; });
-        if (it == synced.end())
-            it = synced.insert(synced.end(), {st.st_dev, ::syncfs(r.fd) == 0 ? 0 : errno});
-        errors.push_back(it->second == 0 ? 0 : syncOne(r.fd));
-    }
+    errors.reserve(m_pending.size());
+    for (const PendingReplacement& r : m_pending)
+        errors.push_back(syncOne(r.fd));
     std::vector<QString> folders;
     for (size_t i = 0; i < m_pending.size(); ++i) {
         results.push_back(finish(m_pending[i], errors[i]));

@@ -30,7 +30,8 @@ struct ReplacementResult {
 // Lets many safe writes share one flush to disk. While a group is open on a thread, each
 // safe write of that thread hands its finished temporary file to the group instead of
 // syncing and renaming it at once; commit() then makes all of them durable together (one
-// sync per file system), renames each over its file and syncs each folder once. A crash
+// fsync pass, whose first call commits the journal for all), renames each over its file
+// and syncs each folder once. A crash
 // at any moment leaves every file either old or new and whole.
 //
 // A later read or write of a file through RawFile, the block reader or a safe write
