@@ -237,6 +237,27 @@ TEST(BatchFrame, GroupedTagWritesLandBeforeTheirFilesAreReread) {
         << "no temporary file left";
 }
 
+// The time is put back on the new file, once it has replaced the old one.
+TEST(BatchFrame, PreservedTimesSurviveAGroupedRewrite) {
+    fixtures::TempDir dir;
+    TrackStore store;
+    const QString path = dir.file(QStringLiteral("a.mp3"));
+    fixtures::writeFile(path, "OLDaudio");
+    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), old, 0), 0);
+    store.appendFile({QStringLiteral("a.mp3"), path}, {}, {}, {});
+    store.linkRecords();
+    BatchJob job{OperationName::massTagged(),
+                 [](BatchFile& f) { replaceLeadingBytes(f.path, 3, "NEW"); },
+                 BatchAfter::RereadFile, true};
+    BatchHooks hooks;
+    hooks.refresh = [](TrackStore&, qsizetype) {};
+    const BatchResult result = runBatch(store, TrackList::Id3v1, {0}, job, hooks);
+    EXPECT_TRUE(result.allSucceeded());
+    EXPECT_EQ(fixtures::readFile(path), QByteArray("NEWaudio"));
+    EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), 1000000000);
+}
+
 TEST(BatchFrame, AMessageSentForManyFilesIsShownOnceWithTheirNumber) {
     TrackStore store = reversedStore(3);
     RecordingNotifier notifier;
