@@ -113,15 +113,16 @@ public:
         }
     }
 
-    void commit() {
+    // `sourceFd` is the file being replaced; a group keeps a descriptor of it.
+    void commit(int sourceFd) {
         // The owner first: changing it clears set-id bits that the mode then puts back.
         if (::fchown(m_fd, m_original.st_uid, m_original.st_gid) != 0)
             (void)::fchown(m_fd, uid_t(-1), m_original.st_gid);
         if (::fchmod(m_fd, m_original.st_mode & 07777) != 0)
             fail(errno, m_target);
         if (WriteGroup* group = WriteGroup::current()) {
-            group->add(
-                {m_fd, m_tempName, m_target, m_original.st_dev, m_original.st_ino, m_written});
+            group->add({m_fd, m_tempName, m_target, m_original.st_dev, m_original.st_ino, m_written,
+                        -1, ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0)});
             m_fd = -1;
             m_committed = true;
             return;
@@ -215,7 +216,7 @@ void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
     replacement.write(head);
     replacement.copyFrom(source.descriptor(), keepFrom, keepEnd - keepFrom);
     replacement.write(tail);
-    replacement.commit();
+    replacement.commit(source.descriptor());
 }
 
 } // namespace

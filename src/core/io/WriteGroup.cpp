@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +49,22 @@ ReplacementResult finish(PendingReplacement& r, int error) {
     return {r.owner, r.target, error};
 }
 
+// Closes the replaced files. The last close frees a file's blocks, which on a busy disk
+// takes longer than writing a new file: a thread of its own does it.
+void closeReplacedFiles(std::vector<int> fds) {
+    if (fds.empty())
+        return;
+    try {
+        std::thread([fds] {
+            for (const int fd : fds)
+                ::close(fd);
+        }).detach();
+    } catch (const std::system_error&) {
+        for (const int fd : fds)
+            ::close(fd);
+    }
+}
+
 } // namespace
 
 WriteGroup::WriteGroup() : m_outer(t_current) {
@@ -57,6 +75,8 @@ WriteGroup::~WriteGroup() {
     for (PendingReplacement& r : m_pending) {
         ::unlink(r.tempName.constData());
         ::close(r.fd);
+        if (r.oldFd >= 0)
+            ::close(r.oldFd);
     }
     t_current = m_outer;
 }
@@ -85,6 +105,8 @@ void WriteGroup::settle(const QString& path) {
     if (it == m_pending.end())
         return;
     const ReplacementResult result = finish(*it, syncOne(it->fd));
+    if (it->oldFd >= 0)
+        ::close(it->oldFd);
     if (result.error == 0)
         syncFolder(QFileInfo(result.target).absolutePath());
     m_settled.push_back(result);
@@ -104,8 +126,11 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     for (const PendingReplacement& r : m_pending)
         errors.push_back(syncOne(r.fd));
     std::vector<QString> folders;
+    std::vector<int> replaced;
     for (size_t i = 0; i < m_pending.size(); ++i) {
         results.push_back(finish(m_pending[i], errors[i]));
+        if (m_pending[i].oldFd >= 0)
+            replaced.push_back(m_pending[i].oldFd);
         if (results.back().error == 0) {
             const QString folder = QFileInfo(results.back().target).absolutePath();
             if (std::find(folders.begin(), folders.end(), folder) == folders.end())
@@ -116,6 +141,7 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     m_pendingBytes = 0;
     for (const QString& folder : folders)
         syncFolder(folder);
+    closeReplacedFiles(std::move(replaced));
     return results;
 }
 

@@ -17,6 +17,9 @@ struct PendingReplacement {
     ino_t oldInode = 0;
     qint64 size = 0;
     qsizetype owner = -1; // the group's owner mark when it was handed over
+    // The replaced file, held open: its blocks are then freed when it is closed, which the
+    // group does on a thread of its own rather than in the rename.
+    int oldFd = -1;
 };
 
 // What became of one replacement of a group: error 0, or the errno that kept the
