@@ -1,18 +1,27 @@
-// Writes one ID3v2 field to 1,000 files twice: once where the tag's padding has room
-// for it (written in place), once where the tag must grow (the file is rewritten beside
-// itself and renamed over). Prints files per second for each.
+// Writes one ID3v2 field to 1,000 files through the batch frame, as the mass-tag command
+// does (re-reading each file afterwards): once where the tag's padding has room for it
+// (written in place), once where the tag must grow (each file rewritten beside itself
+// and renamed over, the group's new files synced together). Where mutagen's mid3v2 is
+// installed it rewrites identical copies of the growing case in the same run, and the
+// ratio of the two speeds is printed (above 1: faster than mid3v2).
 
 #include "Mp3Builder.h"
-#include "core/batch/TagOperations.h"
+#include "core/batch/BatchCommands.h"
+#include "core/batch/BatchRefresh.h"
+#include "core/tags/FolderLoader.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kFiles = 1000;
+const QString kComment = QStringLiteral("A comment that the tag has to hold");
 
 QStringList makeFiles(const QString& folder, int padding) {
     // A v2.3 tag with a TIT2 frame and `padding` zero bytes, then 100 frames of MPEG-1
@@ -32,31 +41,62 @@ QStringList makeFiles(const QString& folder, int padding) {
     return paths;
 }
 
-double filesPerSecond(const QStringList& paths, const QString& comment) {
+// Files per second of the mass-tag batch over the folder; -1 when a file failed.
+double batchFilesPerSecond(const QString& folder) {
+    TrackStore store;
+    loadTracks(store, folder);
     FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}};
-    input.values[PageField::Comment] = comment;
+    input.values[PageField::Comment] = kComment;
+    BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
+    ::sync();
     QElapsedTimer timer;
     timer.start();
-    for (const QString& path : paths)
-        writeFileFields(path, input);
-    return paths.size() * 1000.0 / qMax<qint64>(1, timer.elapsed());
+    const BatchResult result = runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2),
+                                        massTagJob(input), hooks);
+    const qint64 elapsed = timer.nsecsElapsed();
+    return result.allSucceeded() ? store.m_filesLoaded * 1e9 / double(elapsed) : -1;
+}
+
+// Files per second of one mid3v2 run over all the files; -1 when it failed.
+double mid3v2FilesPerSecond(const QString& program, const QStringList& paths) {
+    ::sync();
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, QStringList{QStringLiteral("--comment"), kComment} + paths);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return -1;
+    return paths.size() * 1e9 / double(timer.nsecsElapsed());
 }
 
 } // namespace
 
 int main() {
-    QTemporaryDir roomy, tight;
+    QTemporaryDir roomy, tight, theirs;
     const QStringList inPlace = makeFiles(roomy.path(), 4096);
     const QStringList growing = makeFiles(tight.path(), 0);
-    if (inPlace.size() != kFiles || growing.size() != kFiles) {
+    const QStringList mutagenCopies = makeFiles(theirs.path(), 0);
+    if (inPlace.size() != kFiles || growing.size() != kFiles || mutagenCopies.size() != kFiles) {
         std::fprintf(stderr, "write_bench: cannot create the test files\n");
         return 1;
     }
-    const QString comment = QStringLiteral("A comment that the tag has to hold");
-    const double fast = filesPerSecond(inPlace, comment);
-    const double slow = filesPerSecond(growing, comment);
+    const double fast = batchFilesPerSecond(roomy.path());
+    const double grown = batchFilesPerSecond(tight.path());
     std::printf("write one field, tag padding to spare: %8.0f files/s\n", fast);
-    std::printf("write one field, tag must grow:        %8.0f files/s\n", slow);
-    std::printf("ratio in place / grown:                %8.2f\n", fast / slow);
+    std::printf("write one field, tag must grow:        %8.0f files/s\n", grown);
+    const QString mid3v2 = QStandardPaths::findExecutable(QStringLiteral("mid3v2"));
+    if (mid3v2.isEmpty()) {
+        std::printf("mid3v2 not installed (package python3-mutagen): no comparison\n");
+        return 0;
+    }
+    const double theirSpeed = mid3v2FilesPerSecond(mid3v2, mutagenCopies);
+    if (theirSpeed <= 0) {
+        std::fprintf(stderr, "write_bench: mid3v2 failed\n");
+        return 1;
+    }
+    std::printf("mid3v2, tag must grow:                 %8.0f files/s\n", theirSpeed);
+    std::printf("ratio grown / mid3v2:                  %8.2f\n", grown / theirSpeed);
     return 0;
 }

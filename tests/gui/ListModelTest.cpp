@@ -19,6 +19,7 @@ private Q_SLOTS:
     void rowColours();
     void defaultOrderPutsStatusSecond();
     void savedLayoutIsTakenOnlyWhenWhole();
+    void sortFollowsRecordsChangedSinceTheLastSort();
 
 private:
     TrackStore m_store;
@@ -115,6 +116,36 @@ void ListModelTest::savedLayoutIsTakenOnlyWhenWhole() {
         reversed.append(c);
     list.restoreColumns(reversed, {});
     QCOMPARE(list.columnOrder(), reversed);
+}
+
+// The model keeps each column's sort keys between sorts; every kind of change it hears of
+// makes the next sort see the new records.
+void ListModelTest::sortFollowsRecordsChangedSinceTheLastSort() {
+    TrackListModel model(m_store, TrackList::Id3v1);
+    auto titles = [&] {
+        QStringList out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out.append(model.cell(row, Id3v1Column::Title));
+        return out;
+    };
+    model.sortBy(Id3v1Column::Title, false);
+    QCOMPARE(titles(), (QStringList{"Title 3", "Title 2", "Title 1", "Title 0"}));
+
+    m_store.m_id3v1[0].title = QStringLiteral("Z");
+    model.rowChanged(3);
+    model.sortBy(Id3v1Column::Title, false);
+    QCOMPARE(titles().first(), QStringLiteral("Z"));
+
+    m_store.m_id3v1[1].title = QStringLiteral("ZZ");
+    model.allRowsChanged();
+    model.sortBy(Id3v1Column::Title, false);
+    QCOMPARE(titles().first(), QStringLiteral("ZZ"));
+
+    model.beginStoreReset();
+    m_store.m_id3v1[2].title = QStringLiteral("ZZZ");
+    model.endStoreReset();
+    model.sortBy(Id3v1Column::Title, false);
+    QCOMPARE(titles(), (QStringList{"ZZZ", "ZZ", "Z", "Title 3"}));
 }
 
 QTEST_MAIN(ListModelTest)

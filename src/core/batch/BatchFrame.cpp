@@ -1,57 +1,179 @@
 #include "core/batch/BatchFrame.h"
 
+#include "core/base/FileError.h"
 #include "core/batch/BatchMessages.h"
+#include "core/io/WriteGroup.h"
 #include "core/tags/PreserveTimes.h"
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
-static void report(const BatchHooks& hooks, const BatchStatus& status) {
+namespace {
+
+// Files whose tag writes share one flush to disk: a group ends after this many files or
+// this many bytes of new contents, whichever comes first.
+constexpr qsizetype kGroupFiles = 64;
+constexpr qint64 kGroupBytes = qint64(64) << 20;
+
+void report(const BatchHooks& hooks, const BatchStatus& status) {
     if (hooks.progress)
         hooks.progress(status.report());
 }
 
-static void setFilePath(FileRecord& data, const QString& path) {
+void setFilePath(FileRecord& data, const QString& path) {
     data.filePath = path;
     data.fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// The file's work and what follows it inside one guarded block: a failure anywhere
-// leaves the records as they were.
-static void processFile(BatchFile& file, const BatchJob& job, const BatchHooks& hooks) {
-    std::optional<PreserveTimes> times;
-    if (job.preserveTimes)
-        times.emplace(file.path, true);
-    job.work(file);
-    if (times)
-        times->restore();
-    switch (job.after) {
-    case BatchAfter::RereadFile:
-        if (!hooks.refresh)
-            throw std::logic_error("batch job re-reads files but has no refresh function");
-        hooks.refresh(file.store, file.element);
-        break;
-    case BatchAfter::UpdatePath:
-        if (!file.newPath.isEmpty())
-            setFilePath(file.store.m_files[file.element], file.newPath);
-        break;
-    case BatchAfter::Nothing:
-        break;
+// A file whose work has run; its records, count and report wait until its writes are
+// on disk.
+struct WorkedFile {
+    qsizetype index = -1;
+    QString startPath;
+    QString newPath;
+    QString plan;
+    std::unique_ptr<PreserveTimes> times;
+    bool failed = false;
+};
+
+// One walk over the selected files. Tag jobs run inside a WriteGroup, so the files of a
+// group are synced together; everything that follows a file's work (its times, the
+// re-read, the count, the report) happens once the group is committed, in file order.
+class BatchRun {
+public:
+    BatchRun(TrackStore& store, TrackList list, const QList<qsizetype>& rows, const BatchJob& job,
+             const BatchHooks& hooks, BatchResult& result)
+        : m_store(store), m_list(list), m_rows(rows), m_job(job), m_hooks(hooks), m_result(result) {
+        m_elements.reserve(rows.size());
+        for (qsizetype row : rows)
+            m_elements.append(store.elementAtRow(list, row));
     }
-}
+
+    void run() {
+        std::optional<WriteGroup> group;
+        if (m_job.after == BatchAfter::RereadFile)
+            group.emplace();
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            if (m_hooks.cancel && m_hooks.cancel->isCancelled()) {
+                m_result.cancelled = true;
+                break;
+            }
+            work(i, group ? &*group : nullptr);
+            if (!group || group->pendingCount() >= kGroupFiles ||
+                group->pendingBytes() >= kGroupBytes)
+                finishWorked(group ? &*group : nullptr);
+        }
+        finishWorked(group ? &*group : nullptr);
+        m_messages.flush(m_hooks.notifier);
+    }
+
+private:
+    void work(qsizetype i, WriteGroup* group) {
+        const qsizetype element = m_elements[i];
+        m_store.m_statuses[element] = ErrorStatus();
+        m_messages.beginFile(i);
+        if (group)
+            group->setOwner(i);
+        BatchFile file{m_store,   m_list,    m_rows[i], element, m_store.m_files[element].filePath,
+                       QString(), QString(), m_messages};
+        WorkedFile worked;
+        worked.index = i;
+        worked.startPath = file.path;
+        try {
+            if (m_job.preserveTimes)
+                worked.times = std::make_unique<PreserveTimes>(file.path, true);
+            m_job.work(file);
+        } catch (...) {
+            fail(i, std::current_exception());
+            worked.failed = true;
+        }
+        worked.newPath = file.newPath;
+        worked.plan = file.plan;
+        m_worked.push_back(std::move(worked));
+    }
+
+    void finishWorked(WriteGroup* group) {
+        if (group) {
+            for (const ReplacementResult& r : group->commit()) {
+                const auto file = std::find_if(m_worked.begin(), m_worked.end(),
+                                               [&](const auto& f) { return f.index == r.owner; });
+                if (r.error != 0 && file != m_worked.end() && !file->failed) {
+                    fail(file->index,
+                         std::make_exception_ptr(FileError::fromErrno(r.error, r.target)));
+                    file->failed = true;
+                }
+            }
+        }
+        for (WorkedFile& file : m_worked)
+            finish(file);
+        m_worked.clear();
+    }
+
+    // What follows a file's work, inside one guarded block: a failure anywhere leaves the
+    // records as they were.
+    void finish(WorkedFile& file) {
+        const qsizetype element = m_elements[file.index];
+        if (!file.failed) {
+            try {
+                if (file.times)
+                    file.times->restore();
+                afterWork(element, file.newPath);
+                m_result.status.stepStatus();
+                report(m_hooks, m_result.status);
+            } catch (...) {
+                fail(file.index, std::current_exception());
+            }
+        }
+        file.times.reset();
+        if (m_hooks.fileDone)
+            m_hooks.fileDone({m_rows[file.index], element, file.startPath, file.newPath, file.plan,
+                              m_store.m_statuses[element]});
+    }
+
+    void afterWork(qsizetype element, const QString& newPath) {
+        switch (m_job.after) {
+        case BatchAfter::RereadFile:
+            if (!m_hooks.refresh)
+                throw std::logic_error("batch job re-reads files but has no refresh function");
+            m_hooks.refresh(m_store, element);
+            break;
+        case BatchAfter::UpdatePath:
+            if (!newPath.isEmpty())
+                setFilePath(m_store.m_files[element], newPath);
+            break;
+        case BatchAfter::Nothing:
+            break;
+        }
+    }
+
+    void fail(qsizetype i, const std::exception_ptr& error) {
+        m_store.m_statuses[m_elements[i]] = ErrorStatus::fromException(error);
+        ++m_result.failed;
+    }
+
+    TrackStore& m_store;
+    TrackList m_list;
+    const QList<qsizetype>& m_rows;
+    QList<qsizetype> m_elements;
+    const BatchJob& m_job;
+    const BatchHooks& m_hooks;
+    BatchResult& m_result;
+    BatchMessages m_messages;
+    std::vector<WorkedFile> m_worked;
+};
+
+} // namespace
 
 BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, const BatchJob& job,
                      const BatchHooks& hooks) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    QList<qsizetype> elements;
-    elements.reserve(rows.size());
-    for (qsizetype row : rows)
-        elements.append(store.elementAtRow(list, row));
-
     BatchResult result;
+    BatchRun walk(store, list, rows, job, hooks, result);
     result.status.beginStatus(rows.size(), job.operation);
     report(hooks, result.status);
     if (rows.isEmpty()) {
@@ -60,32 +182,7 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, c
             hooks.notifier->message(noItemsSelectedText());
         return result;
     }
-
-    BatchMessages messages;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (hooks.cancel && hooks.cancel->isCancelled()) {
-            result.cancelled = true;
-            break;
-        }
-        const qsizetype element = elements[i];
-        ErrorStatus& entry = store.m_statuses[element];
-        entry = ErrorStatus();
-        messages.beginFile(i);
-        BatchFile file{store,     list,      rows[i], element, store.m_files[element].filePath,
-                       QString(), QString(), messages};
-        const QString startPath = file.path;
-        try {
-            processFile(file, job, hooks);
-            result.status.stepStatus();
-            report(hooks, result.status);
-        } catch (...) {
-            entry = ErrorStatus::fromException(std::current_exception());
-            ++result.failed;
-        }
-        if (hooks.fileDone)
-            hooks.fileDone({rows[i], element, startPath, file.newPath, file.plan, entry});
-    }
-    messages.flush(hooks.notifier);
+    walk.run();
     return result;
 }
 

@@ -84,7 +84,9 @@ inline QString noItemsSelectedText() {
 // Runs `job` over the given rows of `list`, in list order (ascending rows). Each file gets a
 // fresh error entry first; a failing file gets the failure in its entry, is not counted
 // and the walk goes on with the next file. A row outside the list throws
-// std::invalid_argument before any file is touched.
+// std::invalid_argument before any file is touched. Jobs that re-read their files write
+// in groups (a WriteGroup): a file's times, re-read, count and report follow once its
+// group is on disk, and a file whose new contents could not be put in place fails.
 BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, const BatchJob& job,
                      const BatchHooks& hooks);
 

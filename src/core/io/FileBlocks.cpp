@@ -1,6 +1,7 @@
 #include "core/io/FileBlocks.h"
 
 #include "core/base/FileError.h"
+#include "core/io/WriteGroup.h"
 
 #include <QFile>
 #include <algorithm>
@@ -47,6 +48,7 @@ QByteArray FileBlocks::bytesAt(qint64 pos, qint64 n) const {
 }
 
 DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
+    settlePendingWrite(path);
     const QByteArray native = QFile::encodeName(path);
     do {
         m_fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

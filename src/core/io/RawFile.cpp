@@ -1,6 +1,7 @@
 #include "core/io/RawFile.h"
 
 #include "core/base/FileError.h"
+#include "core/io/WriteGroup.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 RawFile::RawFile(const QString& path, Mode mode) : m_path(path) {
+    settlePendingWrite(path);
     const QByteArray native = path.toUtf8();
     // Non-blocking, so that a FIFO or device that merely carries an MP3 name cannot
     // hang the open; such files are refused below like folders.

@@ -1,12 +1,16 @@
 #include "core/io/SafeWrite.h"
 
 #include "core/base/FileError.h"
+#include "core/io/WriteGroup.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,16 +43,37 @@ void writeAll(int fd, const char* data, qint64 size, const QString& path) {
     }
 }
 
-// A temporary file beside the target; removed again unless committed.
+constexpr char kTempMark[] = ".quorvel-tmp-";
+constexpr qsizetype kTempMarkLength = sizeof(kTempMark) - 1;
+constexpr qsizetype kTempRandomLength = 6; // mkostemp's XXXXXX
+// Keeps ".<name>.quorvel-tmp-XXXXXX" within the 255 bytes a file name may have.
+constexpr qsizetype kTempNameRoom = 200;
+
+// ".<name>.quorvel-tmp-XXXXXX" in the target's folder; a long name is cut at a
+// character boundary.
+QByteArray tempTemplate(const QString& target) {
+    const QFileInfo info(target);
+    QByteArray name = QFile::encodeName(info.fileName());
+    if (name.size() > kTempNameRoom) {
+        qsizetype cut = kTempNameRoom;
+        while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    return QFile::encodeName(info.absolutePath()) + "/." + name + kTempMark +
+           QByteArray(kTempRandomLength, 'X');
+}
+
+// A temporary file beside the target; removed again unless committed. It is locked for
+// as long as it is open, so that clean-up can tell a live one from a leftover.
 class Replacement {
 public:
     Replacement(const QString& target, const struct stat& original)
-        : m_target(target), m_original(original) {
-        const QString folder = QFileInfo(target).absolutePath();
-        m_tempName = (folder + QStringLiteral("/.quorvel-XXXXXX")).toUtf8();
+        : m_target(target), m_original(original), m_tempName(tempTemplate(target)) {
         m_fd = ::mkostemp(m_tempName.data(), O_CLOEXEC);
         if (m_fd < 0)
             fail(errno, target);
+        (void)::flock(m_fd, LOCK_EX | LOCK_NB);
     }
     ~Replacement() {
         if (m_fd >= 0)
@@ -63,6 +88,7 @@ public:
 
     void write(const QByteArray& bytes) {
         writeAll(m_fd, bytes.constData(), bytes.size(), m_target);
+        m_written += bytes.size();
     }
 
     // Copies `length` bytes of `sourceFd` from `offset` on to the end of the new file.
@@ -83,15 +109,24 @@ public:
             if (done == 0)
                 throw FileError(kCauseEndOfFile, -1, m_target);
             length -= done;
+            m_written += done;
         }
     }
 
-    void commit() {
+    // `sourceFd` is the file being replaced; a group keeps a descriptor of it.
+    void commit(int sourceFd) {
         // The owner first: changing it clears set-id bits that the mode then puts back.
         if (::fchown(m_fd, m_original.st_uid, m_original.st_gid) != 0)
             (void)::fchown(m_fd, uid_t(-1), m_original.st_gid);
         if (::fchmod(m_fd, m_original.st_mode & 07777) != 0)
             fail(errno, m_target);
+        if (WriteGroup* group = WriteGroup::current()) {
+            group->add({m_fd, m_tempName, m_target, m_original.st_dev, m_original.st_ino, m_written,
+                        -1, ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0)});
+            m_fd = -1;
+            m_committed = true;
+            return;
+        }
         if (::fsync(m_fd) != 0)
             fail(errno, m_target);
         if (::close(m_fd) != 0) {
@@ -118,6 +153,7 @@ private:
             if (got == 0)
                 throw FileError(kCauseEndOfFile, -1, m_target);
             writeAll(m_fd, block.constData(), got, m_target);
+            m_written += got;
             in += got;
             length -= got;
         }
@@ -137,12 +173,14 @@ private:
     struct stat m_original;
     QByteArray m_tempName;
     int m_fd = -1;
+    qint64 m_written = 0;
     bool m_committed = false;
 };
 
 class SourceFile {
 public:
     explicit SourceFile(const QString& target) {
+        settlePendingWrite(target);
         m_fd = ::open(target.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
         if (m_fd < 0)
             fail(errno, target);
@@ -178,7 +216,7 @@ void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
     replacement.write(head);
     replacement.copyFrom(source.descriptor(), keepFrom, keepEnd - keepFrom);
     replacement.write(tail);
-    replacement.commit();
+    replacement.commit(source.descriptor());
 }
 
 } // namespace
@@ -193,4 +231,33 @@ void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray
 
 void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArray& tail) {
     rewrite(path, {}, 0, keptLength, tail);
+}
+
+bool isReplacementTempName(const QByteArray& name) {
+    const qsizetype markAt = name.size() - kTempRandomLength - kTempMarkLength;
+    if (markAt < 2 || name[0] != '.' || name.mid(markAt, kTempMarkLength) != kTempMark)
+        return false;
+    return std::all_of(name.end() - kTempRandomLength, name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool removeStaleReplacement(int folderFd, const QByteArray& name) {
+    if (!isReplacementTempName(name))
+        return false;
+    const int fd =
+        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat held {};
+    struct stat named {};
+    // A write in progress holds its lock until the rename; the name must still be the
+    // file that was checked when it goes.
+    const bool stale = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+                       held.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                       ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       named.st_dev == held.st_dev && named.st_ino == held.st_ino &&
+                       ::unlinkat(folderFd, name.constData(), 0) == 0;
+    ::close(fd);
+    return stale;
 }

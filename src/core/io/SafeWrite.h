@@ -4,10 +4,11 @@
 #include <QString>
 
 // Replacing a file's contents so that an interruption leaves either the old file or
-// the new one: the new contents go to a temporary file in the same folder, are flushed
-// to disk, get the old file's permissions (and owner, where allowed) and are renamed
-// over the old file in one step. A symbolic link is followed and its target replaced.
-// Every failure throws a FileError and leaves the old file as it was.
+// the new one: the new contents go to a temporary file ".<name>.quorvel-tmp-XXXXXX" in the
+// same folder, are flushed to disk (together with others' when a WriteGroup is open), get the old
+// file's permissions (and owner, where allowed) and are renamed over the old file in one step. A
+// symbolic link is followed and its target replaced. Every failure throws a FileError and leaves
+// the old file as it was.
 
 // Replaces the whole contents of the file.
 void replaceFileContents(const QString& path, const QByteArray& contents);
@@ -19,3 +20,10 @@ void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray
 // Keeps the file's first `keptLength` bytes and replaces everything after them with
 // `tail`; the kept part is copied in blocks, never read whole.
 void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArray& tail);
+
+// Whether a folder entry's name is that of a safe write's temporary file.
+bool isReplacementTempName(const QByteArray& name);
+
+// Removes a temporary file that an interrupted write left in the folder: only a regular
+// file of this user that no running write holds. Returns whether it was removed.
+bool removeStaleReplacement(int folderFd, const QByteArray& name);

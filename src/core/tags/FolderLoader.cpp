@@ -3,7 +3,11 @@
 #include "core/base/StatusText.h"
 #include "core/tags/FolderScan.h"
 #include "core/tags/ListColumns.h"
+#include "core/tags/ReadAhead.h"
 #include "core/tags/ReadOneFile.h"
+
+#include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -36,20 +40,65 @@ void squeezeAll(TrackStore& store) {
     store.m_statuses.squeeze();
 }
 
+int readerThreads(const LoadOptions& options) {
+    if (options.readerThreads > 0)
+        return options.readerThreads;
+    return options.reader ? 1 : std::max(1, QThread::idealThreadCount());
+}
+
+// The walk hands each file to the workers and stores the records that are ready, in walk
+// order, keeping at most a window of files in flight. A cancel drops the files read ahead
+// and sets `stopped`.
+bool readAhead(FolderWalk& walk, const QString& folder, const TrackFileReader& reader, int threads,
+               const CancelFlag* cancel, const std::function<void(TrackFileRecords)>& append,
+               bool& stopped) {
+    constexpr qsizetype kWindow = 64;
+    ReadAhead ahead([&reader](const QString& path,
+                              const QString& name) { return readGuarded(reader, path, name); },
+                    threads - 1, cancel);
+    stopped = false;
+    const auto takeOne = [&] {
+        std::optional<TrackFileRecords> rec = ahead.take();
+        if (!rec)
+            stopped = true;
+        else
+            append(std::move(*rec));
+    };
+    const bool read = walk.run(folder, [&](const QString& path, const QString& name) {
+        ahead.add(path, name);
+        while (!stopped && (ahead.waiting() >= kWindow || ahead.frontReady()))
+            takeOne();
+    });
+    while (!stopped && !walk.wasCancelled() && ahead.waiting() > 0)
+        takeOne();
+    return read;
+}
+
 } // namespace
 
 LoadOutcome loadFolder(TrackStore& store, const QString& folder, const LoadOptions& options,
                        BatchStatus& status) {
     const TrackFileReader& reader = options.reader ? options.reader : TrackFileReader(readOneFile);
     FolderWalk walk(options.recurse, options.cancel);
+    walk.removeLeftoverWrites();
     LoadOutcome outcome;
-    outcome.folderRead = walk.run(folder, [&](const QString& path, const QString& name) {
-        TrackFileRecords rec = readGuarded(reader, path, name);
+    const auto append = [&](TrackFileRecords rec) {
         store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                          std::move(rec.mpeg), rec.status);
         status.stepStatus();
-    });
-    outcome.aborted = walk.wasCancelled();
+    };
+    const int threads = readerThreads(options);
+    if (threads <= 1) {
+        outcome.folderRead = walk.run(folder, [&](const QString& path, const QString& name) {
+            append(readGuarded(reader, path, name));
+        });
+        outcome.aborted = walk.wasCancelled();
+    } else {
+        bool stopped = false;
+        outcome.folderRead =
+            readAhead(walk, folder, reader, threads, options.cancel, append, stopped);
+        outcome.aborted = walk.wasCancelled() || stopped;
+    }
     outcome.filesLoaded = store.m_filesLoaded;
     // A folder that cannot be read leaves the status line as it was.
     if (outcome.folderRead)

@@ -21,6 +21,10 @@ struct LoadOptions {
     ProgressCallback progress;          // called on the loading thread after each file
     const CancelFlag* cancel = nullptr; // checked before each folder entry
     TrackFileReader reader;             // the per-file step; empty means readOneFile
+    // Threads that read files, the loading thread (which stores the records in walk order)
+    // included; 0: one per core for readOneFile, the loading thread alone for another reader.
+    // A reader run on several threads must be safe to call from them at once.
+    int readerThreads = 0;
 };
 
 // The loading pass: appends every MP3 file of the folder (and its subfolders when asked)

@@ -1,5 +1,7 @@
 #include "core/tags/FolderScan.h"
 
+#include "core/io/SafeWrite.h"
+
 #include <QFile>
 #include <dirent.h>
 #include <set>
@@ -30,8 +32,10 @@ bool hasMp3Ending(const QByteArray& name) {
 }
 
 // Reads the whole listing first and closes the folder, so a deep tree never holds more
-// than one folder open at a time. Keeps MP3 files and, when wanted, folders.
-bool readFolder(const QByteArray& native, bool wantDirectories, std::vector<Entry>& entries) {
+// than one folder open at a time. Keeps MP3 files and, when wanted, folders; removes the
+// temporary files of interrupted safe writes when asked.
+bool readFolder(const QByteArray& native, bool wantDirectories, bool removeLeftovers,
+                std::vector<Entry>& entries) {
     DIR* dir = ::opendir(native.constData());
     if (!dir)
         return false;
@@ -46,8 +50,12 @@ bool readFolder(const QByteArray& native, bool wantDirectories, std::vector<Entr
         if (typeKnown && d->d_type != DT_DIR) {
             if (mp3)
                 entries.push_back(std::move(entry));
+            else if (removeLeftovers && d->d_type == DT_REG)
+                removeStaleReplacement(dirFd, entry.name);
             continue;
         }
+        if (!mp3 && removeLeftovers && d->d_type == DT_UNKNOWN)
+            removeStaleReplacement(dirFd, entry.name);
         if (!wantDirectories && (d->d_type == DT_DIR || !mp3))
             continue;
         struct stat st {};
@@ -86,7 +94,7 @@ struct FolderWalk::Impl {
 
     bool walkFolder(const QString& folder) {
         std::vector<Entry> entries;
-        if (!readFolder(QFile::encodeName(folder), walk.m_recurse, entries))
+        if (!readFolder(QFile::encodeName(folder), walk.m_recurse, walk.m_removeLeftovers, entries))
             return false;
         const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + u'/';
         for (const Entry& entry : entries) {

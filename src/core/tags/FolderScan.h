@@ -23,12 +23,17 @@ public:
 
     bool wasCancelled() const { return m_cancelled; }
 
+    // Makes the walk remove the temporary files that interrupted safe writes left in the
+    // folders it reads.
+    void removeLeftoverWrites() { m_removeLeftovers = true; }
+
 private:
     struct Impl;
 
     bool m_recurse;
     const CancelFlag* m_cancel;
     bool m_cancelled = false;
+    bool m_removeLeftovers = false;
 };
 
 // The number of MP3 files in the folder and, when recurse is set, its subfolders.

@@ -1,11 +1,9 @@
 #include "core/tags/ListColumns.h"
 
+#include "core/tags/ColumnSortKeys.h"
 #include "core/text/LeadingNumber.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
-#include <vector>
 
 static_assert(int(Id3v1Column::Emphasis) == int(Id3v2Column::Emphasis) &&
                   int(Id3v1Column::FilePath) == int(Id3v2Column::FilePath),
@@ -280,20 +278,6 @@ int compareElements(const TrackStore& store, TrackList list, Kind kind, int colu
     }
 }
 
-// The status texts of every file, made once so that sorting by them builds no text per
-// comparison.
-std::vector<QString> statusTexts(const TrackStore& store) {
-    std::vector<QString> texts;
-    texts.reserve(size_t(store.m_statuses.size()));
-    for (const ErrorStatus& status : store.m_statuses)
-        texts.push_back(status.text());
-    return texts;
-}
-
-qsizetype fileOf(const TrackStore& store, TrackList list, qsizetype element) {
-    return list == TrackList::Id3v1 ? store.m_id3v1[element].file : store.m_id3v2[element].file;
-}
-
 } // namespace
 
 int columnCount(TrackList list) {
@@ -372,21 +356,5 @@ int compareRows(const TrackStore& store, TrackList list, int column, qsizetype e
 }
 
 void sortRows(TrackStore& store, TrackList list, int column, bool ascending) {
-    const Kind kind = kindOf(list, column);
-    if (kind == Kind::None)
-        return;
-    const int sign = ascending ? 1 : -1;
-    auto& order = store.rowOrder(list);
-    if (kind == Kind::Status) {
-        const std::vector<QString> texts = statusTexts(store);
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            return sign * compareText(texts[size_t(fileOf(store, list, a))],
-                                      texts[size_t(fileOf(store, list, b))]) <
-                   0;
-        });
-        return;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        return sign * compareElements(store, list, kind, column, a, b) < 0;
-    });
+    ColumnSortKeys(store, list, column).sort(store.rowOrder(list), ascending);
 }

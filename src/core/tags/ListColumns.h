@@ -36,5 +36,6 @@ int compareRows(const TrackStore& store, TrackList list, int column, qsizetype e
                 qsizetype elementB);
 
 // Sorts the list's row order by the column, ascending or descending. Only the row order
-// moves; rows that compare equal keep their previous order.
+// moves; rows that compare equal keep their previous order. Builds the column's keys for
+// this one sort; a view that sorts again keeps a ColumnSortKeys of its own.
 void sortRows(TrackStore& store, TrackList list, int column, bool ascending);

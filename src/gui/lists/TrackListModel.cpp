@@ -61,21 +61,34 @@ void TrackListModel::setColours(const RowColours& colours) {
                            {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
+void TrackListModel::endStoreReset() {
+    m_sortKeys.clear();
+    endResetModel();
+}
+
 void TrackListModel::rowChanged(qsizetype row) {
+    m_sortKeys.clear();
     if (row < 0 || row >= rowCount())
         return;
     Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1));
 }
 
 void TrackListModel::allRowsChanged() {
+    m_sortKeys.clear();
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void TrackListModel::sortBy(int column, bool ascending) {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    if (m_store.rowCount(m_list) > 0)
-        sortRows(m_store, m_list, column, ascending);
+    if (m_store.rowCount(m_list) > 0 && column >= 0 && column < columnCount()) {
+        if (m_sortKeys.empty())
+            m_sortKeys.resize(size_t(columnCount()));
+        ColumnSortKeys& keys = m_sortKeys[size_t(column)];
+        if (!keys.sortable())
+            keys = ColumnSortKeys(m_store, m_list, column);
+        keys.sort(m_store.rowOrder(m_list), ascending);
+    }
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/tags/ColumnSortKeys.h"
 #include "core/tags/TrackStore.h"
 #include "gui/lists/RowColours.h"
 
 #include <QAbstractTableModel>
+#include <vector>
 
 // One list over the loaded files: row r is the record that element r of the list's row
 // order names. Every text is produced on request from the records; nothing is copied.
@@ -26,11 +28,12 @@ public:
 
     // The store changed as a whole (a load), or one row's records were re-read.
     void beginStoreReset() { beginResetModel(); }
-    void endStoreReset() { endResetModel(); }
+    void endStoreReset();
     void rowChanged(qsizetype row);
     // Every row's records may have changed; the rows and their order have not.
     void allRowsChanged();
-    // The row order was permuted.
+    // Permutes the row order. A column's sort keys are made on its first sort and kept
+    // until the records change.
     void sortBy(int column, bool ascending);
 
     QString cell(qsizetype row, int column) const;
@@ -42,4 +45,5 @@ private:
     TrackStore& m_store;
     TrackList m_list;
     RowColours m_colours;
+    std::vector<ColumnSortKeys> m_sortKeys; // by column; empty until a sort needs them
 };

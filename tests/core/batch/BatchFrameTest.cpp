@@ -2,9 +2,11 @@
 
 #include "core/base/FileError.h"
 #include "core/batch/OperationNames.h"
+#include "core/io/SafeWrite.h"
 #include "support/Fixtures.h"
 #include "support/RecordingNotifier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -186,6 +188,74 @@ TEST(BatchFrame, PreservedTimesAreThoseBeforeTheWrite) {
     EXPECT_EQ(fixtures::readFile(dir.file("a.mp3")), QByteArray("audiomore"));
     EXPECT_EQ(QFileInfo(dir.file("a.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
     EXPECT_GT(QFileInfo(dir.file("b.mp3")).lastModified().toSecsSinceEpoch(), 1000000000);
+}
+
+// Tag writes land in groups: each file is re-read only once its new contents are in place,
+// reports come in list order, and a file whose write could not be put in place (another
+// program replaced it meanwhile) fails and keeps the other program's file.
+TEST(BatchFrame, GroupedTagWritesLandBeforeTheirFilesAreReread) {
+    fixtures::TempDir dir;
+    TrackStore store;
+    const int files = 150; // more than two groups
+    for (int i = 0; i < files; ++i) {
+        const QString name = QStringLiteral("f%1.mp3").arg(i, 3, 10, QLatin1Char('0'));
+        fixtures::writeFile(dir.file(name), "OLDaudio");
+        store.appendFile({name, dir.file(name)}, {}, {}, {});
+    }
+    store.linkRecords();
+    const QString replaced = dir.file(QStringLiteral("f070.mp3"));
+    const BatchWork grow = [&](BatchFile& f) {
+        replaceLeadingBytes(f.path, 3, "NEW");
+        if (f.element == 71) {
+            fixtures::writeFile(dir.file(QStringLiteral("other")), "someone else's");
+            ASSERT_EQ(::rename(dir.file(QStringLiteral("other")).toUtf8().constData(),
+                               replaced.toUtf8().constData()),
+                      0);
+        }
+    };
+    Recorder rec;
+    BatchHooks hooks = rec.hooks();
+    QList<QByteArray> seen;
+    hooks.refresh = [&](TrackStore& s, qsizetype element) {
+        seen.append(fixtures::readFile(s.m_files[element].filePath));
+    };
+    const BatchResult result = runBatch(store, TrackList::Id3v1, allRows(store, TrackList::Id3v1),
+                                        {OperationName::massTagged(), grow}, hooks);
+
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(result.status.done(), files - 1);
+    EXPECT_EQ(store.m_statuses[70], ErrorStatus::fromException(std::make_exception_ptr(
+                                        FileError::fromErrno(ESTALE, replaced))));
+    EXPECT_FALSE(store.m_statuses[70].isOk());
+    EXPECT_EQ(fixtures::readFile(replaced), QByteArray("someone else's"));
+    EXPECT_EQ(seen, QList<QByteArray>(files - 1, "NEWaudio"));
+    ASSERT_EQ(rec.files.size(), files);
+    for (int i = 0; i < files; ++i)
+        EXPECT_EQ(rec.files[i].element, i);
+    EXPECT_EQ(rec.progress.last().done, files - 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), files)
+        << "no temporary file left";
+}
+
+// The time is put back on the new file, once it has replaced the old one.
+TEST(BatchFrame, PreservedTimesSurviveAGroupedRewrite) {
+    fixtures::TempDir dir;
+    TrackStore store;
+    const QString path = dir.file(QStringLiteral("a.mp3"));
+    fixtures::writeFile(path, "OLDaudio");
+    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), old, 0), 0);
+    store.appendFile({QStringLiteral("a.mp3"), path}, {}, {}, {});
+    store.linkRecords();
+    BatchJob job{OperationName::massTagged(),
+                 [](BatchFile& f) { replaceLeadingBytes(f.path, 3, "NEW"); },
+                 BatchAfter::RereadFile, true};
+    BatchHooks hooks;
+    hooks.refresh = [](TrackStore&, qsizetype) {};
+    const BatchResult result = runBatch(store, TrackList::Id3v1, {0}, job, hooks);
+    EXPECT_TRUE(result.allSucceeded());
+    EXPECT_EQ(fixtures::readFile(path), QByteArray("NEWaudio"));
+    EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), 1000000000);
 }
 
 TEST(BatchFrame, AMessageSentForManyFilesIsShownOnceWithTheirNumber) {

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +163,55 @@ TEST(SafeWrite, UnwritableFolderFailsWithoutTouchingTheFile) {
     EXPECT_THROW(replaceFileContents(path, "new"), FileError);
     ::chmod(folder.toUtf8().constData(), 0755);
     EXPECT_EQ(readFile(path), QByteArray("old"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SafeWriteLeftovers, OnlyTheExactTemporaryNameCounts) {
+    const struct {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".song.mp3.quorvel-tmp-a1B2c3", true},   {".x.quorvel-tmp-ZZZZZZ", true},
+        {"song.mp3.quorvel-tmp-a1B2c3", false},   // no leading dot
+        {".song.mp3.quorvel-tmp-a1B2c", false},   // five random characters
+        {".song.mp3.quorvel-tmp-a1B2c34", false}, // seven
+        {".song.mp3.quorvel-tmp-a1B2c!", false},  {"..quorvel-tmp-a1B2c3", false}, // no name
+        {".song.mp3.quorvel-XXXXXX", false},      {".song.mp3.quorvel-tmp-a1B2c3.mp3", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isReplacementTempName(c.name), c.temporary) << c.name;
+}
+
+// A leftover of this user goes; a temporary file that a running write holds, a folder or
+// a link with such a name, and every other file stay.
+TEST(SafeWriteLeftovers, RemovesOnlyUnheldTemporaryFiles) {
+    TempDir dir;
+    const QString stale = dir.file(".a.mp3.quorvel-tmp-Abc123");
+    const QString held = dir.file(".b.mp3.quorvel-tmp-Abc123");
+    const QString folder = dir.file(".c.mp3.quorvel-tmp-Abc123");
+    const QString link = dir.file(".d.mp3.quorvel-tmp-Abc123");
+    writeFile(stale, "x");
+    writeFile(held, "x");
+    writeFile(dir.file("a.mp3"), "x");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::link(dir.file("a.mp3"), link));
+    const int holder = ::open(held.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    const int folderFd = ::open(dir.path().toUtf8().constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folderFd, 0);
+    for (const QString& entry : folderEntries(dir.path()))
+        EXPECT_EQ(removeStaleReplacement(folderFd, entry.toUtf8()), entry.startsWith(".a"))
+            << qPrintable(entry);
+    ::close(folderFd);
+    ::close(holder);
+    EXPECT_EQ(folderEntries(dir.path()),
+              (QStringList{".b.mp3.quorvel-tmp-Abc123", ".c.mp3.quorvel-tmp-Abc123",
+                           ".d.mp3.quorvel-tmp-Abc123", "a.mp3"}));
 }
 
 } // namespace

@@ -9,9 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <chrono>
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +85,22 @@ TEST(FolderLoader, ListsFilesEndingInMp3InAnyCaseOnly) {
         rows.append(cellText(store, TrackList::Id3v1, r, Id3v1Column::FileName));
     // Sorted by name without regard to letter case.
     EXPECT_EQ(rows, (QStringList{".mp3", "A.MP3", "b.mp3", "c.Mp3", "e.mP3"}));
+}
+
+// A load removes the temporary files that an interrupted write left, in every folder it
+// reads, and nothing else.
+TEST(FolderLoader, RemovesTemporaryFilesOfInterruptedWrites) {
+    TempDir dir;
+    for (const char* name : {"a.mp3", ".a.mp3.quorvel-tmp-x1Y2z3", ".hidden", "notes.txt",
+                             "sub/.b.mp3.quorvel-tmp-Q9q9Q9", "sub/b.mp3"})
+        touch(dir.file(QString::fromLatin1(name)));
+    TrackStore store;
+    const LoadOutcome outcome = loadTracks(store, dir.path(), {true, {}, nullptr, {}});
+    EXPECT_EQ(outcome.filesLoaded, 2);
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(dir.path()).entryList(all, QDir::Name),
+              (QStringList{".hidden", "a.mp3", "notes.txt", "sub"}));
+    EXPECT_EQ(QDir(dir.file("sub")).entryList(all, QDir::Name), QStringList{"b.mp3"});
 }
 
 TEST(FolderLoader, SubfolderFilesComeWhereTheSubfolderWasMetAndOnlyWhenAsked) {
@@ -168,6 +188,90 @@ TEST(FolderLoader, CancelStopsAfterTheCurrentFileAndKeepsWhatWasLoaded) {
     EXPECT_EQ(store.rowCount(TrackList::Id3v2), 2);
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_EQ(reports.last().status, QStringLiteral("Status: 2 Files"));
+}
+
+// A reader safe on several threads that takes a little while, longer for some files, so
+// that files read on two threads finish out of order.
+struct SlowReader {
+    std::mutex mutex;
+    QStringList calls;
+    std::atomic<int> startedAfterCancel{0};
+    CancelFlag* cancel = nullptr;
+    int cancelAt = -1; // the call that cancels the load
+
+    TrackFileReader reader() {
+        return [this](const QString& path, const QString& name) {
+            if (cancel && cancel->isCancelled())
+                ++startedAfterCancel;
+            int call = 0;
+            {
+                const std::lock_guard lock(mutex);
+                call = int(calls.size());
+                calls.append(path);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(call % 3 == 0 ? 2000 : 100));
+            if (call == cancelAt)
+                cancel->cancel();
+            TrackFileRecords rec;
+            rec.path = {name, path};
+            rec.v1.title = name;
+            return rec;
+        };
+    }
+};
+
+QStringList loadedPaths(const TrackStore& store) {
+    QStringList paths;
+    for (const FileRecord& file : store.m_files)
+        paths.append(file.filePath);
+    return paths;
+}
+
+TEST(FolderLoader, FilesReadOnSeveralThreadsAreStoredInWalkOrder) {
+    TempDir dir;
+    for (int i = 0; i < 200; ++i)
+        touch(dir.file(QStringLiteral("d%1/sub%2/f%3.mp3").arg(i % 7).arg(i % 3).arg(i)));
+    TrackStore alone;
+    loadTracks(alone, dir.path(), {true, {}, nullptr, FakeReader().reader(), 1});
+    ASSERT_EQ(alone.m_filesLoaded, 200);
+
+    SlowReader slow;
+    QList<qsizetype> done;
+    TrackStore store;
+    const LoadOutcome outcome = loadTracks(
+        store, dir.path(),
+        {true, [&](const ProgressReport& r) { done.append(r.done); }, nullptr, slow.reader(), 2});
+    EXPECT_FALSE(outcome.aborted);
+    EXPECT_EQ(outcome.filesLoaded, 200);
+    EXPECT_EQ(loadedPaths(store), loadedPaths(alone));
+    EXPECT_EQ(store.m_id3v1[57].title, store.m_files[57].fileName);
+    for (qsizetype i = 1; i <= 200; ++i)
+        EXPECT_EQ(done[i], i);
+}
+
+// Once the cancel flag is set no worker starts another file, and the files stored are
+// the first ones of the walk.
+TEST(FolderLoader, CancelWithSeveralReadingThreadsStartsNoFurtherFile) {
+    TempDir dir;
+    for (int i = 0; i < 100; ++i)
+        touch(dir.file(QStringLiteral("f%1.mp3").arg(i, 3, 10, QLatin1Char('0'))));
+    TrackStore alone;
+    loadTracks(alone, dir.path(), {false, {}, nullptr, FakeReader().reader(), 1});
+
+    CancelFlag cancel;
+    SlowReader slow;
+    slow.cancel = &cancel;
+    slow.cancelAt = 20;
+    TrackStore store;
+    const LoadOutcome outcome =
+        loadTracks(store, dir.path(), {false, {}, &cancel, slow.reader(), 2});
+    EXPECT_TRUE(outcome.aborted);
+    // The other worker may have taken up its file just as the flag was set.
+    EXPECT_LE(slow.startedAfterCancel, 1);
+    EXPECT_LE(slow.calls.size(), 22);
+    EXPECT_LE(outcome.filesLoaded, 21);
+    EXPECT_EQ(store.m_files.size(), outcome.filesLoaded);
+    EXPECT_EQ(loadedPaths(store), loadedPaths(alone).mid(0, outcome.filesLoaded));
 }
 
 TEST(FolderLoader, ReportsTheStatusLineOfEachStep) {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <sys/types.h>
+#include <vector>
+
+// A safe write whose new contents are complete in a temporary file beside the target,
+// waiting to be renamed over it. The descriptor stays open and locked, which tells a
+// later clean-up (removeStaleReplacements) that the file is still in use.
+struct PendingReplacement {
+    int fd = -1;
+    QByteArray tempName;
+    QString target;
+    dev_t oldDevice = 0; // the file being replaced, to recognise it under any path
+    ino_t oldInode = 0;
+    qint64 size = 0;
+    qsizetype owner = -1; // the group's owner mark when it was handed over
+    // The replaced file, held open: its blocks are then freed when it is closed, which the
+    // group does on a thread of its own rather than in the rename.
+    int oldFd = -1;
+};
+
+// What became of one replacement of a group: error 0, or the errno that kept the
+// file as it was.
+struct ReplacementResult {
+    qsizetype owner = -1;
+    QString target;
+    int error = 0;
+};
+
+// Lets many safe writes share one flush to disk. While a group is open on a thread, each
+// safe write of that thread hands its finished temporary file to the group instead of
+// syncing and renaming it at once; commit() then makes all of them durable together (one
+// fsync pass, whose first call commits the journal for all), renames each over its file
+// and syncs each folder once. A crash
+// at any moment leaves every file either old or new and whole.
+//
+// A later read or write of a file through RawFile, the block reader or a safe write
+// first commits that file's pending replacement (settle), so work that touches a file
+// twice sees its own first write.
+class WriteGroup {
+public:
+    WriteGroup();
+    // Whatever was not committed is dropped: the temporary files go, the files stay old.
+    ~WriteGroup();
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+
+    // The group open on this thread, or null.
+    static WriteGroup* current();
+
+    // Marks the replacements handed over from now on (the batch frame's file index).
+    void setOwner(qsizetype owner) { m_owner = owner; }
+
+    qsizetype pendingCount() const { return qsizetype(m_pending.size()); }
+    qint64 pendingBytes() const { return m_pendingBytes; }
+
+    void add(PendingReplacement replacement);
+
+    // Commits at once the pending replacement of the file that `path` names, if any.
+    void settle(const QString& path);
+
+    // Commits every pending replacement and reports each one handed over since the last
+    // commit, those settled early included.
+    std::vector<ReplacementResult> commit();
+
+private:
+    std::vector<PendingReplacement> m_pending;
+    std::vector<ReplacementResult> m_settled;
+    qint64 m_pendingBytes = 0;
+    qsizetype m_owner = -1;
+    WriteGroup* m_outer = nullptr;
+};
+
+// Commits the path's pending replacement when a group is open on this thread.
+void settlePendingWrite(const QString& path);

@@ -1,0 +1,129 @@
+#include "core/io/WriteGroup.h"
+
+#include "core/io/RawFile.h"
+#include "core/io/SafeWrite.h"
+#include "support/Fixtures.h"
+
+#include <QDir>
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using fixtures::readFile;
+using fixtures::TempDir;
+using fixtures::writeFile;
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.toUtf8().constData(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+TEST(WriteGroup, FilesStayOldUntilTheCommitThenAllAreNew) {
+    TempDir dir;
+    const QStringList names{"a.mp3", "b.mp3", "c.mp3"};
+    for (const QString& name : names) {
+        writeFile(dir.file(name), "OLDaudio");
+        ASSERT_EQ(::chmod(dir.file(name).toUtf8().constData(), 0604), 0);
+    }
+    WriteGroup group;
+    ASSERT_EQ(WriteGroup::current(), &group);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        group.setOwner(10 + i);
+        replaceLeadingBytes(dir.file(names[i]), 3, "NEW!");
+    }
+    EXPECT_EQ(group.pendingCount(), 3);
+    EXPECT_EQ(group.pendingBytes(), 3 * 9);
+    QStringList temporary;
+    for (const QString& entry : folderEntries(dir.path())) {
+        EXPECT_EQ(readFile(dir.file(entry)), entry.startsWith(u'.') ? "NEW!audio" : "OLDaudio");
+        if (entry.startsWith(u'.')) {
+            EXPECT_TRUE(isReplacementTempName(entry.toUtf8())) << qPrintable(entry);
+            temporary.append(entry.left(entry.indexOf(QStringLiteral(".quorvel-tmp-"))));
+        }
+    }
+    EXPECT_EQ(temporary, (QStringList{".a.mp3", ".b.mp3", ".c.mp3"}));
+
+    const std::vector<ReplacementResult> results = group.commit();
+    ASSERT_EQ(results.size(), 3u);
+    for (size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(results[i].owner, qsizetype(10 + i));
+        EXPECT_EQ(results[i].error, 0);
+    }
+    EXPECT_EQ(folderEntries(dir.path()), names);
+    for (const QString& name : names) {
+        EXPECT_EQ(readFile(dir.file(name)), "NEW!audio");
+        EXPECT_EQ(modeOf(dir.file(name)), mode_t(0604));
+    }
+    EXPECT_EQ(group.pendingCount(), 0);
+}
+
+// Work that writes a file twice (a tag that grows, then one written in place) must see
+// its first write, under the file's own path or another one.
+TEST(WriteGroup, ASecondAccessToAPendingFileCommitsItFirst) {
+    TempDir dir;
+    writeFile(dir.file("a.mp3"), "OLDaudio");
+    ASSERT_TRUE(QFile::link(dir.file("a.mp3"), dir.file("link.mp3")));
+    WriteGroup group;
+    group.setOwner(4);
+    replaceLeadingBytes(dir.file("link.mp3"), 3, "NEW");
+    RawFile file(dir.file("a.mp3"), RawFile::Mode::ReadWrite);
+    file.writeAt(file.size(), "+tail");
+    EXPECT_EQ(group.pendingCount(), 0);
+    replaceTrailingBytes(dir.file("a.mp3"), 3, "!");
+    EXPECT_EQ(readFile(dir.file("a.mp3")), "NEWaudio+tail") << "still pending";
+
+    const std::vector<ReplacementResult> results = group.commit();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].owner, 4);
+    EXPECT_EQ(results[0].error, 0);
+    EXPECT_EQ(results[1].error, 0);
+    EXPECT_EQ(readFile(dir.file("a.mp3")), "NEW!");
+    EXPECT_EQ(folderEntries(dir.path()), (QStringList{"a.mp3", "link.mp3"}));
+}
+
+TEST(WriteGroup, AFileReplacedBeforeTheCommitIsLeftAlone) {
+    TempDir dir;
+    writeFile(dir.file("a.mp3"), "OLDaudio");
+    writeFile(dir.file("b.mp3"), "OLDaudio");
+    WriteGroup group;
+    replaceLeadingBytes(dir.file("a.mp3"), 3, "NEW");
+    replaceLeadingBytes(dir.file("b.mp3"), 3, "NEW");
+    // Another program puts a file of its own where a.mp3 was.
+    writeFile(dir.file("other"), "someone else's");
+    ASSERT_EQ(
+        ::rename(dir.file("other").toUtf8().constData(), dir.file("a.mp3").toUtf8().constData()),
+        0);
+
+    const std::vector<ReplacementResult> results = group.commit();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].error, ESTALE);
+    EXPECT_EQ(results[1].error, 0);
+    EXPECT_EQ(readFile(dir.file("a.mp3")), "someone else's");
+    EXPECT_EQ(readFile(dir.file("b.mp3")), "NEWaudio");
+    EXPECT_EQ(folderEntries(dir.path()), (QStringList{"a.mp3", "b.mp3"}));
+}
+
+TEST(WriteGroup, AGroupLeftWithoutCommitLeavesFilesOldAndNoTemporaryFiles) {
+    TempDir dir;
+    writeFile(dir.file("a.mp3"), "OLDaudio");
+    {
+        WriteGroup group;
+        replaceLeadingBytes(dir.file("a.mp3"), 3, "NEW");
+    }
+    EXPECT_EQ(WriteGroup::current(), nullptr);
+    EXPECT_EQ(readFile(dir.file("a.mp3")), "OLDaudio");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"a.mp3"});
+    // Without a group the write lands at once.
+    replaceLeadingBytes(dir.file("a.mp3"), 3, "NEW");
+    EXPECT_EQ(readFile(dir.file("a.mp3")), "NEWaudio");
+}
+
+} // namespace
