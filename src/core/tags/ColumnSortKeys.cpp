@@ -1,6 +1,7 @@
 #include "core/tags/ColumnSortKeys.h"
 
 #include "core/tags/ColumnIds.h"
+#include "core/tags/PathParts.h"
 #include "core/text/LeadingNumber.h"
 
 #include <QChar>
@@ -115,16 +116,6 @@ qint64 numberWithoutCommas(QStringView text, std::u16string& buffer) {
             buffer.push_back(c.unicode());
     }
     return leadingNumber(QStringView(buffer));
-}
-
-QStringView folderPart(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QStringView() : QStringView(path).left(slash);
-}
-
-QStringView namePart(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return QStringView(path).mid(slash + 1);
 }
 
 template <typename Unit>

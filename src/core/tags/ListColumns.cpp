@@ -1,6 +1,7 @@
 #include "core/tags/ListColumns.h"
 
 #include "core/tags/ColumnSortKeys.h"
+#include "core/tags/PathParts.h"
 #include "core/text/LeadingNumber.h"
 
 #include <array>
@@ -158,16 +159,6 @@ qint64 numberWithoutCommas(const QString& text) {
     QString digits = text;
     digits.remove(QLatin1Char(','));
     return leadingNumber(digits);
-}
-
-QStringView folderPart(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QStringView() : QStringView(path).left(slash);
-}
-
-QStringView namePart(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return QStringView(path).mid(slash + 1);
 }
 
 // Compares two records of one list by a shared column's rule.
