@@ -266,10 +266,11 @@ TEST(FolderLoader, CancelWithSeveralReadingThreadsStartsNoFurtherFile) {
     const LoadOutcome outcome =
         loadTracks(store, dir.path(), {false, {}, &cancel, slow.reader(), 2});
     EXPECT_TRUE(outcome.aborted);
-    // The other worker may have taken up its file just as the flag was set.
+    // The other worker may have taken up its file just as the flag was set; a file read
+    // whole is stored, so the files in flight then may follow the one that cancelled.
     EXPECT_LE(slow.startedAfterCancel, 1);
     EXPECT_LE(slow.calls.size(), 22);
-    EXPECT_LE(outcome.filesLoaded, 21);
+    EXPECT_LE(outcome.filesLoaded, 22);
     EXPECT_EQ(store.m_files.size(), outcome.filesLoaded);
     EXPECT_EQ(loadedPaths(store), loadedPaths(alone).mid(0, outcome.filesLoaded));
 }
