@@ -169,6 +169,8 @@ void TagPage::fillFromRows(const QList<PageFieldTexts>& rows) {
 void TagPage::showDifferent(EditField field, bool different) {
     const QString text = different ? kDifferentValues : QString();
     QWidget* control = m_controls[field];
+    // The Year and Track boxes are too narrow to show the grey text whole.
+    control->setToolTip(text);
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setPlaceholderText(text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
