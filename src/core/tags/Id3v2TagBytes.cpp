@@ -2,6 +2,7 @@
 
 #include "core/tags/Id3v2Header.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
@@ -77,6 +78,50 @@ void restoreStoredGenres(const QByteArray& bytes, TagLib::ID3v2::Tag& tag) {
     }
 }
 
+bool isFrameIdChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Some players leave a frame of size 0 in the middle of a tag. TagLib stops reading at
+// it, so the frames behind it would be neither shown nor kept by a rewrite. Such frame
+// headers are moved to the end of the tag as padding. Only plain v2.3 and v2.4 tags are
+// walked, and the walk stops at anything it cannot be sure of.
+QByteArray withoutEmptyFrames(const QByteArray& bytes) {
+    // Unsynchronisation, an extended header or a footer: left to TagLib as they are.
+    if (bytes.size() < kId3v2HeaderSize || (bytes[3] != 3 && bytes[3] != 4) ||
+        (bytes[5] & 0xD0) != 0)
+        return bytes;
+    const bool syncSafe = bytes[3] == 4;
+    const qsizetype end = qMin(bytes.size(), qsizetype(locateId3v2Tag(bytes).length));
+    QByteArray result;
+    qsizetype at = kId3v2HeaderSize;
+    qsizetype removed = 0;
+    while (at + kId3v2HeaderSize <= end - removed) {
+        const QByteArray& current = result.isEmpty() ? bytes : result;
+        if (!std::all_of(current.begin() + at, current.begin() + at + 4, isFrameIdChar))
+            break;
+        quint32 size = 0;
+        bool unsure = false;
+        for (int i = 4; i < 8; ++i) {
+            const auto byte = quint8(current[at + i]);
+            unsure = unsure || (syncSafe && (byte & 0x80));
+            size = syncSafe ? (size << 7) | (byte & 0x7F) : (size << 8) | byte;
+        }
+        if (unsure)
+            break;
+        if (size == 0) {
+            if (result.isEmpty())
+                result = bytes;
+            result.remove(at, kId3v2HeaderSize);
+            result.insert(end - kId3v2HeaderSize, QByteArray(kId3v2HeaderSize, '\0'));
+            removed += kId3v2HeaderSize;
+            continue;
+        }
+        at += kId3v2HeaderSize + qsizetype(size);
+    }
+    return result.isEmpty() ? bytes : result;
+}
+
 const TagLib::ID3v2::FrameFactory* factoryFor(Id3v2TagBytes::Frames frames) {
     if (frames == Id3v2TagBytes::Frames::AsStored)
         return AsStoredFactory::instance();
@@ -95,10 +140,11 @@ struct Id3v2TagBytes::Parts {
     TagLib::ID3v2::Tag tag;
 };
 
-Id3v2TagBytes::Id3v2TagBytes(const QByteArray& tagBytes, Frames frames)
-    : m_parts(std::make_unique<Parts>(tagBytes, frames)) {
+Id3v2TagBytes::Id3v2TagBytes(const QByteArray& tagBytes, Frames frames) {
+    const QByteArray readable = withoutEmptyFrames(tagBytes);
+    m_parts = std::make_unique<Parts>(readable, frames);
     if (frames == Frames::AsStored)
-        restoreStoredGenres(tagBytes, m_parts->tag);
+        restoreStoredGenres(readable, m_parts->tag);
 }
 
 Id3v2TagBytes::~Id3v2TagBytes() = default;

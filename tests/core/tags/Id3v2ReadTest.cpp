@@ -242,6 +242,22 @@ TEST(Id3v2Read, OnlyTheFirstOfTwoTagsInARowIsRead) {
     expectRecord(readId3v2Record(path), {"First"});
 }
 
+// Some players leave frames of size 0 inside a tag; the frames behind one still count.
+TEST(Id3v2Read, FramesBehindAnEmptyFrameAreRead) {
+    for (const int major : {3, 4}) {
+        SCOPED_TRACE(major);
+        const RawFrame empty{"TPE2", {}};
+        expectReadsAs({"empty frame in the middle",
+                       id3v2Tag(major,
+                                {textFrame("TIT2", "Title"), empty, textFrame("TALB", "Album"),
+                                 empty, textFrame("TPE1", "Artist")},
+                                32),
+                       {"Title", "Artist", "Album"}});
+        expectReadsAs(
+            {"empty frame first", id3v2Tag(major, {empty, textFrame("TIT2", "Title")}), {"Title"}});
+    }
+}
+
 TEST(Id3v2Read, MissingFileThrows) {
     TempDir dir;
     EXPECT_THROW(readId3v2Record(dir.file("missing.mp3")), FileError);

@@ -458,4 +458,20 @@ TEST_F(Id3v2Write, MissingFileThrows) {
     }
 }
 
+// A frame of size 0 in the middle of the tag must not hide the frames behind it from a
+// rewrite; the empty frame itself holds nothing to keep.
+TEST_F(Id3v2Write, FramesBehindAnEmptyFrameSurviveAWrite) {
+    for (const int padding : {256, 0}) { // in place, and grown through a copy
+        SCOPED_TRACE(padding);
+        put(id3v2Tag(3,
+                     {textFrame("TIT2", "Old"), RawFrame{"TPE2", {}}, textFrame("TALB", "Album"),
+                      textFrame("TCOP", "Owner")},
+                     padding));
+        writeId3v2Field(m_path, Id3v2Field::Title, QStringLiteral("A much longer new title"));
+        EXPECT_EQ(frameIds(now()), "TIT2 TALB TCOP");
+        EXPECT_EQ(readId3v2Record(m_path).album, "Album");
+        EXPECT_EQ(behindTag(now()), tail());
+    }
+}
+
 } // namespace
