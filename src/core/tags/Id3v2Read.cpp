@@ -1,5 +1,6 @@
 #include "core/io/RawFile.h"
 #include "core/tags/Id3v2Access.h"
+#include "core/tags/Id3v2FrameWalk.h"
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/Id3v2TagBytes.h"
 #include "core/tags/Id3v2Texts.h"
@@ -111,10 +112,17 @@ bool withTag(const QString& path, const QByteArray& head, const std::function<vo
 } // namespace
 
 Id3v2Record readId3v2Record(const QString& path, const QByteArray& head) {
-    Id3v2Record rec = unreadableId3v2Record();
     // A head too short for a header may just be a short read; the file decides.
-    withTag(path, head.size() < kId3v2HeaderSize ? headOf(path) : head,
-            [&](Tag& tag) { rec = recordFromTag(tag); });
+    const QByteArray start = head.size() < kId3v2HeaderSize ? headOf(path) : head;
+    // Most tags are read without TagLib, straight from the bytes the caller has.
+    const Id3v2Extent extent = locateId3v2Tag(start);
+    if (extent.kind == Id3v2Extent::Kind::Valid && start.size() >= extent.length) {
+        if (std::optional<Id3v2Record> walked =
+                walkId3v2Record(QByteArrayView(start).first(extent.length)))
+            return *walked;
+    }
+    Id3v2Record rec = unreadableId3v2Record();
+    withTag(path, start, [&](Tag& tag) { rec = recordFromTag(tag); });
     return rec;
 }
 
