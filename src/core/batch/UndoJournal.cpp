@@ -80,7 +80,8 @@ void JournalWriter::sync() {
         fail(errno, m_path);
 }
 
-UndoJournal::UndoJournal(QString folder) : m_folder(std::move(folder)) {}
+UndoJournal::UndoJournal(QString folder, JournalLimits limits)
+    : m_folder(std::move(folder)), m_limits(limits) {}
 
 std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation) {
     if (!QDir().mkpath(m_folder))
@@ -150,7 +151,7 @@ void UndoJournal::prune(const QString& keep) {
     for (const QString& file : files)
         total += QFileInfo(file).size();
     while (!files.isEmpty() && files.first() != keep &&
-           (files.size() > kJournalBatches || total > kJournalBytes)) {
+           (files.size() > m_limits.batches || total > m_limits.bytes)) {
         total -= QFileInfo(files.first()).size();
         ::unlink(files.takeFirst().toUtf8().constData());
     }

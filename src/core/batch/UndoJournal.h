@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 
-// The journal keeps at most this many batches, and drops the oldest while all of them
-// together take more than kJournalBytes (the newest batch always stays).
-inline constexpr int kJournalBatches = 20;
-inline constexpr qint64 kJournalBytes = qint64(256) << 20;
+// The journal keeps at most `batches` batches, and drops the oldest while all of them
+// together take more than `bytes` (the newest batch always stays).
+struct JournalLimits {
+    int batches = 20;
+    qint64 bytes = qint64(256) << 20;
+};
 
 // <user data folder>/Quorvel/undo: computed from the generic data folder, so that the
 // window and the command line share it whatever name the running program gave itself.
@@ -61,7 +63,7 @@ struct JournalBatch {
 // The batches of one journal folder, oldest first.
 class UndoJournal {
 public:
-    explicit UndoJournal(QString folder);
+    explicit UndoJournal(QString folder, JournalLimits limits = {});
 
     // Starts a new batch's file (creating the folder), with its Begin record made durable.
     // Throws FileError.
@@ -81,6 +83,7 @@ public:
 
 private:
     QString m_folder;
+    JournalLimits m_limits;
 };
 
 // The entries of a journal file's records.

@@ -199,22 +199,24 @@ TEST_F(UndoJournalTest, UndoWithoutRecordsAfterTheWork) {
 }
 
 TEST_F(UndoJournalTest, KeepsTheNewestBatchesWithinItsLimits) {
-    UndoJournal journal(m_journalFolder);
-    for (int i = 0; i < kJournalBatches + 3; ++i) {
+    const JournalLimits limits{5, 4000};
+    UndoJournal journal(m_journalFolder, limits);
+    for (int i = 0; i < limits.batches + 3; ++i) {
         auto writer = journal.beginBatch(QStringLiteral("batch %1").arg(i));
         const QString path = writer->path();
         writer.reset();
         journal.prune(path);
     }
     QStringList files = journal.batchFiles();
-    ASSERT_EQ(files.size(), kJournalBatches);
-    EXPECT_EQ(readJournalBatch(files.constLast()).operation,
-              QStringLiteral("batch %1").arg(kJournalBatches + 2));
+    ASSERT_EQ(files.size(), limits.batches);
+    EXPECT_EQ(readJournalBatch(files.constLast()).operation, QStringLiteral("batch 7"));
     EXPECT_EQ(readJournalBatch(files.constFirst()).operation, QStringLiteral("batch 3"));
 
     // Past the size limit the oldest go, but never the newest.
-    fixtures::writeFile(files[5], QByteArray(kJournalBytes / 2, 'x'));
-    fixtures::writeFile(files.constLast(), QByteArray(kJournalBytes, 'x'));
+    fixtures::writeFile(files[1], QByteArray(limits.bytes, 'x'));
+    journal.prune(files.constLast());
+    EXPECT_EQ(journal.batchFiles(), files.mid(2));
+    fixtures::writeFile(files.constLast(), QByteArray(limits.bytes, 'x'));
     journal.prune(files.constLast());
     EXPECT_EQ(journal.batchFiles(), QStringList{files.constLast()});
 }
