@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     }
 
-    // Kills the command at a handful of random moments over the time a whole run takes;
+    // Kills the command at a handful of random moments within the time a whole run takes;
     // after each, every file is as it was or as the whole run made it, and undo puts the
     // folder back byte for byte.
     void killAndUndo(const QStringList& command, std::mt19937& random) {
@@ -69,12 +69,14 @@ protected:
             oldOrNew.insert(it.key().toUtf8() + '\0' + it.value());
         undo(); // the whole run leaves the journal
 
-        std::uniform_int_distribution<qint64> moment(0, qMax<qint64>(whole, 1));
+        // One moment in each equal part of the run, so that the kills spread over all of it.
+        const qint64 part = qMax<qint64>(whole / kKillPoints, 1);
+        std::uniform_int_distribution<qint64> moment(0, part - 1);
         for (int point = 0; point < kKillPoints; ++point) {
             const QString music = folder("music") + QString::number(point);
             QDir().mkpath(music);
             writeUndoFolder(music, kFiles);
-            const qint64 after = moment(random);
+            const qint64 after = point * part + moment(random);
             SCOPED_TRACE(QStringLiteral("killed after %1 ms").arg(after).toStdString());
             const std::unique_ptr<QProcess> process = start(command, music);
             ASSERT_TRUE(process->waitForStarted(30000));

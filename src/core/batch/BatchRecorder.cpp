@@ -37,7 +37,9 @@ void BatchRecorder::beforeWork(qsizetype i) {
 
 void BatchRecorder::recordChunk(qsizetype from) {
     const qsizetype end = qMin(from + kChunkFiles, m_paths.size());
-    for (qsizetype i = from; i < end; ++i) {
+    qint64 bytes = 0;
+    qsizetype i = from;
+    for (; i < end && bytes < kChunkBytes; ++i) {
         JournalRecord r = record(JournalRecord::Kind::Before, m_paths[i]);
         r.file = qint32(i);
         r.state = fileStateOf(r.path);
@@ -50,10 +52,11 @@ void BatchRecorder::recordChunk(qsizetype from) {
         }
         if (r.state.exists())
             m_before.insert(i, r.outer);
+        bytes += r.outer.lead.size() + r.outer.tail.size();
         m_writer->append(r);
     }
     m_writer->sync();
-    m_recordedUpTo = end;
+    m_recordedUpTo = i;
 }
 
 void BatchRecorder::afterWork(qsizetype i, const QString& path) {

@@ -17,8 +17,11 @@
 // no journal file.
 class BatchRecorder : public MoveObserver {
 public:
-    // Files whose lead and tail are recorded with one sync.
-    static constexpr qsizetype kChunkFiles = 64;
+    // The files whose leads and tails are recorded with one sync: this many, or as many
+    // as hold this many bytes. Each sync costs about as much as writing a few hundred
+    // tags in place.
+    static constexpr qsizetype kChunkFiles = 1024;
+    static constexpr qint64 kChunkBytes = qint64(32) << 20;
 
     // Starts the batch's journal file. Throws FileError.
     BatchRecorder(const QString& folder, const QString& operation, QStringList paths,

@@ -78,6 +78,10 @@ void JournalWriter::append(const JournalRecord& record) {
 void JournalWriter::sync() {
     if (::fdatasync(m_fd) != 0)
         fail(errno, m_path);
+    if (!m_named) {
+        syncFolder(QFileInfo(m_path).absolutePath());
+        m_named = true;
+    }
 }
 
 UndoJournal::UndoJournal(QString folder, JournalLimits limits)
@@ -107,8 +111,6 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation)
         begin.kind = JournalRecord::Kind::Begin;
         begin.path = operation;
         writer->append(begin);
-        writer->sync();
-        syncFolder(m_folder);
         return writer;
     }
 }

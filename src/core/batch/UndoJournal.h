@@ -36,13 +36,15 @@ public:
 
     // Writes the record; durable only after the next sync. Throws FileError.
     void append(const JournalRecord& record);
-    // Makes every record appended so far durable. Throws FileError.
+    // Makes every record appended so far durable, the file's name in its folder too.
+    // Throws FileError.
     void sync();
     const QString& path() const { return m_path; }
 
 private:
     int m_fd;
     QString m_path;
+    bool m_named = false; // the folder was synced since the file was created
 };
 
 // A file's records in a batch, in the order they were written.
@@ -65,8 +67,8 @@ class UndoJournal {
 public:
     explicit UndoJournal(QString folder, JournalLimits limits = {});
 
-    // Starts a new batch's file (creating the folder), with its Begin record made durable.
-    // Throws FileError.
+    // Starts a new batch's file (creating the folder) with its Begin record, durable with
+    // the first sync. Throws FileError.
     std::unique_ptr<JournalWriter> beginBatch(const QString& operation);
 
     // The journal files, oldest first.
