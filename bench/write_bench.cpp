@@ -3,11 +3,13 @@
 // (written in place), once where the tag must grow (each file rewritten beside itself
 // and renamed over, the group's new files synced together). Where mutagen's mid3v2 is
 // installed it rewrites identical copies of the growing case in the same run, and the
-// ratio of the two speeds is printed (above 1: faster than mid3v2).
+// ratio of the two speeds is printed (above 1: faster than mid3v2). Both batches run once
+// more with the undo journal recording them, to show what the journal costs.
 
 #include "Mp3Builder.h"
 #include "core/batch/BatchCommands.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/batch/UndoJournal.h"
 #include "core/tags/FolderLoader.h"
 
 #include <QElapsedTimer>
@@ -86,6 +88,16 @@ int main() {
     const double grown = batchFilesPerSecond(tight.path());
     std::printf("write one field, tag padding to spare: %8.0f files/s\n", fast);
     std::printf("write one field, tag must grow:        %8.0f files/s\n", grown);
+    // The same batches again, each recorded in an undo journal as the programs record them.
+    QTemporaryDir journal, roomyRecorded, tightRecorded;
+    makeFiles(roomyRecorded.path(), 4096);
+    makeFiles(tightRecorded.path(), 0);
+    setUndoJournalFolder(journal.path());
+    const double fastRecorded = batchFilesPerSecond(roomyRecorded.path());
+    const double grownRecorded = batchFilesPerSecond(tightRecorded.path());
+    setUndoJournalFolder(QString());
+    std::printf("the same, padding to spare, journal:   %8.0f files/s\n", fastRecorded);
+    std::printf("the same, tag must grow, journal:      %8.0f files/s\n", grownRecorded);
     const QString mid3v2 = QStandardPaths::findExecutable(QStringLiteral("mid3v2"));
     if (mid3v2.isEmpty()) {
         std::printf("mid3v2 not installed (package python3-mutagen): no comparison\n");

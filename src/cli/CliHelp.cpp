@@ -185,6 +185,17 @@ const QList<CliCommandHelp>& cliCommandHelp() {
          {},
          true,
          "quorvel-cli trash ~/Music/Album/duplicate.mp3"},
+        {"undo",
+         "Puts back what the last batch command changed (tags, names, folders), file by file, "
+         "and removes it from the undo journal; a second undo takes the batch before it. A "
+         "file changed since that batch is left as it is and reported. The journal keeps the "
+         "last 20 batches within 256 MiB, in the user's data folder (Quorvel/undo under "
+         "$XDG_DATA_HOME, by default ~/.local/share).",
+         {
+             {"--journal FOLDER", "undo from the journal in FOLDER instead of the user's own"},
+         },
+         false,
+         "quorvel-cli undo && quorvel-cli list ~/Music/Album"},
     };
     return table;
 }

@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "core/batch/UndoJournal.h"
 
 #include <QCoreApplication>
 
@@ -6,5 +7,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    setUndoJournalFolder(defaultUndoJournalFolder());
     return runCli(arguments);
 }

@@ -1,3 +1,4 @@
+#include "core/batch/UndoJournal.h"
 #include "gui/app/ApplicationIcon.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/StartupOptions.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(options.error));
         return 2;
     }
+    setUndoJournalFolder(defaultUndoJournalFolder());
     MainWindow window(options);
     window.show();
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "core/base/FileError.h"
 #include "core/batch/BatchMessages.h"
+#include "core/batch/BatchRecorder.h"
 #include "core/io/WriteGroup.h"
 #include "core/tags/PreserveTimes.h"
 
@@ -53,7 +54,16 @@ public:
             m_elements.append(store.elementAtRow(list, row));
     }
 
-    void run() {
+    QStringList startPaths() const {
+        QStringList paths;
+        for (qsizetype element : m_elements)
+            paths.append(m_store.m_files[element].filePath);
+        return paths;
+    }
+
+    // `recording` records the batch for undo when the program keeps a journal.
+    void run(BatchRecording& recording) {
+        m_recording = &recording;
         std::optional<WriteGroup> group;
         if (m_job.after == BatchAfter::RereadFile)
             group.emplace();
@@ -84,6 +94,8 @@ private:
         worked.index = i;
         worked.startPath = file.path;
         try {
+            if (m_recording)
+                m_recording->beforeWork(i);
             if (m_job.preserveTimes)
                 worked.times = std::make_unique<PreserveTimes>(file.path, true);
             m_job.work(file);
@@ -129,6 +141,9 @@ private:
             }
         }
         file.times.reset();
+        if (m_recording)
+            m_recording->afterWork(file.index,
+                                   file.newPath.isEmpty() ? file.startPath : file.newPath);
         if (m_hooks.fileDone)
             m_hooks.fileDone({m_rows[file.index], element, file.startPath, file.newPath, file.plan,
                               m_store.m_statuses[element]});
@@ -164,6 +179,7 @@ private:
     BatchResult& m_result;
     BatchMessages m_messages;
     std::vector<WorkedFile> m_worked;
+    BatchRecording* m_recording = nullptr;
 };
 
 } // namespace
@@ -182,7 +198,8 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, c
             hooks.notifier->message(noItemsSelectedText());
         return result;
     }
-    walk.run();
+    BatchRecording recording(job, walk.startPaths());
+    walk.run(recording);
     return result;
 }
 

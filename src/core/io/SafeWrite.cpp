@@ -233,6 +233,11 @@ void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArr
     rewrite(path, {}, 0, keptLength, tail);
 }
 
+void replaceOuterBytes(const QString& path, qint64 oldLeadLength, const QByteArray& lead,
+                       qint64 keptEnd, const QByteArray& tail) {
+    rewrite(path, lead, oldLeadLength, keptEnd, tail);
+}
+
 bool isReplacementTempName(const QByteArray& name) {
     const qsizetype markAt = name.size() - kTempRandomLength - kTempMarkLength;
     if (markAt < 2 || name[0] != '.' || name.mid(markAt, kTempMarkLength) != kTempMark)

@@ -21,6 +21,11 @@ void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray
 // `tail`; the kept part is copied in blocks, never read whole.
 void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArray& tail);
 
+// Replaces the file's first `oldLeadLength` bytes with `lead` and everything from `keptEnd`
+// on with `tail`, keeping the bytes between in blocks.
+void replaceOuterBytes(const QString& path, qint64 oldLeadLength, const QByteArray& lead,
+                       qint64 keptEnd, const QByteArray& tail);
+
 // Whether a folder entry's name is that of a safe write's temporary file.
 bool isReplacementTempName(const QByteArray& name);
 

@@ -1,5 +1,6 @@
 #include "core/base/ErrorStatus.h"
 #include "core/naming/FileMove.h"
+#include "core/naming/MoveObserver.h"
 #include "core/naming/NamingSteps.h"
 #include "core/naming/PathText.h"
 
@@ -70,6 +71,10 @@ QString applyMove(const PlannedMove& plan) {
         if (const int err = statError(plan.source); err != 0)
             throw SystemError(err);
         return plan.source;
+    }
+    if (MoveObserver* observer = MoveObserver::current()) {
+        for (const QString& folder : missingFolders(plan))
+            observer->aboutToCreateFolder(folder);
     }
     const QStringList created = createFolders(plan.folders);
     try {

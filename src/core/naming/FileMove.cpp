@@ -1,6 +1,7 @@
 #include "core/naming/FileMove.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/naming/MoveObserver.h"
 
 #include <QByteArray>
 #include <cerrno>
@@ -151,6 +152,8 @@ void moveByLink(const QString& source, const QString& target) {
 } // namespace fileMoveDetail
 
 void moveFileNoReplace(const QString& source, const QString& target) {
+    if (MoveObserver* observer = MoveObserver::current())
+        observer->aboutToMove(source, target);
     const QByteArray from = source.toUtf8();
     const QByteArray to = target.toUtf8();
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)

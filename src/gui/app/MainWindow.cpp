@@ -12,6 +12,7 @@
 #include "gui/commands/PreferencesCommands.h"
 #include "gui/commands/RemoveTagsCommands.h"
 #include "gui/commands/TagCommands.h"
+#include "gui/commands/UndoCommands.h"
 #include "gui/commands/ViewCommands.h"
 #include "gui/controls/FormatChooser.h"
 #include "gui/controls/StatusDisplay.h"
@@ -250,7 +251,8 @@ void MainWindow::buildCommands() {
             &LyricsPictureCommands::writeTags);
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
-             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this)}) {
+             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this),
+             new UndoCommands(*this, *m_run, *m_folderCommands, this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");

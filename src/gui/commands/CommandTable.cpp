@@ -30,6 +30,7 @@ const QList<CommandEntry>& commandTable() {
          {key(Qt::Key_F9)}},
         {Command::Exit, "&File", nullptr, "&Exit\t Alt+F4", "exitAction", {}, true},
 
+        {Command::Undo, "&Edit", nullptr, "&Undo\tCtrl+Z", "undoAction", {ctrl(Qt::Key_Z)}},
         {Command::WriteTags, "&Edit", nullptr, "&Write Tags\tF3 or Ctrl+W", "writeTagsAction",
          {key(Qt::Key_F3), ctrl(Qt::Key_W)}},
         {Command::RemoveTags, "&Edit", nullptr, "Re&move Tags\tCtrl+Del", "removeTagsAction",

@@ -12,6 +12,7 @@ enum class Command {
     RenameFile,
     DeleteFile,
     Exit,
+    Undo,
     WriteTags,
     RemoveTags,
     CorrectCase,

@@ -1,0 +1,131 @@
+#include "core/batch/BatchRecorder.h"
+
+#include "core/base/FileError.h"
+
+BatchRecorder::BatchRecorder(const QString& folder, const QString& operation, QStringList paths,
+                             bool keepsBytes)
+    : m_journal(folder), m_writer(m_journal.beginBatch(operation)), m_paths(std::move(paths)),
+      m_keepsBytes(keepsBytes) {}
+
+BatchRecorder::~BatchRecorder() {
+    try {
+        m_writer->sync();
+    } catch (const FileError&) {
+        // What is not durable now is what a crash could have lost: undo copes with both.
+    }
+    const QString path = m_writer->path();
+    m_writer.reset();
+    if (m_changed)
+        m_journal.prune(path);
+    else
+        m_journal.removeBatch(path);
+}
+
+JournalRecord BatchRecorder::record(JournalRecord::Kind kind, const QString& path) const {
+    JournalRecord r;
+    r.kind = kind;
+    r.file = qint32(m_current);
+    r.path = path;
+    return r;
+}
+
+void BatchRecorder::beforeWork(qsizetype i) {
+    m_current = i;
+    if (m_keepsBytes && i >= m_recordedUpTo)
+        recordChunk(i);
+}
+
+void BatchRecorder::recordChunk(qsizetype from) {
+    const qsizetype end = qMin(from + kChunkFiles, m_paths.size());
+    qint64 bytes = 0;
+    qsizetype i = from;
+    for (; i < end && bytes < kChunkBytes; ++i) {
+        JournalRecord r = record(JournalRecord::Kind::Before, m_paths[i]);
+        r.file = qint32(i);
+        r.state = fileStateOf(r.path);
+        try {
+            if (r.state.exists())
+                r.outer = readOuterBytes(r.path);
+        } catch (const FileError&) {
+            // The work cannot read the file either, and fails on it.
+            r.state = FileState();
+        }
+        if (r.state.exists())
+            m_before.insert(i, r.outer);
+        bytes += r.outer.lead.size() + r.outer.tail.size();
+        m_writer->append(r);
+    }
+    m_writer->sync();
+    m_recordedUpTo = i;
+}
+
+void BatchRecorder::afterWork(qsizetype i, const QString& path) {
+    const auto before = m_before.constFind(i);
+    if (before == m_before.constEnd())
+        return;
+    JournalRecord r = record(JournalRecord::Kind::Done, path);
+    r.file = qint32(i);
+    r.state = fileStateOf(path);
+    try {
+        const std::optional<OuterLayout> layout = locateAudio(path, *before);
+        if (layout) {
+            r.layout = *layout;
+            const OuterBytes now = outerBytesAt(path, *layout);
+            if (now.lead != before->lead || now.tail != before->tail)
+                r.print = outerPrint(now);
+        } else {
+            r.layout = {-1, -1};
+        }
+    } catch (const FileError&) {
+        r.layout = {-1, -1};
+    }
+    m_changed = m_changed || !r.print.isEmpty() || r.layout.leadLength < 0;
+    m_before.erase(before);
+    m_writer->append(r);
+}
+
+void BatchRecorder::aboutToCreateFolder(const QString& folder) {
+    m_writer->append(record(JournalRecord::Kind::Folder, folder));
+    m_writer->sync();
+    m_changed = true;
+}
+
+void BatchRecorder::aboutToMove(const QString& source, const QString& target) {
+    JournalRecord r = record(JournalRecord::Kind::Move, source);
+    r.target = target;
+    r.state = fileStateOf(source);
+    m_writer->append(r);
+    m_writer->sync();
+    m_changed = true;
+}
+
+BatchRecording::BatchRecording(const BatchJob& job, const QStringList& paths) {
+    const QString folder = undoJournalFolder();
+    if (folder.isEmpty() || job.after == BatchAfter::Nothing || paths.isEmpty())
+        return;
+    try {
+        m_recorder = std::make_unique<BatchRecorder>(folder, job.operation, paths,
+                                                     job.after == BatchAfter::RereadFile);
+        m_observing = std::make_unique<ScopedMoveObserver>(m_recorder.get());
+    } catch (...) {
+        m_error = std::current_exception();
+    }
+}
+
+void BatchRecording::beforeWork(qsizetype i) {
+    if (m_error)
+        std::rethrow_exception(m_error);
+    if (m_recorder)
+        m_recorder->beforeWork(i);
+}
+
+void BatchRecording::afterWork(qsizetype i, const QString& path) noexcept {
+    if (!m_recorder)
+        return;
+    try {
+        m_recorder->afterWork(i, path);
+    } catch (...) {
+        // A lost Done record leaves the file's entry as a crash would: undo still finds
+        // the file's old and new state from its bytes.
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/batch/BatchFrame.h"
+#include "core/batch/UndoJournal.h"
+#include "core/naming/MoveObserver.h"
+
+#include <QHash>
+#include <QStringList>
+#include <exception>
+#include <memory>
+
+// Writes one batch into the undo journal while the frame runs it. A job that rewrites
+// tags has each file's lead and tail recorded before its work, a chunk of files at a
+// time with one sync for the chunk; every move and every folder a naming step makes is
+// recorded and synced before it happens. After a file's work, what it holds now is
+// recorded so that an undo can tell later changes. A batch that changed nothing leaves
+// no journal file.
+class BatchRecorder : public MoveObserver {
+public:
+    // The files whose leads and tails are recorded with one sync: this many, or as many
+    // as hold this many bytes. Each sync costs about as much as writing a few hundred
+    // tags in place.
+    static constexpr qsizetype kChunkFiles = 1024;
+    static constexpr qint64 kChunkBytes = qint64(32) << 20;
+
+    // Starts the batch's journal file. Throws FileError.
+    BatchRecorder(const QString& folder, const QString& operation, QStringList paths,
+                  bool keepsBytes);
+    ~BatchRecorder() override;
+
+    // Before file i's work: its records, if not yet written, are durable on return.
+    // Throws FileError.
+    void beforeWork(qsizetype i);
+    // After file i's work (and its group's commit), found at `path`.
+    void afterWork(qsizetype i, const QString& path);
+
+    void aboutToCreateFolder(const QString& folder) override;
+    void aboutToMove(const QString& source, const QString& target) override;
+
+private:
+    void recordChunk(qsizetype from);
+    JournalRecord record(JournalRecord::Kind kind, const QString& path) const;
+
+    UndoJournal m_journal;
+    std::unique_ptr<JournalWriter> m_writer;
+    QStringList m_paths;
+    bool m_keepsBytes;
+    qsizetype m_current = -1;
+    qsizetype m_recordedUpTo = 0;
+    QHash<qsizetype, OuterBytes> m_before; // recorded, waiting for the file's work
+    bool m_changed = false;
+};
+
+// The frame's view of the journal: records a batch into the process's journal folder
+// (setUndoJournalFolder) when one is set and the job changes files, and does nothing
+// otherwise. A journal that cannot be written fails each file before its work, so that
+// no change goes unrecorded.
+class BatchRecording {
+public:
+    BatchRecording(const BatchJob& job, const QStringList& paths);
+    BatchRecording(const BatchRecording&) = delete;
+    BatchRecording& operator=(const BatchRecording&) = delete;
+
+    void beforeWork(qsizetype i);
+    void afterWork(qsizetype i, const QString& path) noexcept;
+
+private:
+    std::unique_ptr<BatchRecorder> m_recorder;
+    std::exception_ptr m_error;
+    std::unique_ptr<ScopedMoveObserver> m_observing;
+};

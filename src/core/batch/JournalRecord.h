@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/batch/OuterBytes.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// One entry of a batch's journal file. Which fields count depends on the kind.
+struct JournalRecord {
+    enum class Kind : quint8 {
+        Begin = 1, // path: the batch's status name
+        Before,    // file, path, state and outer: a file as it was before its work
+        Folder,    // file, path: a folder about to be created
+        Move,      // file, path -> target, state: a file about to be moved
+        Done,      // file, path, state, layout, print: the file after its work
+    };
+
+    Kind kind = Kind::Begin;
+    qint32 file = -1; // the file's index in the batch
+    QString path;
+    QString target;
+    FileState state;
+    OuterBytes outer;
+    OuterLayout layout;
+    QByteArray print; // of the file's lead and tail after its work; empty when unchanged
+};
+
+// A record as it is appended: its length, a checksum, then the record. A record cut
+// short by a crash fails its checksum and ends the reading.
+QByteArray encodeJournalRecord(const JournalRecord& record);
+
+// The records of a journal file's bytes, up to the first that is cut short or damaged.
+QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes);

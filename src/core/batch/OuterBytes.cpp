@@ -1,0 +1,101 @@
+#include "core/batch/OuterBytes.h"
+
+#include "core/io/FileBytes.h"
+#include "core/io/RawFile.h"
+#include "core/mpeg/MpegScanner.h"
+#include "core/tags/AppendedTags.h"
+#include "core/tags/LeadingTags.h"
+
+#include <QCryptographicHash>
+#include <sys/stat.h>
+
+namespace {
+
+// How much of each end of the audio its print covers.
+constexpr qint64 kPrintEdge = 4096;
+
+struct AudioSpan {
+    qint64 start = 0;
+    qint64 end = 0;
+};
+
+// The audio as a load finds it: from the first frame behind the leading tags to the
+// first appended tag. A file without a frame, or whose tags meet, has none.
+AudioSpan findAudio(const RawFile& file) {
+    const qint64 size = file.size();
+    FileBytes bytes(size, file.readUpTo(0, FileBytes::kBlockSize), 0,
+                    [&file](qint64 pos, qint64 length) { return file.readUpTo(pos, length); });
+    MpegScanner scanner;
+    scanner.findFirstFrame(bytes, measureLeadingTags(bytes).bytes);
+    const qint64 start = scanner.headerPosition();
+    const qint64 end = size - findAppendedTags(bytes).bytes;
+    if (start < 0 || end <= start)
+        return {size, size};
+    return {start, end};
+}
+
+QByteArray audioPrintAt(const RawFile& file, qint64 start, qint64 length) {
+    const qint64 edge = qMin(length, kPrintEdge);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(file.readAt(start, edge));
+    hash.addData(file.readAt(start + length - edge, edge));
+    return hash.result();
+}
+
+OuterBytes outerOf(const RawFile& file, const OuterLayout& layout) {
+    const qint64 size = file.size();
+    OuterBytes outer;
+    outer.lead = file.readAt(0, layout.leadLength);
+    outer.tail = file.readAt(size - layout.tailLength, layout.tailLength);
+    outer.audioLength = size - layout.leadLength - layout.tailLength;
+    return outer;
+}
+
+} // namespace
+
+FileState fileStateOf(const QString& path) {
+    struct stat st {};
+    if (::stat(path.toUtf8().constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+OuterBytes readOuterBytes(const QString& path) {
+    const RawFile file(path, RawFile::Mode::Read);
+    const AudioSpan audio = findAudio(file);
+    OuterBytes outer = outerOf(file, {audio.start, file.size() - audio.end});
+    if (outer.audioLength > 0)
+        outer.audioPrint = audioPrintAt(file, audio.start, outer.audioLength);
+    return outer;
+}
+
+std::optional<OuterLayout> locateAudio(const QString& path, const OuterBytes& before) {
+    const RawFile file(path, RawFile::Mode::Read);
+    const qint64 size = file.size();
+    const qint64 audio = before.audioLength;
+    if (audio == 0)
+        return OuterLayout{size, 0};
+    // Where a rewrite can have put the audio: where a load finds it now, or behind a
+    // lead or in front of a tail that kept its length, or at the end.
+    const qint64 candidates[] = {findAudio(file).start, qint64(before.lead.size()),
+                                 size - audio - before.tail.size(), size - audio};
+    for (const qint64 start : candidates) {
+        const qint64 tail = size - start - audio;
+        if (start >= 0 && tail >= 0 && audioPrintAt(file, start, audio) == before.audioPrint)
+            return OuterLayout{start, tail};
+    }
+    return std::nullopt;
+}
+
+OuterBytes outerBytesAt(const QString& path, const OuterLayout& layout) {
+    const RawFile file(path, RawFile::Mode::Read);
+    return outerOf(file, layout);
+}
+
+QByteArray outerPrint(const OuterBytes& outer) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(outer.lead);
+    hash.addData(QByteArray::number(outer.lead.size()));
+    hash.addData(outer.tail);
+    return hash.result();
+}

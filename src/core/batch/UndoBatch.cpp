@@ -1,0 +1,182 @@
+#include "core/batch/UndoBatch.h"
+
+#include "core/base/ErrorStatus.h"
+#include "core/io/SafeWrite.h"
+#include "core/naming/FileMove.h"
+#include "core/naming/PathText.h"
+
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Thrown for a file that must be left as it is; the text says why.
+struct Refusal {
+    QString reason;
+};
+
+QString changedSinceText() {
+    return QStringLiteral("changed since the batch");
+}
+
+void setModified(const QString& path, qint64 modifiedNs) {
+    const struct timespec times[2] = {
+        {0, UTIME_OMIT}, {time_t(modifiedNs / 1000000000), long(modifiedNs % 1000000000)}};
+    (void)::utimensat(AT_FDCWD, path.toUtf8().constData(), times, 0);
+}
+
+// Whether the file holds the lead and tail it had before the batch.
+bool holdsOldBytes(const QString& path, const JournalRecord& before) {
+    const std::optional<OuterLayout> layout = locateAudio(path, before.outer);
+    if (!layout)
+        return false;
+    const OuterBytes now = outerBytesAt(path, *layout);
+    return now.lead == before.outer.lead && now.tail == before.outer.tail;
+}
+
+// Where the file's lead and tail lie now, when they are still what the batch wrote (or,
+// after a crash that kept no record of it, around the batch's audio).
+std::optional<OuterLayout> writtenLayout(const QString& path, const JournalEntry& entry) {
+    if (!entry.done)
+        return locateAudio(path, entry.before->outer);
+    const JournalRecord& done = *entry.done;
+    if (done.layout.leadLength < 0 || fileStateOf(path) != done.state ||
+        done.state.size < done.layout.leadLength + done.layout.tailLength)
+        return std::nullopt;
+    if (outerPrint(outerBytesAt(path, done.layout)) != done.print)
+        return std::nullopt;
+    return done.layout;
+}
+
+// Returns whether the file's bytes were put back.
+bool restoreBytes(const JournalEntry& entry) {
+    const JournalRecord& before = *entry.before;
+    if (!before.state.exists())
+        return false;
+    if (entry.done && entry.done->print.isEmpty() && entry.done->layout.leadLength >= 0)
+        return false; // the work changed nothing
+    const QString path = entry.done ? entry.done->path : before.path;
+    const FileState now = fileStateOf(path);
+    if (!now.exists())
+        throw Refusal{QStringLiteral("no longer exists")};
+    const std::optional<OuterLayout> layout = writtenLayout(path, entry);
+    if (!layout) {
+        if (holdsOldBytes(path, before))
+            return false;
+        throw Refusal{changedSinceText()};
+    }
+    const OuterBytes current = outerBytesAt(path, *layout);
+    if (current.lead == before.outer.lead && current.tail == before.outer.tail)
+        return false;
+    replaceOuterBytes(path, layout->leadLength, before.outer.lead, now.size - layout->tailLength,
+                      before.outer.tail);
+    setModified(path, before.state.modifiedNs);
+    return true;
+}
+
+// Moves the file back; returns whether it moved. Never replaces a file.
+bool reverseMove(const JournalRecord& move) {
+    const FileState moved = fileStateOf(move.target);
+    const bool sourceTaken = fileStateOf(move.path).exists();
+    if (!moved.exists()) {
+        if (sourceTaken)
+            return false; // never moved, or back already
+        throw Refusal{QStringLiteral("no longer exists")};
+    }
+    if (moved != move.state)
+        throw Refusal{changedSinceText()};
+    if (sourceTaken)
+        throw Refusal{QStringLiteral("%1 exists").arg(move.path)};
+    QDir().mkpath(folderOf(move.path));
+    moveFileNoReplace(move.target, move.path);
+    return true;
+}
+
+QString entryPath(const JournalEntry& entry) {
+    if (!entry.moves.isEmpty())
+        return entry.moves.last().target;
+    return entry.done ? entry.done->path : entry.before->path;
+}
+
+void undoEntry(const JournalEntry& entry, UndoReport& report) {
+    try {
+        bool changed = false;
+        for (auto move = entry.moves.crbegin(); move != entry.moves.crend(); ++move) {
+            if (reverseMove(*move)) {
+                report.undone.append(move->target + QStringLiteral(" -> ") + move->path);
+                changed = true;
+            }
+        }
+        if (entry.before && restoreBytes(entry) && !changed)
+            report.undone.append(entry.before->path);
+    } catch (const Refusal& refusal) {
+        report.refused.append(entryPath(entry) + QStringLiteral(": ") + refusal.reason);
+    } catch (...) {
+        report.refused.append(entryPath(entry) + QStringLiteral(": ") +
+                              ErrorStatus::fromException(std::current_exception()).text());
+    }
+}
+
+// Removes the temporary files that a batch cut short left beside its files.
+void removeLeftovers(const JournalBatch& batch) {
+    QStringList folders;
+    for (const JournalEntry& entry : batch.entries) {
+        const QString folder = folderOf(entry.before ? entry.before->path : entryPath(entry));
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders.append(folder);
+    }
+    for (const QString& folder : folders) {
+        const int fd = ::open(folder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        for (const QString& name :
+             QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            removeStaleReplacement(fd, QFile::encodeName(name));
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
+    UndoReport report;
+    const std::optional<JournalBatch> batch = journal.lastBatch();
+    if (!batch)
+        return report;
+    report.found = true;
+    report.operation = batch->operation;
+    if (UndoJournal::isBeingWritten(batch->journalPath)) {
+        report.running = true;
+        return report;
+    }
+    removeLeftovers(*batch);
+    for (auto entry = batch->entries.crbegin(); entry != batch->entries.crend(); ++entry) {
+        if (cancel && cancel->isCancelled()) {
+            report.cancelled = true;
+            return report;
+        }
+        undoEntry(*entry, report);
+    }
+    for (auto folder = batch->folders.crbegin(); folder != batch->folders.crend(); ++folder)
+        (void)::rmdir(folder->toUtf8().constData());
+    journal.removeBatch(batch->journalPath);
+    return report;
+}
+
+QString undoReportText(const UndoReport& report) {
+    if (!report.found)
+        return QStringLiteral("There is nothing to undo.");
+    if (report.running)
+        return QStringLiteral("The last batch is still running; it can be undone once it ends.");
+    QString text = QStringLiteral("Undo of \"%1\": %2 file(s) put back.")
+                       .arg(report.operation)
+                       .arg(report.undone.size());
+    if (report.cancelled)
+        text += QStringLiteral("\nThe undo was stopped; run it again to undo the rest.");
+    for (const QString& refused : report.refused)
+        text += QStringLiteral("\nNot undone: ") + refused;
+    return text;
+}

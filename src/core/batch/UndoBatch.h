@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/base/Progress.h"
+#include "core/batch/UndoJournal.h"
+
+#include <QString>
+#include <QStringList>
+
+// What an undo did with the newest batch of a journal.
+struct UndoReport {
+    bool found = false;   // there was a batch to undo
+    bool running = false; // the newest batch is still being written: nothing was touched
+    bool cancelled = false;
+    QString operation;   // the batch's status name
+    QStringList undone;  // what was put back: a path, or "new path -> old path"
+    QStringList refused; // "path: why", for each file left as it is
+
+    bool succeeded() const { return found && !running && !cancelled && refused.isEmpty(); }
+};
+
+// Undoes the newest batch of the journal, file by file from the last: tags are put back
+// byte for byte around the unchanged audio (a safe write that keeps the permissions,
+// then the old modification time), moves are reversed without ever replacing a file, and
+// the folders the batch created are removed when empty. A file that changed since the
+// batch is refused and left as it is. A batch that was stopped or cut short by a crash
+// is undone as far as it got. Once the walk ends the batch leaves the journal, also when
+// files were refused; a cancelled undo keeps it, and undoing it again skips what is
+// back already.
+UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel = nullptr);
+
+// The message telling what was undone and what was refused.
+QString undoReportText(const UndoReport& report);

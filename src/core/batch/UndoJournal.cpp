@@ -1,0 +1,198 @@
+#include "core/batch/UndoJournal.h"
+
+#include "core/base/FileError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSequenceDigits = 10;
+const QString kSuffix = QStringLiteral(".batch");
+
+QMutex s_folderMutex;
+QString s_folder;
+
+[[noreturn]] void fail(int err, const QString& path) {
+    throw FileError::fromErrno(err, path);
+}
+
+void syncFolder(const QString& folder) {
+    const int fd = ::open(folder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+qint64 sequenceOf(const QString& fileName) {
+    return fileName.chopped(kSuffix.size()).toLongLong();
+}
+
+} // namespace
+
+QString defaultUndoJournalFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quorvel/undo");
+}
+
+void setUndoJournalFolder(const QString& folder) {
+    const QMutexLocker lock(&s_folderMutex);
+    s_folder = folder;
+}
+
+QString undoJournalFolder() {
+    const QMutexLocker lock(&s_folderMutex);
+    return s_folder;
+}
+
+JournalWriter::JournalWriter(int fd, QString path) : m_fd(fd), m_path(std::move(path)) {}
+
+JournalWriter::~JournalWriter() {
+    ::close(m_fd);
+}
+
+void JournalWriter::append(const JournalRecord& record) {
+    const QByteArray bytes = encodeJournalRecord(record);
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t put = ::write(m_fd, data, size_t(left));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            fail(errno, m_path);
+        data += put;
+        left -= put;
+    }
+}
+
+void JournalWriter::sync() {
+    if (::fdatasync(m_fd) != 0)
+        fail(errno, m_path);
+    if (!m_named) {
+        syncFolder(QFileInfo(m_path).absolutePath());
+        m_named = true;
+    }
+}
+
+UndoJournal::UndoJournal(QString folder, JournalLimits limits)
+    : m_folder(std::move(folder)), m_limits(limits) {}
+
+std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation) {
+    if (!QDir().mkpath(m_folder))
+        fail(EACCES, m_folder);
+    // The journal holds the tags of the user's files: for the user's eyes only.
+    (void)::chmod(m_folder.toUtf8().constData(), 0700);
+    const QStringList files = batchFiles();
+    qint64 sequence = files.isEmpty() ? 1 : sequenceOf(QFileInfo(files.last()).fileName()) + 1;
+    for (;; ++sequence) {
+        const QString path = QStringLiteral("%1/%2%3")
+                                 .arg(m_folder)
+                                 .arg(sequence, kSequenceDigits, 10, QLatin1Char('0'))
+                                 .arg(kSuffix);
+        const int fd = ::open(path.toUtf8().constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            fail(errno, path);
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
+        auto writer = std::make_unique<JournalWriter>(fd, path);
+        JournalRecord begin;
+        begin.kind = JournalRecord::Kind::Begin;
+        begin.path = operation;
+        writer->append(begin);
+        return writer;
+    }
+}
+
+QStringList UndoJournal::batchFiles() const {
+    QStringList files;
+    const QDir dir(m_folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files)) {
+        if (name.size() == kSequenceDigits + kSuffix.size() && sequenceOf(name) > 0)
+            files.append(dir.filePath(name));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::optional<JournalBatch> UndoJournal::lastBatch() const {
+    const QStringList files = batchFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    return readJournalBatch(files.last());
+}
+
+bool UndoJournal::isBeingWritten(const QString& journalPath) {
+    const int fd = ::open(journalPath.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
+void UndoJournal::removeBatch(const QString& journalPath) {
+    ::unlink(journalPath.toUtf8().constData());
+    syncFolder(m_folder);
+}
+
+void UndoJournal::prune(const QString& keep) {
+    QStringList files = batchFiles();
+    qint64 total = 0;
+    for (const QString& file : files)
+        total += QFileInfo(file).size();
+    while (!files.isEmpty() && files.first() != keep &&
+           (files.size() > m_limits.batches || total > m_limits.bytes)) {
+        total -= QFileInfo(files.first()).size();
+        ::unlink(files.takeFirst().toUtf8().constData());
+    }
+}
+
+JournalBatch readJournalBatch(const QString& journalPath) {
+    JournalBatch batch;
+    batch.journalPath = journalPath;
+    QFile file(journalPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return batch;
+    for (JournalRecord& record : decodeJournalRecords(file.readAll())) {
+        if (record.kind == JournalRecord::Kind::Begin) {
+            batch.operation = record.path;
+            continue;
+        }
+        if (record.kind == JournalRecord::Kind::Folder) {
+            batch.folders.append(record.path);
+            continue;
+        }
+        auto entry = std::find_if(batch.entries.begin(), batch.entries.end(),
+                                  [&](const JournalEntry& e) { return e.file == record.file; });
+        if (entry == batch.entries.end()) {
+            batch.entries.append(JournalEntry{record.file, {}, {}, {}});
+            entry = batch.entries.end() - 1;
+        }
+        switch (record.kind) {
+        case JournalRecord::Kind::Before:
+            entry->before = std::move(record);
+            break;
+        case JournalRecord::Kind::Move:
+            entry->moves.append(std::move(record));
+            break;
+        default:
+            entry->done = std::move(record);
+            break;
+        }
+    }
+    std::sort(batch.entries.begin(), batch.entries.end(),
+              [](const JournalEntry& a, const JournalEntry& b) { return a.file < b.file; });
+    return batch;
+}

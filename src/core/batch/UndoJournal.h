@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/batch/JournalRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+// The journal keeps at most `batches` batches, and drops the oldest while all of them
+// together take more than `bytes` (the newest batch always stays).
+struct JournalLimits {
+    int batches = 20;
+    qint64 bytes = qint64(256) << 20;
+};
+
+// <user data folder>/Quorvel/undo: computed from the generic data folder, so that the
+// window and the command line share it whatever name the running program gave itself.
+// XDG_DATA_HOME moves it, as does Qt's test mode.
+QString defaultUndoJournalFolder();
+
+// The folder whose journal every batch of this process records into; empty (the start)
+// records nothing. The programs set it once at their start.
+void setUndoJournalFolder(const QString& folder);
+QString undoJournalFolder();
+
+// Appends the records of one batch to a file of its own in the journal folder. The file
+// is locked while it is written, so that an undo can tell a running batch.
+class JournalWriter {
+public:
+    JournalWriter(int fd, QString path);
+    ~JournalWriter();
+    JournalWriter(const JournalWriter&) = delete;
+    JournalWriter& operator=(const JournalWriter&) = delete;
+
+    // Writes the record; durable only after the next sync. Throws FileError.
+    void append(const JournalRecord& record);
+    // Makes every record appended so far durable, the file's name in its folder too.
+    // Throws FileError.
+    void sync();
+    const QString& path() const { return m_path; }
+
+private:
+    int m_fd;
+    QString m_path;
+    bool m_named = false; // the folder was synced since the file was created
+};
+
+// A file's records in a batch, in the order they were written.
+struct JournalEntry {
+    qint32 file = -1;
+    std::optional<JournalRecord> before;
+    QList<JournalRecord> moves;
+    std::optional<JournalRecord> done;
+};
+
+struct JournalBatch {
+    QString journalPath;
+    QString operation;
+    QList<JournalEntry> entries; // in file order
+    QStringList folders;         // created by the batch, in the order they were made
+};
+
+// The batches of one journal folder, oldest first.
+class UndoJournal {
+public:
+    explicit UndoJournal(QString folder, JournalLimits limits = {});
+
+    // Starts a new batch's file (creating the folder) with its Begin record, durable with
+    // the first sync. Throws FileError.
+    std::unique_ptr<JournalWriter> beginBatch(const QString& operation);
+
+    // The journal files, oldest first.
+    QStringList batchFiles() const;
+    std::optional<JournalBatch> lastBatch() const;
+    // Whether a batch is still writing the file (in this or another process).
+    static bool isBeingWritten(const QString& journalPath);
+
+    void removeBatch(const QString& journalPath);
+    // Drops the oldest batches beyond the count and size limits; `keep` always stays.
+    void prune(const QString& keep);
+
+    const QString& folder() const { return m_folder; }
+
+private:
+    QString m_folder;
+    JournalLimits m_limits;
+};
+
+// The entries of a journal file's records.
+JournalBatch readJournalBatch(const QString& journalPath);

@@ -1,0 +1,224 @@
+#include "core/batch/BatchCommands.h"
+#include "core/batch/BatchRefresh.h"
+#include "core/batch/UndoBatch.h"
+#include "core/tags/FolderLoader.h"
+#include "support/Fixtures.h"
+#include "support/FolderSnapshot.h"
+#include "support/ParsedFormats.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A folder of MP3 files and a journal of its own, which every batch of the test records
+// into.
+class UndoJournalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_music = m_root.file(QStringLiteral("music"));
+        m_journalFolder = m_root.file(QStringLiteral("journal"));
+        QDir().mkpath(m_music);
+        writeUndoFolder(m_music, 8);
+        setUndoJournalFolder(m_journalFolder);
+    }
+    void TearDown() override { setUndoJournalFolder(QString()); }
+
+    BatchResult run(const BatchJob& job, TrackList list = TrackList::Id3v2,
+                    const CancelFlag* cancel = nullptr) {
+        TrackStore store;
+        loadTracks(store, m_music);
+        BatchHooks hooks;
+        hooks.refresh = refreshFileRecords;
+        hooks.cancel = cancel;
+        return runBatch(store, list, allRows(store, list), job, hooks);
+    }
+
+    UndoReport undo() {
+        UndoJournal journal(m_journalFolder);
+        return undoLastBatch(journal);
+    }
+
+    QString music(const QString& name) const { return m_music + QLatin1Char('/') + name; }
+
+    fixtures::TempDir m_root;
+    QString m_music;
+    QString m_journalFolder;
+};
+
+FieldWriteInput commentInput(const QString& comment) {
+    FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}};
+    input.values[PageField::Comment] = comment;
+    return input;
+}
+
+RenameInput renameInput(const QString& fileFormat, const QString& dirFormat = {}) {
+    RenameInput input;
+    input.side = TagSide::Id3v2;
+    input.useFileFormat = !fileFormat.isEmpty();
+    input.useDirFormat = !dirFormat.isEmpty();
+    if (input.useFileFormat)
+        input.fileFormat = parsedFileFormat(fileFormat);
+    if (input.useDirFormat)
+        input.dirFormat = parsedDirFormat(dirFormat);
+    return input;
+}
+
+struct JobCase {
+    const char* name;
+    std::function<BatchJob()> job;
+};
+
+// Every kind of change a batch makes, each undone to the byte: tags that fit their
+// padding and tags that grow, removals in front of and behind the audio, renames, moves
+// into folders the batch creates (which go again), and cleaned names.
+TEST_F(UndoJournalTest, EveryKindOfJobIsUndoneToTheByte) {
+    const JobCase cases[] = {
+        {"comment", [] { return massTagJob(commentInput(QStringLiteral("Written by a test"))); }},
+        {"long comment", [] { return massTagJob(commentInput(QString(3000, QLatin1Char('x')))); }},
+        {"ID3v1 fields",
+         [] {
+             FieldWriteInput input{TagSide::Id3v1, PageFieldSet().set(PageField::Album), {}};
+             input.values[PageField::Album] = QStringLiteral("Album");
+             return massTagJob(input);
+         }},
+        {"remove ID3v2", [] { return removeTagsJob(TagSide::Id3v2); }},
+        {"remove ID3v1", [] { return removeTagsJob(TagSide::Id3v1); }},
+        {"remove non-ID3", [] { return removeNonId3TagsJob(); }},
+        {"rename", [] { return renameJob(renameInput(QStringLiteral("<Artist> - <Title>"))); }},
+        {"move",
+         [] { return moveJob(renameInput({}, QStringLiteral("<Current Folder>/<Artist>/"))); }},
+        {"clean names", [] { return cleanNamesJob(CaseWordLists()); }},
+    };
+    for (const JobCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FolderSnapshot before = snapshotFolder(m_music);
+        const BatchResult result = run(c.job());
+        ASSERT_EQ(result.failed, 0);
+        ASSERT_NE(snapshotFolder(m_music), before);
+
+        const UndoReport report = undo();
+        EXPECT_TRUE(report.succeeded()) << undoReportText(report).toStdString();
+        EXPECT_FALSE(report.undone.isEmpty());
+        EXPECT_EQ(snapshotFolder(m_music), before);
+        EXPECT_TRUE(UndoJournal(m_journalFolder).batchFiles().isEmpty());
+    }
+}
+
+TEST_F(UndoJournalTest, BatchThatChangesNothingLeavesNoEntry) {
+    run(massTagJob(commentInput(QStringLiteral("x"))));
+    run(massTagJob(commentInput(QStringLiteral("x")))); // every value is already there
+    EXPECT_EQ(UndoJournal(m_journalFolder).batchFiles().size(), 1);
+    EXPECT_EQ(undo().operation, massTagJob(commentInput({})).operation);
+    EXPECT_FALSE(undo().found);
+    EXPECT_EQ(undoReportText(undo()), QStringLiteral("There is nothing to undo."));
+}
+
+// A file changed after the batch is refused and left alone; the others go back, and the
+// batch leaves the journal so that the next undo reaches the batch before it.
+TEST_F(UndoJournalTest, FileChangedSinceIsRefused) {
+    const FolderSnapshot original = snapshotFolder(m_music);
+    run(massTagJob(commentInput(QStringLiteral("first"))));
+    run(renameJob(renameInput(QStringLiteral("<Title> by <Artist>"))));
+    const QString touched = music(QStringLiteral("Title 1 by Artist 1.mp3"));
+    QFile file(touched);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("more");
+    file.close();
+    const QByteArray touchedBytes = fixtures::readFile(touched);
+
+    const UndoReport renames = undo();
+    EXPECT_FALSE(renames.succeeded());
+    ASSERT_EQ(renames.refused.size(), 1);
+    EXPECT_EQ(renames.refused[0], touched + QStringLiteral(": changed since the batch"));
+    EXPECT_EQ(renames.undone.size(), 7);
+    EXPECT_TRUE(undoReportText(renames).contains(QStringLiteral("Not undone: ") + touched));
+
+    const UndoReport writes = undo();
+    ASSERT_EQ(writes.refused.size(), 1);
+    EXPECT_TRUE(writes.refused[0].endsWith(QStringLiteral(": no longer exists")));
+    EXPECT_EQ(fixtures::readFile(touched), touchedBytes);
+    FolderSnapshot expected = original;
+    expected.remove(QStringLiteral("01 Title 1.mp3"));
+    expected.insert(QStringLiteral("Title 1 by Artist 1.mp3"), touchedBytes);
+    EXPECT_EQ(snapshotFolder(m_music), expected);
+    EXPECT_FALSE(undo().found);
+}
+
+// A new journal over the same folder (the program started again) undoes the batches
+// left by the one before, newest first; a batch stopped midway is undone as far as it got.
+TEST_F(UndoJournalTest, UndoAfterRestartAndAfterStop) {
+    const FolderSnapshot original = snapshotFolder(m_music);
+    run(removeTagsJob(TagSide::Id3v2));
+    const FolderSnapshot removed = snapshotFolder(m_music);
+    CancelFlag cancel;
+    int files = 0;
+    BatchJob stopping = massTagJob(commentInput(QString(500, QLatin1Char('c'))));
+    stopping.work = [work = stopping.work, &files, &cancel](BatchFile& f) {
+        work(f);
+        if (++files == 3)
+            cancel.cancel();
+    };
+    EXPECT_TRUE(run(stopping, TrackList::Id3v2, &cancel).cancelled);
+
+    UndoJournal restarted(m_journalFolder);
+    const UndoReport stopped = undoLastBatch(restarted);
+    EXPECT_TRUE(stopped.succeeded());
+    EXPECT_EQ(stopped.undone.size(), 3);
+    EXPECT_EQ(snapshotFolder(m_music), removed);
+    EXPECT_TRUE(undoLastBatch(restarted).succeeded());
+    EXPECT_EQ(snapshotFolder(m_music), original);
+}
+
+// A batch whose records after the work never reached the journal (the process died)
+// is undone from its records before the work.
+TEST_F(UndoJournalTest, UndoWithoutRecordsAfterTheWork) {
+    const FolderSnapshot original = snapshotFolder(m_music);
+    run(massTagJob(commentInput(QString(700, QLatin1Char('d')))));
+    const QString journalFile = UndoJournal(m_journalFolder).batchFiles().constLast();
+    JournalBatch batch = readJournalBatch(journalFile);
+    QFile file(journalFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    // Cut the file in the middle of the first record written after the work.
+    qsizetype keep = 0;
+    for (const JournalRecord& r : decodeJournalRecords(bytes)) {
+        if (r.kind == JournalRecord::Kind::Done)
+            break;
+        keep += encodeJournalRecord(r).size();
+    }
+    ASSERT_LT(keep, bytes.size());
+    ASSERT_TRUE(file.resize(keep + 5));
+    file.close();
+    EXPECT_FALSE(readJournalBatch(journalFile).entries.constFirst().done);
+
+    EXPECT_TRUE(undo().succeeded());
+    EXPECT_EQ(snapshotFolder(m_music), original);
+}
+
+TEST_F(UndoJournalTest, KeepsTheNewestBatchesWithinItsLimits) {
+    const JournalLimits limits{5, 4000};
+    UndoJournal journal(m_journalFolder, limits);
+    for (int i = 0; i < limits.batches + 3; ++i) {
+        auto writer = journal.beginBatch(QStringLiteral("batch %1").arg(i));
+        const QString path = writer->path();
+        writer.reset();
+        journal.prune(path);
+    }
+    QStringList files = journal.batchFiles();
+    ASSERT_EQ(files.size(), limits.batches);
+    EXPECT_EQ(readJournalBatch(files.constLast()).operation, QStringLiteral("batch 7"));
+    EXPECT_EQ(readJournalBatch(files.constFirst()).operation, QStringLiteral("batch 3"));
+
+    // Past the size limit the oldest go, but never the newest.
+    fixtures::writeFile(files[1], QByteArray(limits.bytes, 'x'));
+    journal.prune(files.constLast());
+    EXPECT_EQ(journal.batchFiles(), files.mid(2));
+    fixtures::writeFile(files.constLast(), QByteArray(limits.bytes, 'x'));
+    journal.prune(files.constLast());
+    EXPECT_EQ(journal.batchFiles(), QStringList{files.constLast()});
+}
+
+} // namespace
