@@ -1,6 +1,7 @@
 #include "gui/app/ApplicationIcon.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/StartupOptions.h"
+#include "gui/app/StopSignals.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     MainWindow window(options);
+    const StopSignals stopSignals([&window] { window.close(); });
     window.show();
     return app.exec();
 }

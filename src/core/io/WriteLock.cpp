@@ -42,10 +42,15 @@ int lockCurrentFile(const QByteArray& native, const QString& path, struct stat& 
         const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             throw FileError::fromErrno(errno, path);
-        if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
-            const int err = S_ISREG(locked.st_mode) ? errno : EISDIR;
+        if (::fstat(fd, &locked) != 0) {
+            const int err = errno;
             ::close(fd);
-            throw FileError(kCauseAccessDenied, err, path);
+            throw FileError::fromErrno(err, path);
+        }
+        // A folder, FIFO or device that carries an MP3 name is refused, as opening it is.
+        if (!S_ISREG(locked.st_mode)) {
+            ::close(fd);
+            throw FileError(kCauseAccessDenied, S_ISDIR(locked.st_mode) ? EISDIR : ENODEV, path);
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat named {};
