@@ -33,6 +33,7 @@ struct RecordHeader {
     qint64 offset;    // where the old bytes were
     qint64 oldSize;   // the file's size before the write
     qint64 oldLength; // how many old bytes follow
+    qint64 born;      // the file's birth time in nanoseconds, 0 where unknown
     quint32 nameLength;
 };
 
@@ -91,6 +92,14 @@ void syncFd(int fd, const QString& path) {
     check(ioFault(IoStep::Sync), path);
     if (::fsync(fd) != 0)
         fail(errno, path);
+}
+
+// The birth time tells a file from a later one that got the same inode number.
+qint64 birthTime(int fd) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME))
+        return 0;
+    return qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec;
 }
 
 bool sameTime(const timespec& a, const timespec& b) {
@@ -220,6 +229,7 @@ void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
         header.offset = offset;
         header.oldSize = m_original.st_size;
         header.oldLength = qBound<qint64>(0, m_original.st_size - offset, length);
+        header.born = birthTime(m_fileFd);
         header.nameLength = quint32(name.size());
         QCryptographicHash hash(kCheck);
         const QByteArray front =
@@ -335,7 +345,8 @@ bool recoverInterruptedWrite(int folderFd, const QByteArray& name) {
             struct stat st {};
             if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
                 quint64(st.st_dev) != read->header.device ||
-                quint64(st.st_ino) != read->header.inode)
+                quint64(st.st_ino) != read->header.inode ||
+                birthTime(file.fd) != read->header.born)
                 return false;
             restore(record.fd, *read, file.fd, shown);
         }

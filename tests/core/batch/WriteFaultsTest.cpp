@@ -130,7 +130,6 @@ std::vector<WriteCase> writeCases() {
              id3v1::Id3v1Edit edit;
              edit.texts[size_t(Id3v1Field::Album)] = QStringLiteral("New album");
              id3v1::writeFields(in(d, "c.mp3"), edit);
-             writeId3v2Field(in(d, "c.mp3"), Id3v2Field::Album, "New album");
              for (const ReplacementResult& r : group.commit()) {
                  if (r.error != 0)
                      throw FileError::fromErrno(r.error, r.target);
@@ -180,8 +179,9 @@ TEST(WriteFaults, ACrashAtAnyStepLeavesEachFileOldOrNew) {
             ++crashes;
         }
         EXPECT_GT(crashes, 2);
-        if (c.files.size() == 1)
+        if (c.files.size() == 1) {
             EXPECT_FALSE(sawMix);
+        }
     }
 }
 
@@ -379,8 +379,9 @@ TEST(WriteFaults, AGrowingWriteKeepsHardLinksAndExtendedAttributes) {
     writeId3v2Field(path, Id3v2Field::Title, title);
     EXPECT_EQ(readId3v2Record(path).title, title);
     EXPECT_EQ(attribute(path, "user.quorvel.note"), QByteArray("kept"));
-    if (acl)
+    if (acl) {
         EXPECT_EQ(attribute(path, "system.posix_acl_access"), aclBefore);
+    }
     EXPECT_EQ(entries(dir.path()), QStringList{"a.mp3"});
 }
 

@@ -61,7 +61,8 @@ TEST(InPlaceWrite, ARecordIsPutBackOnlyOverTheFileItWasMadeFor) {
     EXPECT_EQ(readFile(path), old);
     EXPECT_EQ(entries(dir.path()), QStringList{"a.mp3"});
 
-    // The file was replaced by another since: the record is left for the user.
+    // The file was replaced by another since (which may reuse its inode number): the record
+    // is left for the user.
     crashWriteAt(path, 6, 10, QByteArray(3000, 'n'));
     QFile::remove(path);
     writeFile(path, "another file");
