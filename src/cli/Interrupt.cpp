@@ -20,10 +20,12 @@ InterruptGuard::InterruptGuard(CancelFlag& flag) : m_previousFlag(g_interruptFla
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, &m_previous);
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        sigaction(kSignals[i], &action, &m_previous[i]);
 }
 
 InterruptGuard::~InterruptGuard() {
-    sigaction(SIGINT, &m_previous, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        sigaction(kSignals[i], &m_previous[i], nullptr);
     g_interruptFlag.store(m_previousFlag);
 }

@@ -3,10 +3,12 @@
 #include "core/base/Progress.h"
 
 #include <csignal>
+#include <iterator>
 
-// While alive, Ctrl-C (SIGINT) sets the cancel flag instead of ending the program, so long
-// work stops after the current file and can still print what it did. The previous
-// handler is put back on destruction.
+// While alive, Ctrl-C (SIGINT), SIGTERM and SIGHUP set the cancel flag instead of ending the
+// program, so long work stops after the current file, puts its pending writes in place
+// (no temporary file is left behind) and can still print what it did. The previous
+// handlers are put back on destruction.
 class InterruptGuard {
 public:
     explicit InterruptGuard(CancelFlag& flag);
@@ -15,6 +17,7 @@ public:
     InterruptGuard& operator=(const InterruptGuard&) = delete;
 
 private:
-    struct sigaction m_previous {};
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction m_previous[std::size(kSignals)]{};
     CancelFlag* m_previousFlag;
 };

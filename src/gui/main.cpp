@@ -2,6 +2,7 @@
 #include "gui/app/ApplicationIcon.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/StartupOptions.h"
+#include "gui/app/StopSignals.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     setUndoJournalFolder(defaultUndoJournalFolder());
     MainWindow window(options);
+    const StopSignals stopSignals([&window] { window.close(); });
     window.show();
     return app.exec();
 }

@@ -10,23 +10,27 @@ extern "C" void countSignal(int) {
     g_outerSignals = g_outerSignals + 1;
 }
 
-TEST(InterruptGuard, CtrlCSetsTheFlagAndThePreviousHandlerReturns) {
-    struct sigaction outer {};
-    outer.sa_handler = countSignal;
-    sigemptyset(&outer.sa_mask);
-    struct sigaction saved {};
-    ASSERT_EQ(sigaction(SIGINT, &outer, &saved), 0);
+TEST(InterruptGuard, EachStopSignalSetsTheFlagAndThePreviousHandlerReturns) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        g_outerSignals = 0;
+        struct sigaction outer {};
+        outer.sa_handler = countSignal;
+        sigemptyset(&outer.sa_mask);
+        struct sigaction saved {};
+        ASSERT_EQ(sigaction(signal, &outer, &saved), 0);
 
-    CancelFlag flag;
-    {
-        InterruptGuard guard(flag);
-        std::raise(SIGINT);
-        EXPECT_TRUE(flag.isCancelled());
-        EXPECT_EQ(g_outerSignals, 0);
+        CancelFlag flag;
+        {
+            InterruptGuard guard(flag);
+            std::raise(signal);
+            EXPECT_TRUE(flag.isCancelled());
+            EXPECT_EQ(g_outerSignals, 0);
+        }
+        std::raise(signal);
+        EXPECT_EQ(g_outerSignals, 1);
+        sigaction(signal, &saved, nullptr);
     }
-    std::raise(SIGINT);
-    EXPECT_EQ(g_outerSignals, 1);
-    sigaction(SIGINT, &saved, nullptr);
 }
 
 } // namespace

@@ -40,6 +40,8 @@ int FileError::causeFromErrno(int err) {
     case EAGAIN:
     case EDEADLK:
         return kCauseLockViolation;
+    case ESTALE:
+        return kCauseChangedElsewhere;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -83,6 +85,8 @@ QString FileError::causeText(int cause) {
         return QStringLiteral("Disk full while accessing file.");
     case kCauseEndOfFile:
         return QStringLiteral("An attempt was made to access file past its end.");
+    case kCauseChangedElsewhere:
+        return QStringLiteral("file was changed by another program.");
     default:
         return QStringLiteral("An unknown error occurred while accessing file.");
     }

@@ -22,6 +22,7 @@ enum FileCause : int {
     kCauseLockViolation = 12,
     kCauseDiskFull = 13,
     kCauseEndOfFile = 14,
+    kCauseChangedElsewhere = 15, // the file changed between its read and its write
 };
 
 // Raised by every low-level file access; the batch frame stores its cause in the

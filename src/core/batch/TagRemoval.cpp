@@ -4,6 +4,7 @@
 #include "core/io/FileBytes.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
+#include "core/io/WriteLock.h"
 #include "core/tags/AppendedTags.h"
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
@@ -19,8 +20,9 @@ void removeId3v1Tag(const QString& path) {
 void cutLeadingBytes(const QString& path) {
     if (!hasMp3Extension(path))
         return;
+    const WriteLock lock(path);
     clearAttributes(path);
-    const qint64 audioStart = scanMpegFile(path).headerPosition();
+    const qint64 audioStart = scanMpegFile(path, ReadErrors::Throw).headerPosition();
     if (audioStart > 0)
         replaceLeadingBytes(path, audioStart, QByteArray());
 }
@@ -51,6 +53,7 @@ static QList<AppendedTag> keptTags(const AppendedTags& appended) {
 void removeNonId3Tags(const QString& path) {
     if (!hasMp3Extension(path))
         return;
+    const WriteLock lock(path);
     clearAttributes(path);
     QByteArray tail;
     qint64 audioEnd = 0;

@@ -1,6 +1,7 @@
 #include "core/io/FileBlocks.h"
 
 #include "core/base/FileError.h"
+#include "core/io/IoFaults.h"
 #include "core/io/WriteGroup.h"
 
 #include <QFile>
@@ -78,6 +79,8 @@ DiskFileBlocks::~DiskFileBlocks() {
 }
 
 void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
+    if (const int fault = ioFault(IoStep::Read))
+        throw FileError::fromErrno(fault, m_path);
     buffer.resize(n);
     qint64 done = 0;
     while (done < n) {

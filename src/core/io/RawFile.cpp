@@ -1,6 +1,7 @@
 #include "core/io/RawFile.h"
 
 #include "core/base/FileError.h"
+#include "core/io/IoFaults.h"
 #include "core/io/WriteGroup.h"
 
 #include <cerrno>
@@ -60,6 +61,8 @@ qint64 RawFile::positionFromEnd(qint64 offset) const {
 
 QByteArray RawFile::readUpTo(qint64 pos, qint64 n) const {
     QByteArray buffer(n, Qt::Uninitialized);
+    if (const int fault = ioFault(IoStep::Read))
+        fail(fault);
     qint64 done = 0;
     while (done < n) {
         const ssize_t got = ::pread(m_fd, buffer.data() + done, size_t(n - done), pos + done);
@@ -84,6 +87,8 @@ QByteArray RawFile::readAt(qint64 pos, qint64 n) const {
 }
 
 void RawFile::writeAt(qint64 pos, const QByteArray& bytes) {
+    if (const int fault = ioFault(IoStep::Write))
+        fail(fault);
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t put =
@@ -103,6 +108,8 @@ void RawFile::truncate(qint64 length) {
 }
 
 void RawFile::sync() {
+    if (const int fault = ioFault(IoStep::Sync))
+        fail(fault);
     if (::fdatasync(m_fd) != 0)
         fail(errno);
 }

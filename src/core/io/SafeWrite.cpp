@@ -1,17 +1,22 @@
 #include "core/io/SafeWrite.h"
 
 #include "core/base/FileError.h"
+#include "core/io/InPlaceWrite.h"
+#include "core/io/IoFaults.h"
+#include "core/io/SideFileName.h"
 #include "core/io/WriteGroup.h"
+#include "core/io/WriteLock.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +36,8 @@ QString resolvedTarget(const QString& path) {
 }
 
 void writeAll(int fd, const char* data, qint64 size, const QString& path) {
+    if (const int fault = ioFault(IoStep::Write))
+        fail(fault, path);
     while (size > 0) {
         const ssize_t put = ::write(fd, data, size_t(size));
         if (put < 0) {
@@ -44,24 +51,30 @@ void writeAll(int fd, const char* data, qint64 size, const QString& path) {
 }
 
 constexpr char kTempMark[] = ".quorvel-tmp-";
-constexpr qsizetype kTempMarkLength = sizeof(kTempMark) - 1;
-constexpr qsizetype kTempRandomLength = 6; // mkostemp's XXXXXX
-// Keeps ".<name>.quorvel-tmp-XXXXXX" within the 255 bytes a file name may have.
-constexpr qsizetype kTempNameRoom = 200;
 
-// ".<name>.quorvel-tmp-XXXXXX" in the target's folder; a long name is cut at a
-// character boundary.
-QByteArray tempTemplate(const QString& target) {
-    const QFileInfo info(target);
-    QByteArray name = QFile::encodeName(info.fileName());
-    if (name.size() > kTempNameRoom) {
-        qsizetype cut = kTempNameRoom;
-        while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
-            --cut;
-        name.truncate(cut);
+// Gives the new file every extended attribute of the old one (ACLs included); false when
+// one cannot be read or set.
+bool copyAttributes(int from, int to) {
+    const ssize_t listSize = ::flistxattr(from, nullptr, 0);
+    if (listSize < 0)
+        return errno == ENOTSUP;
+    QByteArray names(listSize, '\0');
+    const ssize_t got = ::flistxattr(from, names.data(), size_t(names.size()));
+    if (got < 0)
+        return false;
+    names.truncate(got);
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t valueSize = ::fgetxattr(from, name.constData(), nullptr, 0);
+        if (valueSize < 0)
+            return false;
+        QByteArray value(valueSize, '\0');
+        const ssize_t read = ::fgetxattr(from, name.constData(), value.data(), size_t(valueSize));
+        if (read < 0 || ::fsetxattr(to, name.constData(), value.constData(), size_t(read), 0) != 0)
+            return false;
     }
-    return QFile::encodeName(info.absolutePath()) + "/." + name + kTempMark +
-           QByteArray(kTempRandomLength, 'X');
+    return true;
 }
 
 // A temporary file beside the target; removed again unless committed. It is locked for
@@ -69,7 +82,7 @@ QByteArray tempTemplate(const QString& target) {
 class Replacement {
 public:
     Replacement(const QString& target, const struct stat& original)
-        : m_target(target), m_original(original), m_tempName(tempTemplate(target)) {
+        : m_target(target), m_original(original), m_tempName(sideFileTemplate(target, kTempMark)) {
         m_fd = ::mkostemp(m_tempName.data(), O_CLOEXEC);
         if (m_fd < 0)
             fail(errno, target);
@@ -95,6 +108,8 @@ public:
     void copyFrom(int sourceFd, qint64 offset, qint64 length) {
         off_t in = off_t(offset);
         while (length > 0) {
+            if (const int fault = ioFault(IoStep::Read))
+                fail(fault, m_target);
             const ssize_t done = ::copy_file_range(sourceFd, &in, m_fd, nullptr,
                                                    size_t(qMin(length, kCopyBlock)), 0);
             if (done < 0 && errno == EINTR)
@@ -113,20 +128,28 @@ public:
         }
     }
 
-    // `sourceFd` is the file being replaced; a group keeps a descriptor of it.
+    // `sourceFd` is the file being replaced, open for writing; a group keeps a descriptor
+    // of it. A file with other names (hard links), or whose owner or extended attributes
+    // the new file cannot have, is written over in place instead, from a durable backup.
     void commit(int sourceFd) {
         // The owner first: changing it clears set-id bits that the mode then puts back.
-        if (::fchown(m_fd, m_original.st_uid, m_original.st_gid) != 0)
-            (void)::fchown(m_fd, uid_t(-1), m_original.st_gid);
+        if (m_original.st_nlink > 1 || ::fchown(m_fd, m_original.st_uid, m_original.st_gid) != 0 ||
+            !copyAttributes(sourceFd, m_fd)) {
+            commitInPlace(sourceFd);
+            return;
+        }
         if (::fchmod(m_fd, m_original.st_mode & 07777) != 0)
             fail(errno, m_target);
         if (WriteGroup* group = WriteGroup::current()) {
             group->add({m_fd, m_tempName, m_target, m_original.st_dev, m_original.st_ino, m_written,
-                        -1, ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0)});
+                        -1, ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0), m_original.st_size,
+                        m_original.st_mtim});
             m_fd = -1;
             m_committed = true;
             return;
         }
+        if (const int fault = ioFault(IoStep::Sync))
+            fail(fault, m_target);
         if (::fsync(m_fd) != 0)
             fail(errno, m_target);
         if (::close(m_fd) != 0) {
@@ -134,16 +157,31 @@ public:
             fail(errno, m_target);
         }
         m_fd = -1;
+        if (const int fault = ioFault(IoStep::Rename))
+            fail(fault, m_target);
         if (::rename(m_tempName.constData(), m_target.toUtf8().constData()) != 0)
             fail(errno, m_target);
         m_committed = true;
-        syncFolder();
+        // Makes the rename itself durable; a failure here no longer endangers the data.
+        syncFolder(QFileInfo(m_target).absolutePath());
     }
 
 private:
+    // The new contents, complete in the temporary file, are copied over the file itself;
+    // the temporary file goes when this ends (the write keeps its own descriptor).
+    void commitInPlace(int sourceFd) {
+        auto write = std::make_unique<InPlaceWrite>(m_target, sourceFd, m_fd, m_written);
+        if (WriteGroup* group = WriteGroup::current())
+            group->add(std::move(write));
+        else
+            write->runAlone();
+    }
+
     void copyByReading(int sourceFd, off_t in, qint64 length) {
         QByteArray block(qMin(length, kCopyBlock), Qt::Uninitialized);
         while (length > 0) {
+            if (const int fault = ioFault(IoStep::Read))
+                fail(fault, m_target);
             const ssize_t got =
                 ::pread(sourceFd, block.data(), size_t(qMin(length, kCopyBlock)), in);
             if (got < 0 && errno == EINTR)
@@ -159,16 +197,6 @@ private:
         }
     }
 
-    // Makes the rename itself durable; a failure here no longer endangers the data.
-    void syncFolder() const {
-        const QByteArray folder = QFileInfo(m_target).absolutePath().toUtf8();
-        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            (void)::fsync(fd);
-            ::close(fd);
-        }
-    }
-
     QString m_target;
     struct stat m_original;
     QByteArray m_tempName;
@@ -179,9 +207,11 @@ private:
 
 class SourceFile {
 public:
+    // Opened for writing although only read: a file the user may not write is refused
+    // here, as a write in place would be, though the folder would allow a rename over it.
     explicit SourceFile(const QString& target) {
         settlePendingWrite(target);
-        m_fd = ::open(target.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+        m_fd = ::open(target.toUtf8().constData(), O_RDWR | O_CLOEXEC);
         if (m_fd < 0)
             fail(errno, target);
         if (::fstat(m_fd, &m_status) != 0)
@@ -207,6 +237,7 @@ private:
 void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
              std::optional<qint64> keepTo, const QByteArray& tail) {
     const QString target = resolvedTarget(path);
+    const WriteLock lock(target);
     const SourceFile source(target);
     const qint64 size = source.status().st_size;
     const qint64 keepEnd = keepTo.value_or(size);
@@ -239,12 +270,7 @@ void replaceOuterBytes(const QString& path, qint64 oldLeadLength, const QByteArr
 }
 
 bool isReplacementTempName(const QByteArray& name) {
-    const qsizetype markAt = name.size() - kTempRandomLength - kTempMarkLength;
-    if (markAt < 2 || name[0] != '.' || name.mid(markAt, kTempMarkLength) != kTempMark)
-        return false;
-    return std::all_of(name.end() - kTempRandomLength, name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
+    return isSideFileName(name, kTempMark);
 }
 
 bool removeStaleReplacement(int folderFd, const QByteArray& name) {

@@ -1,5 +1,10 @@
 #include "core/io/WriteGroup.h"
 
+#include "core/base/FileError.h"
+#include "core/io/InPlaceWrite.h"
+#include "core/io/IoFaults.h"
+#include "core/io/WriteLock.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -13,13 +18,10 @@ namespace {
 
 thread_local WriteGroup* t_current = nullptr;
 
-// Makes renames in the folder durable; a failure here no longer endangers any file's data.
-void syncFolder(const QString& folder) {
-    const int fd = ::open(folder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
+void addFolder(std::vector<QString>& folders, const QString& target) {
+    const QString folder = QFileInfo(target).absolutePath();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
 }
 
 // Renames the temporary file over its target unless the target no longer is the file
@@ -31,10 +33,19 @@ int renameOver(const PendingReplacement& r) {
         return errno;
     if (st.st_dev != r.oldDevice || st.st_ino != r.oldInode)
         return ESTALE;
+    struct stat old {};
+    if (r.oldFd >= 0 && ::fstat(r.oldFd, &old) == 0 &&
+        (old.st_size != r.oldSize || old.st_mtim.tv_sec != r.oldTime.tv_sec ||
+         old.st_mtim.tv_nsec != r.oldTime.tv_nsec))
+        return ESTALE;
+    if (const int fault = ioFault(IoStep::Rename))
+        return fault;
     return ::rename(r.tempName.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
 int syncOne(int fd) {
+    if (const int fault = ioFault(IoStep::Sync))
+        return fault;
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
@@ -78,6 +89,8 @@ WriteGroup::~WriteGroup() {
         if (r.oldFd >= 0)
             ::close(r.oldFd);
     }
+    m_inPlace.clear();
+    releaseLocks();
     t_current = m_outer;
 }
 
@@ -93,12 +106,40 @@ void WriteGroup::add(PendingReplacement replacement) {
     m_pending.push_back(std::move(replacement));
 }
 
+void WriteGroup::add(std::unique_ptr<InPlaceWrite> write) {
+    m_pendingBytes += write->newBytes();
+    m_inPlace.push_back({std::move(write), m_owner});
+}
+
+void WriteGroup::keepLock(dev_t device, ino_t inode) {
+    retainWriteLock(device, inode);
+    m_locks.push_back({device, inode});
+}
+
+void WriteGroup::releaseLocks() {
+    for (const KeptLock& lock : m_locks)
+        releaseWriteLock(lock.device, lock.inode);
+    m_locks.clear();
+}
+
 void WriteGroup::settle(const QString& path) {
-    if (m_pending.empty())
+    if (m_pending.empty() && m_inPlace.empty())
         return;
     struct stat st {};
     if (::stat(path.toUtf8().constData(), &st) != 0)
         return;
+    const auto inPlace = std::find_if(m_inPlace.begin(), m_inPlace.end(), [&](const auto& w) {
+        return w.write->device() == st.st_dev && w.write->inode() == st.st_ino;
+    });
+    if (inPlace != m_inPlace.end()) {
+        std::vector<PendingInPlace> one;
+        one.push_back(std::move(*inPlace));
+        m_inPlace.erase(inPlace);
+        m_pendingBytes -= one.front().write->newBytes();
+        for (ReplacementResult& r : commitInPlace(std::move(one)))
+            m_settled.push_back(std::move(r));
+        return;
+    }
     const auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const auto& r) {
         return r.oldDevice == st.st_dev && r.oldInode == st.st_ino;
     });
@@ -114,9 +155,46 @@ void WriteGroup::settle(const QString& path) {
     m_pending.erase(it);
 }
 
+// Takes the writes through each step together: records synced, their folders synced,
+// files written, files synced, records removed. A write that fails a step is dropped
+// there (undone from its record when it had started) and reported.
+std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPlace> writes) {
+    std::vector<ReplacementResult> results;
+    std::vector<int> errors(writes.size(), 0);
+    const auto step = [&](auto&& run) {
+        for (size_t i = 0; i < writes.size(); ++i) {
+            if (errors[i] != 0)
+                continue;
+            try {
+                run(*writes[i].write);
+            } catch (const FileError& e) {
+                errors[i] = e.m_osError > 0 ? e.m_osError : EIO;
+            }
+        }
+    };
+    std::vector<QString> folders;
+    step([&](InPlaceWrite& w) {
+        w.syncRecord();
+        addFolder(folders, w.target());
+    });
+    for (const QString& folder : folders)
+        syncFolder(folder);
+    step([](InPlaceWrite& w) { w.write(); });
+    step([](InPlaceWrite& w) { w.syncFile(); });
+    step([](InPlaceWrite& w) { w.finish(); });
+    for (const QString& folder : folders)
+        syncFolder(folder);
+    for (size_t i = 0; i < writes.size(); ++i)
+        results.push_back({writes[i].owner, writes[i].write->target(), errors[i]});
+    return results;
+}
+
 std::vector<ReplacementResult> WriteGroup::commit() {
     std::vector<ReplacementResult> results = std::move(m_settled);
     m_settled.clear();
+    for (ReplacementResult& r : commitInPlace(std::move(m_inPlace)))
+        results.push_back(std::move(r));
+    m_inPlace.clear();
     // Every new file is made durable before any rename. One pass of fsync over the group
     // costs about one journal commit: their write-out was started as they came in, and
     // the first fsync commits what the others need too. (A syncfs would also wait for
@@ -131,18 +209,21 @@ std::vector<ReplacementResult> WriteGroup::commit() {
         results.push_back(finish(m_pending[i], errors[i]));
         if (m_pending[i].oldFd >= 0)
             replaced.push_back(m_pending[i].oldFd);
-        if (results.back().error == 0) {
-            const QString folder = QFileInfo(results.back().target).absolutePath();
-            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-                folders.push_back(folder);
-        }
+        if (results.back().error == 0)
+            addFolder(folders, results.back().target);
     }
     m_pending.clear();
     m_pendingBytes = 0;
     for (const QString& folder : folders)
         syncFolder(folder);
     closeReplacedFiles(std::move(replaced));
+    releaseLocks();
     return results;
+}
+
+void WriteGroup::commitEarly() {
+    std::vector<ReplacementResult> results = commit();
+    m_settled = std::move(results);
 }
 
 void settlePendingWrite(const QString& path) {

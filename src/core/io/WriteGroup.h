@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <sys/types.h>
 #include <vector>
+
+class InPlaceWrite;
 
 // A safe write whose new contents are complete in a temporary file beside the target,
 // waiting to be renamed over it. The descriptor stays open and locked, which tells a
@@ -20,6 +23,10 @@ struct PendingReplacement {
     // The replaced file, held open: its blocks are then freed when it is closed, which the
     // group does on a thread of its own rather than in the rename.
     int oldFd = -1;
+    // The replaced file's size and modification time when it was read: a file changed
+    // since then by another program is not replaced.
+    qint64 oldSize = -1;
+    timespec oldTime{};
 };
 
 // What became of one replacement of a group: error 0, or the errno that kept the
@@ -34,8 +41,10 @@ struct ReplacementResult {
 // safe write of that thread hands its finished temporary file to the group instead of
 // syncing and renaming it at once; commit() then makes all of them durable together (one
 // fsync pass, whose first call commits the journal for all), renames each over its file
-// and syncs each folder once. A crash
-// at any moment leaves every file either old or new and whole.
+// and syncs each folder once. Writes in place (InPlaceWrite) are grouped the same way: all
+// recovery records are synced together, then the files are written and synced, then the
+// records go. A crash at any moment leaves every file either old or new and whole. The
+// write locks (WriteLock) of the group's files are held until the group is committed.
 //
 // A later read or write of a file through RawFile, the block reader or a safe write
 // first commits that file's pending replacement (settle), so work that touches a file
@@ -54,10 +63,13 @@ public:
     // Marks the replacements handed over from now on (the batch frame's file index).
     void setOwner(qsizetype owner) { m_owner = owner; }
 
-    qsizetype pendingCount() const { return qsizetype(m_pending.size()); }
+    qsizetype pendingCount() const { return qsizetype(m_pending.size() + m_inPlace.size()); }
     qint64 pendingBytes() const { return m_pendingBytes; }
 
     void add(PendingReplacement replacement);
+    void add(std::unique_ptr<InPlaceWrite> write);
+    // Holds one more reference on a write lock of this thread until the next commit.
+    void keepLock(dev_t device, ino_t inode);
 
     // Commits at once the pending replacement of the file that `path` names, if any.
     void settle(const QString& path);
@@ -65,9 +77,25 @@ public:
     // Commits every pending replacement and reports each one handed over since the last
     // commit, those settled early included.
     std::vector<ReplacementResult> commit();
+    // Commits now and keeps the results for the next commit() to report.
+    void commitEarly();
 
 private:
+    struct PendingInPlace {
+        std::unique_ptr<InPlaceWrite> write;
+        qsizetype owner;
+    };
+    struct KeptLock {
+        dev_t device;
+        ino_t inode;
+    };
+
+    std::vector<ReplacementResult> commitInPlace(std::vector<PendingInPlace> writes);
+    void releaseLocks();
+
     std::vector<PendingReplacement> m_pending;
+    std::vector<PendingInPlace> m_inPlace;
+    std::vector<KeptLock> m_locks;
     std::vector<ReplacementResult> m_settled;
     qint64 m_pendingBytes = 0;
     qsizetype m_owner = -1;

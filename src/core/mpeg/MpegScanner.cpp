@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-void MpegScanner::findFirstFrame(FileBytes& bytes, qint64 leadingTagBytes) {
+void MpegScanner::findFirstFrame(FileBytes& bytes, qint64 leadingTagBytes, ReadErrors errors) {
     *this = MpegScanner();
     m_fileSize = bytes.fileSize();
     try {
@@ -17,6 +17,8 @@ void MpegScanner::findFirstFrame(FileBytes& bytes, qint64 leadingTagBytes) {
         m_headerPosition = position;
         readXingHeader(bytes);
     } catch (const FileError&) {
+        if (errors == ReadErrors::Throw)
+            throw;
         *this = MpegScanner();
         m_fileSize = bytes.fileSize();
     }

@@ -8,6 +8,10 @@
 
 class FileBytes;
 
+// Whether a read failure during a search counts as "no frame" (showing a file) or is
+// thrown (a write that must not act on a file it could not read).
+enum class ReadErrors { Ignore, Throw };
+
 // Finds the first MPEG audio frame of a file and describes it in the thirteen texts of
 // `MpegRecord`. The first frame is the first offset from the end of the leading
 // tags at which a valid header stands and another valid header follows one frame later.
@@ -15,8 +19,10 @@ class MpegScanner {
 public:
     // Searches the file from `leadingTagBytes` on. The bytes come from `bytes`, which
     // reads further blocks when it has a reader; bytes it cannot get read as zero. A
-    // read failure ends in "no valid header", as does a file without a frame.
-    void findFirstFrame(FileBytes& bytes, qint64 leadingTagBytes);
+    // read failure ends in "no valid header", as does a file without a frame, unless
+    // `errors` says to throw it.
+    void findFirstFrame(FileBytes& bytes, qint64 leadingTagBytes,
+                        ReadErrors errors = ReadErrors::Ignore);
 
     // The result for a file of this size in which no frame could be searched.
     static MpegScanner withoutFrame(qint64 fileSize);

@@ -2,7 +2,9 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileAttributes.h"
+#include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
+#include "core/io/WriteLock.h"
 #include "core/tags/GenreTable.h"
 #include "core/text/Windows1252.h"
 
@@ -75,18 +77,10 @@ TagImage readTail(const RawFile& file) {
     return image;
 }
 
-// Appends a whole tag; a failed append is cut off again so that no half tag is left.
+// Appends a whole tag; a failed or interrupted append is cut off again so that no half
+// tag is left.
 void appendTag(RawFile& file, const QByteArray& tag) {
-    const qint64 end = file.size();
-    try {
-        file.writeAt(end, tag);
-    } catch (...) {
-        try {
-            file.truncate(end);
-        } catch (...) {
-        }
-        throw;
-    }
+    writeInPlace(file.path(), file.descriptor(), file.size(), tag);
 }
 
 } // namespace
@@ -148,6 +142,7 @@ void id3v1::setNoTag(Id3v1Record& rec) {
 bool id3v1::createTag(const QString& path) {
     if (!hasMp3Extension(path))
         return true;
+    const WriteLock lock(path);
     clearAttributes(path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     if (!isTag(readTail(file).bytes))
@@ -158,6 +153,7 @@ bool id3v1::createTag(const QString& path) {
 bool id3v1::removeTag(const QString& path) {
     if (!hasMp3Extension(path))
         return true;
+    const WriteLock lock(path);
     clearAttributes(path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     const TagImage image = readTail(file);
@@ -169,6 +165,7 @@ bool id3v1::removeTag(const QString& path) {
 void id3v1::cleanTag(const QString& path) {
     if (!hasMp3Extension(path))
         return;
+    const WriteLock lock(path);
     clearAttributes(path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     const TagImage image = readTail(file);
@@ -191,7 +188,8 @@ void id3v1::cleanTag(const QString& path) {
             cleaned[kMarkerAt] = '\0';
     }
     if (cleaned != image.bytes)
-        file.writeAt(image.pos + kTextStart, cleaned.sliced(kTextStart, kGenreAt - kTextStart));
+        writeInPlace(path, file.descriptor(), image.pos + kTextStart,
+                     cleaned.sliced(kTextStart, kGenreAt - kTextStart));
 }
 
 bool id3v1::writeTitle(const QString& path, const Id3v1Text& text) {
@@ -299,6 +297,7 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
 TagWriteResult id3v1::writeFields(const QString& path, const Id3v1Edit& edit) {
     if (!hasMp3Extension(path))
         return {};
+    const WriteLock lock(path);
     const TagImage old = readTail(RawFile(path, RawFile::Mode::Read));
     const bool hadTag = isTag(old.bytes);
     QByteArray tag = hadTag ? old.bytes : emptyTag();
@@ -311,8 +310,9 @@ TagWriteResult id3v1::writeFields(const QString& path, const Id3v1Edit& edit) {
     const TagImage now = readTail(file);
     if (now.bytes != old.bytes || now.pos != old.pos)
         throw FileError(kCauseSharingViolation, -1, path);
+    // The whole tag in one write, so that no field can be new beside another still old.
     if (hadTag)
-        file.writeAt(now.pos + kTextStart, tag.sliced(kTextStart));
+        writeInPlace(path, file.descriptor(), now.pos + kTextStart, tag.sliced(kTextStart));
     else
         appendTag(file, tag);
     return result;

@@ -1,8 +1,10 @@
 #include "core/base/FileError.h"
 #include "core/base/InputError.h"
 #include "core/io/FileAttributes.h"
+#include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
+#include "core/io/WriteLock.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/Id3v2TagBytes.h"
@@ -241,6 +243,7 @@ struct TagState {
 // Parses the file's tag, lets `edit` change it and saves it when `edit` reports a
 // change; true when it did. Only the tag's own bytes are ever replaced.
 bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&)>& edit) {
+    const WriteLock lock(path);
     clearAttributes(path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     const qint64 fileSize = file.size();
@@ -264,7 +267,7 @@ bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&
     if (rendered.size() + kGrowthPadding > kId3v2MaxLength)
         throw std::length_error("the ID3v2 tag would exceed 256 MiB");
     if (hadTag && rendered.size() <= old.length) {
-        file.writeAt(0, padded(rendered, version, old.length));
+        writeInPlace(path, file.descriptor(), 0, padded(rendered, version, old.length));
         return true;
     }
     replaceLeadingBytes(path, hadTag ? old.length : 0,

@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-MpegScanner scanMpegFile(const QString& path) {
+MpegScanner scanMpegFile(const QString& path, ReadErrors errors) {
     MpegScanner scanner;
     if (!hasMp3Extension(path))
         return scanner;
@@ -15,8 +15,10 @@ MpegScanner scanMpegFile(const QString& path) {
         const RawFile file(path, RawFile::Mode::Read);
         FileBytes bytes(file.size(), file.readUpTo(0, FileBytes::kBlockSize), 0,
                         [&file](qint64 pos, qint64 length) { return file.readUpTo(pos, length); });
-        scanner.findFirstFrame(bytes, measureLeadingTags(bytes).bytes);
+        scanner.findFirstFrame(bytes, measureLeadingTags(bytes).bytes, errors);
     } catch (const FileError&) {
+        if (errors == ReadErrors::Throw)
+            throw;
         const QFileInfo info(path);
         scanner = MpegScanner::withoutFrame(info.isFile() ? info.size() : 0);
     }

@@ -1,0 +1,360 @@
+#include "core/io/InPlaceWrite.h"
+
+#include "core/base/FileError.h"
+#include "core/io/IoFaults.h"
+#include "core/io/SideFileName.h"
+#include "core/io/WriteGroup.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kRecordMark[] = ".quorvel-backup-";
+constexpr char kMagic[8] = {'Q', 'V', 'B', 'K', 'U', 'P', '0', '1'};
+constexpr qint64 kBlock = 1 << 20;
+constexpr QCryptographicHash::Algorithm kCheck = QCryptographicHash::Md5;
+constexpr qint64 kCheckSize = 16;
+
+// The fixed part of a record; the file's name, the old bytes and a checksum of all that
+// comes before it follow.
+struct RecordHeader {
+    char magic[8];
+    quint64 device;
+    quint64 inode;
+    qint64 offset;    // where the old bytes were
+    qint64 oldSize;   // the file's size before the write
+    qint64 oldLength; // how many old bytes follow
+    qint64 born;      // the file's birth time in nanoseconds, 0 where unknown
+    quint32 nameLength;
+};
+
+// Closes a descriptor when it goes out of scope.
+struct OwnedFd {
+    int fd;
+    ~OwnedFd() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+[[noreturn]] void fail(int err, const QString& path) {
+    throw FileError::fromErrno(err, path);
+}
+
+void check(int fault, const QString& path) {
+    if (fault != 0)
+        fail(fault, path);
+}
+
+void writeAllAt(int fd, const char* data, qint64 size, qint64 pos, const QString& path) {
+    check(ioFault(IoStep::Write), path);
+    while (size > 0) {
+        const ssize_t put = ::pwrite(fd, data, size_t(size), pos);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            fail(errno, path);
+        data += put;
+        size -= put;
+        pos += put;
+    }
+}
+
+// Up to n bytes at pos; fewer only at the end of the file.
+QByteArray readUpTo(int fd, qint64 pos, qint64 n, const QString& path) {
+    check(ioFault(IoStep::Read), path);
+    QByteArray buffer(n, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd, buffer.data() + done, size_t(n - done), pos + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            fail(errno, path);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    buffer.truncate(done);
+    return buffer;
+}
+
+void syncFd(int fd, const QString& path) {
+    check(ioFault(IoStep::Sync), path);
+    if (::fsync(fd) != 0)
+        fail(errno, path);
+}
+
+// The birth time tells a file from a later one that got the same inode number.
+qint64 birthTime(int fd) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME))
+        return 0;
+    return qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec;
+}
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Copies `length` bytes of `from` at `fromPos` to `to` at `toPos`, in blocks; the hash,
+// when given, sees every byte.
+void copyBytes(int from, qint64 fromPos, int to, qint64 toPos, qint64 length, const QString& path,
+               QCryptographicHash* hash = nullptr) {
+    while (length > 0) {
+        const QByteArray block = readUpTo(from, fromPos, qMin(length, kBlock), path);
+        if (block.isEmpty())
+            throw FileError(kCauseEndOfFile, -1, path);
+        if (hash)
+            hash->addData(block);
+        writeAllAt(to, block.constData(), block.size(), toPos, path);
+        fromPos += block.size();
+        toPos += block.size();
+        length -= block.size();
+    }
+}
+
+// A record read back: its header, the file's name and where the old bytes start.
+struct Record {
+    RecordHeader header{};
+    QByteArray name;
+    qint64 bytesAt = 0;
+};
+
+// The record when it is whole and its checksum holds; none for one whose writing was cut
+// short (its file was then never touched).
+std::optional<Record> readRecord(int fd, const QString& path) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        fail(errno, path);
+    Record record;
+    const QByteArray head = readUpTo(fd, 0, sizeof(RecordHeader), path);
+    if (head.size() != qsizetype(sizeof(RecordHeader)))
+        return std::nullopt;
+    std::memcpy(&record.header, head.constData(), sizeof(RecordHeader));
+    const RecordHeader& h = record.header;
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.oldLength < 0 || h.offset < 0 ||
+        h.nameLength > 4096 ||
+        qint64(sizeof(RecordHeader)) + h.nameLength + h.oldLength + kCheckSize != st.st_size)
+        return std::nullopt;
+    record.bytesAt = qint64(sizeof(RecordHeader)) + h.nameLength;
+    QCryptographicHash hash(kCheck);
+    for (qint64 pos = 0; pos < st.st_size - kCheckSize;) {
+        const QByteArray block =
+            readUpTo(fd, pos, qMin(st.st_size - kCheckSize - pos, kBlock), path);
+        if (block.isEmpty())
+            return std::nullopt;
+        hash.addData(block);
+        pos += block.size();
+    }
+    if (readUpTo(fd, st.st_size - kCheckSize, kCheckSize, path) != hash.result())
+        return std::nullopt;
+    record.name = readUpTo(fd, sizeof(RecordHeader), h.nameLength, path);
+    return record;
+}
+
+// Puts the record's old bytes back over the file and ends it where it ended, durably.
+void restore(int recordFd, const Record& record, int fileFd, const QString& path) {
+    copyBytes(recordFd, record.bytesAt, fileFd, record.header.offset, record.header.oldLength,
+              path);
+    if (::ftruncate(fileFd, record.header.oldSize) != 0)
+        fail(errno, path);
+    syncFd(fileFd, path);
+}
+
+} // namespace
+
+void syncFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, qint64 offset, QByteArray bytes)
+    : m_target(target), m_offset(offset), m_bytes(std::move(bytes)), m_newLength(m_bytes.size()) {
+    m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
+    if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
+        fail(errno, target);
+    createRecord(offset, m_newLength);
+}
+
+InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, int sourceFd, qint64 length)
+    : m_target(target), m_newLength(length), m_newSize(length) {
+    m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
+    if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
+        fail(errno, target);
+    m_sourceFd = ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0);
+    if (m_sourceFd < 0)
+        fail(errno, target);
+    createRecord(0, qMax<qint64>(length, m_original.st_size));
+}
+
+InPlaceWrite::~InPlaceWrite() {
+    if (m_started && !m_finished)
+        undo();
+    else if (m_recordFd >= 0 && !m_finished)
+        ::unlink(m_recordName.constData());
+    if (m_recordFd >= 0)
+        ::close(m_recordFd);
+    if (m_sourceFd >= 0)
+        ::close(m_sourceFd);
+    if (m_fileFd >= 0)
+        ::close(m_fileFd);
+}
+
+void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
+    m_recordName = sideFileTemplate(m_target, kRecordMark);
+    m_recordFd = ::mkostemp(m_recordName.data(), O_CLOEXEC);
+    if (m_recordFd < 0)
+        fail(errno, m_target);
+    (void)::flock(m_recordFd, LOCK_EX | LOCK_NB);
+    try {
+        const QByteArray name = QFile::encodeName(QFileInfo(m_target).fileName());
+        RecordHeader header{};
+        std::memcpy(header.magic, kMagic, sizeof kMagic);
+        header.device = m_original.st_dev;
+        header.inode = m_original.st_ino;
+        header.offset = offset;
+        header.oldSize = m_original.st_size;
+        header.oldLength = qBound<qint64>(0, m_original.st_size - offset, length);
+        header.born = birthTime(m_fileFd);
+        header.nameLength = quint32(name.size());
+        QCryptographicHash hash(kCheck);
+        const QByteArray front =
+            QByteArray(reinterpret_cast<const char*>(&header), sizeof header) + name;
+        hash.addData(front);
+        writeAllAt(m_recordFd, front.constData(), front.size(), 0, m_target);
+        copyBytes(m_fileFd, offset, m_recordFd, front.size(), header.oldLength, m_target, &hash);
+        const QByteArray sum = hash.result();
+        writeAllAt(m_recordFd, sum.constData(), sum.size(), front.size() + header.oldLength,
+                   m_target);
+    } catch (...) {
+        ::unlink(m_recordName.constData());
+        ::close(m_recordFd);
+        m_recordFd = -1;
+        throw;
+    }
+    // Starts the record's write-out so that the sync mostly finds it done.
+    (void)::sync_file_range(m_recordFd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void InPlaceWrite::syncRecord() {
+    syncFd(m_recordFd, m_target);
+}
+
+void InPlaceWrite::write() {
+    struct stat now {};
+    struct stat named {};
+    if (::fstat(m_fileFd, &now) != 0)
+        fail(errno, m_target);
+    if (::stat(QFile::encodeName(m_target).constData(), &named) != 0)
+        fail(errno, m_target);
+    if (now.st_size != m_original.st_size || !sameTime(now.st_mtim, m_original.st_mtim) ||
+        named.st_dev != m_original.st_dev || named.st_ino != m_original.st_ino)
+        fail(ESTALE, m_target);
+    m_started = true;
+    if (m_sourceFd >= 0)
+        copyBytes(m_sourceFd, 0, m_fileFd, 0, m_newLength, m_target);
+    else
+        writeAllAt(m_fileFd, m_bytes.constData(), m_bytes.size(), m_offset, m_target);
+    if (m_newSize >= 0 && ::ftruncate(m_fileFd, m_newSize) != 0)
+        fail(errno, m_target);
+    (void)::sync_file_range(m_fileFd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void InPlaceWrite::syncFile() {
+    syncFd(m_fileFd, m_target);
+}
+
+void InPlaceWrite::finish() {
+    if (::unlink(m_recordName.constData()) != 0)
+        fail(errno, m_target);
+    m_finished = true;
+}
+
+void InPlaceWrite::runAlone() {
+    const QString folder = QFileInfo(m_target).absolutePath();
+    syncRecord();
+    syncFolder(folder);
+    write();
+    syncFile();
+    finish();
+    syncFolder(folder);
+}
+
+void InPlaceWrite::undo() {
+    try {
+        const std::optional<Record> record = readRecord(m_recordFd, m_target);
+        if (!record)
+            return;
+        restore(m_recordFd, *record, m_fileFd, m_target);
+        ::unlink(m_recordName.constData());
+        m_finished = true;
+    } catch (const FileError&) {
+        // The record stays for the next run to put back.
+    }
+}
+
+void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        fail(ENOENT, path);
+    auto write = std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes);
+    if (WriteGroup* group = WriteGroup::current())
+        group->add(std::move(write));
+    else
+        write->runAlone();
+}
+
+bool isRecoveryRecordName(const QByteArray& name) {
+    return isSideFileName(name, kRecordMark);
+}
+
+bool recoverInterruptedWrite(int folderFd, const QByteArray& name) {
+    if (!isRecoveryRecordName(name))
+        return false;
+    const OwnedFd record{
+        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    if (record.fd < 0)
+        return false;
+    struct stat held {};
+    struct stat named {};
+    // A running writer holds the lock; the name must still be the record checked.
+    if (::fstat(record.fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid() ||
+        ::flock(record.fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+        return false;
+    const QString shown = QFile::decodeName(name);
+    try {
+        if (const std::optional<Record> read = readRecord(record.fd, shown)) {
+            const OwnedFd file{::openat(folderFd, read->name.constData(),
+                                        O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+            struct stat st {};
+            if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+                quint64(st.st_dev) != read->header.device ||
+                quint64(st.st_ino) != read->header.inode ||
+                birthTime(file.fd) != read->header.born)
+                return false;
+            restore(record.fd, *read, file.fd, shown);
+        }
+    } catch (const FileError&) {
+        return false;
+    }
+    if (::unlinkat(folderFd, name.constData(), 0) != 0)
+        return false;
+    (void)::fsync(folderFd);
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <sys/stat.h>
+
+// Overwriting part of a file where it lies, so that a crash or a power loss at any moment
+// leaves the file old or new, never a mix: the bytes about to be overwritten go first to a
+// recovery record ".<name>.quorvel-backup-XXXXXX" beside the file, made durable before the
+// file is touched; then the new bytes are written and synced, and the record goes. The
+// record holds the file's name, identity and size and the old bytes, and is locked while
+// its writer runs; one found without a running writer is put back over its file by
+// recoverInterruptedWrite (the folder scan does this before files are read).
+//
+// The steps are separate so that a write group can take many files through each step
+// together (one journal commit for many records); runAlone takes one file through all.
+class InPlaceWrite {
+public:
+    // The new contents of [offset, offset + bytes.size()) of the open file `fileFd`, whose
+    // real path is `target`; writing past the end makes the file longer.
+    InPlaceWrite(const QString& target, int fileFd, qint64 offset, QByteArray bytes);
+    // The first `length` bytes of the open file `sourceFd` become the whole file.
+    InPlaceWrite(const QString& target, int fileFd, int sourceFd, qint64 length);
+    // An unfinished write that had started is undone from the record; if that fails too,
+    // the record stays for the next run.
+    ~InPlaceWrite();
+    InPlaceWrite(const InPlaceWrite&) = delete;
+    InPlaceWrite& operator=(const InPlaceWrite&) = delete;
+
+    const QString& target() const { return m_target; }
+    dev_t device() const { return m_original.st_dev; }
+    ino_t inode() const { return m_original.st_ino; }
+    qint64 newBytes() const { return m_newLength; }
+
+    // Each throws FileError; the folder syncs are left to the caller.
+    void syncRecord();
+    // Refuses (ESTALE) a file that another program changed or replaced since it was read.
+    void write();
+    void syncFile();
+    void finish();
+
+    void runAlone();
+
+private:
+    void createRecord(qint64 offset, qint64 length);
+    void undo();
+
+    QString m_target;
+    int m_fileFd = -1;
+    int m_sourceFd = -1;
+    struct stat m_original {};
+    qint64 m_offset = 0;
+    QByteArray m_bytes;
+    qint64 m_newLength = 0;
+    qint64 m_newSize = -1; // where the file ends afterwards; -1 where the write leaves it
+    QByteArray m_recordName;
+    int m_recordFd = -1;
+    bool m_started = false;
+    bool m_finished = false;
+};
+
+// Writes `bytes` over the open file at `offset` as above: now, or, while a write group is
+// open on this thread, when the group commits.
+void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes);
+
+bool isRecoveryRecordName(const QByteArray& name);
+
+// For a record in the folder whose writer is gone: puts the old bytes back over the file
+// unless the record is incomplete (then the file was never touched), and removes the
+// record. A record whose file is gone or is another file now is left for the user.
+// Returns whether the record was removed.
+bool recoverInterruptedWrite(int folderFd, const QByteArray& name);
+
+// Syncs a folder so that names created, renamed or removed in it are durable.
+void syncFolder(const QString& folder);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <atomic>
+
+// A test seam on the steps of reading and writing files: a hook, when set, is asked before
+// each step and may fail it with an errno value (or end the process there, to stand for a
+// crash at that point). Unset, each step costs one atomic load.
+enum class IoStep { Read, Write, Sync, Rename };
+
+using IoFaultHook = int (*)(IoStep step);
+
+void setIoFaultHook(IoFaultHook hook);
+
+// The errno the hook chose for this step, or 0.
+int ioFault(IoStep step);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <sys/types.h>
+
+// An advisory lock (flock) on a file for the whole of a read-modify-write, so that two
+// writers of this program (two command-line runs, or the window and a command line) take
+// turns on a file instead of one silently undoing the other's edit. Locks of one thread
+// are counted per file: nested scopes of the same file share one lock. A write group that
+// is open keeps the lock until its writes are on disk.
+//
+// When another process holds the lock, the thread's write group is committed first (so
+// that a waiting writer holds no locks and two writers cannot wait on each other), then
+// the lock is waited for; after a long wait the file fails with a locking violation.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path);
+    ~WriteLock();
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};
+
+// Takes one more reference on a lock this thread holds; released by releaseWriteLock.
+void retainWriteLock(dev_t device, ino_t inode);
+void releaseWriteLock(dev_t device, ino_t inode);
+
+// How long a writer waits for another's lock before it gives up on the file.
+void setWriteLockTimeout(int milliseconds);
