@@ -84,6 +84,19 @@ template <typename T> void onNextDialog(std::function<void(T*)> handle) {
     timer->start(10);
 }
 
+// Keys as the user types them into the window, to `target` or else to the widget that has
+// the focus. The window is made active first: a closed message box may have left it
+// inactive, and the window's keys work only in the active window.
+inline void pressKeys(QWidget* window, const QKeySequence& keys, QWidget* target = nullptr) {
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    if (!target)
+        target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keySequence(target, keys);
+}
+
 // Presses a button of the next question box; returns where its text will be.
 inline std::shared_ptr<QString> answerNextBox(QMessageBox::StandardButton button) {
     auto text = std::make_shared<QString>();

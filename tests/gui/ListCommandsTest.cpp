@@ -51,7 +51,9 @@ private:
     QMenu* openMenu() const { return (*m_w)->listCommands()->openMenu(); }
     // Chooses an entry of the open menu as a click on it does; it runs once the menu closed.
     void choose(const QString& text);
-    void press(QWidget* widget, QKeySequence keys) { QTest::keySequence(widget, keys); }
+    void press(QWidget* widget, const QKeySequence& keys) {
+        pressKeys(m_w->window.get(), keys, widget);
+    }
 
     std::unique_ptr<TrashHome> m_trash;
     std::unique_ptr<Window> m_w;
@@ -104,6 +106,7 @@ void ListCommandsTest::theMenuOffersEveryEntryEnabledByTheSelection() {
     (*m_w)->runCommand(Command::InvertSelection);
     QVERIFY(list()->selectedRows().isEmpty());
     QCOMPARE(list()->m_currentRow, -1);
+    list()->focusList();
     press(list()->table(), QKeySequence(Qt::SHIFT | Qt::Key_F10));
     QVERIFY(openMenu());
     for (const char* enabled :
@@ -162,7 +165,7 @@ void ListCommandsTest::menuEntriesRunTheWindowsCommands() {
 
 void ListCommandsTest::theMenuKeyAndShiftF10OpenTheMenuAtTheCurrentRow() {
     clickRow(list(), 2);
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
     QApplication::sendEvent(list()->table(), &key);
     QVERIFY(openMenu());
     const QRect row = list()->table()->visualRect(list()->model()->index(2, 0));
@@ -170,6 +173,7 @@ void ListCommandsTest::theMenuKeyAndShiftF10OpenTheMenuAtTheCurrentRow() {
     QVERIFY2(qAbs(at.y() - row.center().y()) <= 1, qPrintable(QString::number(at.y())));
     openMenu()->close();
     QVERIFY(!openMenu());
+    list()->focusList();
     press(list()->table(), QKeySequence(Qt::SHIFT | Qt::Key_F10));
     QVERIFY(openMenu());
     openMenu()->close();
@@ -179,6 +183,7 @@ void ListCommandsTest::deleteMovesTheSelectedFilesToTheTrashAfterAsking() {
     clickRow(list(), 1);
     clickRow(list(), 3, Qt::ControlModifier);
     // Cancel deletes nothing.
+    list()->focusList();
     const auto cancelled = answerNextBox(QMessageBox::Cancel);
     press(list()->table(), QKeySequence(Qt::Key_Delete));
     QCOMPARE(*cancelled, QStringLiteral("Move these 2 files to the trash?"));
@@ -187,6 +192,7 @@ void ListCommandsTest::deleteMovesTheSelectedFilesToTheTrashAfterAsking() {
 
     QSignalSpy done(m_w->window.get(), &MainWindow::batchFinished);
     answerNextBox(QMessageBox::Yes);
+    list()->focusList();
     press(list()->table(), QKeySequence(Qt::Key_Delete));
     QVERIFY(done.wait(30000));
     for (const char* gone : {"b.mp3", "d.mp3"}) {

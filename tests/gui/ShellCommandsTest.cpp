@@ -164,7 +164,7 @@ void ShellCommandsTest::exportWritesTheSelectedRowsToTheChosenFile() {
         QCOMPARE(dialog->currentPage(), PreferencesPageId::Id3v1Export);
         onNextDialog<QFileDialog>([target](QFileDialog* files) {
             files->selectFile(target);
-            files->accept();
+            static_cast<QDialog*>(files)->accept();
         });
         dialog->accept();
     });

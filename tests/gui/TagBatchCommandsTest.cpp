@@ -42,11 +42,7 @@ private:
     void openActive(const QString& folder);
     // Selects every row of the shown list with the keys.
     void selectAll();
-    // Keys as the user types them, to the widget that has the focus.
-    void press(QKeySequence keys) {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keySequence(focus ? focus : m_w->window.get(), keys);
-    }
+    void press(const QKeySequence& keys) { pressKeys(m_w->window.get(), keys); }
     QByteArray m_audio = fixtures::mpegFrames(3);
 };
 
@@ -134,7 +130,7 @@ void TagBatchCommandsTest::removeAllNonId3TagsKeepsTheId3v1Tag() {
     QVERIFY(m_w->runBatch(Command::removeNonId3Tags));
     const QByteArray b = fixtures::readFile(file("b.mp3"));
     QVERIFY(b.endsWith(m_audio + fixtures::id3v1Tag(v1("", "", "Album B", ""))));
-    QCOMPARE(id3v2RecordOfTagBytes(b).title, QStringLiteral("Song B"));
+    QCOMPARE(readId3v2Record(file("b.mp3")).title, QStringLiteral("Song B"));
     QCOMPARE((*m_w)->statusDisplay()->statusLine(),
              QStringLiteral("Status: Removed All Non-ID3 Tags 1 of 1 Files"));
     QCOMPARE((*m_w)->id3v2List()->model()->cell(1, Id3v2Column::Title), QStringLiteral("Song B"));
@@ -160,11 +156,10 @@ void TagBatchCommandsTest::copyWritesOnlyTheChosenFieldsAfterTheOptions() {
     // The options come first: the user keeps only Title and Track, and turns the prompt off.
     onNextDialog<PreferencesDialog>([](PreferencesDialog* dialog) {
         QCOMPARE(dialog->currentPage(), PreferencesPageId::CopyTags);
-        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
-            if (box->objectName().startsWith(QLatin1String("copy")))
-                box->setChecked(box->objectName() == QLatin1String("copyTitleBox") ||
-                                box->objectName() == QLatin1String("copyTrackBox"));
-        }
+        for (const char* field : {"Title", "Artist", "Album", "Year", "Comment", "Genre", "Track"})
+            dialog->findChild<QCheckBox*>(QStringLiteral("copy%1Box").arg(QLatin1String(field)))
+                ->setChecked(QByteArray(field) == "Title" || QByteArray(field) == "Track");
+        dialog->findChild<QCheckBox*>(QStringLiteral("copyPromptBox"))->setChecked(false);
         dialog->accept();
     });
     QSignalSpy done(m_w->window.get(), &MainWindow::batchFinished);

@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "core/settings/Settings.h"
+#include "gui/commands/FolderCommands.h"
 #include "gui/controls/FolderDialog.h"
 #include "gui/controls/StatusDisplay.h"
 
@@ -108,7 +109,7 @@ void WindowLifecycleTest::includeSubfoldersIsAnOptionOfTheDirectoryCommandAndThe
         dialog->subfoldersBox()->setChecked(true);
         dialog->setDirectory(folder);
         dialog->selectFile(folder);
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
     });
     QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
     (*m_w)->runCommand(Command::OpenDirectory);

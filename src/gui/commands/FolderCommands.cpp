@@ -1,5 +1,6 @@
 #include "gui/commands/FolderCommands.h"
 
+#include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/FolderScan.h"

@@ -2,12 +2,12 @@
 
 #include "gui/commands/CommandTable.h"
 
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
 class ICommandContext;
-class QMenu;
 class QPoint;
 class TrackListView;
 
