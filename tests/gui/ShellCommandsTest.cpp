@@ -81,10 +81,11 @@ void ShellCommandsTest::enqueueHandsEveryFileToThePlayerAsOneArgument() {
     fixtures::TempDir playerDir;
     const QString player = writeStandInPlayer(playerDir.path());
     openWith([&](AppSettings& s) {
-        s.m_enqueueCommand = QStringLiteral("'%1' --enqueue \"two words\"").arg(player);
+        s.m_enqueueCommand = QStringLiteral("\"%1\" --enqueue \"two words\"").arg(player);
     });
     selectAll();
     (*m_w)->runCommand(Command::Enqueue);
+    QVERIFY2(m_w->notifier.messages.isEmpty(), qPrintable(m_w->notifier.messages.join(u'|')));
     const QString out = playerDir.file(QStringLiteral("arguments"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
     QStringList expected = {QStringLiteral("--enqueue"), QStringLiteral("two words")};

@@ -23,7 +23,7 @@ public:
     ListCommands(ICommandContext& context, CommandRunner run, QObject* parent = nullptr);
 
     // The menu last shown, while it is open.
-    QMenu* openMenu() const { return m_menu; }
+    QMenu* openMenu() const { return m_menu && m_menu->isVisible() ? m_menu.data() : nullptr; }
 
     // The entries in menu order, each with its command; a null text is a separator and
     // `submenu` names the entry's submenu.
