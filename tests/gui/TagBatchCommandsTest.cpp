@@ -251,22 +251,28 @@ void TagBatchCommandsTest::thePagesCorrectCaseWorksWithoutSettingsWordLists() {
 }
 
 void TagBatchCommandsTest::escapeStopsARunningBatch() {
+    // Files whose ID3v2 tag is cut off by rewriting them, enough to take a while.
+    const QByteArray file =
+        fixtures::id3v2Tag(3, {fixtures::textFrame("TIT2", QStringLiteral("x"))}, 1024) +
+        fixtures::mpegFrames(200);
     for (int i = 0; i < 300; ++i)
-        fixtures::writeFile(many(i), m_audio + fixtures::id3v1Tag(v1("x", "", "", "")));
-    openActive(file("many"));
+        fixtures::writeFile(many(i), file);
+    openActive(this->file(QStringLiteral("many")));
+    (*m_w)->runCommand(Command::ViewID3v2);
     selectAll();
     QSignalSpy done(m_w->window.get(), &MainWindow::batchFinished);
     answerNextBox(QMessageBox::Yes);
     press(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     press(QKeySequence(Qt::Key_Escape));
     QVERIFY(done.wait(30000));
-    // Stopped, not closed: the window stays, and the rows show which files were done.
+    // Stopped, not closed: the window stays, and the files not reached keep their tags.
     QVERIFY((*m_w)->isVisible());
     QVERIFY((*m_w)->isIdle());
-    int removed = 0;
+    int kept = 0;
     for (int i = 0; i < 300; ++i)
-        removed += id3v1::readTag(many(i)).noTag;
-    QVERIFY2(removed < 300, qPrintable(QString::number(removed)));
+        kept += fixtures::readFile(many(i)) == file ? 1 : 0;
+    QVERIFY(kept > 0);
+    QCOMPARE((*m_w)->id3v2List()->model()->cell(299, Id3v2Column::Title), QStringLiteral("x"));
 }
 
 QTEST_MAIN(TagBatchCommandsTest)
