@@ -1,5 +1,6 @@
 #include "cli/CliSettings.h"
 
+#include "core/batch/CopyFields.h"
 #include "core/naming/DirectoryFormatParser.h"
 #include "core/naming/FilenameFormatParser.h"
 #include "core/settings/SettingsLocation.h"
@@ -21,18 +22,6 @@ Parsed chosenFormat(const QString& stored, const QString& fallback, INotifier& n
     Parser parser(fallback, notifier);
     parser.parse();
     return parser.m_parsed;
-}
-
-PageFieldSet fieldSetOf(const TagFieldFlags& flags) {
-    PageFieldSet set;
-    set.set(PageField::Title, flags.title)
-        .set(PageField::Artist, flags.artist)
-        .set(PageField::Album, flags.album)
-        .set(PageField::Year, flags.year)
-        .set(PageField::Comment, flags.comment)
-        .set(PageField::Genre, flags.genre)
-        .set(PageField::Track, flags.track);
-    return set;
 }
 
 } // namespace

@@ -81,11 +81,12 @@ void CommandFamiliesTest::commandsStillToComeSayTheyAreNotAvailable_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("message");
     QTest::newRow("a key after the text")
-        << int(Command::Play) << QStringLiteral("\"Play\" is not available yet.");
-    QTest::newRow("dots kept") << int(Command::ExportData)
-                               << QStringLiteral("\"Export Data...\" is not available yet.");
-    QTest::newRow("a submenu item")
-        << int(Command::AllmusicArtist) << QStringLiteral("\"Artist\" is not available yet.");
+        << int(Command::CleanFilenames)
+        << QStringLiteral("\"Clean Filenames\" is not available yet.");
+    QTest::newRow("two keys after the text")
+        << int(Command::RenameFile) << QStringLiteral("\"Rename File\" is not available yet.");
+    QTest::newRow("no key") << int(Command::CreateDirectory)
+                            << QStringLiteral("\"Create Directory\" is not available yet.");
     QTest::newRow("a button's command")
         << int(Command::FormatOptions)
         << QStringLiteral("\"Format Options\" is not available yet.");

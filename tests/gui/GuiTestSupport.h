@@ -7,9 +7,16 @@
 #include "gui/lists/TrackTableView.h"
 #include "support/Fixtures.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 // Pieces the window tests share: MP3 files made on the spot, a notifier that records
@@ -58,6 +65,70 @@ inline int rowOfName(TrackListView* list, const QString& name) {
             return row;
     }
     return -1;
+}
+
+// Handles the next modal dialog of type T the window opens, as a user would, once it is
+// up (within a few seconds); what `handle` saw is for the test to check afterwards.
+template <typename T> void onNextDialog(std::function<void(T*)> handle) {
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, ticks, handle] {
+        T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && ++*ticks < 500)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog)
+            handle(dialog);
+    });
+    timer->start(10);
+}
+
+// Keys as the user types them into the window, to `target` or else to the widget that has
+// the focus. The window is made active first: a closed message box may have left it
+// inactive, and the window's keys work only in the active window.
+inline void pressKeys(QWidget* window, const QKeySequence& keys, QWidget* target = nullptr) {
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    if (!target)
+        target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keySequence(target, keys);
+}
+
+// Presses a button of the next question box; returns where its text will be.
+inline std::shared_ptr<QString> answerNextBox(QMessageBox::StandardButton button) {
+    auto text = std::make_shared<QString>();
+    onNextDialog<QMessageBox>([text, button](QMessageBox* box) {
+        *text = box->text();
+        box->button(button)->click();
+    });
+    return text;
+}
+
+// A right click on a row: the press makes it current, then the menu is asked for.
+inline void rightClickRow(TrackListView* list, int row) {
+    TrackTableView* table = list->table();
+    const QModelIndex index = list->model()->index(row, 0);
+    table->scrollTo(index);
+    const QPoint at = table->visualRect(index).center();
+    QTest::mouseClick(table->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &event);
+}
+
+// The entry of an open menu (or of one of its submenus) with this text; null when none.
+inline QAction* menuEntry(QMenu* menu, const QString& text) {
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (QAction* inner = action->menu() ? menuEntry(action->menu(), text) : nullptr)
+            return inner;
+    }
+    return nullptr;
 }
 
 struct Window {

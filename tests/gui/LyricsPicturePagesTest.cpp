@@ -305,10 +305,13 @@ void LyricsPicturePagesTest::removeTagsTakesAllLyricsOrAllPictures() {
     QVERIFY(loaded.wait(30000));
     (*m_w)->runCommand(Command::ViewLyrics);
     clickFile("a.mp3");
+    const auto asked = answerNextBox(QMessageBox::Yes);
     QVERIFY(m_w->runBatch(Command::RemoveTags));
+    QCOMPARE(*asked, QStringLiteral("Remove all lyrics from 1 file?"));
     QCOMPARE(fixtures::frameIds(fixtures::readFile(file("a.mp3"))), QByteArray("TIT2 APIC APIC"));
     QCOMPARE(lyricsPage()->lyrics(), QString());
     (*m_w)->runCommand(Command::ViewFourth);
+    answerNextBox(QMessageBox::Yes);
     QVERIFY(m_w->runBatch(Command::RemoveTags));
     QCOMPARE(fixtures::frameIds(fixtures::readFile(file("a.mp3"))), QByteArray("TIT2"));
     QVERIFY(fixtures::readFile(file("a.mp3")).endsWith(audio));

@@ -6,11 +6,16 @@
 #include "gui/commands/AppCommands.h"
 #include "gui/commands/BackgroundRun.h"
 #include "gui/commands/BatchRunner.h"
+#include "gui/commands/DeleteCommands.h"
+#include "gui/commands/ExportCommands.h"
 #include "gui/commands/FolderCommands.h"
 #include "gui/commands/FormatCommands.h"
+#include "gui/commands/ListCommands.h"
 #include "gui/commands/LyricsPictureCommands.h"
 #include "gui/commands/PreferencesCommands.h"
 #include "gui/commands/RemoveTagsCommands.h"
+#include "gui/commands/ShellCommands.h"
+#include "gui/commands/TagBatchCommands.h"
 #include "gui/commands/TagCommands.h"
 #include "gui/commands/UndoCommands.h"
 #include "gui/commands/ViewCommands.h"
@@ -236,6 +241,12 @@ void MainWindow::buildMenus() {
         }
         target->addAction(action);
     }
+    // The subfolder option shows its state; it can also change in the folder dialog and
+    // the preferences, so the mark is set whenever the menu opens.
+    QAction* subfolders = action(Command::IncludeSubfolders);
+    subfolders->setCheckable(true);
+    connect(menus[QStringLiteral("&File")], &QMenu::aboutToShow, this,
+            [this, subfolders] { subfolders->setChecked(m_settings.m_recurse); });
 }
 
 void MainWindow::buildCommands() {
@@ -249,9 +260,14 @@ void MainWindow::buildCommands() {
         new LyricsPictureCommands(*this, *batches, m_tabs, m_lyricsPage, m_picturePage, this);
     connect(tagCommands, &TagCommands::writeTagsOnLyricsOrPicture, m_lyricsPictureCommands,
             &LyricsPictureCommands::writeTags);
+    auto* preferences = new PreferencesCommands(*this, this);
+    auto* deletes = new DeleteCommands(*this, *m_run, this);
+    auto* exports = new ExportCommands(*this, *m_run, *preferences, this);
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
-             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this),
+             preferences, new RemoveTagsCommands(*this, *batches, this),
+             new TagBatchCommands(*this, *batches, *preferences, this),
+             new ShellCommands(*this, this), deletes, exports,
              new UndoCommands(*this, *m_run, *m_folderCommands, this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
@@ -264,13 +280,24 @@ void MainWindow::buildCommands() {
     connect(batches, &BatchRunner::finished, this, &MainWindow::batchFinished);
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::closeIfStopping);
     connect(batches, &BatchRunner::finished, this, &MainWindow::closeIfStopping);
+    connect(deletes, &DeleteCommands::finished, this, &MainWindow::batchFinished);
+    connect(deletes, &DeleteCommands::finished, this, &MainWindow::closeIfStopping);
+    connect(exports, &ExportCommands::finished, this, &MainWindow::closeIfStopping);
+    m_listCommands = new ListCommands(
+        *this, [this](Command command) { runCommand(command); }, this);
     for (auto done : {&MainWindow::loadFinished, &MainWindow::batchFinished})
         connect(this, done, m_lyricsPictureCommands, &LyricsPictureCommands::showCurrentRow);
 
-    // Esc stops a running load after the current file.
+    // Esc stops a running load or batch after the current file; when nothing runs it
+    // closes the window, which saves the settings.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, m_folderCommands, &FolderCommands::stopLoad);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_run->isRunning())
+            m_run->cancel();
+        else
+            close();
+    });
 }
 
 void MainWindow::notify(const QString& text) {
@@ -294,7 +321,8 @@ TagPage* MainWindow::pageOfTab(int tab) const {
 }
 
 void MainWindow::runCommand(Command command) {
-    if (!m_idle)
+    // Exit alone works while work runs: the close stops it first.
+    if (!m_idle && command != Command::Exit)
         return;
     if (CommandFamily* family = m_routes[size_t(command)]) {
         family->run(command);

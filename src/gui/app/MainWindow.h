@@ -17,6 +17,7 @@ class FormatChooser;
 class FormatCommands;
 class Id3v1Page;
 class Id3v2Page;
+class ListCommands;
 class LyricsPage;
 class LyricsPictureCommands;
 class MpegInfoPanel;
@@ -68,6 +69,7 @@ public:
     FormatChooser* formats() const { return m_formats; }
     QAction* action(Command command) const { return m_actions[size_t(command)]; }
     FolderCommands* folderCommands() const { return m_folderCommands; }
+    ListCommands* listCommands() const { return m_listCommands; }
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
@@ -125,6 +127,7 @@ private:
     FormatCommands* m_formatCommands = nullptr;
     ViewCommands* m_viewCommands = nullptr;
     LyricsPictureCommands* m_lyricsPictureCommands = nullptr;
+    ListCommands* m_listCommands = nullptr;
     // The family that runs each command; null for a command still to come.
     std::array<CommandFamily*, size_t(Command::CommandCount)> m_routes{};
 };

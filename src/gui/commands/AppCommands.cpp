@@ -18,7 +18,10 @@ void AppCommands::run(Command command) {
         showUserGuide();
     else if (command == Command::About)
         QMessageBox::about(m_window, QStringLiteral("About Quorvel Tag Editor"),
-                           QStringLiteral("Quorvel Tag Editor Version " QUORVEL_VERSION));
+                           QStringLiteral("Quorvel Tag Editor Version " QUORVEL_VERSION
+                                          "\n\nProprietary software: all rights reserved by "
+                                          "its authors.\nBuilt with Qt %1 and TagLib.")
+                               .arg(QString::fromLatin1(qVersion())));
 }
 
 void AppCommands::showUserGuide() {

@@ -18,6 +18,8 @@ const QList<CommandEntry>& commandTable() {
     static const QList<CommandEntry> table = {
         {Command::OpenDirectory, "&File", nullptr, "&Open Directory...\tCtrl+O",
          "openDirectoryAction", {ctrl(Qt::Key_O)}},
+        {Command::IncludeSubfolders, "&File", nullptr, "Include &Subfolders",
+         "includeSubfoldersAction", {}},
         {Command::Play, "&File", nullptr, "&Play\tCtrl+Enter", "playAction",
          {ctrl(Qt::Key_Return), ctrlPad(Qt::Key_Enter)}},
         {Command::Enqueue, "&File", nullptr, "En&queue in Player\tCtrl+Q", "enqueueAction",

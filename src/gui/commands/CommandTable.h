@@ -6,6 +6,7 @@
 // Every command of the menu bar and the keys, in menu order.
 enum class Command {
     OpenDirectory,
+    IncludeSubfolders,
     Play,
     Enqueue,
     OpenFileLocation,

@@ -1,19 +1,22 @@
 #include "gui/commands/FolderCommands.h"
 
+#include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/FolderScan.h"
 #include "gui/commands/BackgroundRun.h"
 #include "gui/commands/CommandContext.h"
+#include "gui/controls/FolderDialog.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/TagPage.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 
 struct FolderCommands::Pending {
     TrackStore store;
     LoadOutcome outcome;
+    QString folder;
 };
 
 FolderCommands::FolderCommands(ICommandContext& context, BackgroundRun& run, QWidget* window)
@@ -22,7 +25,7 @@ FolderCommands::FolderCommands(ICommandContext& context, BackgroundRun& run, QWi
 FolderCommands::~FolderCommands() = default;
 
 QList<Command> FolderCommands::commands() const {
-    return {Command::OpenDirectory, Command::Refresh};
+    return {Command::OpenDirectory, Command::Refresh, Command::IncludeSubfolders};
 }
 
 void FolderCommands::run(Command command) {
@@ -30,10 +33,16 @@ void FolderCommands::run(Command command) {
         refreshList();
         return;
     }
-    const QString folder = QFileDialog::getExistingDirectory(m_window, QStringLiteral("Directory"),
-                                                             m_context.settings().m_currentFolder);
-    if (!folder.isEmpty())
-        loadFolder(folder);
+    bool& recurse = m_context.settings().m_recurse;
+    if (command == Command::IncludeSubfolders) {
+        recurse = !recurse;
+        return;
+    }
+    FolderDialog dialog(m_window, m_context.settings().m_currentFolder, recurse);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    recurse = dialog.includeSubfolders();
+    loadFolder(dialog.selectedFiles().first());
 }
 
 void FolderCommands::refreshList() {
@@ -59,6 +68,12 @@ void FolderCommands::stopLoad() {
 }
 
 void FolderCommands::startLoad(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) {
+        m_context.statusDisplay()->setStatusLine(QStringLiteral("Status:"));
+        m_context.notifier().message(
+            QStringLiteral("The folder \"%1\" does not exist or is not a folder.").arg(folder));
+        return;
+    }
     // Edits not yet written go to their files before the lists empty.
     for (TrackListView* list : m_context.lists())
         list->savePageEdits();
@@ -76,6 +91,7 @@ void FolderCommands::startLoad(const QString& folder) {
 
     auto pending = std::make_shared<Pending>();
     m_pending = pending;
+    pending->folder = folder;
     const bool recurse = m_context.settings().m_recurse;
     connect(&m_run, &BackgroundRun::finished, this, &FolderCommands::onLoadFinished,
             Qt::SingleShotConnection);
@@ -99,8 +115,15 @@ void FolderCommands::onLoadFinished() {
         list->resetSort();
         list->endReload();
     }
-    if (!pending->outcome.status.isEmpty())
-        m_context.statusDisplay()->setStatusLine(pending->outcome.status);
+    const LoadOutcome& outcome = pending->outcome;
+    // A stopped load must not look complete: it says how far it came.
+    if (outcome.aborted)
+        m_context.statusDisplay()->setStatusLine(QStringLiteral("Stopped: %L1 of %L2 Files")
+                                                     .arg(outcome.filesLoaded)
+                                                     .arg(outcome.filesFound));
+    else if (!outcome.status.isEmpty())
+        m_context.statusDisplay()->setStatusLine(outcome.status);
+    m_window->setWindowTitle(QStringLiteral("%1 - Quorvel Tag Editor").arg(pending->folder));
     m_loading = false;
     m_context.setBusy(false);
     Q_EMIT loadFinished();

@@ -4,29 +4,44 @@
 #include "core/settings/Settings.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CommandContext.h"
+#include "gui/commands/RemovalQuestion.h"
+#include "gui/lists/TrackListView.h"
+
+#include <QWidget>
 
 RemoveTagsCommands::RemoveTagsCommands(ICommandContext& context, BatchRunner& batches,
-                                       QObject* parent)
-    : CommandFamily(parent), m_context(context), m_batches(batches) {}
+                                       QWidget* window)
+    : CommandFamily(window), m_context(context), m_batches(batches), m_window(window) {}
 
 void RemoveTagsCommands::run(Command) {
     if (!m_context.isIdle())
         return;
     BatchJob job;
+    QString what;
     switch (m_context.currentTab()) {
     case 0:
         job = removeTagsJob(TagSide::Id3v1);
+        what = QStringLiteral("Remove the ID3v1.1 tag from %1");
         break;
     case 1:
         job = removeTagsJob(TagSide::Id3v2);
+        what = QStringLiteral("Remove the ID3v2 tag (everything in front of the audio) from %1");
         break;
     case 2:
         job = removeLyricsJob();
+        what = QStringLiteral("Remove all lyrics from %1");
         break;
     default:
         job = removePicturesJob();
+        what = QStringLiteral("Remove all pictures from %1");
         break;
     }
+    TrackListView* list = m_context.shownList();
+    const qsizetype selected = list->selectedRows().size();
+    if (selected > 0 && !confirmRemoval(m_window, removalQuestion(what, selected))) {
+        list->focusList();
+        return;
+    }
     job.preserveTimes = m_context.settings().m_preserveTime;
-    m_batches.startOnSelection(m_context.shownList(), job);
+    m_batches.startOnSelection(list, job);
 }

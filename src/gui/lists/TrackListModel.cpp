@@ -27,6 +27,8 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return cell(index.row(), index.column());
+    case Qt::ToolTipRole:
+        return toolTip(index.row(), index.column());
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         // Untagged rows stand out whatever their place; even rows are tinted.
@@ -44,6 +46,16 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QVariant TrackListModel::toolTip(qsizetype row, int column) const {
+    // A status too long for its column is read whole here; a file name tells its folder,
+    // which sets apart files of the same name from different subfolders.
+    if (column == columnCount() - 1)
+        return cell(row, column);
+    if (column == kColFileName)
+        return m_store.m_files[m_store.elementAtRow(m_list, row)].filePath;
+    return {};
 }
 
 QVariant TrackListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -42,6 +42,8 @@ public:
     qsizetype findNamePrefix(const QString& text, qsizetype start) const;
 
 private:
+    QVariant toolTip(qsizetype row, int column) const;
+
     TrackStore& m_store;
     TrackList m_list;
     RowColours m_colours;

@@ -131,6 +131,8 @@ void TrackListView::showMpeg(qsizetype row) {
 void TrackListView::resetSort() {
     m_sortColumn = 0;
     m_sortAscending = true;
+    // A load lists the files by name whatever the last sort was: no arrow claims otherwise.
+    m_table->horizontalHeader()->setSortIndicatorShown(false);
 }
 
 void TrackListView::sortRows() {
@@ -181,15 +183,44 @@ void TrackListView::selectOnly(qsizetype row) {
 }
 
 void TrackListView::selectAll() {
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    const bool hadSelection = m_table->selectionModel()->hasSelection();
+    m_listReady = false;
     m_table->selectAll();
+    // With nothing selected before, the first row becomes the current one.
+    if (!hadSelection || !isRow(m_currentRow))
+        setCurrent(0);
+    m_listReady = true;
+    followSelection();
+    Q_EMIT currentRowShown(m_list, m_currentRow);
 }
 
 void TrackListView::invertSelection() {
     const int rows = m_model->rowCount();
     if (rows == 0)
         return;
+    m_listReady = false;
     QItemSelection all(m_model->index(0, 0), m_model->index(rows - 1, m_model->columnCount() - 1));
     m_table->selectionModel()->select(all, QItemSelectionModel::Toggle);
+    // The first selected row becomes the current one; none when nothing is left selected.
+    const QList<qsizetype> selected = selectedRows();
+    setCurrent(selected.isEmpty() ? -1 : selected.first());
+    m_listReady = true;
+    followSelection();
+    Q_EMIT currentRowShown(m_list, m_currentRow);
+}
+
+void TrackListView::setCurrent(qsizetype row) {
+    m_currentRow = row;
+    QItemSelectionModel* selection = m_table->selectionModel();
+    if (isRow(row))
+        selection->setCurrentIndex(m_model->index(int(row), 0), QItemSelectionModel::NoUpdate);
+    else
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    showMpeg(m_currentRow);
+    showPath(m_currentRow);
 }
 
 void TrackListView::makeFileCurrent(const QString& path) {
@@ -222,8 +253,12 @@ void TrackListView::endReload() {
 void TrackListView::applyDefaultColumns(int listWidth) {
     QHeaderView* header = m_table->horizontalHeader();
     const int count = m_model->columnCount();
-    for (int c = 0; c < count; ++c)
-        header->resizeSection(c, defaultColumnWidth(m_list, c, listWidth));
+    for (int c = 0; c < count; ++c) {
+        const int width = defaultColumnWidth(m_list, c, listWidth);
+        // A shown column is at least as wide as its title and the sort arrow.
+        const int title = header->fontMetrics().horizontalAdvance(columnTitle(m_list, c)) + 24;
+        header->resizeSection(c, width > 0 ? std::max(width, title) : 0);
+    }
     applyOrder(defaultColumnOrder(m_list));
 }
 

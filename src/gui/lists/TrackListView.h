@@ -59,6 +59,8 @@ public:
     // Makes one row the only selected and current row, scrolled into view; -1 selects
     // nothing. Neither fills nor saves the page.
     void selectOnly(qsizetype row);
+    // Select All and Invert Selection; each leaves a current row (the first row, or the
+    // first selected one) and shows the selection in the page.
     void selectAll();
     void invertSelection();
     // Makes the file at this path the current and only selected row (none when the path
@@ -92,6 +94,8 @@ private:
     bool isRow(qsizetype row) const { return row >= 0 && row < m_store.rowCount(m_list); }
     // The row's texts for the page; all empty for no row.
     PageFieldTexts rowTexts(qsizetype row) const;
+    // Makes a row current without changing the selection; -1 for none.
+    void setCurrent(qsizetype row);
     void showPath(qsizetype row);
     void showMpeg(qsizetype row);
     void applyOrder(const QList<int>& order);

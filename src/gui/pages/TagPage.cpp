@@ -2,6 +2,7 @@
 
 #include "core/naming/Notifier.h"
 #include "core/tags/GenreTable.h"
+#include "core/text/CorrectCase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +70,14 @@ void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
             setUpGenreBox(typedGenre);
         else
             control = makeControl(spot.field, shapes[spot.field]);
-        grid->addWidget(control, spot.row, spot.column + 1, 1, spot.span);
+        if (spot.field == FieldYear || spot.field == FieldTrack) {
+            // Short values keep a short box, whatever the window's width.
+            control->setFixedWidth(
+                control->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
+            grid->addWidget(control, spot.row, spot.column + 1, 1, spot.span, Qt::AlignLeft);
+        } else {
+            grid->addWidget(control, spot.row, spot.column + 1, 1, spot.span);
+        }
         grid->addWidget(makeCheck(spot.field), spot.row, spot.column + 1 + spot.span);
     }
     grid->addLayout(makeButtonRow(), 5, 3, 1, 3, Qt::AlignRight);
@@ -362,14 +370,14 @@ void TagPage::markEdited(EditField field) {
 }
 
 void TagPage::correctCaseOfFields() {
-    if (!m_caseCorrector) {
-        notify(QStringLiteral("Correct Case is not available yet."));
-        return;
-    }
+    // Until the window hands over the settings' word lists, the default ones apply.
+    std::function<QString(const QString&)> corrector = m_caseCorrector;
+    if (!corrector)
+        corrector = [](const QString& text) { return correctCase(text, CaseWordLists()); };
     storeFields();
     m_filling = true;
     for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment}) {
-        setFieldText(field, m_caseCorrector(fieldText(field)));
+        setFieldText(field, corrector(fieldText(field)));
         markEdited(field);
     }
     m_filling = false;

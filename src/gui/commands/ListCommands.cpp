@@ -1,0 +1,161 @@
+#include "gui/commands/ListCommands.h"
+
+#include "gui/commands/CommandContext.h"
+#include "gui/lists/TrackListModel.h"
+#include "gui/lists/TrackListView.h"
+#include "gui/lists/TrackTableView.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
+#include <map>
+
+ListCommands::ListCommands(ICommandContext& context, CommandRunner run, QObject* parent)
+    : QObject(parent), m_context(context), m_run(std::move(run)) {
+    for (TrackListView* list : m_context.lists())
+        install(list);
+}
+
+// clang-format off
+const QList<ListCommands::Entry>& ListCommands::entries() {
+    static const QList<Entry> table = {
+        {"Play", Command::Play},
+        {"Enqueue in Player", Command::Enqueue},
+        {"Open File Location", Command::OpenFileLocation},
+        {nullptr, Command::CommandCount},
+        {"Write Tags", Command::WriteTags},
+        {"Rename Files", Command::RenameFile},
+        {"Remove Tags", Command::RemoveTags},
+        {"Remove All Non-ID3 Tags", Command::removeNonId3Tags},
+        {"Clean Filenames", Command::CleanFilenames},
+        {nullptr, Command::CommandCount},
+        {"Copy ID3v1.1----> ID3v2.x", Command::CopyV1ToV2},
+        {"Copy ID3v1.1<---- ID3v2.x", Command::CopyV2ToV1},
+        {"Synchronize Tags", Command::SynchronizeTags},
+        {nullptr, Command::CommandCount},
+        {"Delete File", Command::DeleteFile},
+        {nullptr, Command::CommandCount},
+        {"Select All Items", Command::SelectAllFiles},
+        {"Invert Selection", Command::InvertSelection},
+        {"Refresh List", Command::Refresh},
+        {nullptr, Command::CommandCount},
+        {"Export Data", Command::ExportData},
+        {"Artist", Command::AllmusicArtist, "View Allmusic Info for"},
+        {"Album", Command::AllmusicAlbum, "View Allmusic Info for"},
+        {"Title/Song", Command::AllmusicTitle, "View Allmusic Info for"},
+        {nullptr, Command::CommandCount},
+        {"Preferences", Command::Preferences},
+    };
+    return table;
+}
+// clang-format on
+
+void ListCommands::install(TrackListView* list) {
+    TrackTableView* table = list->table();
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+    const auto onKeys = [this, table](QList<QKeySequence> keys, std::function<void()> action) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, table);
+            shortcut->setContext(Qt::WidgetShortcut);
+            connect(shortcut, &QShortcut::activated, this, action);
+        }
+    };
+    onKeys({QKeySequence(Qt::Key_Delete)}, [this] { m_run(Command::DeleteFile); });
+    onKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+           [this] { m_run(Command::Play); });
+    onKeys({QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this, list] { showMenuAtCurrentRow(list); });
+    // The first click of a double click has made the row current.
+    connect(table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            m_run(Command::Play);
+    });
+}
+
+TrackListView* ListCommands::listOf(QObject* watched) const {
+    for (TrackListView* list : m_context.lists()) {
+        if (watched == list->table() || watched == list->table()->viewport())
+            return list;
+    }
+    return nullptr;
+}
+
+bool ListCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
+    TrackListView* list = listOf(watched);
+    if (!list)
+        return false;
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    // The Menu key opens the menu at the current row; a click where it was made, after the
+    // press has made the clicked row current.
+    if (menuEvent->reason() == QContextMenuEvent::Keyboard)
+        showMenuAtCurrentRow(list);
+    else if (watched == list->table()->viewport())
+        showMenu(list, menuEvent->pos());
+    else
+        showMenu(list, list->table()->viewport()->mapFrom(list->table(), menuEvent->pos()));
+    return true;
+}
+
+void ListCommands::showMenuAtCurrentRow(TrackListView* list) {
+    TrackTableView* table = list->table();
+    const QModelIndex current = table->currentIndex();
+    QPoint at = table->viewport()->rect().topLeft();
+    if (current.isValid()) {
+        table->scrollTo(current);
+        at = table->visualRect(current).center();
+    }
+    showMenu(list, at);
+}
+
+bool ListCommands::applies(Command command, TrackListView* list) {
+    switch (command) {
+    case Command::Play:
+        return list->m_currentRow >= 0 && list->m_currentRow < list->model()->rowCount();
+    case Command::SelectAllFiles:
+    case Command::InvertSelection:
+        return list->model()->rowCount() > 0;
+    case Command::Refresh:
+    case Command::Preferences:
+        return true;
+    default:
+        return !list->selectedRows().isEmpty();
+    }
+}
+
+void ListCommands::showMenu(TrackListView* list, const QPoint& at) {
+    if (!m_context.isIdle() || list != m_context.shownList())
+        return;
+    if (m_menu)
+        m_menu->close();
+    auto* menu = new QMenu(list->table());
+    menu->setObjectName(QStringLiteral("listContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    std::map<QString, QMenu*> submenus;
+    for (const Entry& entry : entries()) {
+        if (!entry.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QMenu* target = menu;
+        if (entry.submenu) {
+            QMenu*& sub = submenus[QLatin1String(entry.submenu)];
+            if (!sub)
+                sub = menu->addMenu(QLatin1String(entry.submenu));
+            target = sub;
+        }
+        QAction* action = target->addAction(QLatin1String(entry.text));
+        action->setEnabled(applies(entry.command, list));
+        const Command command = entry.command;
+        // Run once the menu has closed, so a command's own dialogs open over the window.
+        connect(action, &QAction::triggered, this, [this, command] {
+            QMetaObject::invokeMethod(
+                this, [this, command] { m_run(command); }, Qt::QueuedConnection);
+        });
+    }
+    for (const auto& [title, sub] : submenus)
+        sub->setEnabled(!list->selectedRows().isEmpty());
+    m_menu = menu;
+    menu->popup(list->table()->viewport()->mapToGlobal(at));
+}

@@ -1,0 +1,42 @@
+#include "gui/commands/PlayerLaunch.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+const QString kWhereToSet =
+    QStringLiteral("Set another player command in Program Preferences, Miscellaneous.");
+
+// A program named with a folder is taken as it is; a bare name is looked up on the path.
+QString findProgram(const QString& name) {
+    if (name.contains(QLatin1Char('/'))) {
+        const QFileInfo file(name);
+        return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+    }
+    return QStandardPaths::findExecutable(name);
+}
+} // namespace
+
+PlayerLaunch PlayerLaunch::of(const QString& command, const QStringList& files) {
+    PlayerLaunch launch;
+    QStringList words = QProcess::splitCommand(command);
+    if (words.isEmpty()) {
+        launch.problem = QStringLiteral("No player command is set.\n") + kWhereToSet;
+        return launch;
+    }
+    const QString name = words.takeFirst();
+    launch.program = findProgram(name);
+    if (launch.program.isEmpty()) {
+        launch.problem =
+            QStringLiteral("The player \"%1\" is not installed (it is not on the program path).\n")
+                .arg(name) +
+            kWhereToSet;
+        return launch;
+    }
+    // Absolute paths never begin with a dash, so no player takes a file for an option.
+    for (const QString& file : files)
+        words.append(QFileInfo(file).absoluteFilePath());
+    launch.arguments = words;
+    return launch;
+}

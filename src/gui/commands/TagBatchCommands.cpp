@@ -1,0 +1,72 @@
+#include "gui/commands/TagBatchCommands.h"
+
+#include "core/batch/BatchCommands.h"
+#include "core/batch/CopyFields.h"
+#include "core/settings/Settings.h"
+#include "gui/commands/BatchRunner.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/commands/PreferencesCommands.h"
+#include "gui/commands/RemovalQuestion.h"
+#include "gui/lists/TrackListView.h"
+
+#include <QWidget>
+
+TagBatchCommands::TagBatchCommands(ICommandContext& context, BatchRunner& batches,
+                                   PreferencesCommands& preferences, QWidget* window)
+    : CommandFamily(window), m_context(context), m_batches(batches), m_preferences(preferences),
+      m_window(window) {}
+
+QList<Command> TagBatchCommands::commands() const {
+    return {Command::removeNonId3Tags, Command::CleanID3v1Tags,  Command::CopyV1ToV2,
+            Command::CopyV2ToV1,       Command::SynchronizeTags, Command::CorrectCaseOfTags};
+}
+
+void TagBatchCommands::run(Command command) {
+    if (!m_context.isIdle())
+        return;
+    switch (command) {
+    case Command::removeNonId3Tags:
+        start(removeNonId3TagsJob(),
+              QStringLiteral("Remove all non-ID3 tags (Lyrics3, APE and other tags behind the "
+                             "audio) from %1"));
+        return;
+    case Command::CleanID3v1Tags:
+        start(cleanId3v1TagsJob(),
+              QStringLiteral("Remove the padding spaces from the ID3v1.1 tag fields of %1"));
+        return;
+    case Command::CopyV1ToV2:
+    case Command::CopyV2ToV1:
+        copyTags(command);
+        return;
+    case Command::SynchronizeTags:
+        start(syncTagsJob());
+        return;
+    case Command::CorrectCaseOfTags:
+        start(correctCaseJob(m_context.currentTab() == 0 ? TagSide::Id3v1 : TagSide::Id3v2,
+                             m_context.settings().m_caseWords));
+        return;
+    default:
+        return;
+    }
+}
+
+void TagBatchCommands::copyTags(Command command) {
+    // The options come first, so the user can still choose the fields or cancel.
+    if (m_context.settings().m_promptCopy &&
+        !m_preferences.openPreferences(PreferencesPageId::CopyTags))
+        return;
+    const TagSide target = command == Command::CopyV1ToV2 ? TagSide::Id3v2 : TagSide::Id3v1;
+    start(copyTagsJob(target, fieldSetOf(m_context.settings().m_copyFields)));
+}
+
+void TagBatchCommands::start(BatchJob job, const QString& question) {
+    TrackListView* list = m_context.shownList();
+    const qsizetype selected = list->selectedRows().size();
+    if (!question.isEmpty() && selected > 0 &&
+        !confirmRemoval(m_window, removalQuestion(question, selected))) {
+        list->focusList();
+        return;
+    }
+    job.preserveTimes = m_context.settings().m_preserveTime;
+    m_batches.startOnSelection(list, job);
+}

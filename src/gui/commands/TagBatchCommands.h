@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gui/commands/CommandFamily.h"
+
+class BatchRunner;
+class ICommandContext;
+class PreferencesCommands;
+class QWidget;
+struct BatchJob;
+
+// The Tools commands that rewrite the tags of the selected files as a batch: Remove All
+// Non-ID3 Tags and Clean ID3v1.1 Tags (each asks first), the two copies between the tags
+// (with the Copy Tags options first when the settings ask for them), Synchronize Tags and
+// Correct Case of Tags.
+class TagBatchCommands : public CommandFamily {
+    Q_OBJECT
+public:
+    // `window` is the parent of the question boxes.
+    TagBatchCommands(ICommandContext& context, BatchRunner& batches,
+                     PreferencesCommands& preferences, QWidget* window);
+
+    QList<Command> commands() const override;
+    void run(Command command) override;
+
+private:
+    // Runs the job over the shown list's selection; with a question, only after the user
+    // agreed to it (nothing is asked when no file is selected).
+    void start(BatchJob job, const QString& question = {});
+    void copyTags(Command command);
+
+    ICommandContext& m_context;
+    BatchRunner& m_batches;
+    PreferencesCommands& m_preferences;
+    QWidget* m_window;
+};

@@ -1,0 +1,196 @@
+#include "GuiTestSupport.h"
+#include "core/settings/Settings.h"
+#include "gui/preferences/PreferencesDialog.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+
+using namespace guitest;
+
+namespace {
+// Receives what the window asks the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// A stand-in player made by the test: a script that writes each argument it gets on a
+// line of its own beside itself, whole once it is done.
+QString writeStandInPlayer(const QString& folder) {
+    const QString path = folder + QStringLiteral("/stand-in player.sh");
+    fixtures::writeFile(path, "#!/bin/sh\n"
+                              "out=\"$(dirname \"$0\")/arguments\"\n"
+                              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.part\"\n"
+                              "mv \"$out.part\" \"$out\"\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+} // namespace
+
+// The commands that hand files to other programs (a player made by the test, the file
+// manager and the browser caught by the test) and Export Data, as a user runs them.
+class ShellCommandsTest : public FolderWindowTest {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup() { closeWindow(); }
+    void enqueueHandsEveryFileToThePlayerAsOneArgument();
+    void aMissingPlayerIsNamed();
+    void openFileLocationOpensEachFolderOnce();
+    void viewInfoSearchesForTheEncodedText_data();
+    void viewInfoSearchesForTheEncodedText();
+    void exportWritesTheSelectedRowsToTheChosenFile();
+    void exportCancelledWritesNothing();
+
+private:
+    QString file(const QString& name) const { return m_dir->file(name); }
+    void openWith(const std::function<void(AppSettings&)>& change);
+    void selectAll() { (*m_w)->runCommand(Command::SelectAllFiles); }
+    // Names whose spaces, quotes and leading dash a shell would have split or read.
+    const QStringList m_names = {QStringLiteral("-dash.mp3"),
+                                 QStringLiteral("it's \"quoted\" & spaced.mp3"),
+                                 QStringLiteral("$(touch gotcha).mp3")};
+};
+
+void ShellCommandsTest::initTestCase() {
+    // No file manager on the bus: Open File Location opens the folders.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+}
+
+void ShellCommandsTest::init() {
+    newFolder();
+    const auto tag = v1("Song", "rock & roll?#/now", "the album", "2001");
+    for (const QString& name : m_names)
+        writeMp3(file(name), &tag);
+    writeMp3(file(QStringLiteral("sub/inner.mp3")));
+}
+
+void ShellCommandsTest::openWith(const std::function<void(AppSettings&)>& change) {
+    AppSettings settings;
+    change(settings);
+    QVERIFY(settings.save(file(QStringLiteral("brl.ini"))));
+    openWindow();
+}
+
+void ShellCommandsTest::enqueueHandsEveryFileToThePlayerAsOneArgument() {
+    fixtures::TempDir playerDir;
+    const QString player = writeStandInPlayer(playerDir.path());
+    openWith([&](AppSettings& s) {
+        s.m_enqueueCommand = QStringLiteral("\"%1\" --enqueue \"two words\"").arg(player);
+    });
+    selectAll();
+    (*m_w)->runCommand(Command::Enqueue);
+    QVERIFY2(m_w->notifier.messages.isEmpty(), qPrintable(m_w->notifier.messages.join(u'|')));
+    const QString out = playerDir.file(QStringLiteral("arguments"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+    QStringList expected = {QStringLiteral("--enqueue"), QStringLiteral("two words")};
+    TrackListView* list = (*m_w)->shownList();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        expected.append(list->rowPath(row));
+    QCOMPARE(
+        QString::fromUtf8(fixtures::readFile(out)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        expected);
+    QVERIFY(!QFile::exists(file(QStringLiteral("gotcha"))));
+    QVERIFY(m_w->notifier.messages.isEmpty());
+}
+
+void ShellCommandsTest::aMissingPlayerIsNamed() {
+    openWith([](AppSettings& s) {
+        s.m_enqueueCommand = QStringLiteral("quorvel-no-such-player --enqueue");
+    });
+    selectAll();
+    (*m_w)->runCommand(Command::Enqueue);
+    QCOMPARE(m_w->notifier.messages.size(), 1);
+    QVERIFY(m_w->notifier.messages[0].startsWith(
+        QStringLiteral("The player \"quorvel-no-such-player\" is not installed")));
+    // Nothing selected is said before anything is started.
+    (*m_w)->runCommand(Command::InvertSelection);
+    (*m_w)->runCommand(Command::Enqueue);
+    QCOMPARE(m_w->notifier.messages.last(), QStringLiteral("No items were selected!\n"));
+}
+
+void ShellCommandsTest::openFileLocationOpensEachFolderOnce() {
+    openWith([](AppSettings& s) { s.m_recurse = true; });
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    selectAll();
+    (*m_w)->runCommand(Command::OpenFileLocation);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(m_dir->path()),
+                                       QUrl::fromLocalFile(file(QStringLiteral("sub")))}));
+}
+
+void ShellCommandsTest::viewInfoSearchesForTheEncodedText_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("artist, every delimiter encoded")
+        << int(Command::AllmusicArtist) << QStringLiteral("https://example.org/find?q={query}&x=1")
+        << QStringLiteral("https://example.org/find?q=Rock%20%26%20Roll%3F%23%2FNow&x=1");
+    QTest::newRow("album at the default address")
+        << int(Command::AllmusicAlbum) << QString()
+        << QStringLiteral("https://www.allmusic.com/search/albums/The%20Album");
+}
+
+void ShellCommandsTest::viewInfoSearchesForTheEncodedText() {
+    QFETCH(int, command);
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    openWith([&](AppSettings& s) {
+        if (!address.isEmpty())
+            s.m_searchArtist = address;
+    });
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    clickRow((*m_w)->shownList(), 0);
+    (*m_w)->runCommand(Command(command));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(opened.urls[0].toString(QUrl::FullyEncoded), expected);
+}
+
+void ShellCommandsTest::exportWritesTheSelectedRowsToTheChosenFile() {
+    openWindow();
+    const QString target = file(QStringLiteral("out/list.txt"));
+    QDir().mkpath(file(QStringLiteral("out")));
+    clickRow((*m_w)->shownList(), 0);
+    clickRow((*m_w)->shownList(), 2, Qt::ControlModifier);
+    // The export options come first (the default asks), then the file dialog.
+    onNextDialog<PreferencesDialog>([target](PreferencesDialog* dialog) {
+        QCOMPARE(dialog->currentPage(), PreferencesPageId::Id3v1Export);
+        onNextDialog<QFileDialog>([target](QFileDialog* files) {
+            files->selectFile(target);
+            static_cast<QDialog*>(files)->accept();
+        });
+        dialog->accept();
+    });
+    (*m_w)->runCommand(Command::ExportData);
+    QTRY_COMPARE_WITH_TIMEOUT(m_w->notifier.messages.size(), 1, 10000);
+    QCOMPARE(m_w->notifier.messages[0], QStringLiteral("Exported 2 rows to\n") + target);
+    const QStringList lines =
+        QString::fromUtf8(fixtures::readFile(target)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 4); // the header, two rows and the end of the last line
+    QVERIFY(lines[0].startsWith(QStringLiteral("\"FileName\"\t\"Title\"\t")));
+    TrackListView* list = (*m_w)->shownList();
+    QVERIFY(lines[1].startsWith(QLatin1Char('"') + list->model()->cell(0, 0) + QLatin1Char('"')));
+    QVERIFY(lines[2].startsWith(QLatin1Char('"') + list->model()->cell(2, 0) + QLatin1Char('"')));
+    QVERIFY((*m_w)->isIdle());
+}
+
+void ShellCommandsTest::exportCancelledWritesNothing() {
+    openWith([](AppSettings& s) { s.m_v1Export.prompt = false; });
+    clickRow((*m_w)->shownList(), 0);
+    onNextDialog<QFileDialog>([](QFileDialog* files) { files->reject(); });
+    (*m_w)->runCommand(Command::ExportData);
+    QVERIFY(!QFile::exists(file(QStringLiteral("Mp3 ID3v1.1 List.txt"))));
+    QVERIFY(m_w->notifier.messages.isEmpty());
+    QVERIFY((*m_w)->isIdle());
+}
+
+QTEST_MAIN(ShellCommandsTest)
+#include "ShellCommandsTest.moc"
