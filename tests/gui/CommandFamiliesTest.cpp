@@ -86,9 +86,6 @@ void CommandFamiliesTest::commandsStillToComeSayTheyAreNotAvailable_data() {
                                << QStringLiteral("\"Export Data...\" is not available yet.");
     QTest::newRow("a submenu item")
         << int(Command::AllmusicArtist) << QStringLiteral("\"Artist\" is not available yet.");
-    QTest::newRow("a button's command")
-        << int(Command::FormatOptions)
-        << QStringLiteral("\"Format Options\" is not available yet.");
 }
 
 void CommandFamiliesTest::commandsStillToComeSayTheyAreNotAvailable() {

@@ -9,6 +9,7 @@
 #include "gui/commands/FolderCommands.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/LyricsPictureCommands.h"
+#include "gui/commands/NamingCommands.h"
 #include "gui/commands/PreferencesCommands.h"
 #include "gui/commands/RemoveTagsCommands.h"
 #include "gui/commands/TagCommands.h"
@@ -248,9 +249,12 @@ void MainWindow::buildCommands() {
         new LyricsPictureCommands(*this, *batches, m_tabs, m_lyricsPage, m_picturePage, this);
     connect(tagCommands, &TagCommands::writeTagsOnLyricsOrPicture, m_lyricsPictureCommands,
             &LyricsPictureCommands::writeTags);
+    auto* namingCommands = new NamingCommands(*this, *m_run, *batches, *m_formatCommands, this);
+    tagCommands->setPreview(namingCommands->preview());
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
-             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this)}) {
+             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this),
+             namingCommands}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
@@ -265,10 +269,12 @@ void MainWindow::buildCommands() {
     for (auto done : {&MainWindow::loadFinished, &MainWindow::batchFinished})
         connect(this, done, m_lyricsPictureCommands, &LyricsPictureCommands::showCurrentRow);
 
-    // Esc stops a running load after the current file.
+    // Esc stops a running load after the current file,
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, m_folderCommands, &FolderCommands::stopLoad);
+    // and a batch or a preview after the current file.
+    connect(escape, &QShortcut::activated, m_run, &BackgroundRun::cancel);
 }
 
 void MainWindow::notify(const QString& text) {
