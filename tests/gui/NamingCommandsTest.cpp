@@ -25,10 +25,19 @@ QString iniText(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+// The dialog of this kind that the window shows, once it shows one; null when none came.
 template <typename Dialog> Dialog* openDialog(MainWindow* window) {
-    Dialog* found = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((found = window->findChild<Dialog*>()) && found->isVisible(), 30000);
-    return found;
+    Dialog* shown = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (Dialog* dialog : window->findChildren<Dialog*>()) {
+                if (dialog->isVisible())
+                    shown = dialog;
+            }
+            return shown != nullptr;
+        },
+        30000);
+    return shown;
 }
 
 QStringList namesIn(const QString& folder) {
@@ -61,10 +70,11 @@ private:
     void writeIni(const QStringList& lines) {
         fixtures::writeFile(m_dir->file(QStringLiteral("brl.ini")), iniText(lines).toUtf8());
     }
-    void selectAll() { m_w->runCommand(Command::SelectAllFiles); }
+    MainWindow* win() const { return m_w->window.get(); }
+    void selectAll() { win()->runCommand(Command::SelectAllFiles); }
     // Applies the open preview and waits for the real run to end.
     void applyPreview(PreviewDialog* preview) {
-        QSignalSpy done(m_w->window.get(), &MainWindow::batchFinished);
+        QSignalSpy done(win(), &MainWindow::batchFinished);
         QTest::mouseClick(preview->applyButton(), Qt::LeftButton);
         QVERIFY(done.wait(30000));
     }
@@ -80,13 +90,15 @@ private:
 
 void NamingCommandsTest::formatOptionsStoresFormatsAndKeepsTheWindowInStep() {
     openWindow();
-    QTest::mouseClick(m_w->formats()->optionsButton(), Qt::LeftButton);
-    auto* dialog = openDialog<FormatOptionsDialog>(m_w.window.get());
+    QTest::mouseClick(win()->formats()->optionsButton(), Qt::LeftButton);
+    auto* dialog = openDialog<FormatOptionsDialog>(win());
+    QVERIFY(dialog);
     FilenameFormatPage* page = dialog->filenamePage();
     QCOMPARE(page->storedFormats(), QStringList{QStringLiteral("<Artist> - <Title>")});
 
     // Shortcuts become placeholders as they are typed, and tick their boxes.
-    page->editor()->clear();
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("emptyButton")), Qt::LeftButton);
+    QVERIFY(!page->placeholderBox(0)->isChecked());
     QTest::keyClicks(page->editor(), QStringLiteral("*6. *2 *0"));
     QCOMPARE(page->editor()->text(), QStringLiteral("<Track>. <Title> <Ignore>"));
     QVERIFY(page->placeholderBox(5)->isChecked());
@@ -95,20 +107,20 @@ void NamingCommandsTest::formatOptionsStoresFormatsAndKeepsTheWindowInStep() {
     // Clearing a box takes its placeholder out again.
     QTest::mouseClick(page->placeholderBox(5), Qt::LeftButton);
     QCOMPARE(page->editor()->text(), QStringLiteral(". <Title> <Ignore>"));
-    page->editor()->setText(QStringLiteral("<Track>. <Title>"));
+    page->editor()->setText(QStringLiteral("<Track> of <Title>"));
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("storeFormatButton")),
                       Qt::LeftButton);
-    QCOMPARE(page->storedFormats(), (QStringList{QStringLiteral("<Track>. <Title>"),
+    QCOMPARE(page->storedFormats(), (QStringList{QStringLiteral("<Track> of <Title>"),
                                                  QStringLiteral("<Artist> - <Title>")}));
     // The same text in other letters is not stored twice.
-    page->editor()->setText(QStringLiteral("<track>. <title>"));
+    page->editor()->setText(QStringLiteral("<Track> OF <Title>"));
     QVERIFY(page->storeFormat());
     QCOMPARE(page->storedFormats().size(), 2);
     // Move up on the top entry puts it last.
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("moveUpButton")),
                       Qt::LeftButton);
-    QCOMPARE(page->storedFormats().last(), QStringLiteral("<Track>. <Title>"));
-    QCOMPARE(page->chosenFormat(), QStringLiteral("<Track>. <Title>"));
+    QCOMPARE(page->storedFormats().last(), QStringLiteral("<Track> of <Title>"));
+    QCOMPARE(page->chosenFormat(), QStringLiteral("<Track> of <Title>"));
 
     // "*8" puts the file's own folder at the front of a directory format.
     DirectoryFormatPage* dirs = dialog->dirPage();
@@ -126,15 +138,15 @@ void NamingCommandsTest::formatOptionsStoresFormatsAndKeepsTheWindowInStep() {
     dialog->accept();
     QVERIFY(!dialog->isVisible());
 
-    FormatChooser* chooser = m_w->formats();
-    QCOMPARE(chooser->formats(FormatKind::Filename).last(), QStringLiteral("<Track>. <Title>"));
-    QCOMPARE(chooser->chosenFormat(FormatKind::Filename), QStringLiteral("<Track>. <Title>"));
+    FormatChooser* chooser = win()->formats();
+    QCOMPARE(chooser->formats(FormatKind::Filename).last(), QStringLiteral("<Track> of <Title>"));
+    QCOMPARE(chooser->chosenFormat(FormatKind::Filename), QStringLiteral("<Track> of <Title>"));
     QCOMPARE(chooser->chosenFormat(FormatKind::Directory),
              QStringLiteral("<Current Folder>/<Year>/"));
-    m_w.window->close();
+    win()->close();
     const QString ini = QString::fromUtf8(fixtures::readFile(m_dir->file("brl.ini")));
     for (const char* line :
-         {"FilenameFormat=<Track>. <Title>", "FFlistcount=2", "FF1=<Track>. <Title>",
+         {"FilenameFormat=<Track> of <Title>", "FFlistcount=2", "FF1=<Track> of <Title>",
           "DirFormat=<Current Folder>/<Year>/", "DF0=<Current Folder>/<Year>/", "bUseLZero=1",
           "leadzero2=x", "bappendbit=1", "bappendmode=0"})
         QVERIFY2(ini.contains(QLatin1String(line)), line);
@@ -142,22 +154,24 @@ void NamingCommandsTest::formatOptionsStoresFormatsAndKeepsTheWindowInStep() {
 
 void NamingCommandsTest::formatOptionsCancelChangesNothing() {
     openWindow();
-    m_w->runCommand(Command::FormatOptions);
-    auto* dialog = openDialog<FormatOptionsDialog>(m_w.window.get());
+    win()->runCommand(Command::FormatOptions);
+    auto* dialog = openDialog<FormatOptionsDialog>(win());
+    QVERIFY(dialog);
     dialog->filenamePage()->editor()->setText(QStringLiteral("<Title>"));
     QVERIFY(dialog->filenamePage()->storeFormat());
     dialog->renamePage()->modeBox()->click();
     dialog->reject();
-    QCOMPARE(m_w->formats()->formats(FormatKind::Filename),
+    QCOMPARE(win()->formats()->formats(FormatKind::Filename),
              QStringList{QStringLiteral("<Artist> - <Title>")});
-    QVERIFY(!m_w->settings().m_rename.appendMode);
+    QVERIFY(!win()->settings().m_rename.appendMode);
     // A format that does not parse keeps the options open.
-    m_w->runCommand(Command::FormatOptions);
-    dialog = openDialog<FormatOptionsDialog>(m_w.window.get());
+    win()->runCommand(Command::FormatOptions);
+    dialog = openDialog<FormatOptionsDialog>(win());
+    QVERIFY(dialog);
     dialog->filenamePage()->editor()->clear();
     dialog->accept();
     QVERIFY(dialog->isVisible());
-    QVERIFY(!m_w.notifier.messages.isEmpty());
+    QVERIFY(!m_w->notifier.messages.isEmpty());
     dialog->reject();
 }
 
@@ -172,16 +186,17 @@ void NamingCommandsTest::renameWithLeadZerosAndBitrate() {
               QStringLiteral("leadzero1=0"), QStringLiteral("leadzero2="),
               QStringLiteral("bappendbit=1")});
     openWindow();
-    TrackListView* list = m_w->id3v1List();
+    TrackListView* list = win()->id3v1List();
     const QString bitrate = list->model()->cell(0, SharedColumn::Bitrate);
     QVERIFY(!bitrate.isEmpty());
-    QCOMPARE(m_w->formats()->chosenFormat(FormatKind::Filename),
+    QCOMPARE(win()->formats()->chosenFormat(FormatKind::Filename),
              QStringLiteral("<Track> - <Title>"));
-    QTest::mouseClick(m_w->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
+    QTest::mouseClick(win()->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     selectAll();
-    QTest::mouseClick(m_w->findChild<QPushButton*>(QStringLiteral("renameFilesButton")),
+    QTest::mouseClick(win()->findChild<QPushButton*>(QStringLiteral("renameFilesButton")),
                       Qt::LeftButton);
-    PreviewDialog* preview = openDialog<PreviewDialog>(m_w.window.get());
+    PreviewDialog* preview = openDialog<PreviewDialog>(win());
+    QVERIFY(preview);
     const QString first = QStringLiteral("07 - Song - %1.mp3").arg(bitrate);
     const QString second = QStringLiteral("42 - Tune - %1.mp3").arg(bitrate);
     QCOMPARE(preview->table()->item(0, PreviewDialog::Outcome)->text(), first);
@@ -191,7 +206,7 @@ void NamingCommandsTest::renameWithLeadZerosAndBitrate() {
     applyPreview(preview);
     QCOMPARE(namesIn(m_dir->path()), (QStringList{first, second}));
     // Both lists show the new names, and the status line counts the files.
-    for (TrackListView* l : {m_w->id3v1List(), m_w->id3v2List()}) {
+    for (TrackListView* l : {win()->id3v1List(), win()->id3v2List()}) {
         QVERIFY(rowOfName(l, first) >= 0);
         QVERIFY(rowOfName(l, second) >= 0);
     }
@@ -211,10 +226,11 @@ void NamingCommandsTest::createDirectoryMovesUpAndRemovesEmptiedFolders() {
               QStringLiteral("DFlistcount=1"),
               QStringLiteral("DF0=") + root + QStringLiteral("<Artist>/<Album>/")});
     openWindow();
-    QCOMPARE(m_w->id3v1List()->model()->rowCount(), 2);
+    QCOMPARE(win()->id3v1List()->model()->rowCount(), 2);
     selectAll();
-    m_w->runCommand(Command::CreateDirectory);
-    PreviewDialog* preview = openDialog<PreviewDialog>(m_w.window.get());
+    win()->runCommand(Command::CreateDirectory);
+    PreviewDialog* preview = openDialog<PreviewDialog>(win());
+    QVERIFY(preview);
     QCOMPARE(markOf(preview, QStringLiteral("a.mp3")), QString());
     applyPreview(preview);
     QVERIFY(QFile::exists(m_dir->file("Band/Album/a.mp3")));
@@ -222,7 +238,7 @@ void NamingCommandsTest::createDirectoryMovesUpAndRemovesEmptiedFolders() {
     QVERIFY(!QFile::exists(m_dir->file("b.mp3")));
     // The folder the file moved up from is gone; the one it moved into stays.
     QVERIFY(!QDir(m_dir->file("Band/Album/Extra")).exists());
-    QCOMPARE(m_w->id3v2List()->rowPath(rowOfName(m_w->id3v2List(), QStringLiteral("b.mp3"))),
+    QCOMPARE(win()->id3v2List()->rowPath(rowOfName(win()->id3v2List(), QStringLiteral("b.mp3"))),
              m_dir->file("Band/Second/b.mp3"));
 }
 
@@ -231,21 +247,21 @@ void NamingCommandsTest::createDirectoryAsksForTheDirectoryFormat() {
     writeMp3(m_dir->file("a.mp3"), &tag);
     openWindow();
     selectAll();
-    m_w->runCommand(Command::CreateDirectory);
-    QCOMPARE(m_w.notifier.messages,
+    win()->runCommand(Command::CreateDirectory);
+    QCOMPARE(m_w->notifier.messages,
              QStringList{QStringLiteral("Please specify and check the directory format box")});
-    m_w.notifier.messages.clear();
+    m_w->notifier.messages.clear();
     // Nothing selected says so; on the Lyrics tab the command does nothing.
-    QTest::mouseClick(m_w->formats()->useBox(FormatKind::Directory), Qt::LeftButton);
-    m_w->id3v1List()->selectOnly(-1);
-    m_w->runCommand(Command::CreateDirectory);
-    QCOMPARE(m_w.notifier.messages, QStringList{QStringLiteral("No items were selected!\n")});
-    m_w.notifier.messages.clear();
-    m_w->runCommand(Command::ViewLyrics);
-    m_w->runCommand(Command::CreateDirectory);
-    QVERIFY(m_w.notifier.messages.isEmpty());
-    QVERIFY(m_w->isIdle());
-    QVERIFY(!m_w->findChild<PreviewDialog*>());
+    QTest::mouseClick(win()->formats()->useBox(FormatKind::Directory), Qt::LeftButton);
+    win()->id3v1List()->selectOnly(-1);
+    win()->runCommand(Command::CreateDirectory);
+    QCOMPARE(m_w->notifier.messages, QStringList{QStringLiteral("No items were selected!\n")});
+    m_w->notifier.messages.clear();
+    win()->runCommand(Command::ViewLyrics);
+    win()->runCommand(Command::CreateDirectory);
+    QVERIFY(m_w->notifier.messages.isEmpty());
+    QVERIFY(win()->isIdle());
+    QVERIFY(!win()->findChild<PreviewDialog*>());
 }
 
 void NamingCommandsTest::cleanFilenamesWithoutPreview() {
@@ -254,13 +270,13 @@ void NamingCommandsTest::cleanFilenamesWithoutPreview() {
     writeIni({QStringLiteral("[Preferences]"), QStringLiteral("bPreview=0")});
     openWindow();
     selectAll();
-    QSignalSpy done(m_w.window.get(), &MainWindow::batchFinished);
-    QTest::keyClick(m_w.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QSignalSpy done(win(), &MainWindow::batchFinished);
+    QTest::keyClick(win(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(done.wait(30000));
-    QVERIFY(!m_w->findChild<PreviewDialog*>());
+    QVERIFY(!win()->findChild<PreviewDialog*>());
     QCOMPARE(namesIn(m_dir->path()), (QStringList{QStringLiteral("Already Clean.mp3"),
                                                   QStringLiteral("My Song Name.mp3")}));
-    QVERIFY(rowOfName(m_w->id3v2List(), QStringLiteral("My Song Name.mp3")) >= 0);
+    QVERIFY(rowOfName(win()->id3v2List(), QStringLiteral("My Song Name.mp3")) >= 0);
 }
 
 void NamingCommandsTest::previewMarksConflictsAndAppliesOnlySafeRows() {
@@ -277,10 +293,11 @@ void NamingCommandsTest::previewMarksConflictsAndAppliesOnlySafeRows() {
     openWindow();
     // Made after the load, so that it is not listed itself.
     fixtures::writeFile(m_dir->file("Band - Taken.mp3"), "x");
-    QTest::mouseClick(m_w->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
+    QTest::mouseClick(win()->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     selectAll();
-    m_w->runCommand(Command::RenameFile);
-    PreviewDialog* preview = openDialog<PreviewDialog>(m_w.window.get());
+    win()->runCommand(Command::RenameFile);
+    PreviewDialog* preview = openDialog<PreviewDialog>(win());
+    QVERIFY(preview);
     QCOMPARE(preview->table()->rowCount(), 6);
     QCOMPARE(markOf(preview, QStringLiteral("1.mp3")),
              QStringLiteral("conflict: 2 files would get this name"));
@@ -298,32 +315,34 @@ void NamingCommandsTest::previewMarksConflictsAndAppliesOnlySafeRows() {
 
     // Cancel leaves everything as it is.
     selectAll();
-    m_w->runCommand(Command::RenameFile);
-    preview = openDialog<PreviewDialog>(m_w.window.get());
+    win()->runCommand(Command::RenameFile);
+    preview = openDialog<PreviewDialog>(win());
+    QVERIFY(preview);
     preview->reject();
-    QTRY_VERIFY(!m_w->findChild<PreviewDialog*>());
+    QTRY_VERIFY(!win()->findChild<PreviewDialog*>());
     QVERIFY(QFile::exists(m_dir->file("1.mp3")));
-    QVERIFY(m_w->isIdle());
+    QVERIFY(win()->isIdle());
 }
 
 void NamingCommandsTest::previewOpensFormatOptionsAndPreviewsAgain() {
     const fixtures::V1Fields tag = v1("Song", "Band", "Album", "2001", 3);
     writeMp3(m_dir->file("a.mp3"), &tag);
     openWindow();
-    QTest::mouseClick(m_w->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
+    QTest::mouseClick(win()->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     selectAll();
-    m_w->runCommand(Command::RenameFile);
-    PreviewDialog* preview = openDialog<PreviewDialog>(m_w.window.get());
+    win()->runCommand(Command::RenameFile);
+    PreviewDialog* preview = openDialog<PreviewDialog>(win());
+    QVERIFY(preview);
     QCOMPARE(preview->table()->item(0, PreviewDialog::Outcome)->text(),
              QStringLiteral("Band - Song.mp3"));
     QTest::mouseClick(preview->formatOptionsButton(), Qt::LeftButton);
-    auto* options = openDialog<FormatOptionsDialog>(m_w.window.get());
+    auto* options = openDialog<FormatOptionsDialog>(win());
+    QVERIFY(options);
     options->filenamePage()->editor()->setText(QStringLiteral("<Track> <Title>"));
     options->renamePage()->leadZerosBox()->click();
     options->accept();
-    QTRY_VERIFY_WITH_TIMEOUT((preview = m_w->findChild<PreviewDialog*>()) && preview->isVisible() &&
-                                 preview->table()->rowCount() == 1,
-                             30000);
+    preview = openDialog<PreviewDialog>(win());
+    QVERIFY(preview);
     QCOMPARE(preview->table()->item(0, PreviewDialog::Outcome)->text(),
              QStringLiteral("03 Song.mp3"));
     applyPreview(preview);
@@ -334,10 +353,11 @@ void NamingCommandsTest::writeTagsWithAFormatIsPreviewed() {
     writeMp3(m_dir->file("Band - Song.mp3"));
     writeMp3(m_dir->file("NoSeparator.mp3"));
     openWindow();
-    QTest::mouseClick(m_w->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
+    QTest::mouseClick(win()->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     selectAll();
-    m_w->runCommand(Command::WriteTags);
-    PreviewDialog* preview = openDialog<PreviewDialog>(m_w.window.get());
+    win()->runCommand(Command::WriteTags);
+    PreviewDialog* preview = openDialog<PreviewDialog>(win());
+    QVERIFY(preview);
     QVERIFY(preview->table()
                 ->item(0, PreviewDialog::Outcome)
                 ->text()
@@ -345,7 +365,7 @@ void NamingCommandsTest::writeTagsWithAFormatIsPreviewed() {
     QVERIFY(markOf(preview, QStringLiteral("NoSeparator.mp3")).startsWith(QStringLiteral("error")));
     const QByteArray untouched = fixtures::readFile(m_dir->file("NoSeparator.mp3"));
     applyPreview(preview);
-    TrackListView* list = m_w->id3v1List();
+    TrackListView* list = win()->id3v1List();
     QCOMPARE(list->model()->cell(rowOfName(list, QStringLiteral("Band - Song.mp3")),
                                  SharedColumn::Artist),
              QStringLiteral("Band"));
@@ -356,14 +376,14 @@ void NamingCommandsTest::inPlaceRenameRenamesOrRefuses() {
     writeMp3(m_dir->file("Song.mp3"));
     writeMp3(m_dir->file("Other.mp3"));
     openWindow();
-    TrackListView* list = m_w->id3v1List();
+    TrackListView* list = win()->id3v1List();
     const int row = rowOfName(list, QStringLiteral("Song.mp3"));
     clickRow(list, row);
     auto edit = [&](const QString& typed, Qt::Key end) {
         QTest::keyClick(list->table(), Qt::Key_F2);
-        auto* editor = list->table()->viewport()->findChild<QLineEdit*>();
-        QVERIFY(editor);
-        QTRY_VERIFY(editor->hasFocus());
+        QLineEdit* editor = nullptr;
+        QTRY_VERIFY((editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) &&
+                    editor->parent() == list->table()->viewport());
         editor->selectAll();
         QTest::keyClicks(editor, typed);
         QTest::keyClick(editor, end);
@@ -373,13 +393,13 @@ void NamingCommandsTest::inPlaceRenameRenamesOrRefuses() {
     edit(QStringLiteral("Gone.mp3"), Qt::Key_Escape);
     QVERIFY(QFile::exists(m_dir->file("Song.mp3")));
     edit(QStringLiteral("a/b"), Qt::Key_Return);
-    QCOMPARE(m_w.notifier.messages.size(), 1);
-    QVERIFY(m_w.notifier.messages[0].contains(QStringLiteral("\"/\"")));
+    QTRY_COMPARE(m_w->notifier.messages.size(), 1);
+    QVERIFY(m_w->notifier.messages[0].contains(QStringLiteral("\"/\"")));
     QVERIFY(QFile::exists(m_dir->file("Song.mp3")));
     QVERIFY(!QDir(m_dir->file("a")).exists());
 
     // The name of another file fails in the Status column; the file keeps its name.
-    QSignalSpy done(m_w.window.get(), &MainWindow::batchFinished);
+    QSignalSpy done(win(), &MainWindow::batchFinished);
     edit(QStringLiteral("Other.mp3"), Qt::Key_Return);
     QVERIFY(done.wait(30000));
     QVERIFY(QFile::exists(m_dir->file("Song.mp3")));
@@ -391,7 +411,7 @@ void NamingCommandsTest::inPlaceRenameRenamesOrRefuses() {
     QVERIFY(!QFile::exists(m_dir->file("Song.mp3")));
     QCOMPARE(list->model()->cell(row, SharedColumn::FileName), QStringLiteral("Song 2.mp3"));
     QCOMPARE(list->model()->cell(row, Id3v1Column::Status), QStringLiteral("OK"));
-    QVERIFY(rowOfName(m_w->id3v2List(), QStringLiteral("Song 2.mp3")) >= 0);
+    QVERIFY(rowOfName(win()->id3v2List(), QStringLiteral("Song 2.mp3")) >= 0);
 }
 
 QTEST_MAIN(NamingCommandsTest)

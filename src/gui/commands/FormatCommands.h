@@ -24,8 +24,8 @@ public:
     bool isAnyInUse() const;
     const FilenameFormat& filenameFormat() const { return m_filenameFormat; }
     const DirectoryFormat& dirFormat() const { return m_dirFormat; }
-    QStringList storedFormats(FormatKind kind) const { return m_chooser->formats(kind); }
-    QString chosenFormat(FormatKind kind) const { return m_chooser->chosenFormat(kind); }
+    QStringList storedList(FormatKind kind) const { return m_chooser->formats(kind); }
+    QString chosenText(FormatKind kind) const { return m_chooser->chosenFormat(kind); }
 
     // A page that is shown gives up the fields the formats in use fill and starts with no
     // field ticked (`lock`); a page that is hidden gets them back, with every field

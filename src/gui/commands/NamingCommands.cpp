@@ -24,7 +24,10 @@ NamingCommands::NamingCommands(ICommandContext& context, BackgroundRun& run, Bat
     for (TrackListView* list : m_context.lists()) {
         auto* inPlace = new InPlaceRename(list);
         m_inPlace[size_t(list->list())] = inPlace;
-        connect(inPlace, &InPlaceRename::renameRequested, this, &NamingCommands::renameInPlace);
+        // Queued: the editor is closed first, and a commit while the window goes away is
+        // dropped with it.
+        connect(inPlace, &InPlaceRename::renameRequested, this, &NamingCommands::renameInPlace,
+                Qt::QueuedConnection);
     }
 }
 
@@ -119,9 +122,9 @@ void NamingCommands::runOnSelection(const QString& title, std::function<BatchJob
 
 void NamingCommands::openFormatOptions(std::function<void()> afterOk) {
     FormatOptionsValues values{
-        m_formats.storedFormats(FormatKind::Filename), m_formats.chosenFormat(FormatKind::Filename),
-        m_formats.storedFormats(FormatKind::Directory),
-        m_formats.chosenFormat(FormatKind::Directory), m_context.settings().m_rename};
+        m_formats.storedList(FormatKind::Filename), m_formats.chosenText(FormatKind::Filename),
+        m_formats.storedList(FormatKind::Directory), m_formats.chosenText(FormatKind::Directory),
+        m_context.settings().m_rename};
     TrackListView* list = m_context.shownList();
     auto* dialog = new FormatOptionsDialog(values, m_context.notifier(), list->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);

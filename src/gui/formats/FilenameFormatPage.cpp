@@ -2,6 +2,7 @@
 
 #include "core/naming/FilenameFormatParser.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 FormatPage::FormatPage(const QString& groupTitle, const QString& listTitle,
                        const QStringList& separators, bool sorted, INotifier& notifier,

@@ -1,5 +1,6 @@
 #include "gui/preview/PreviewDialog.h"
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
