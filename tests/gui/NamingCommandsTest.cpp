@@ -57,6 +57,7 @@ private Q_SLOTS:
 
     void formatOptionsStoresFormatsAndKeepsTheWindowInStep();
     void formatOptionsCancelChangesNothing();
+    void storedFormatListButtons();
     void renameWithLeadZerosAndBitrate();
     void createDirectoryMovesUpAndRemovesEmptiedFolders();
     void createDirectoryAsksForTheDirectoryFormat();
@@ -173,6 +174,49 @@ void NamingCommandsTest::formatOptionsCancelChangesNothing() {
     QVERIFY(dialog->isVisible());
     QVERIFY(!m_w->notifier.messages.isEmpty());
     dialog->reject();
+}
+
+void NamingCommandsTest::storedFormatListButtons() {
+    writeIni({QStringLiteral("[CustomFormat]"), QStringLiteral("FilenameFormat=<Title>"),
+              QStringLiteral("FFlistcount=3"), QStringLiteral("FF0=<Artist>"),
+              QStringLiteral("FF1=<Title>"), QStringLiteral("FF2=<Album>")});
+    openWindow();
+    win()->runCommand(Command::FormatOptions);
+    auto* dialog = openDialog<FormatOptionsDialog>(win());
+    QVERIFY(dialog);
+    FilenameFormatPage* page = dialog->filenamePage();
+    auto click = [page](const char* name) {
+        QTest::mouseClick(page->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    };
+    QCOMPARE(page->chosenFormat(), QStringLiteral("<Title>"));
+    QCOMPARE(page->editor()->text(), QStringLiteral("<Title>"));
+    QVERIFY(page->placeholderBox(1)->isChecked());
+
+    page->storedList()->setCurrentRow(2);
+    click("moveDownButton"); // the bottom entry goes to the top
+    QCOMPARE(page->storedFormats(),
+             (QStringList{QStringLiteral("<Album>"), QStringLiteral("<Artist>"),
+                          QStringLiteral("<Title>")}));
+    QCOMPARE(page->chosenFormat(), QStringLiteral("<Album>"));
+
+    // Edit takes the entry out and leaves its text to be changed and stored again.
+    page->storedList()->setCurrentRow(1);
+    click("editFormatButton");
+    QCOMPARE(page->storedFormats(),
+             (QStringList{QStringLiteral("<Album>"), QStringLiteral("<Title>")}));
+    QCOMPARE(page->editor()->text(), QStringLiteral("<Artist>"));
+
+    // Delete shows the entry before the one removed.
+    page->storedList()->setCurrentRow(1);
+    click("deleteFormatButton");
+    QCOMPARE(page->storedFormats(), QStringList{QStringLiteral("<Album>")});
+    QCOMPARE(page->editor()->text(), QStringLiteral("<Album>"));
+    QVERIFY(page->placeholderBox(2)->isChecked());
+    QVERIFY(!page->placeholderBox(1)->isChecked());
+    dialog->accept();
+    QCOMPARE(win()->formats()->formats(FormatKind::Filename),
+             QStringList{QStringLiteral("<Album>")});
+    QCOMPARE(win()->formats()->chosenFormat(FormatKind::Filename), QStringLiteral("<Album>"));
 }
 
 void NamingCommandsTest::renameWithLeadZerosAndBitrate() {

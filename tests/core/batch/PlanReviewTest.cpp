@@ -88,8 +88,9 @@ TEST(PlanReview, TargetsWhoseFolderCannotBeMadeConflict) {
     QFile::setPermissions(dir.file("Locked"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(reviews[0].verdict, PlanVerdict::Conflict);
-    if (!root)
+    if (!root) { // permissions do not stop the superuser
         EXPECT_EQ(reviews[1].verdict, PlanVerdict::Conflict);
+    }
     EXPECT_EQ(reviews[2].verdict, PlanVerdict::Changes);
 }
 
