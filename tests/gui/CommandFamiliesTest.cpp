@@ -70,37 +70,10 @@ struct TagFamily {
 class CommandFamiliesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void commandsStillToComeSayTheyAreNotAvailable_data();
-    void commandsStillToComeSayTheyAreNotAvailable();
     void fieldCommandsWorkOnTheShownPageOnly();
     void writeTagsOnTheLyricsAndPictureTabsIsHandedOn();
     void savedFormatsThatDoNotParseGiveWayToTheDefault();
 };
-
-void CommandFamiliesTest::commandsStillToComeSayTheyAreNotAvailable_data() {
-    QTest::addColumn<int>("command");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("a key after the text")
-        << int(Command::CleanFilenames)
-        << QStringLiteral("\"Clean Filenames\" is not available yet.");
-    QTest::newRow("two keys after the text")
-        << int(Command::RenameFile) << QStringLiteral("\"Rename File\" is not available yet.");
-    QTest::newRow("no key") << int(Command::CreateDirectory)
-                            << QStringLiteral("\"Create Directory\" is not available yet.");
-    QTest::newRow("a button's command")
-        << int(Command::FormatOptions)
-        << QStringLiteral("\"Format Options\" is not available yet.");
-}
-
-void CommandFamiliesTest::commandsStillToComeSayTheyAreNotAvailable() {
-    QFETCH(int, command);
-    QFETCH(QString, message);
-    fixtures::TempDir dir;
-    Window w;
-    w.open(dir.file("brl.ini"));
-    w->runCommand(Command(command));
-    QCOMPARE(w.notifier.messages, QStringList{message});
-}
 
 void CommandFamiliesTest::fieldCommandsWorkOnTheShownPageOnly() {
     TagFamily family;

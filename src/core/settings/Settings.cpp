@@ -87,6 +87,7 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("websearchartist", v.m_searchArtist);
     visit("websearchalbum", v.m_searchAlbum);
     visit("websearchtitle", v.m_searchTitle);
+    visit("bPreview", v.m_preview);
 }
 
 // The seven copy flags as seven digits, in the order title, artist, album, year,

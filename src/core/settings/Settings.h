@@ -140,6 +140,9 @@ struct SettingsValues {
     QString m_searchArtist = QStringLiteral("https://www.allmusic.com/search/artists/{query}");
     QString m_searchAlbum = QStringLiteral("https://www.allmusic.com/search/albums/{query}");
     QString m_searchTitle = QStringLiteral("https://www.allmusic.com/search/songs/{query}");
+    // Show what Rename Files, Create Directory, Clean Filenames and Write Tags with a
+    // format would do, and let the user apply the safe files only, before anything changes.
+    bool m_preview = true;
 
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };

@@ -12,6 +12,7 @@
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/ListCommands.h"
 #include "gui/commands/LyricsPictureCommands.h"
+#include "gui/commands/NamingCommands.h"
 #include "gui/commands/PreferencesCommands.h"
 #include "gui/commands/RemoveTagsCommands.h"
 #include "gui/commands/ShellCommands.h"
@@ -263,12 +264,14 @@ void MainWindow::buildCommands() {
     auto* preferences = new PreferencesCommands(*this, this);
     auto* deletes = new DeleteCommands(*this, *m_run, this);
     auto* exports = new ExportCommands(*this, *m_run, *preferences, this);
+    auto* namingCommands = new NamingCommands(*this, *m_run, *batches, *m_formatCommands, this);
+    tagCommands->setPreview(namingCommands->preview());
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
              preferences, new RemoveTagsCommands(*this, *batches, this),
              new TagBatchCommands(*this, *batches, *preferences, this),
              new ShellCommands(*this, this), deletes, exports,
-             new UndoCommands(*this, *m_run, *m_folderCommands, this)}) {
+             new UndoCommands(*this, *m_run, *m_folderCommands, this), namingCommands}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
@@ -288,8 +291,8 @@ void MainWindow::buildCommands() {
     for (auto done : {&MainWindow::loadFinished, &MainWindow::batchFinished})
         connect(this, done, m_lyricsPictureCommands, &LyricsPictureCommands::showCurrentRow);
 
-    // Esc stops a running load or batch after the current file; when nothing runs it
-    // closes the window, which saves the settings.
+    // Esc stops a running load, batch or preview after the current file; when nothing
+    // runs it closes the window, which saves the settings.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] {

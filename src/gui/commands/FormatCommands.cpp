@@ -147,3 +147,13 @@ void FormatCommands::save(AppSettings& settings) const {
         settings.*storedFormats(kind) = {isInUse(kind), m_chooser->chosenFormat(kind),
                                          m_chooser->formats(kind)};
 }
+
+void FormatCommands::setStoredFormats(FormatKind kind, const QStringList& stored,
+                                      const QString& chosen) {
+    TagPage* page = m_context.shownPage();
+    if (isInUse(kind))
+        lockFields(page, kind, false);
+    m_chooser->setFormats(kind, stored, chosen);
+    parse(kind, m_chooser->chosenFormat(kind), true);
+    lockPage(page, true);
+}

@@ -24,6 +24,8 @@ public:
     bool isAnyInUse() const;
     const FilenameFormat& filenameFormat() const { return m_filenameFormat; }
     const DirectoryFormat& dirFormat() const { return m_dirFormat; }
+    QStringList storedList(FormatKind kind) const { return m_chooser->formats(kind); }
+    QString chosenText(FormatKind kind) const { return m_chooser->chosenFormat(kind); }
 
     // A page that is shown gives up the fields the formats in use fill and starts with no
     // field ticked (`lock`); a page that is hidden gets them back, with every field
@@ -34,6 +36,9 @@ public:
     // falls back to the default; stored formats that do not parse are dropped after the
     // parser has said why.
     void restore(const AppSettings& settings);
+    // The stored formats and the chosen one of a kind as Format Options left them: the
+    // shown page gives up the fields of the old format and those of the new one are taken.
+    void setStoredFormats(FormatKind kind, const QStringList& stored, const QString& chosen);
     void save(AppSettings& settings) const;
 
 private:

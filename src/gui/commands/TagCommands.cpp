@@ -13,6 +13,7 @@
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/TagPage.h"
+#include "gui/preview/PreviewRunner.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ void TagCommands::writeTags() {
         return;
     }
     BatchJob job = massTagJob(input);
+    FormatTagInput formats;
     if (useFile || useDir) {
-        FormatTagInput formats;
         formats.page = input;
         formats.useFileFormat = useFile;
         formats.useDirFormat = useDir;
@@ -115,6 +116,16 @@ void TagCommands::writeTags() {
     if (rows.isEmpty()) {
         m_context.notifier().message(noItemsSelectedText());
         list->focusList();
+        return;
+    }
+    if ((useFile || useDir) && m_preview && m_context.settings().m_preview) {
+        auto formatJob = [formats, preserve = job.preserveTimes](bool dryRun) {
+            BatchJob j = formatTagJob(formats, dryRun);
+            j.preserveTimes = preserve;
+            return j;
+        };
+        m_preview->start(list, rows,
+                         {QStringLiteral("Write Tags"), false, formatJob, [this] { writeTags(); }});
         return;
     }
     m_batches.start(list, rows, job);

@@ -7,6 +7,7 @@
 class BatchRunner;
 class FormatCommands;
 class ICommandContext;
+class PreviewRunner;
 
 // Write Tags, the save of an edited page when it is about to show other files, and the
 // field commands of the shown page (Correct Case, Empty, Select All, None and Invert).
@@ -27,6 +28,8 @@ public:
     // fields to the files it showed, at once, so that the lists move on with them written.
     // A refused value writes nothing, marks those files failed and says why once.
     void saveEditedFiles(TrackList list, const QStringList& paths);
+    // Write Tags with a format in use shows what it will write first, through this.
+    void setPreview(PreviewRunner* preview) { m_preview = preview; }
 
 Q_SIGNALS:
     // Write Tags on the Lyrics or the Picture tab, which LyricsPictureCommands runs.
@@ -41,4 +44,5 @@ private:
     ICommandContext& m_context;
     BatchRunner& m_batches;
     const FormatCommands& m_formats;
+    PreviewRunner* m_preview = nullptr;
 };

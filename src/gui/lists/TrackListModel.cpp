@@ -117,3 +117,10 @@ qsizetype TrackListModel::findNamePrefix(const QString& text, qsizetype start) c
     }
     return -1;
 }
+
+Qt::ItemFlags TrackListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == 0)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}

@@ -22,6 +22,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The file name can be edited in place; the rename itself is the caller's (the list
+    // shows the new name once the file has it).
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void setColours(const RowColours& colours);
     const RowColours& colours() const { return m_colours; }

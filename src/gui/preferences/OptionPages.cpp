@@ -214,6 +214,10 @@ MiscellaneousPage::MiscellaneousPage(QWidget* parent)
     form->addRow(m_preserveTime);
     form->addRow(m_autoLoad);
     form->addRow(m_recurse);
+    m_preview = new QCheckBox(
+        QStringLiteral("Preview renames, moves and tagging from names before anything changes"));
+    m_preview->setObjectName(QStringLiteral("previewBox"));
+    form->addRow(m_preview);
     form->addRow(QStringLiteral("Player command for Enqueue:"), m_enqueue);
     const char* const kinds[] = {"Artist", "Album", "Title/Song"};
     for (size_t i = 0; i < m_search.size(); ++i) {
@@ -229,6 +233,7 @@ void MiscellaneousPage::load(const SettingsValues& values) {
     m_preserveTime->setChecked(values.m_preserveTime);
     m_autoLoad->setChecked(values.m_autoLoad);
     m_recurse->setChecked(values.m_recurse);
+    m_preview->setChecked(values.m_preview);
     m_enqueue->setText(values.m_enqueueCommand);
     m_search[0]->setText(values.m_searchArtist);
     m_search[1]->setText(values.m_searchAlbum);
@@ -239,6 +244,7 @@ void MiscellaneousPage::save(SettingsValues& values) const {
     values.m_preserveTime = m_preserveTime->isChecked();
     values.m_autoLoad = m_autoLoad->isChecked();
     values.m_recurse = m_recurse->isChecked();
+    values.m_preview = m_preview->isChecked();
     values.m_enqueueCommand = m_enqueue->text();
     values.m_searchArtist = m_search[0]->text();
     values.m_searchAlbum = m_search[1]->text();

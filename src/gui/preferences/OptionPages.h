@@ -66,6 +66,7 @@ public:
     QCheckBox* autoLoadBox() const { return m_autoLoad; }
     QCheckBox* recurseBox() const { return m_recurse; }
     QLineEdit* enqueueEdit() const { return m_enqueue; }
+    QCheckBox* previewBox() const { return m_preview; }
 
 private:
     QCheckBox* m_preserveTime;
@@ -73,4 +74,5 @@ private:
     QCheckBox* m_recurse;
     QLineEdit* m_enqueue;
     std::array<QLineEdit*, 3> m_search{};
+    QCheckBox* m_preview = nullptr;
 };

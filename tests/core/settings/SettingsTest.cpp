@@ -160,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "https://www.allmusic.com/search/artists/{query}"},
         StoredKey{"Preferences", "websearchalbum",
                   "https://www.allmusic.com/search/albums/{query}"},
-        StoredKey{"Preferences", "websearchtitle",
-                  "https://www.allmusic.com/search/songs/{query}"}));
+        StoredKey{"Preferences", "websearchtitle", "https://www.allmusic.com/search/songs/{query}"},
+        StoredKey{"Preferences", "bPreview", "1"}));
 
 // A file as the Windows program leaves it, edited by hand here and there.
 TEST(Settings, ReadsAWindowsFileUnchanged) {

@@ -1,0 +1,91 @@
+#include "gui/preview/PreviewDialog.h"
+
+#include <QColor>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+QColor colourOf(PlanVerdict verdict) {
+    switch (verdict) {
+    case PlanVerdict::Error:
+    case PlanVerdict::Conflict:
+        return QColor(0xB0, 0x00, 0x20);
+    case PlanVerdict::Unchanged:
+        return QColor(0x70, 0x70, 0x70);
+    case PlanVerdict::Changes:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+QString PreviewDialog::markText(PlanVerdict verdict) {
+    switch (verdict) {
+    case PlanVerdict::Unchanged:
+        return QStringLiteral("unchanged");
+    case PlanVerdict::Changes:
+        return QString();
+    case PlanVerdict::Error:
+        return QStringLiteral("error");
+    case PlanVerdict::Conflict:
+        return QStringLiteral("conflict");
+    }
+    return {};
+}
+
+PreviewDialog::PreviewDialog(const QString& title, const QString& outcomeTitle,
+                             const QList<PreviewRow>& rows, QWidget* parent)
+    : QDialog(parent), m_table(new QTableWidget(int(rows.size()), ColumnCount)) {
+    setObjectName(QStringLiteral("previewDialog"));
+    setWindowTitle(title);
+    m_table->setObjectName(QStringLiteral("previewTable"));
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("File"), outcomeTitle, QStringLiteral("Problem")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    qsizetype safe = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        const PreviewRow& row = rows[r];
+        const QString mark = markText(row.review.verdict);
+        const QString problem =
+            row.review.reason.isEmpty() ? mark : mark + QStringLiteral(": ") + row.review.reason;
+        const QStringList cells = {row.oldName, row.outcome, problem};
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(cells[c]);
+            if (const QColor colour = colourOf(row.review.verdict); colour.isValid())
+                item->setForeground(colour);
+            m_table->setItem(r, c, item);
+        }
+        safe += row.review.isSafe() ? 1 : 0;
+    }
+    m_table->resizeColumnsToContents();
+
+    auto* summary =
+        new QLabel(QStringLiteral("%1 of %2 files will change.").arg(safe).arg(rows.size()));
+    summary->setObjectName(QStringLiteral("previewSummary"));
+    auto* buttons = new QDialogButtonBox;
+    m_apply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
+    m_apply->setObjectName(QStringLiteral("applyButton"));
+    m_apply->setEnabled(safe > 0);
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_formatOptions =
+        buttons->addButton(QStringLiteral("Format Options..."), QDialogButtonBox::ActionRole);
+    m_formatOptions->setObjectName(QStringLiteral("formatOptionsButton"));
+    connect(m_apply, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_formatOptions, &QPushButton::clicked, this, [this] { done(kFormatOptions); });
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_table, 1);
+    column->addWidget(summary);
+    column->addWidget(buttons);
+    resize(720, 420);
+}

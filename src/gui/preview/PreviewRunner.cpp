@@ -1,0 +1,137 @@
+#include "gui/preview/PreviewRunner.h"
+
+#include "core/batch/BatchRefresh.h"
+#include "gui/commands/BackgroundRun.h"
+#include "gui/commands/BatchRunner.h"
+#include "gui/commands/CollectingNotifier.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/controls/StatusDisplay.h"
+#include "gui/lists/TrackListView.h"
+#include "gui/preview/PreviewDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+// What a running preview works on and produces.
+struct PreviewRunner::Pending {
+    TrackStore store; // a copy: dry runs record their outcomes in it, which must not show
+    QList<BatchFileReport> reports;
+    CollectingNotifier messages;
+    TrackListView* list = nullptr;
+    PreviewRequest request;
+    QList<qsizetype> safeRows; // filled once the plans are judged
+};
+
+namespace {
+
+QString nameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// The new name alone when the file stays in its folder, else the whole new path.
+QString targetText(const QString& source, const QString& target) {
+    if (QFileInfo(source).path() == QFileInfo(target).path())
+        return nameOf(target);
+    return QDir::toNativeSeparators(target);
+}
+
+PlanReview valueReview(const BatchFileReport& report) {
+    if (!report.status.isOk())
+        return {PlanVerdict::Error, report.status.text()};
+    if (report.plan == QStringLiteral("nothing to write"))
+        return {PlanVerdict::Unchanged, {}};
+    return {PlanVerdict::Changes, {}};
+}
+
+} // namespace
+
+PreviewRunner::PreviewRunner(ICommandContext& context, BackgroundRun& run, BatchRunner& batches,
+                             OpenFormatOptions openFormatOptions, QObject* parent)
+    : QObject(parent), m_context(context), m_run(run), m_batches(batches),
+      m_openFormatOptions(std::move(openFormatOptions)) {}
+
+PreviewRunner::~PreviewRunner() = default;
+
+void PreviewRunner::start(TrackListView* list, const QList<qsizetype>& rows,
+                          const PreviewRequest& request) {
+    m_context.setBusy(true);
+    auto pending = std::make_shared<Pending>();
+    m_pending = pending;
+    pending->store = m_context.store();
+    pending->list = list;
+    pending->request = request;
+    const TrackList which = list->list();
+    connect(&m_run, &BackgroundRun::finished, this, &PreviewRunner::onFinished,
+            Qt::SingleShotConnection);
+    m_run.start([pending, which, rows](const ProgressCallback& progress, const CancelFlag& cancel) {
+        // Each file on its own, so that its plan is where it alone would go; files planned
+        // to the same place are found when the plans are judged together.
+        const qsizetype total = rows.size();
+        for (qsizetype i = 0; i < total && !cancel.isCancelled(); ++i) {
+            BatchHooks hooks;
+            hooks.refresh = refreshFileRecords;
+            hooks.notifier = &pending->messages;
+            hooks.fileDone = [&](const BatchFileReport& r) { pending->reports.append(r); };
+            runBatch(pending->store, which, {rows[i]}, pending->request.job(true), hooks);
+            progress({i + 1, total,
+                      QStringLiteral("Status: Previewing %1 of %2 Files").arg(i + 1).arg(total),
+                      int((i + 1) * 100 / total)});
+        }
+    });
+}
+
+void PreviewRunner::onFinished() {
+    std::shared_ptr<Pending> pending = m_pending;
+    m_context.setBusy(false);
+    for (const QString& text : pending->messages.takeSummary())
+        m_context.notifier().message(text);
+    if (m_run.isCancelled() || pending->reports.isEmpty()) {
+        pending->list->focusList();
+        return;
+    }
+    const bool names = pending->request.namesFiles;
+    QList<PlannedFile> plans;
+    for (const BatchFileReport& r : pending->reports)
+        plans.append({r.path, r.status.isOk() ? r.plan : QString(), r.status});
+    QList<PlanReview> reviews;
+    if (names) {
+        reviews = reviewPlans(plans);
+    } else {
+        for (const BatchFileReport& r : pending->reports)
+            reviews.append(valueReview(r));
+    }
+    QList<PreviewRow> rows;
+    for (qsizetype i = 0; i < pending->reports.size(); ++i) {
+        const BatchFileReport& r = pending->reports[i];
+        QString outcome = r.plan;
+        if (names)
+            outcome = r.status.isOk() ? targetText(r.path, r.plan) : QString();
+        rows.append({nameOf(r.path), outcome, reviews[i]});
+        if (reviews[i].isSafe())
+            pending->safeRows.append(r.row);
+    }
+    auto* dialog =
+        new PreviewDialog(pending->request.title,
+                          names ? QStringLiteral("New name") : QStringLiteral("Values written"),
+                          rows, pending->list->window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, &PreviewRunner::onClosed);
+    dialog->open();
+    Q_EMIT shown(dialog);
+}
+
+void PreviewRunner::onClosed(int result) {
+    std::shared_ptr<Pending> pending = std::move(m_pending);
+    if (!pending)
+        return;
+    if (result == QDialog::Accepted) {
+        m_context.statusDisplay()->begin(pending->safeRows.size());
+        m_batches.start(pending->list, pending->safeRows, pending->request.job(false));
+        return;
+    }
+    if (result == PreviewDialog::kFormatOptions && m_openFormatOptions && pending->request.again) {
+        m_openFormatOptions(pending->request.again);
+        return;
+    }
+    pending->list->focusList();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/batch/BatchFrame.h"
+
+#include <QList>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class BackgroundRun;
+class BatchRunner;
+class ICommandContext;
+class PreviewDialog;
+class TrackListView;
+
+// A command to preview: its job, built for a dry run or for the real one.
+struct PreviewRequest {
+    QString title;          // the dialog's title: the command's name
+    bool namesFiles = true; // the job renames or moves files (else it writes tag values)
+    std::function<BatchJob(bool dryRun)> job;
+    // Gathers the command's inputs anew and previews again (after Format Options).
+    std::function<void()> again;
+};
+
+// Shows what a naming command would do before anything changes: each selected file's
+// dry run on the worker, judged together (reviewPlans), in a PreviewDialog. Apply runs the
+// real job over the files without problems only; Format Options opens the options and
+// then previews again.
+class PreviewRunner : public QObject {
+    Q_OBJECT
+public:
+    using OpenFormatOptions = std::function<void(std::function<void()> afterOk)>;
+
+    PreviewRunner(ICommandContext& context, BackgroundRun& run, BatchRunner& batches,
+                  OpenFormatOptions openFormatOptions, QObject* parent = nullptr);
+    ~PreviewRunner() override;
+
+    void start(TrackListView* list, const QList<qsizetype>& rows, const PreviewRequest& request);
+
+Q_SIGNALS:
+    // The preview of a command is open.
+    void shown(PreviewDialog* dialog);
+
+private:
+    void onFinished();
+    void onClosed(int result);
+
+    ICommandContext& m_context;
+    BackgroundRun& m_run;
+    BatchRunner& m_batches;
+    OpenFormatOptions m_openFormatOptions;
+    struct Pending;
+    std::shared_ptr<Pending> m_pending;
+};
