@@ -7,6 +7,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/ParsedFormats.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 
