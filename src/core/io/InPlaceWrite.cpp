@@ -88,9 +88,11 @@ QByteArray readUpTo(int fd, qint64 pos, qint64 n, const QString& path) {
     return buffer;
 }
 
-void syncFd(int fd, const QString& path) {
+// Data only (fdatasync) where the file's metadata matters no more than its size: a
+// write in place then costs no journal commit of its own.
+void syncFd(int fd, const QString& path, bool dataOnly = false) {
     check(ioFault(IoStep::Sync), path);
-    if (::fsync(fd) != 0)
+    if ((dataOnly ? ::fdatasync(fd) : ::fsync(fd)) != 0)
         fail(errno, path);
 }
 
@@ -275,7 +277,7 @@ void InPlaceWrite::write() {
 }
 
 void InPlaceWrite::syncFile() {
-    syncFd(m_fileFd, m_target);
+    syncFd(m_fileFd, m_target, true);
 }
 
 void InPlaceWrite::finish() {
@@ -345,8 +347,7 @@ bool recoverInterruptedWrite(int folderFd, const QByteArray& name) {
             struct stat st {};
             if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
                 quint64(st.st_dev) != read->header.device ||
-                quint64(st.st_ino) != read->header.inode ||
-                birthTime(file.fd) != read->header.born)
+                quint64(st.st_ino) != read->header.inode || birthTime(file.fd) != read->header.born)
                 return false;
             restore(record.fd, *read, file.fd, shown);
         }
