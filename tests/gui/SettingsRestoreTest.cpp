@@ -120,7 +120,9 @@ void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
     const int listed = w->id3v1List()->model()->rowCount();
     QVERIFY(listed < total);
     QCOMPARE(w->id3v2List()->model()->rowCount(), listed);
-    QCOMPARE(w->statusDisplay()->statusLine(), QStringLiteral("Status: %1 Files").arg(listed));
+    // The status says the load stopped, not that the folder holds only these files.
+    QCOMPARE(w->statusDisplay()->statusLine(),
+             QStringLiteral("Stopped: %L1 of %L2 Files").arg(listed).arg(total));
     QVERIFY(w->isIdle());
     QVERIFY(w.notifier.messages.isEmpty());
     QVERIFY(w->isVisible());

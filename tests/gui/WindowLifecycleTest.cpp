@@ -3,6 +3,7 @@
 #include "gui/commands/FolderCommands.h"
 #include "gui/controls/FolderDialog.h"
 #include "gui/controls/StatusDisplay.h"
+#include "gui/pages/Id3v1Page.h"
 
 #include <QCheckBox>
 #include <QMenuBar>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void aMissingFolderIsReported();
     void includeSubfoldersIsAnOptionOfTheDirectoryCommandAndTheMenu();
     void aboutGivesTheVersionAndTheLicence();
+    void yearAndTrackKeepTheirWidthAsTheWindowGrows();
 
 private:
     QString file(const QString& name) const { return m_dir->file(name); }
@@ -139,6 +141,23 @@ void WindowLifecycleTest::aboutGivesTheVersionAndTheLicence() {
     (*m_w)->runCommand(Command::About);
     QVERIFY(text->startsWith(QStringLiteral("Quorvel Tag Editor Version " QUORVEL_VERSION)));
     QVERIFY(text->contains(QLatin1String("Proprietary")));
+}
+
+void WindowLifecycleTest::yearAndTrackKeepTheirWidthAsTheWindowGrows() {
+    openIdle();
+    QList<QWidget*> fields;
+    for (TagPage* page : (*m_w)->pages()) {
+        fields.append(page->fieldControl(FieldYear));
+        fields.append(page->fieldControl(FieldTrack));
+    }
+    QList<int> before;
+    for (QWidget* field : fields)
+        before.append(field->width());
+    const int titleBefore = (*m_w)->id3v1Page()->fieldControl(FieldTitle)->width();
+    (*m_w)->resize((*m_w)->width() + 400, (*m_w)->height());
+    QTRY_VERIFY((*m_w)->id3v1Page()->fieldControl(FieldTitle)->width() > titleBefore);
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(fields[i]->width(), before[i]);
 }
 
 QTEST_MAIN(WindowLifecycleTest)

@@ -6,8 +6,8 @@
 #include "gui/lists/TrackTableView.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
 #include <map>
 
 ListCommands::ListCommands(ICommandContext& context, CommandRunner run, QObject* parent)
@@ -54,17 +54,6 @@ void ListCommands::install(TrackListView* list) {
     TrackTableView* table = list->table();
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
-    const auto onKeys = [this, table](QList<QKeySequence> keys, std::function<void()> action) {
-        for (const QKeySequence& key : keys) {
-            auto* shortcut = new QShortcut(key, table);
-            shortcut->setContext(Qt::WidgetShortcut);
-            connect(shortcut, &QShortcut::activated, this, action);
-        }
-    };
-    onKeys({QKeySequence(Qt::Key_Delete)}, [this] { m_run(Command::DeleteFile); });
-    onKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-           [this] { m_run(Command::Play); });
-    onKeys({QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this, list] { showMenuAtCurrentRow(list); });
     // The first click of a double click has made the row current.
     connect(table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -80,12 +69,41 @@ TrackListView* ListCommands::listOf(QObject* watched) const {
     return nullptr;
 }
 
+// The list's own keys act only when the list itself has the key, so they never take a
+// key typed into a page.
+bool ListCommands::onKey(TrackListView* list, const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+    case Qt::Key_Delete:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        m_run(Command::DeleteFile);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        m_run(Command::Play);
+        return true;
+    case Qt::Key_F10:
+        if (modifiers != Qt::ShiftModifier)
+            return false;
+        showMenuAtCurrentRow(list);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ListCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ContextMenu)
+    const bool key = event->type() == QEvent::KeyPress;
+    if (!key && event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
     TrackListView* list = listOf(watched);
     if (!list)
         return false;
+    if (key)
+        return watched == list->table() && onKey(list, static_cast<QKeyEvent*>(event));
     auto* menuEvent = static_cast<QContextMenuEvent*>(event);
     // The Menu key opens the menu at the current row; a click where it was made, after the
     // press has made the clicked row current.

@@ -8,6 +8,7 @@
 #include <functional>
 
 class ICommandContext;
+class QKeyEvent;
 class QPoint;
 class TrackListView;
 
@@ -42,6 +43,8 @@ private:
     // Shows the menu of a list at a point of its table's viewport.
     void showMenu(TrackListView* list, const QPoint& at);
     void showMenuAtCurrentRow(TrackListView* list);
+    // Delete, Enter and Shift+F10 in a list; false for a key the list keeps.
+    bool onKey(TrackListView* list, const QKeyEvent* key);
     // Whether an entry applies to the list as it is now.
     static bool applies(Command command, TrackListView* list);
     TrackListView* listOf(QObject* watched) const;
