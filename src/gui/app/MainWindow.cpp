@@ -253,13 +253,17 @@ void MainWindow::buildCommands() {
     tagCommands->setPreview(namingCommands->preview());
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
-             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this),
-             namingCommands}) {
+             new PreferencesCommands(*this, this), new RemoveTagsCommands(*this, *batches, this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
             m_routes[size_t(command)] = family;
         }
+    }
+
+    for (Command command : namingCommands->commands()) {
+        Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow", "a command is run by one family only");
+        m_routes[size_t(command)] = namingCommands;
     }
 
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
@@ -269,11 +273,11 @@ void MainWindow::buildCommands() {
     for (auto done : {&MainWindow::loadFinished, &MainWindow::batchFinished})
         connect(this, done, m_lyricsPictureCommands, &LyricsPictureCommands::showCurrentRow);
 
-    // Esc stops a running load after the current file,
+    // Esc stops a running load after the current file.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, m_folderCommands, &FolderCommands::stopLoad);
-    // and a batch or a preview after the current file.
+    // Esc also stops a batch or a preview after the current file.
     connect(escape, &QShortcut::activated, m_run, &BackgroundRun::cancel);
 }
 
