@@ -271,12 +271,17 @@ void MainWindow::buildCommands() {
              preferences, new RemoveTagsCommands(*this, *batches, this),
              new TagBatchCommands(*this, *batches, *preferences, this),
              new ShellCommands(*this, this), deletes, exports,
-             new UndoCommands(*this, *m_run, *m_folderCommands, this), namingCommands}) {
+             new UndoCommands(*this, *m_run, *m_folderCommands, this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
             m_routes[size_t(command)] = family;
         }
+    }
+
+    for (Command command : namingCommands->commands()) {
+        Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow", "a command is run by one family only");
+        m_routes[size_t(command)] = namingCommands;
     }
 
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
