@@ -46,18 +46,6 @@ namespace {
 // The window's smallest size.
 constexpr int kMinWidth = 767;
 constexpr int kMinHeight = 576;
-
-// A command's menu text without its keys and mnemonic: "Open Directory...".
-QString plainText(Command command) {
-    for (const CommandEntry& entry : commandTable()) {
-        if (entry.command == command) {
-            QString text = QString::fromUtf8(entry.text).section(QLatin1Char('\t'), 0, 0);
-            text.remove(QLatin1Char('&'));
-            return text.trimmed();
-        }
-    }
-    return {};
-}
 } // namespace
 
 MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidget* parent)
@@ -283,6 +271,8 @@ void MainWindow::buildCommands() {
         Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow", "a command is run by one family only");
         m_routes[size_t(command)] = namingCommands;
     }
+    for (const CommandFamily* family : m_routes)
+        Q_ASSERT_X(family, "MainWindow", "every command is run by a family");
 
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
     connect(batches, &BatchRunner::finished, this, &MainWindow::batchFinished);
@@ -332,11 +322,7 @@ void MainWindow::runCommand(Command command) {
     // Exit alone works while work runs: the close stops it first.
     if (!m_idle && command != Command::Exit)
         return;
-    if (CommandFamily* family = m_routes[size_t(command)]) {
-        family->run(command);
-        return;
-    }
-    notify(notAvailableText(QStringLiteral("\"") + plainText(command) + QStringLiteral("\"")));
+    m_routes[size_t(command)]->run(command);
 }
 
 void MainWindow::setBusy(bool busy) {

@@ -42,8 +42,7 @@ public:
     ~MainWindow() override;
 
     // Routes a menu item, key or button to the family that runs it. While a load or a
-    // batch runs every command is refused without a word; a command no family runs yet
-    // says that it is not available yet.
+    // batch runs every command but Exit is refused without a word.
     void runCommand(Command command);
 
     // ICommandContext
@@ -128,6 +127,6 @@ private:
     ViewCommands* m_viewCommands = nullptr;
     LyricsPictureCommands* m_lyricsPictureCommands = nullptr;
     ListCommands* m_listCommands = nullptr;
-    // The family that runs each command; null for a command still to come.
+    // The family that runs each command.
     std::array<CommandFamily*, size_t(Command::CommandCount)> m_routes{};
 };
