@@ -7,12 +7,14 @@
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
+#include "gui/preview/PreviewDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace guitest;
@@ -204,7 +206,13 @@ void WriteTagsTest::filenameFormatFillsTheLockedFields() {
     clickRow(list, rowOfName(list, QStringLiteral("Band X - Song Y.mp3")));
     QTest::mouseClick(page->fieldCheck(FieldYear), Qt::LeftButton);
     QTest::keyClicks(edit(page, FieldYear), "1977");
-    QVERIFY(m_w->runBatch(Command::WriteTags));
+    // With a format in use, Write Tags shows what it will write and waits for Apply.
+    (*m_w)->runCommand(Command::WriteTags);
+    PreviewDialog* preview = nullptr;
+    QTRY_VERIFY((preview = (*m_w)->findChild<PreviewDialog*>()) && preview->isVisible());
+    QSignalSpy done(m_w->window.get(), &MainWindow::batchFinished);
+    preview->applyButton()->click();
+    QVERIFY(done.wait(30000));
 
     const Id3v1Record tag = id3v1::readTag(m_dir->file("Band X - Song Y.mp3"));
     QCOMPARE(tag.artist, QStringLiteral("Band X"));
