@@ -62,11 +62,6 @@ void FolderCommands::loadFolder(const QString& folder) {
     startLoad(current);
 }
 
-void FolderCommands::stopLoad() {
-    if (m_loading)
-        m_run.cancel();
-}
-
 void FolderCommands::startLoad(const QString& folder) {
     if (!QFileInfo(folder).isDir()) {
         m_context.statusDisplay()->setStatusLine(QStringLiteral("Status:"));

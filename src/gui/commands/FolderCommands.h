@@ -26,8 +26,6 @@ public:
     void refreshList();
     void loadFolder(const QString& folder);
     bool isLoading() const { return m_loading; }
-    // Esc: a running load stops after its current file.
-    void stopLoad();
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
