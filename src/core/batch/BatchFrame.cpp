@@ -1,6 +1,7 @@
 #include "core/batch/BatchFrame.h"
 
 #include "core/base/FileError.h"
+#include "core/base/StatusText.h"
 #include "core/batch/BatchMessages.h"
 #include "core/io/WriteGroup.h"
 #include "core/tags/PreserveTimes.h"
@@ -54,6 +55,8 @@ public:
     }
 
     void run() {
+        const std::function<void()> afterWalk =
+            m_job.prepare ? m_job.prepare(m_store, m_elements) : std::function<void()>();
         std::optional<WriteGroup> group;
         if (m_job.after == BatchAfter::RereadFile)
             group.emplace();
@@ -68,6 +71,8 @@ public:
                 finishWorked(group ? &*group : nullptr);
         }
         finishWorked(group ? &*group : nullptr);
+        if (afterWalk)
+            afterWalk();
         m_messages.flush(m_hooks.notifier);
     }
 
@@ -183,6 +188,10 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, c
         return result;
     }
     walk.run();
+    if (result.status.done() == 0) {
+        result.status.setStatusLine(noneDoneStatusText(job.operation, rows.size()));
+        report(hooks, result.status);
+    }
     return result;
 }
 

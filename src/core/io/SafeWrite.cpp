@@ -1,9 +1,9 @@
 #include "core/io/SafeWrite.h"
 
 #include "core/base/FileError.h"
+#include "core/io/PathCodec.h"
 #include "core/io/WriteGroup.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -24,9 +24,11 @@ constexpr qint64 kCopyBlock = 1 << 20;
 
 // The file that is really replaced: a symbolic link stays a link to the new contents.
 QString resolvedTarget(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    if (target.isEmpty())
-        fail(ENOENT, path);
+    char* resolved = ::realpath(encodePath(path).constData(), nullptr);
+    if (resolved == nullptr)
+        fail(errno, path);
+    const QString target = decodePath(QByteArray(resolved));
+    std::free(resolved);
     return target;
 }
 
@@ -53,14 +55,14 @@ constexpr qsizetype kTempNameRoom = 200;
 // character boundary.
 QByteArray tempTemplate(const QString& target) {
     const QFileInfo info(target);
-    QByteArray name = QFile::encodeName(info.fileName());
+    QByteArray name = encodePath(info.fileName());
     if (name.size() > kTempNameRoom) {
         qsizetype cut = kTempNameRoom;
         while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
             --cut;
         name.truncate(cut);
     }
-    return QFile::encodeName(info.absolutePath()) + "/." + name + kTempMark +
+    return encodePath(info.absolutePath()) + "/." + name + kTempMark +
            QByteArray(kTempRandomLength, 'X');
 }
 
@@ -134,7 +136,7 @@ public:
             fail(errno, m_target);
         }
         m_fd = -1;
-        if (::rename(m_tempName.constData(), m_target.toUtf8().constData()) != 0)
+        if (::rename(m_tempName.constData(), encodePath(m_target).constData()) != 0)
             fail(errno, m_target);
         m_committed = true;
         syncFolder();
@@ -161,7 +163,7 @@ private:
 
     // Makes the rename itself durable; a failure here no longer endangers the data.
     void syncFolder() const {
-        const QByteArray folder = QFileInfo(m_target).absolutePath().toUtf8();
+        const QByteArray folder = encodePath(QFileInfo(m_target).absolutePath());
         const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) {
             (void)::fsync(fd);
@@ -181,7 +183,7 @@ class SourceFile {
 public:
     explicit SourceFile(const QString& target) {
         settlePendingWrite(target);
-        m_fd = ::open(target.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+        m_fd = ::open(encodePath(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (m_fd < 0)
             fail(errno, target);
         if (::fstat(m_fd, &m_status) != 0)

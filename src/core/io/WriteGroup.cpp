@@ -1,5 +1,7 @@
 #include "core/io/WriteGroup.h"
 
+#include "core/io/PathCodec.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +17,7 @@ thread_local WriteGroup* t_current = nullptr;
 
 // Makes renames in the folder durable; a failure here no longer endangers any file's data.
 void syncFolder(const QString& folder) {
-    const int fd = ::open(folder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         (void)::fsync(fd);
         ::close(fd);
@@ -25,7 +27,7 @@ void syncFolder(const QString& folder) {
 // Renames the temporary file over its target unless the target no longer is the file
 // that was read: a file put there meanwhile is never replaced.
 int renameOver(const PendingReplacement& r) {
-    const QByteArray target = r.target.toUtf8();
+    const QByteArray target = encodePath(r.target);
     struct stat st {};
     if (::stat(target.constData(), &st) != 0)
         return errno;
@@ -97,7 +99,7 @@ void WriteGroup::settle(const QString& path) {
     if (m_pending.empty())
         return;
     struct stat st {};
-    if (::stat(path.toUtf8().constData(), &st) != 0)
+    if (::stat(encodePath(path).constData(), &st) != 0)
         return;
     const auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const auto& r) {
         return r.oldDevice == st.st_dev && r.oldInode == st.st_ino;

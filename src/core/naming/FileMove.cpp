@@ -1,6 +1,7 @@
 #include "core/naming/FileMove.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/io/PathCodec.h"
 
 #include <QByteArray>
 #include <cerrno>
@@ -105,9 +106,10 @@ void fillCopy(int in, const struct stat& st, FileDescriptor& out) {
 namespace fileMoveDetail {
 
 void moveByCopy(const QString& source, const QString& target) {
-    const QByteArray from = source.toUtf8();
-    const QByteArray to = target.toUtf8();
-    FileDescriptor in(openRetrying(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const QByteArray from = encodePath(source);
+    const QByteArray to = encodePath(target);
+    FileDescriptor in(
+        openRetrying(from.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0)
         failWith(errno);
     struct stat st {};
@@ -133,8 +135,8 @@ void moveByCopy(const QString& source, const QString& target) {
 }
 
 void moveByLink(const QString& source, const QString& target) {
-    const QByteArray from = source.toUtf8();
-    const QByteArray to = target.toUtf8();
+    const QByteArray from = encodePath(source);
+    const QByteArray to = encodePath(target);
     if (::link(from.constData(), to.constData()) != 0) {
         const int err = errno;
         if (err == EXDEV || linksUnsupported(err))
@@ -151,8 +153,8 @@ void moveByLink(const QString& source, const QString& target) {
 } // namespace fileMoveDetail
 
 void moveFileNoReplace(const QString& source, const QString& target) {
-    const QByteArray from = source.toUtf8();
-    const QByteArray to = target.toUtf8();
+    const QByteArray from = encodePath(source);
+    const QByteArray to = encodePath(target);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return;
     const int err = errno;

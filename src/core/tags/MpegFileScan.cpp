@@ -2,10 +2,11 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileBytes.h"
+#include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
 #include "core/tags/LeadingTags.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 MpegScanner scanMpegFile(const QString& path) {
     MpegScanner scanner;
@@ -17,8 +18,9 @@ MpegScanner scanMpegFile(const QString& path) {
                         [&file](qint64 pos, qint64 length) { return file.readUpTo(pos, length); });
         scanner.findFirstFrame(bytes, measureLeadingTags(bytes).bytes);
     } catch (const FileError&) {
-        const QFileInfo info(path);
-        scanner = MpegScanner::withoutFrame(info.isFile() ? info.size() : 0);
+        struct stat st {};
+        const bool regular = ::stat(encodePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        scanner = MpegScanner::withoutFrame(regular ? st.st_size : 0);
     }
     return scanner;
 }
