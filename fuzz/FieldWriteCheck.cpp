@@ -51,10 +51,10 @@ QString checkId3v1Write(const QByteArray& before, const QByteArray& after) {
 
 FieldWriteCase FieldWriteCase::fromInput(const QByteArray& input) {
     FieldWriteCase write;
-    const quint8 choice = quint8(input.value(0));
+    const quint8 choice = input.size() > 0 ? quint8(input[0]) : 0;
     write.side = (choice & 0x80) ? TagSide::Id3v1 : TagSide::Id3v2;
     write.field = kPageFields[size_t(choice & 0x7F) % kPageFields.size()];
-    const int length = quint8(input.value(1)) * 37;
+    const int length = (input.size() > 1 ? quint8(input[1]) : 0) * 37;
     switch (write.field) {
     case PageField::Year:
         write.text = length == 0 ? QString() : QStringLiteral("1999");

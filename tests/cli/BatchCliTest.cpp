@@ -289,7 +289,7 @@ TEST(CliMessages, ListFailsOnRowsWithErrorsAndNeverWaitsOnAFifo) {
     ws.addTagged("good.mp3", "A", "T");
     ws.add("broken.mp3", QByteArray("ID3\x03\0\0\x7F\x7F\x7F\x7F", 10) + kAudio);
     ASSERT_EQ(::mkfifo(ws.file("pipe.mp3").toUtf8().constData(), 0644), 0);
-    const CliResult r = ws.run({"list", "--columns", "FileName,Status", ws.folder()});
+    const CliResult r = runCliCaptured({"list", "--columns", "FileName,Status", ws.folder()});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(lines(r), QStringList({"\"FileName\"\t\"Status\"\r",
                                      "\"broken.mp3\"\t\"ERROR: " + damagedId3v2Text() + "\"\r",
@@ -298,7 +298,7 @@ TEST(CliMessages, ListFailsOnRowsWithErrorsAndNeverWaitsOnAFifo) {
     // Nothing but good files: a clean exit.
     QFile::remove(ws.file("broken.mp3"));
     QFile::remove(ws.file("pipe.mp3"));
-    EXPECT_EQ(ws.run({"list", ws.folder()}).code, 0);
+    EXPECT_EQ(runCliCaptured({"list", ws.folder()}).code, 0);
 }
 
 TEST(CliMessages, ControlCharactersInNamesAreEscapedInTheOneLineOutput) {
@@ -308,7 +308,7 @@ TEST(CliMessages, ControlCharactersInNamesAreEscapedInTheOneLineOutput) {
     EXPECT_EQ(write.code, 0);
     EXPECT_EQ(lines(write), QStringList({"OK " + ws.folder() + "/two\\nlines.mp3",
                                          "Status: Mass Tagged 1 of 1 Files"}));
-    const CliResult list = ws.run({"list", "--columns", "FileName,Title", ws.folder()});
+    const CliResult list = runCliCaptured({"list", "--columns", "FileName,Title", ws.folder()});
     EXPECT_EQ(lines(list).value(1), QStringLiteral("\"two\\nlines.mp3\"\t\"T\"\r"));
 }
 

@@ -29,10 +29,6 @@ QString stepFromParking(BatchFile& f, RenameParking& parking, const NamingStep& 
     }
 }
 
-// A naming job: the real run updates the file's path, the dry run keeps a ledger of the
-// moves it pretends to make. Before the real run, the files whose names other files of the
-// batch take are moved aside (swaps and shifts of names); `target` tells where each file
-// is to go.
 QList<RenameParking::Move> plannedMoves(const TrackStore& store, const QList<qsizetype>& elements,
                                         const NamingTarget& target) {
     QList<RenameParking::Move> moves;
@@ -41,6 +37,10 @@ QList<RenameParking::Move> plannedMoves(const TrackStore& store, const QList<qsi
     return moves;
 }
 
+// A naming job: the real run updates the file's path, the dry run keeps a ledger of the
+// moves it pretends to make. Before the real run, the files whose names other files of the
+// batch take are moved aside (swaps and shifts of names); `target` tells where each file
+// is to go.
 BatchJob namingJob(const QString& operation, bool dryRun, NamingStep step, NamingTarget target) {
     if (!dryRun) {
         auto parking = std::make_shared<RenameParking>();

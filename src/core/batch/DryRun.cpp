@@ -48,9 +48,12 @@ QString DryRunLedger::apply(const PlannedMove& plan) {
     }
     if (existsNow(plan.target))
         throw SystemError(EEXIST, collisionText(plan));
-    m_claimed.remove(plan.source);
-    m_aside.remove(plan.source);
-    m_vacated.insert(plan.source);
+    // A file moved aside leaves its name to whoever took it meanwhile.
+    const bool wasAside = m_aside.remove(plan.source);
+    if (!wasAside || !m_claimed.contains(plan.source)) {
+        m_claimed.remove(plan.source);
+        m_vacated.insert(plan.source);
+    }
     m_vacated.remove(plan.target);
     m_claimed.insert(plan.target);
     return plan.target;

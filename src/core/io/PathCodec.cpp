@@ -41,6 +41,21 @@ int sequenceAt(const unsigned char* p, qsizetype left, char32_t& code) {
     return length;
 }
 
+bool isStrictUtf8(const unsigned char* p, qsizetype size) {
+    for (qsizetype i = 0; i < size;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t code = 0;
+        const int length = sequenceAt(p + i, size - i, code);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 void appendUtf8(QByteArray& out, char32_t code) {
     if (code < 0x80) {
         out += char(code);
@@ -64,9 +79,13 @@ void appendUtf8(QByteArray& out, char32_t code) {
 QString decodePath(const QByteArray& bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype size = bytes.size();
-    // Nearly every name is plain ASCII.
+    // Nearly every name is plain ASCII, and nearly every other one valid UTF-8, which Qt
+    // decodes faster than a loop here would.
     if (std::all_of(p, p + size, [](unsigned char c) { return c < 0x80; }))
         return QString::fromLatin1(bytes);
+    // Qt drops a byte order mark at the start, which is part of a name here.
+    if (!bytes.startsWith("\xEF\xBB\xBF") && isStrictUtf8(p, size))
+        return QString::fromUtf8(bytes);
     QString text;
     text.reserve(size);
     for (qsizetype i = 0; i < size;) {
@@ -80,8 +99,12 @@ QString decodePath(const QByteArray& bytes) {
             text += QChar(char16_t(kEscapeBase + p[i++]));
             continue;
         }
-        const char32_t units[] = {code};
-        text += QString::fromUcs4(units, 1);
+        if (QChar::requiresSurrogates(code)) {
+            text += QChar(QChar::highSurrogate(code));
+            text += QChar(QChar::lowSurrogate(code));
+        } else {
+            text += QChar(char16_t(code));
+        }
         i += length;
     }
     return text;
@@ -92,6 +115,10 @@ QByteArray encodePath(const QString& path) {
     const qsizetype size = path.size();
     if (std::all_of(u, u + size, [](char16_t c) { return c < 0x80; }))
         return path.toLatin1();
+    // Without surrogates (escaped bytes, characters beyond the first plane) Qt's encoder
+    // gives the same bytes.
+    if (std::none_of(u, u + size, [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }))
+        return path.toUtf8();
     QByteArray out;
     out.reserve(size * 3);
     for (qsizetype i = 0; i < size; ++i) {

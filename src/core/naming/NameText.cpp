@@ -51,12 +51,13 @@ QString cleanFileName(const QString& name) {
             out.append(c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c);
         }
     }
-    out = trimmedBoth(out);
-    if (isDotsOnly(out))
-        return out;
-    for (qsizetype i = 0; i < out.size() && out[i] == u'.'; ++i)
-        out[i] = u'_';
-    return out;
+    return trimmedBoth(out);
+}
+
+QString withoutLeadingDots(QString name) {
+    for (qsizetype i = 0; i < name.size() && name[i] == u'.'; ++i)
+        name[i] = u'_';
+    return name;
 }
 
 bool isDotsOnly(const QString& text) {

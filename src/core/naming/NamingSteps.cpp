@@ -70,7 +70,7 @@ QString finishedFileName(const QString& built, const QString& appendix) {
     }
     base = cleanFileName(base + extension).chopped(kExtensionSize);
     base = trimmedEnd(cutToFit(base, kAnyLength, kMaxNameBytes - kExtensionSize));
-    return isUsableBase(base) ? base + extension : QString();
+    return isUsableBase(base) ? withoutLeadingDots(base) + extension : QString();
 }
 
 template <typename Record>

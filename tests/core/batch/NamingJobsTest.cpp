@@ -143,8 +143,9 @@ TEST(NamingJobs, SwapsAndShiftsOfNamesGoThroughInTwoSteps) {
         for (const Line& line : real) {
             const bool fails = c.failing.contains(QFileInfo(line.from).fileName());
             EXPECT_EQ(line.status.isOk(), !fails) << line.from.toStdString();
-            if (fails)
+            if (fails) {
                 EXPECT_EQ(line.status.m_systemError, quint32(EEXIST));
+            }
         }
     }
 }

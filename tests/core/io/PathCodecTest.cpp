@@ -27,7 +27,11 @@ TEST(PathCodec, EveryByteStringComesBackExactly) {
                                  "\xFF",
                                  "a",
                                  "/",
-                                 "\x80"};
+                                 "\x80",
+                                 "\xEF\xBF\xBF",
+                                 "\xEF\xBF\xBE",
+                                 "\xF4\x8F\xBF\xBF",
+                                 "\xC3\xA9\xC3\xA9"};
     QRandomGenerator random(7);
     for (int i = 0; i < 20000; ++i) {
         QByteArray bytes;
