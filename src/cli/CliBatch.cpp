@@ -1,15 +1,17 @@
 #include "cli/CliBatch.h"
 
+#include "cli/CliText.h"
 #include "cli/Interrupt.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/io/PathInfo.h"
 #include "core/io/RawFile.h"
 #include "core/naming/DirectoryFormatParser.h"
 #include "core/naming/FilenameFormatParser.h"
+#include "core/naming/PathText.h"
 #include "core/tags/FolderScan.h"
 #include "core/tags/ListColumns.h"
 #include "core/tags/ReadOneFile.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 void CliNotifier::message(const QString& text) {
@@ -105,15 +107,14 @@ void CliBatch::addFile(const QString& path) {
 void CliBatch::load() {
     const bool recurse = m_options.isSet(QStringLiteral("recursive"));
     for (const QString& given : m_options.paths()) {
-        const QFileInfo info(given);
-        const QString path = info.absoluteFilePath();
-        if (info.isDir()) {
+        const QString path = absolutePathOf(given);
+        if (isDirectoryPath(path)) {
             FolderWalk(recurse).run(path,
                                     [this](const QString& file, const QString&) { addFile(file); });
         } else if (hasMp3Extension(path)) {
             addFile(path); // also when missing: its work then fails and says why
         } else {
-            printLine(QStringLiteral("ERROR: not an MP3 file or folder ") + given);
+            printLine(QStringLiteral("ERROR: not an MP3 file or folder ") + cliPathText(given));
             ++m_refused;
         }
     }
@@ -121,7 +122,7 @@ void CliBatch::load() {
     BatchStatus reading(m_progress.callback());
     reading.beginStatus(m_files.size(), QStringLiteral("Reading"));
     for (const QString& path : m_files) {
-        TrackFileRecords rec = readOneFile(path, QFileInfo(path).fileName());
+        TrackFileRecords rec = readOneFile(path, fileNameOf(path));
         m_store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                            std::move(rec.mpeg), rec.status);
         reading.stepStatus();
@@ -136,14 +137,16 @@ void CliBatch::printLine(const QString& line) {
 }
 
 void CliBatch::printFileLine(const BatchFileReport& report, bool dryRun) {
+    const QString path = cliPathText(report.path);
     if (!report.status.isOk())
-        printLine(report.status.text() + QLatin1Char(' ') + report.path);
+        printLine(cliPathText(report.status.text()) + QLatin1Char(' ') + path);
     else if (dryRun)
-        printLine(report.path + QStringLiteral(" -> ") + report.plan);
+        printLine(path + QStringLiteral(" -> ") + cliPathText(report.plan));
     else if (!report.newPath.isEmpty())
-        printLine(QStringLiteral("OK ") + report.path + QStringLiteral(" -> ") + report.newPath);
+        printLine(QStringLiteral("OK ") + path + QStringLiteral(" -> ") +
+                  cliPathText(report.newPath));
     else
-        printLine(QStringLiteral("OK ") + report.path);
+        printLine(QStringLiteral("OK ") + path);
 }
 
 BatchHooks CliBatch::printingHooks(bool dryRun) {

@@ -1,7 +1,8 @@
 #include "cli/CliBatch.h"
+#include "cli/CliText.h"
+#include "core/base/FileError.h"
 #include "core/batch/BatchCommands.h"
-
-#include <QFile>
+#include "core/io/PathInfo.h"
 
 namespace {
 
@@ -17,10 +18,14 @@ int runLyrics(CliContext& context) {
     if (cli.options().isSet(QStringLiteral("remove")))
         return cli.run(TrackList::Id3v2, removeLyricsJob());
 
-    QFile file(cli.options().value(QStringLiteral("file")));
-    if (!file.open(QIODevice::ReadOnly))
-        return cli.usageError(QStringLiteral("cannot read '%1'").arg(file.fileName()));
-    return cli.run(TrackList::Id3v2, lyricsJob(QString::fromUtf8(file.readAll())));
+    const QString lyricsFile = cli.options().value(QStringLiteral("file"));
+    QByteArray lyrics;
+    try {
+        lyrics = readWholeFile(lyricsFile);
+    } catch (const FileError&) {
+        return cli.usageError(QStringLiteral("cannot read '%1'").arg(cliPathText(lyricsFile)));
+    }
+    return cli.run(TrackList::Id3v2, lyricsJob(QString::fromUtf8(lyrics)));
 }
 
 } // namespace

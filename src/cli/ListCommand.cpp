@@ -1,11 +1,12 @@
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/Interrupt.h"
 #include "cli/TerminalProgress.h"
 #include "core/batch/ExportText.h"
+#include "core/io/PathInfo.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/ListColumns.h"
 
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -94,7 +95,11 @@ void printRows(CliContext& ctx, const TrackStore& store, const ListArgs& args,
         write(ctx.out, exportHeaderLine(args.list, columns));
     for (qsizetype row = 0; row < store.rowCount(args.list); ++row) {
         if (!args.json) {
-            write(ctx.out, exportRowLine(store, args.list, row, columns));
+            // One line per file: a line break in a name or tag is shown escaped.
+            QStringList texts;
+            for (int column : columns)
+                texts.append(cliPathText(cellText(store, args.list, row, column)));
+            write(ctx.out, exportLine(texts));
             continue;
         }
         QJsonObject object;
@@ -113,8 +118,9 @@ int runList(CliContext& ctx) {
     QList<int> columns;
     if (const QString error = resolveColumns(args, columns); !error.isEmpty())
         return usageError(ctx, error);
-    if (!QFileInfo(args.folder).isDir())
-        return usageError(ctx, QStringLiteral("'%1' is not a folder").arg(args.folder));
+    if (!isDirectoryPath(args.folder))
+        return usageError(ctx,
+                          QStringLiteral("'%1' is not a folder").arg(cliPathText(args.folder)));
 
     CancelFlag cancel;
     TrackStore store;
@@ -131,13 +137,18 @@ int runList(CliContext& ctx) {
     progress.end(outcome.status);
     if (!outcome.folderRead) {
         std::fprintf(ctx.err, "quorvel-cli list: cannot read folder '%s'\n",
-                     qPrintable(args.folder));
+                     qPrintable(cliPathText(args.folder)));
         return kExitFailures;
     }
     if (outcome.aborted)
         std::fprintf(ctx.err, "quorvel-cli list: interrupted after %lld of %lld files\n",
                      qlonglong(outcome.filesLoaded), qlonglong(outcome.filesFound));
     printRows(ctx, store, args, columns);
+    // A row that shows an error is a file that could not be read: the listing is not whole.
+    for (qsizetype i = 0; i < store.m_statuses.size(); ++i) {
+        if (!store.m_statuses[i].isOk())
+            return kExitFailures;
+    }
     return kExitOk;
 }
 

@@ -1,12 +1,15 @@
 #include "cli/CliCommand.h"
 #include "core/batch/UndoJournal.h"
+#include "core/io/PathCodec.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    // Taken from argv itself: Qt's own list decodes a path that is not UTF-8 lossily.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(decodePath(QByteArray(argv[i])));
     setUndoJournalFolder(defaultUndoJournalFolder());
     return runCli(arguments);
 }

@@ -1,4 +1,5 @@
 #include "core/batch/UndoJournal.h"
+#include "core/io/PathCodec.h"
 #include "gui/app/ApplicationIcon.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/StartupOptions.h"
@@ -15,7 +16,12 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its entry (and icon) on Wayland.
     QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
-    const StartupOptions options = StartupOptions::parse(QApplication::arguments());
+    // Taken from argv, where Qt has already removed its own options: its own list decodes a
+    // folder name that is not UTF-8 lossily.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(decodePath(QByteArray(argv[i])));
+    const StartupOptions options = StartupOptions::parse(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(options.error));
         return 2;

@@ -1,5 +1,7 @@
+#include "core/base/ErrorStatus.h"
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
+#include "core/tags/Id3v2Header.h"
 #include "support/CliCapture.h"
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
@@ -240,6 +242,74 @@ TEST(CliCopyAndSync, CopyHonoursTheFieldList) {
 
     EXPECT_EQ(ws.run({"sync", ws.folder()}).code, 0);
     EXPECT_EQ(readId3v2Record(ws.file("a.mp3")).artist, QStringLiteral("Artist"));
+}
+
+TEST(CliCopyAndSync, AMissingOrDamagedSourceTagChangesNothingAndSaysWhy) {
+    Workspace ws;
+    const QByteArray v2Only = id3v2Tag(3,
+                                       {textFrame("TIT2", "T"), textFrame("TPE1", "A"),
+                                        textFrame("TALB", "B"), textFrame("TYER", "1999")},
+                                       64) +
+                              kAudio;
+    // A tag header of a version that does not exist: the tag cannot be read.
+    const QByteArray damagedV2 = QByteArray("ID3\x07\0\0\0\0\0\x20", 10) + QByteArray(32, 'x') +
+                                 kAudio + id3v1Tag({"One", "Two"});
+    ws.add("v2only.mp3", v2Only);
+    ws.add("damaged.mp3", damagedV2);
+    const QMap<QString, QByteArray> before = ws.snapshot();
+    const struct {
+        QStringList args;
+        QStringList lines;
+    } cases[] = {
+        {{"copy", "--v1-to-v2", ws.file("v2only.mp3")},
+         {"ERROR: The file has no ID3v1.1 tag to copy from; nothing was copied. " +
+              ws.file("v2only.mp3"),
+          "Status: Copied Tags 0 of 1 Files - none succeeded"}},
+        {{"copy", "--v2-to-v1", ws.file("damaged.mp3")},
+         {"ERROR: " + damagedId3v2Text() + " Nothing was copied. " + ws.file("damaged.mp3"),
+          "Status: Copied Tags 0 of 1 Files - none succeeded"}},
+        {{"sync", ws.file("damaged.mp3")},
+         {"ERROR: " + damagedId3v2Text() + " Nothing was synchronized. " + ws.file("damaged.mp3"),
+          "Status: Synchronized Tags 0 of 1 Files - none succeeded"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliResult r = ws.run(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(lines(r), c.lines);
+        EXPECT_EQ(ws.snapshot(), before);
+    }
+    // A missing side is filled from the other: that is what Synchronize is for.
+    EXPECT_EQ(ws.run({"sync", ws.file("v2only.mp3")}).code, 0);
+    EXPECT_EQ(id3v1::readTag(ws.file("v2only.mp3")).title, QStringLiteral("T"));
+}
+
+TEST(CliMessages, ListFailsOnRowsWithErrorsAndNeverWaitsOnAFifo) {
+    Workspace ws;
+    ws.addTagged("good.mp3", "A", "T");
+    ws.add("broken.mp3", QByteArray("ID3\x03\0\0\x7F\x7F\x7F\x7F", 10) + kAudio);
+    ASSERT_EQ(::mkfifo(ws.file("pipe.mp3").toUtf8().constData(), 0644), 0);
+    const CliResult r = runCliCaptured({"list", "--columns", "FileName,Status", ws.folder()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(lines(r), QStringList({"\"FileName\"\t\"Status\"\r",
+                                     "\"broken.mp3\"\t\"ERROR: " + damagedId3v2Text() + "\"\r",
+                                     "\"good.mp3\"\t\"OK\"\r",
+                                     "\"pipe.mp3\"\t\"ERROR: " + notRegularFileText() + "\"\r"}));
+    // Nothing but good files: a clean exit.
+    QFile::remove(ws.file("broken.mp3"));
+    QFile::remove(ws.file("pipe.mp3"));
+    EXPECT_EQ(runCliCaptured({"list", ws.folder()}).code, 0);
+}
+
+TEST(CliMessages, ControlCharactersInNamesAreEscapedInTheOneLineOutput) {
+    Workspace ws;
+    ws.addTagged("two\nlines.mp3", "A", "T");
+    const CliResult write = ws.run({"write", "--v1", "--year", "1999", ws.folder()});
+    EXPECT_EQ(write.code, 0);
+    EXPECT_EQ(lines(write), QStringList({"OK " + ws.folder() + "/two\\nlines.mp3",
+                                         "Status: Mass Tagged 1 of 1 Files"}));
+    const CliResult list = runCliCaptured({"list", "--columns", "FileName,Title", ws.folder()});
+    EXPECT_EQ(lines(list).value(1), QStringLiteral("\"two\\nlines.mp3\"\t\"T\"\r"));
 }
 
 TEST(CliTrash, MovesFilesToTheTrashAndCountsWhatIsLeft) {

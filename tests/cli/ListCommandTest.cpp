@@ -82,7 +82,8 @@ TEST(ListCommand, ShowsTagsAudioAndFailuresOfRealFiles) {
     mp3(dir, QStringLiteral("short.mp3"), QByteArray(100, 'x'));
     const CliResult result = runCliCaptured(
         {"list", "--columns", "FileName,Title,Track,Genre,Bitrate,TagInfo,Status", dir.path()});
-    ASSERT_EQ(result.code, 0);
+    // The listing is printed whole, but a row with an error makes it a failure.
+    ASSERT_EQ(result.code, 1);
     const QStringList rows = lines(result.out, QStringLiteral("\r\n"));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[1], QStringLiteral("\"good.mp3\"\t\"Café\"\t\"7\"\t\"Rock\"\t\"128 kbps\"\t"

@@ -11,13 +11,20 @@ QString systemErrorText(quint32 err) {
 }
 
 QString ErrorStatus::text() const {
-    if (m_systemError != 0)
-        return QStringLiteral("ERROR: ") + systemErrorText(m_systemError);
-    if (m_cause != 0)
-        return QStringLiteral("ERROR: ") + FileError::causeText(m_cause);
+    if (m_systemError != 0) {
+        const QString system = QStringLiteral("ERROR: ") + systemErrorText(m_systemError);
+        return m_reason.isEmpty() ? system : system + QStringLiteral(": ") + m_reason;
+    }
     if (!m_reason.isEmpty())
         return QStringLiteral("ERROR: ") + m_reason;
+    if (m_cause != 0)
+        return QStringLiteral("ERROR: ") + FileError::causeText(m_cause);
     return QStringLiteral("OK");
+}
+
+QString notRegularFileText() {
+    return QStringLiteral("This is not a regular file (a folder, a FIFO or a device); it was "
+                          "not opened.");
 }
 
 ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
@@ -34,10 +41,16 @@ ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const FileError& e) {
         status.m_cause = e.m_cause == kCauseNone ? kCauseGeneric : e.m_cause;
+        // Causes that the old numbering lumps together with others are told apart here.
+        if (e.m_osError == EROFS)
+            status.m_systemError = EROFS;
+        else if (e.m_osError == ENODEV || e.m_osError == EISDIR)
+            status.m_reason = notRegularFileText();
     } catch (const InputError& e) {
         status.m_reason = e.m_reason.isEmpty() ? QStringLiteral("refused") : e.m_reason;
     } catch (const SystemError& e) {
         recordError(e.m_error);
+        status.m_reason = e.m_detail;
     } catch (const std::system_error& e) {
         // Only these two categories hold errno values; others (futures, streams) do not.
         const std::error_category& category = e.code().category();

@@ -11,9 +11,12 @@ class ErrorStatus {
 public:
     quint32 m_systemError = 0; // errno of a failed system call; 0 when none
     qint32 m_cause = 0;        // a FileCause; 0 when none
-    QString m_reason;          // why an input was refused (InputError); empty when none
+    // Why an input was refused (InputError), or what a failure concerned (the files of a
+    // rename, a file that is no regular file); empty when none.
+    QString m_reason;
 
-    // "OK", or "ERROR: " and a description (the system code wins over the cause).
+    // "OK", or "ERROR: " and a description: the system's text with the reason after it,
+    // else the reason, else the cause's text.
     QString text() const;
 
     // The entry for a failure caught around one file's work (never "OK"); a null
@@ -27,10 +30,16 @@ public:
 // The system's own text for an errno value, as used in messages about failed moves.
 QString systemErrorText(quint32 err);
 
-// Raised by per-file steps after a failed system call (a move, a rename); carries errno.
+// The reason shown for a path that names a folder, a FIFO or a device.
+QString notRegularFileText();
+
+// Raised by per-file steps after a failed system call (a move, a rename); carries errno
+// and, where it helps, what the call was about ("renaming a.mp3 to b.mp3").
 class SystemError : public std::exception {
 public:
-    explicit SystemError(int err) : m_error(err) {}
+    explicit SystemError(int err, QString detail = {})
+        : m_error(err), m_detail(std::move(detail)) {}
     const char* what() const noexcept override { return "system error"; }
     int m_error;
+    QString m_detail;
 };

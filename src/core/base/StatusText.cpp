@@ -8,6 +8,10 @@ QString stepStatusText(const QString& operation, qsizetype done, qsizetype total
     return QStringLiteral("Status: %1 %2 of %3 Files").arg(operation).arg(done).arg(total);
 }
 
+QString noneDoneStatusText(const QString& operation, qsizetype total) {
+    return stepStatusText(operation, 0, total) + QStringLiteral(" - none succeeded");
+}
+
 QString filesStatusText(qsizetype files) {
     return QStringLiteral("Status: %1 Files").arg(files);
 }

@@ -10,6 +10,9 @@
 QString beginStatusText();
 // "Status: Reading 3 of 10 Files" for the operation "Reading".
 QString stepStatusText(const QString& operation, qsizetype done, qsizetype total);
+// "Status: Copied Tags 0 of 3 Files - none succeeded", the end of a batch in which every
+// file failed or was left alone.
+QString noneDoneStatusText(const QString& operation, qsizetype total);
 // "Status: 10 Files", shown after a load.
 QString filesStatusText(qsizetype files);
 // done * 100 / total rounded down, kept within 0..100 (files added while a load runs can

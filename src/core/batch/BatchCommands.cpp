@@ -1,25 +1,70 @@
 #include "core/batch/BatchCommands.h"
 
 #include "core/batch/OperationNames.h"
+#include "core/batch/RenameParking.h"
 #include "core/batch/TagRemoval.h"
 
 namespace {
+
+using NamingStep = std::function<QString(BatchFile&, DryRunLedger*, const QString& location)>;
+using NamingTarget = std::function<QString(const TrackStore&, qsizetype element)>;
 
 BatchJob tagJob(const QString& operation, BatchWork work) {
     return BatchJob{operation, std::move(work), BatchAfter::RereadFile};
 }
 
+// Carries out one file's naming step from wherever the batch moved it aside, and puts it
+// back under its own name when the step fails.
+QString stepFromParking(BatchFile& f, RenameParking& parking, const NamingStep& step) {
+    try {
+        const QString newPath = step(f, nullptr, parking.locationOf(f.path));
+        parking.release(f.path);
+        return newPath;
+    } catch (...) {
+        if (const QString left = parking.putBack(f.path); !left.isEmpty())
+            f.notifier.message(QStringLiteral("A file whose name another file of the batch took "
+                                              "could not be renamed and was left as %1")
+                                   .arg(left));
+        throw;
+    }
+}
+
+QList<RenameParking::Move> plannedMoves(const TrackStore& store, const QList<qsizetype>& elements,
+                                        const NamingTarget& target) {
+    QList<RenameParking::Move> moves;
+    for (qsizetype element : elements)
+        moves.append({store.m_files[element].filePath, target(store, element)});
+    return moves;
+}
+
 // A naming job: the real run updates the file's path, the dry run keeps a ledger of the
-// moves it pretends to make.
-BatchJob namingJob(const QString& operation, bool dryRun,
-                   std::function<QString(BatchFile&, DryRunLedger*)> step) {
+// moves it pretends to make. Before the real run, the files whose names other files of the
+// batch take are moved aside (swaps and shifts of names); `target` tells where each file
+// is to go.
+BatchJob namingJob(const QString& operation, bool dryRun, NamingStep step, NamingTarget target) {
     if (!dryRun) {
-        return BatchJob{operation, [step](BatchFile& f) { f.newPath = step(f, nullptr); },
-                        BatchAfter::UpdatePath};
+        auto parking = std::make_shared<RenameParking>();
+        BatchJob job{
+            operation,
+            [step, parking](BatchFile& f) { f.newPath = stepFromParking(f, *parking, step); },
+            BatchAfter::UpdatePath};
+        job.prepare = [target, parking](const TrackStore& store, const QList<qsizetype>& elements) {
+            parking->park(plannedMoves(store, elements, target));
+            return std::function<void()>([parking] { parking->putBackAll(); });
+        };
+        return job;
     }
     auto ledger = std::make_shared<DryRunLedger>();
-    return BatchJob{operation, [step, ledger](BatchFile& f) { f.plan = step(f, ledger.get()); },
-                    BatchAfter::Nothing};
+    BatchJob job{operation,
+                 [step, ledger](BatchFile& f) { f.plan = step(f, ledger.get(), QString()); },
+                 BatchAfter::Nothing};
+    job.prepare = [target, ledger](const TrackStore& store, const QList<qsizetype>& elements) {
+        for (const QString& path :
+             RenameParking::pathsToMoveAside(plannedMoves(store, elements, target)))
+            ledger->setAside(path);
+        return std::function<void()>();
+    };
+    return job;
 }
 
 // Tells the user, once per batch, what a write did beyond the values asked for.
@@ -28,8 +73,11 @@ void tellNote(BatchFile& f, const TagWriteResult& result) {
         f.notifier.message(result.note);
 }
 
+NamingRecords recordsOf(const TrackStore& store, qsizetype element) {
+    return {store.m_id3v1[element], store.m_id3v2[element], store.m_mpeg[element]};
+}
 NamingRecords recordsOf(const BatchFile& f) {
-    return {f.store.m_id3v1[f.element], f.store.m_id3v2[f.element], f.store.m_mpeg[f.element]};
+    return recordsOf(f.store, f.element);
 }
 
 } // namespace
@@ -76,20 +124,23 @@ BatchJob cleanId3v1TagsJob() {
 
 BatchJob copyTagsJob(TagSide target, PageFieldSet fields) {
     return tagJob(OperationName::copiedTags(), [target, fields](BatchFile& f) {
-        const PageFieldTexts source = target == TagSide::Id3v2
-                                          ? PageFieldTexts::of(f.store.m_id3v1[f.element])
-                                          : PageFieldTexts::of(f.store.m_id3v2[f.element]);
-        tellNote(f, copyTagsFile(f.path, CopyTagsInput{target, fields, source}));
+        const Id3v1Record& v1 = f.store.m_id3v1[f.element];
+        const Id3v2Record& v2 = f.store.m_id3v2[f.element];
+        const CopyTagsInput input =
+            target == TagSide::Id3v2
+                ? CopyTagsInput{target, fields, PageFieldTexts::of(v1), v1.noTag != 0}
+                : CopyTagsInput{target, fields, PageFieldTexts::of(v2), v2.noTag != 0};
+        tellNote(f, copyTagsFile(f.path, input));
     });
 }
 
 BatchJob syncTagsJob() {
     return tagJob(OperationName::synchronizedTags(), [](BatchFile& f) {
         const Id3v1Record& v1 = f.store.m_id3v1[f.element];
+        const Id3v2Record& v2 = f.store.m_id3v2[f.element];
         tellNote(f,
-                 syncTagsFile(f.path, SyncTagsInput{PageFieldTexts::of(v1),
-                                                    PageFieldTexts::of(f.store.m_id3v2[f.element]),
-                                                    v1.noTag != 0}));
+                 syncTagsFile(f.path, SyncTagsInput{PageFieldTexts::of(v1), PageFieldTexts::of(v2),
+                                                    v1.noTag != 0, v2.noTag != 0}));
     });
 }
 
@@ -118,23 +169,39 @@ BatchJob formatTagJob(const FormatTagInput& input, bool dryRun) {
 }
 
 BatchJob renameJob(const RenameInput& input, bool dryRun) {
-    return namingJob(OperationName::renamedUsingFormats(input.useFileFormat, input.useDirFormat),
-                     dryRun, [input](BatchFile& f, DryRunLedger* ledger) {
-                         return renameFileByFormats(f.path, recordsOf(f), input, f.notifier,
-                                                    ledger);
-                     });
+    return namingJob(
+        OperationName::renamedUsingFormats(input.useFileFormat, input.useDirFormat), dryRun,
+        [input](BatchFile& f, DryRunLedger* ledger, const QString& location) {
+            return renameFileByFormats(f.path, recordsOf(f), input, f.notifier, ledger, location);
+        },
+        [input](const TrackStore& store, qsizetype element) {
+            return plannedRenamePath(store.m_files[element].filePath, recordsOf(store, element),
+                                     input);
+        });
 }
 
 BatchJob moveJob(const RenameInput& input, bool dryRun) {
+    RenameInput moveOnly = input;
+    moveOnly.useFileFormat = false;
+    moveOnly.useDirFormat = true;
     return namingJob(
-        OperationName::createdDirectories(), dryRun, [input](BatchFile& f, DryRunLedger* ledger) {
-            return moveFileByDirFormat(f.path, recordsOf(f), input, f.notifier, ledger);
+        OperationName::createdDirectories(), dryRun,
+        [input](BatchFile& f, DryRunLedger* ledger, const QString& location) {
+            return moveFileByDirFormat(f.path, recordsOf(f), input, f.notifier, ledger, location);
+        },
+        [moveOnly](const TrackStore& store, qsizetype element) {
+            return plannedRenamePath(store.m_files[element].filePath, recordsOf(store, element),
+                                     moveOnly);
         });
 }
 
 BatchJob cleanNamesJob(const CaseWordLists& lists, bool dryRun) {
-    return namingJob(OperationName::cleanedFilename(), dryRun,
-                     [lists](BatchFile& f, DryRunLedger* ledger) {
-                         return cleanFileNameOf(f.path, lists, ledger);
-                     });
+    return namingJob(
+        OperationName::cleanedFilename(), dryRun,
+        [lists](BatchFile& f, DryRunLedger* ledger, const QString& location) {
+            return cleanFileNameOf(f.path, lists, ledger, location);
+        },
+        [lists](const TrackStore& store, qsizetype element) {
+            return plannedCleanPath(store.m_files[element].filePath, lists);
+        });
 }

@@ -1,6 +1,7 @@
 #include "core/batch/BatchFrame.h"
 
 #include "core/base/FileError.h"
+#include "core/base/StatusText.h"
 #include "core/batch/BatchMessages.h"
 #include "core/batch/BatchRecorder.h"
 #include "core/io/WriteGroup.h"
@@ -64,6 +65,8 @@ public:
     // `recording` records the batch for undo when the program keeps a journal.
     void run(BatchRecording& recording) {
         m_recording = &recording;
+        const std::function<void()> afterWalk =
+            m_job.prepare ? m_job.prepare(m_store, m_elements) : std::function<void()>();
         std::optional<WriteGroup> group;
         if (m_job.after == BatchAfter::RereadFile)
             group.emplace();
@@ -78,6 +81,8 @@ public:
                 finishWorked(group ? &*group : nullptr);
         }
         finishWorked(group ? &*group : nullptr);
+        if (afterWalk)
+            afterWalk();
         m_messages.flush(m_hooks.notifier);
     }
 
@@ -200,6 +205,10 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, c
     }
     BatchRecording recording(job, walk.startPaths());
     walk.run(recording);
+    if (result.status.done() == 0) {
+        result.status.setStatusLine(noneDoneStatusText(job.operation, rows.size()));
+        report(hooks, result.status);
+    }
     return result;
 }
 

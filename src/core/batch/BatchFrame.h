@@ -32,12 +32,18 @@ enum class BatchAfter {
     Nothing,    // nothing on disk changed (a dry run, an export)
 };
 
+// Runs once before the walk with the files it will take (elements, in walk order), for
+// work that must see the whole batch first; the function it returns runs after the walk.
+using BatchPrepare =
+    std::function<std::function<void()>(const TrackStore&, const QList<qsizetype>& elements)>;
+
 struct BatchJob {
     QString operation; // the status name, for example OperationName::copiedTags()
     BatchWork work;
     BatchAfter after = BatchAfter::RereadFile;
     // Put the file's modification time back after a successful write (setting "bTime").
     bool preserveTimes = false;
+    BatchPrepare prepare = {}; // optional
 };
 
 // Re-reads one file's ID3v1.1 and ID3v2.x records, size and audio position into the

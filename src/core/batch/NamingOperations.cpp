@@ -8,7 +8,7 @@
 #include "core/naming/NamingSteps.h"
 #include "core/text/CorrectCase.h"
 
-#include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -119,54 +119,91 @@ QString describeWrites(const QList<PageFieldWrite>& writes) {
 
 namespace {
 
-QString carryOut(const PlannedMove& plan, DryRunLedger* dryRun) {
+// Carries out the plan, or checks it against the dry run's ledger. A file moved aside by
+// the batch is moved on from there; that holds for the first step only.
+QString carryOut(PlannedMove plan, DryRunLedger* dryRun, QString& location) {
+    plan.from = std::exchange(location, QString());
     return dryRun ? dryRun->apply(plan) : applyMove(plan);
 }
 
-void prepareSource(const QString& path, DryRunLedger* dryRun) {
+void prepareSource(const QString& path, DryRunLedger* dryRun, const QString& location) {
     if (dryRun)
         dryRun->checkSource(path);
     else
-        clearAttributes(path);
+        clearAttributes(location.isEmpty() ? path : location);
 }
 
+// The plans of a rename, one step at a time: each step's plan starts where the one before
+// it left the file; `apply` carries a plan out and says where the file is then.
 template <typename Rec>
-QString renameWith(const QString& path, const Rec& record, const MpegRecord& mpeg,
-                   const RenameInput& input, INotifier& notifier, DryRunLedger* dryRun) {
+QString renameSteps(const QString& path, const Rec& record, const MpegRecord& mpeg,
+                    const RenameInput& input, INotifier& notifier,
+                    const std::function<QString(const PlannedMove&)>& apply) {
     NamingEngine engine(notifier);
     engine.m_fileFormat = input.fileFormat;
     engine.m_dirFormat = input.dirFormat;
     QString current = path;
     if (input.useFileFormat)
-        current =
-            carryOut(planRenameByFormat(current, record, mpeg, engine, input.options), dryRun);
-    if (input.useDirFormat)
-        current = carryOut(planMoveByDirFormat(current, record, engine, input.options), dryRun);
+        current = apply(planRenameByFormat(current, record, mpeg, engine, input.options));
+    if (input.useDirFormat && !current.isEmpty())
+        current = apply(planMoveByDirFormat(current, record, engine, input.options));
     return current;
+}
+
+QString renameWithRecords(const QString& path, const NamingRecords& records,
+                          const RenameInput& input, INotifier& notifier,
+                          const std::function<QString(const PlannedMove&)>& apply) {
+    if (input.side == TagSide::Id3v1)
+        return renameSteps(path, records.v1, records.mpeg, input, notifier, apply);
+    return renameSteps(path, records.v2, records.mpeg, input, notifier, apply);
+}
+
+CaseCorrector correctorOf(const CaseWordLists& lists) {
+    return [&lists](const QString& text) { return correctCase(text, lists); };
 }
 
 } // namespace
 
 QString renameFileByFormats(const QString& path, const NamingRecords& records,
-                            const RenameInput& input, INotifier& notifier, DryRunLedger* dryRun) {
-    prepareSource(path, dryRun);
-    if (input.side == TagSide::Id3v1)
-        return renameWith(path, records.v1, records.mpeg, input, notifier, dryRun);
-    return renameWith(path, records.v2, records.mpeg, input, notifier, dryRun);
+                            const RenameInput& input, INotifier& notifier, DryRunLedger* dryRun,
+                            const QString& location) {
+    prepareSource(path, dryRun, location);
+    QString at = location;
+    return renameWithRecords(path, records, input, notifier,
+                             [&](const PlannedMove& plan) { return carryOut(plan, dryRun, at); });
 }
 
 QString moveFileByDirFormat(const QString& path, const NamingRecords& records,
-                            const RenameInput& input, INotifier& notifier, DryRunLedger* dryRun) {
+                            const RenameInput& input, INotifier& notifier, DryRunLedger* dryRun,
+                            const QString& location) {
     RenameInput moveOnly = input;
     moveOnly.useFileFormat = false;
     moveOnly.useDirFormat = true;
-    return renameFileByFormats(path, records, moveOnly, notifier, dryRun);
+    return renameFileByFormats(path, records, moveOnly, notifier, dryRun, location);
 }
 
-QString cleanFileNameOf(const QString& path, const CaseWordLists& lists, DryRunLedger* dryRun) {
-    prepareSource(path, dryRun);
-    const CaseCorrector corrector = [&lists](const QString& text) {
-        return correctCase(text, lists);
-    };
-    return carryOut(planCleanOneFileName(path, corrector), dryRun);
+QString cleanFileNameOf(const QString& path, const CaseWordLists& lists, DryRunLedger* dryRun,
+                        const QString& location) {
+    prepareSource(path, dryRun, location);
+    QString at = location;
+    return carryOut(planCleanOneFileName(path, correctorOf(lists)), dryRun, at);
+}
+
+QString plannedRenamePath(const QString& path, const NamingRecords& records,
+                          const RenameInput& input) {
+    SilentNotifier silent;
+    try {
+        return renameWithRecords(path, records, input, silent,
+                                 [](const PlannedMove& plan) { return plan.target; });
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QString plannedCleanPath(const QString& path, const CaseWordLists& lists) {
+    try {
+        return planCleanOneFileName(path, correctorOf(lists)).target;
+    } catch (const std::exception&) {
+        return QString();
+    }
 }

@@ -56,15 +56,23 @@ struct NamingRecords {
 
 // Each returns the file's new path; failures throw (SystemError, FileError). With a
 // dry-run ledger nothing is touched: the same plans are checked against the ledger and
-// the path the real run would give is returned, or its failure thrown.
+// the path the real run would give is returned, or its failure thrown. `location`, when
+// given, is where the file is now: a batch moved it aside so that another file could
+// take its name (see RenameParking); the plans are still made from `path`.
 QString renameFileByFormats(const QString& path, const NamingRecords& records,
                             const RenameInput& input, INotifier& notifier,
-                            DryRunLedger* dryRun = nullptr);
+                            DryRunLedger* dryRun = nullptr, const QString& location = {});
 // Create Directory: the file moved into the chain of input.dirFormat (input.useDirFormat
 // is not looked at).
 QString moveFileByDirFormat(const QString& path, const NamingRecords& records,
                             const RenameInput& input, INotifier& notifier,
-                            DryRunLedger* dryRun = nullptr);
+                            DryRunLedger* dryRun = nullptr, const QString& location = {});
 // Clean Filenames: the base name through case correction, the extension in lower case.
 QString cleanFileNameOf(const QString& path, const CaseWordLists& lists,
-                        DryRunLedger* dryRun = nullptr);
+                        DryRunLedger* dryRun = nullptr, const QString& location = {});
+
+// The path each of the above would give the file, from texts alone (nothing is touched);
+// empty when it gives none.
+QString plannedRenamePath(const QString& path, const NamingRecords& records,
+                          const RenameInput& input);
+QString plannedCleanPath(const QString& path, const CaseWordLists& lists);

@@ -1,6 +1,7 @@
 #include "core/batch/OuterBytes.h"
 
 #include "core/io/FileBytes.h"
+#include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
 #include "core/mpeg/MpegScanner.h"
 #include "core/tags/AppendedTags.h"
@@ -55,7 +56,7 @@ OuterBytes outerOf(const RawFile& file, const OuterLayout& layout) {
 
 FileState fileStateOf(const QString& path) {
     struct stat st {};
-    if (::stat(path.toUtf8().constData(), &st) != 0)
+    if (::stat(encodePath(path).constData(), &st) != 0)
         return {};
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }

@@ -1,23 +1,48 @@
 #include "core/batch/TagOperations.h"
 
 #include "core/base/FileError.h"
+#include "core/base/InputError.h"
 #include "core/batch/TagWriter.h"
 #include "core/io/FileAttributes.h"
+#include "core/io/PathInfo.h"
+#include "core/io/RawFile.h"
 #include "core/naming/NameText.h"
+#include "core/naming/PathText.h"
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
+#include "core/tags/Id3v2Header.h"
 #include "core/text/CorrectCase.h"
 #include "core/text/LeadingNumber.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input) {
     clearAttributes(path);
     return writeTagFields(path, input.side, selectedWrites(input.values, input.ticked));
 }
 
+namespace {
+
+// Whether the file starts with something that claims to be an ID3v2 tag.
+bool startsWithId3v2(const QString& path) {
+    const RawFile file(path, RawFile::Mode::Read);
+    return locateId3v2Tag(file.readUpTo(0, kId3v2HeaderSize)).kind != Id3v2Extent::Kind::None;
+}
+
+// Why a record of no tag cannot be copied from: the tag is not there, or it is there
+// and could not be read. Reading the file may itself fail (FileError says why then).
+QString missingSourceReason(const QString& path, TagSide source) {
+    if (source == TagSide::Id3v1)
+        return QStringLiteral("The file has no ID3v1.1 tag to copy from; nothing was copied.");
+    if (startsWithId3v2(path))
+        return damagedId3v2Text() + QStringLiteral(" Nothing was copied.");
+    return QStringLiteral("The file has no ID3v2 tag to copy from; nothing was copied.");
+}
+
+} // namespace
+
 TagWriteResult copyTagsFile(const QString& path, const CopyTagsInput& input) {
+    if (input.sourceMissing)
+        throw InputError(missingSourceReason(
+            path, input.target == TagSide::Id3v2 ? TagSide::Id3v1 : TagSide::Id3v2));
     clearAttributes(path);
     return writeTagFields(path, input.target, selectedWrites(input.source, input.fields));
 }
@@ -45,6 +70,8 @@ bool isEmptyOnV2(PageField f, const QString& text) {
 } // namespace
 
 TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input) {
+    if (input.v2Missing && startsWithId3v2(path))
+        throw InputError(damagedId3v2Text() + QStringLiteral(" Nothing was synchronized."));
     clearAttributes(path);
     QList<PageFieldWrite> toV1, toV2;
     for (PageField f : kPageFields) {
@@ -107,13 +134,12 @@ void writeFilePicture(const QString& path, const PictureWriteInput& input) {
 
 PictureWriteInput readPictureInput(const QString& pictureFile, int type, const QString& description,
                                    const QString& format) {
-    QFile file(pictureFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(file.exists() ? kCauseAccessDenied : kCauseFileNotFound, -1, pictureFile);
     PictureWriteInput input;
-    input.data = file.readAll();
+    input.data = readWholeFile(pictureFile);
+    const QString name = fileNameOf(pictureFile);
+    const qsizetype dot = name.lastIndexOf(u'.');
     input.format =
-        format.isEmpty() ? QStringLiteral(".") + QFileInfo(pictureFile).suffix() : format;
+        format.isEmpty() ? QStringLiteral(".") + (dot < 0 ? QString() : name.mid(dot + 1)) : format;
     input.type = type;
     input.description = description;
     return input;

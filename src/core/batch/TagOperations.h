@@ -22,21 +22,26 @@ TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input
 
 // Copy ID3v1.1 to ID3v2.x or back: the fields whose copy option is on, taken from the
 // source tag's record as the lists show it. Copying an empty text to ID3v2.x removes the
-// field there (for the comment, the comments without a description).
+// field there (for the comment, the comments without a description). A source tag that
+// is missing or could not be read copies nothing: InputError says which.
 struct CopyTagsInput {
     TagSide target = TagSide::Id3v2; // the tag written
     PageFieldSet fields = PageFieldSet::all();
-    PageFieldTexts source; // the record of the other tag
+    PageFieldTexts source;      // the record of the other tag
+    bool sourceMissing = false; // that record is of no tag (none, or unreadable)
 };
 TagWriteResult copyTagsFile(const QString& path, const CopyTagsInput& input);
 
 // Synchronise: a field empty on one side is filled from the other; two filled fields
 // stay as they are, even when they differ. The genre "Other" and track 0 count as empty
-// on the ID3v1.1 side. The file always ends up with an ID3v1.1 tag.
+// on the ID3v1.1 side. The file always ends up with an ID3v1.1 tag. A missing side is
+// filled from the other, but an ID3v2 tag that is there and could not be read stops it
+// (InputError), so that its unseen values are never overwritten.
 struct SyncTagsInput {
     PageFieldTexts v1;      // the file's ID3v1.1 record
     PageFieldTexts v2;      // the file's ID3v2.x record
     bool v1Missing = false; // the file has no ID3v1.1 tag yet
+    bool v2Missing = false; // the ID3v2.x record is of no tag (none, or unreadable)
 };
 TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input);
 

@@ -1,5 +1,6 @@
 #include "core/batch/TagRemoval.h"
 
+#include "core/base/InputError.h"
 #include "core/io/FileAttributes.h"
 #include "core/io/FileBytes.h"
 #include "core/io/RawFile.h"
@@ -8,7 +9,8 @@
 #include "core/tags/AppendedTags.h"
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
-#include "core/tags/MpegFileScan.h"
+#include "core/tags/Id3v2Header.h"
+#include "core/tags/LeadingTagCut.h"
 
 #include <QList>
 
@@ -22,9 +24,24 @@ void cutLeadingBytes(const QString& path) {
         return;
     const WriteLock lock(path);
     clearAttributes(path);
-    const qint64 audioStart = scanMpegFile(path, ReadErrors::Throw).headerPosition();
-    if (audioStart > 0)
-        replaceLeadingBytes(path, audioStart, QByteArray());
+    LeadingTagCut cut;
+    qint64 size = 0;
+    {
+        const RawFile file(path, RawFile::Mode::Read);
+        size = file.size();
+        FileBytes bytes(size, file.readUpTo(0, FileBytes::kBlockSize), 0,
+                        [&file](qint64 pos, qint64 length) { return file.readUpTo(pos, length); });
+        cut = measureLeadingTagCut(bytes);
+    }
+    if (cut.damaged)
+        throw InputError(damagedId3v2Text() + QStringLiteral(" Nothing was removed."));
+    if (cut.bytes == 0)
+        return;
+    // A file that is nothing but a tag would be left empty: that is never what was meant.
+    if (cut.bytes >= size)
+        throw InputError(
+            QStringLiteral("The file holds nothing but its ID3v2 tag; nothing was removed."));
+    replaceLeadingBytes(path, cut.bytes, QByteArray());
 }
 
 void removeLyrics(const QString& path) {

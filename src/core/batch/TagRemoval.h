@@ -10,10 +10,10 @@
 // Cuts the ID3v1.1 tag off the end; a file without one stays as it is.
 void removeId3v1Tag(const QString& path);
 
-// Removes everything in front of the first MPEG audio frame (the ID3v2 tag and any junk
-// before the audio). The frame is looked for in the file as it is now, not where the
-// list saw it, so a file changed since it was listed never loses audio. A file in which
-// no frame is found stays as it is.
+// Removes the ID3v2 tags at the file's start (several in a row, and the zero bytes that
+// pad them) and nothing else: bytes in front of the audio that are no tag stay. The tags
+// are measured in the file as it is now, not where the list saw them. A damaged first
+// tag, or a file that is nothing but tags, throws InputError and stays as it is.
 void cutLeadingBytes(const QString& path);
 
 void removeLyrics(const QString& path);

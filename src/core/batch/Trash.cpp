@@ -2,14 +2,19 @@
 
 #include "core/base/FileError.h"
 #include "core/base/StatusText.h"
+#include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
+#include "core/naming/FileMove.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Only a regular file (or a link to one) with an MP3 name is ever handed to the trash:
 // a folder named "x.mp3" would otherwise vanish with everything in it.
@@ -17,7 +22,7 @@ static void checkTrashable(const QString& path) {
     struct stat st {};
     if (!hasMp3Extension(path))
         throw FileError(kCauseBadPath, EINVAL, path);
-    if (::stat(path.toUtf8().constData(), &st) != 0)
+    if (::stat(encodePath(path).constData(), &st) != 0)
         throw FileError::fromErrno(errno, path);
     if (!S_ISREG(st.st_mode))
         throw FileError(kCauseAccessDenied, EISDIR, path);
@@ -25,9 +30,13 @@ static void checkTrashable(const QString& path) {
 
 // QFile::moveToTrash renames the file into "files/" of the working folder when it cannot
 // set up the home trash, so the home trash is made ready before every call.
+static QString homeTrash() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Trash");
+}
+
 static void ensureHomeTrash() {
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                          QStringLiteral("/Trash");
+    const QString trash = homeTrash();
     for (const char* sub : {"/files", "/info"}) {
         if (!QDir().mkpath(trash + QLatin1String(sub)))
             throw SystemError(errno ? errno : EACCES);
@@ -35,9 +44,46 @@ static void ensureHomeTrash() {
     QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Qt's trash encodes a name that is not UTF-8 lossily and would miss the file, so such a
+// name goes to the home trash here: an info file made exclusively under a free name, then
+// the file moved beside it without replacing anything. Its Path is percent-encoded bytes,
+// as the trash's readers expect.
+static void moveRawNameToTrash(const QString& path, const QString& trash) {
+    const QByteArray native = encodePath(path);
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const QByteArray info =
+        "[Trash Info]\nPath=" + native.toPercentEncoding("/") +
+        "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + "\n";
+    for (int n = 1; n < 1000; ++n) {
+        const QString entry = n == 1 ? name : name + QStringLiteral(".%1").arg(n);
+        const QByteArray infoPath =
+            encodePath(trash + QStringLiteral("/info/") + entry + QStringLiteral(".trashinfo"));
+        const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            throw SystemError(errno);
+        const bool written = ::write(fd, info.constData(), size_t(info.size())) == info.size();
+        ::close(fd);
+        try {
+            if (!written)
+                throw SystemError(EIO);
+            moveFileNoReplace(path, trash + QStringLiteral("/files/") + entry);
+            return;
+        } catch (const SystemError& e) {
+            ::unlink(infoPath.constData());
+            if (e.m_error != EEXIST)
+                throw;
+        }
+    }
+    throw SystemError(EEXIST);
+}
+
 void moveFileToTrash(const QString& path) {
     checkTrashable(path);
     ensureHomeTrash();
+    if (hasEscapedBytes(path))
+        return moveRawNameToTrash(path, homeTrash());
     errno = 0;
     QString inTrash;
     if (!QFile::moveToTrash(path, &inTrash)) {

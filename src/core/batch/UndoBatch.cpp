@@ -1,12 +1,12 @@
 #include "core/batch/UndoBatch.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/io/PathCodec.h"
 #include "core/io/SafeWrite.h"
 #include "core/naming/FileMove.h"
 #include "core/naming/PathText.h"
 
 #include <QDir>
-#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +25,7 @@ QString changedSinceText() {
 void setModified(const QString& path, qint64 modifiedNs) {
     const struct timespec times[2] = {
         {0, UTIME_OMIT}, {time_t(modifiedNs / 1000000000), long(modifiedNs % 1000000000)}};
-    (void)::utimensat(AT_FDCWD, path.toUtf8().constData(), times, 0);
+    (void)::utimensat(AT_FDCWD, encodePath(path).constData(), times, 0);
 }
 
 // Whether the file holds the lead and tail it had before the batch.
@@ -129,12 +129,12 @@ void removeLeftovers(const JournalBatch& batch) {
             folders.append(folder);
     }
     for (const QString& folder : folders) {
-        const int fd = ::open(folder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             continue;
         for (const QString& name :
              QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            removeStaleReplacement(fd, QFile::encodeName(name));
+            removeStaleReplacement(fd, encodePath(name));
         ::close(fd);
     }
 }
@@ -161,7 +161,7 @@ UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
         undoEntry(*entry, report);
     }
     for (auto folder = batch->folders.crbegin(); folder != batch->folders.crend(); ++folder)
-        (void)::rmdir(folder->toUtf8().constData());
+        (void)::rmdir(encodePath(*folder).constData());
     journal.removeBatch(batch->journalPath);
     return report;
 }

@@ -1,6 +1,7 @@
 #include "core/batch/UndoJournal.h"
 
 #include "core/base/FileError.h"
+#include "core/io/PathCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ QString s_folder;
 }
 
 void syncFolder(const QString& folder) {
-    const int fd = ::open(folder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         (void)::fsync(fd);
         ::close(fd);
@@ -91,7 +92,7 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation)
     if (!QDir().mkpath(m_folder))
         fail(EACCES, m_folder);
     // The journal holds the tags of the user's files: for the user's eyes only.
-    (void)::chmod(m_folder.toUtf8().constData(), 0700);
+    (void)::chmod(encodePath(m_folder).constData(), 0700);
     const QStringList files = batchFiles();
     qint64 sequence = files.isEmpty() ? 1 : sequenceOf(QFileInfo(files.last()).fileName()) + 1;
     for (;; ++sequence) {
@@ -99,7 +100,7 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation)
                                  .arg(m_folder)
                                  .arg(sequence, kSequenceDigits, 10, QLatin1Char('0'))
                                  .arg(kSuffix);
-        const int fd = ::open(path.toUtf8().constData(),
+        const int fd = ::open(encodePath(path).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
@@ -134,7 +135,7 @@ std::optional<JournalBatch> UndoJournal::lastBatch() const {
 }
 
 bool UndoJournal::isBeingWritten(const QString& journalPath) {
-    const int fd = ::open(journalPath.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(encodePath(journalPath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -143,7 +144,7 @@ bool UndoJournal::isBeingWritten(const QString& journalPath) {
 }
 
 void UndoJournal::removeBatch(const QString& journalPath) {
-    ::unlink(journalPath.toUtf8().constData());
+    ::unlink(encodePath(journalPath).constData());
     syncFolder(m_folder);
 }
 
@@ -155,7 +156,7 @@ void UndoJournal::prune(const QString& keep) {
     while (!files.isEmpty() && files.first() != keep &&
            (files.size() > m_limits.batches || total > m_limits.bytes)) {
         total -= QFileInfo(files.first()).size();
-        ::unlink(files.takeFirst().toUtf8().constData());
+        ::unlink(encodePath(files.takeFirst()).constData());
     }
 }
 

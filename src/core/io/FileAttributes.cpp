@@ -1,12 +1,13 @@
 #include "core/io/FileAttributes.h"
 
 #include "core/base/FileError.h"
+#include "core/io/PathCodec.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 
 void clearAttributes(const QString& path) {
-    const QByteArray native = path.toUtf8();
+    const QByteArray native = encodePath(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0)
         throw FileError::fromErrno(errno, path);

@@ -2,9 +2,9 @@
 
 #include "core/base/FileError.h"
 #include "core/io/IoFaults.h"
+#include "core/io/PathCodec.h"
 #include "core/io/WriteGroup.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -50,7 +50,7 @@ QByteArray FileBlocks::bytesAt(qint64 pos, qint64 n) const {
 
 DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
     settlePendingWrite(path);
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = encodePath(path);
     do {
         m_fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (m_fd < 0 && errno == EINTR);
@@ -64,7 +64,7 @@ DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(m_fd);
-        throw FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : EINVAL, path);
+        throw FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, path);
     }
     try {
         load(st.st_size);

@@ -2,11 +2,11 @@
 
 #include "core/base/FileError.h"
 #include "core/io/IoFaults.h"
+#include "core/io/PathCodec.h"
 #include "core/io/SideFileName.h"
 #include "core/io/WriteGroup.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
@@ -176,8 +176,7 @@ void restore(int recordFd, const Record& record, int fileFd, const QString& path
 } // namespace
 
 void syncFolder(const QString& folder) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         (void)::fsync(fd);
         ::close(fd);
@@ -223,7 +222,7 @@ void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
         fail(errno, m_target);
     (void)::flock(m_recordFd, LOCK_EX | LOCK_NB);
     try {
-        const QByteArray name = QFile::encodeName(QFileInfo(m_target).fileName());
+        const QByteArray name = encodePath(QFileInfo(m_target).fileName());
         RecordHeader header{};
         std::memcpy(header.magic, kMagic, sizeof kMagic);
         header.device = m_original.st_dev;
@@ -261,7 +260,7 @@ void InPlaceWrite::write() {
     struct stat named {};
     if (::fstat(m_fileFd, &now) != 0)
         fail(errno, m_target);
-    if (::stat(QFile::encodeName(m_target).constData(), &named) != 0)
+    if (::stat(encodePath(m_target).constData(), &named) != 0)
         fail(errno, m_target);
     if (now.st_size != m_original.st_size || !sameTime(now.st_mtim, m_original.st_mtim) ||
         named.st_dev != m_original.st_dev || named.st_ino != m_original.st_ino)
@@ -310,9 +309,9 @@ void InPlaceWrite::undo() {
 }
 
 void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes) {
-    const QString target = QFileInfo(path).canonicalFilePath();
+    const QString target = resolvedPath(path);
     if (target.isEmpty())
-        fail(ENOENT, path);
+        fail(errno, path);
     auto write = std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes);
     if (WriteGroup* group = WriteGroup::current())
         group->add(std::move(write));
@@ -339,7 +338,7 @@ bool recoverInterruptedWrite(int folderFd, const QByteArray& name) {
         ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         named.st_dev != held.st_dev || named.st_ino != held.st_ino)
         return false;
-    const QString shown = QFile::decodeName(name);
+    const QString shown = decodePath(name);
     try {
         if (const std::optional<Record> read = readRecord(record.fd, shown)) {
             const OwnedFd file{::openat(folderFd, read->name.constData(),

@@ -2,6 +2,7 @@
 
 #include "core/base/FileError.h"
 #include "core/io/IoFaults.h"
+#include "core/io/PathCodec.h"
 #include "core/io/WriteGroup.h"
 
 #include <cerrno>
@@ -11,7 +12,7 @@
 
 RawFile::RawFile(const QString& path, Mode mode) : m_path(path) {
     settlePendingWrite(path);
-    const QByteArray native = path.toUtf8();
+    const QByteArray native = encodePath(path);
     // Non-blocking, so that a FIFO or device that merely carries an MP3 name cannot
     // hang the open; such files are refused below like folders.
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;

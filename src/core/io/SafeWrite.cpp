@@ -3,11 +3,11 @@
 #include "core/base/FileError.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
+#include "core/io/PathCodec.h"
 #include "core/io/SideFileName.h"
 #include "core/io/WriteGroup.h"
 #include "core/io/WriteLock.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
@@ -29,9 +29,9 @@ constexpr qint64 kCopyBlock = 1 << 20;
 
 // The file that is really replaced: a symbolic link stays a link to the new contents.
 QString resolvedTarget(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
+    const QString target = resolvedPath(path);
     if (target.isEmpty())
-        fail(ENOENT, path);
+        fail(errno, path);
     return target;
 }
 
@@ -159,7 +159,7 @@ public:
         m_fd = -1;
         if (const int fault = ioFault(IoStep::Rename))
             fail(fault, m_target);
-        if (::rename(m_tempName.constData(), m_target.toUtf8().constData()) != 0)
+        if (::rename(m_tempName.constData(), encodePath(m_target).constData()) != 0)
             fail(errno, m_target);
         m_committed = true;
         // Makes the rename itself durable; a failure here no longer endangers the data.
@@ -211,7 +211,7 @@ public:
     // here, as a write in place would be, though the folder would allow a rename over it.
     explicit SourceFile(const QString& target) {
         settlePendingWrite(target);
-        m_fd = ::open(target.toUtf8().constData(), O_RDWR | O_CLOEXEC);
+        m_fd = ::open(encodePath(target).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (m_fd < 0)
             fail(errno, target);
         if (::fstat(m_fd, &m_status) != 0)

@@ -1,6 +1,7 @@
 #include "core/io/SideFileName.h"
 
-#include <QFile>
+#include "core/io/PathCodec.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -14,14 +15,14 @@ constexpr qsizetype kNameRoom = 200;
 
 QByteArray sideFileTemplate(const QString& target, const char* mark) {
     const QFileInfo info(target);
-    QByteArray name = QFile::encodeName(info.fileName());
+    QByteArray name = encodePath(info.fileName());
     if (name.size() > kNameRoom) {
         qsizetype cut = kNameRoom;
         while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
             --cut;
         name.truncate(cut);
     }
-    return QFile::encodeName(info.absolutePath()) + "/." + name + mark +
+    return encodePath(info.absolutePath()) + "/." + name + mark +
            QByteArray(kRandomLength, 'X');
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/FileError.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
+#include "core/io/PathCodec.h"
 #include "core/io/WriteLock.h"
 
 #include <QFileInfo>
@@ -27,7 +28,7 @@ void addFolder(std::vector<QString>& folders, const QString& target) {
 // Renames the temporary file over its target unless the target no longer is the file
 // that was read: a file put there meanwhile is never replaced.
 int renameOver(const PendingReplacement& r) {
-    const QByteArray target = r.target.toUtf8();
+    const QByteArray target = encodePath(r.target);
     struct stat st {};
     if (::stat(target.constData(), &st) != 0)
         return errno;
@@ -126,7 +127,7 @@ void WriteGroup::settle(const QString& path) {
     if (m_pending.empty() && m_inPlace.empty())
         return;
     struct stat st {};
-    if (::stat(path.toUtf8().constData(), &st) != 0)
+    if (::stat(encodePath(path).constData(), &st) != 0)
         return;
     const auto inPlace = std::find_if(m_inPlace.begin(), m_inPlace.end(), [&](const auto& w) {
         return w.write->device() == st.st_dev && w.write->inode() == st.st_ino;

@@ -1,10 +1,10 @@
 #include "core/io/WriteLock.h"
 
 #include "core/base/FileError.h"
+#include "core/io/PathCodec.h"
 #include "core/io/WriteGroup.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -80,7 +80,7 @@ int lockCurrentFile(const QByteArray& native, const QString& path, struct stat& 
 
 WriteLock::WriteLock(const QString& path) {
     settlePendingWrite(path);
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = encodePath(path);
     struct stat st {};
     if (::stat(native.constData(), &st) == 0) {
         const auto held = findHeld(st.st_dev, st.st_ino);

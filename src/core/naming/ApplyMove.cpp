@@ -1,4 +1,6 @@
 #include "core/base/ErrorStatus.h"
+#include "core/base/InputError.h"
+#include "core/io/PathCodec.h"
 #include "core/naming/FileMove.h"
 #include "core/naming/MoveObserver.h"
 #include "core/naming/NamingSteps.h"
@@ -12,21 +14,21 @@ namespace {
 
 // 0 when something exists at the path, else the errno that says why not.
 int statError(const QString& path) {
-    const QByteArray native = path.toUtf8();
+    const QByteArray native = encodePath(path);
     struct stat st {};
     return ::lstat(native.constData(), &st) == 0 ? 0 : errno;
 }
 
 void removeFolders(const QStringList& folders) {
     for (auto it = folders.crbegin(); it != folders.crend(); ++it)
-        ::rmdir(it->toUtf8().constData());
+        ::rmdir(encodePath(*it).constData());
 }
 
 // Creates the folders that do not exist yet, top first; returns those it created.
 QStringList createFolders(const QStringList& folders) {
     QStringList created;
     for (const QString& folder : folders) {
-        if (::mkdir(folder.toUtf8().constData(), 0777) == 0) {
+        if (::mkdir(encodePath(folder).constData(), 0777) == 0) {
             created.append(folder);
         } else if (errno != EEXIST) {
             const int err = errno;
@@ -47,13 +49,22 @@ void removeEmptiedFolders(const QString& oldFolder, const QString& newFolder) {
     QString folder = oldFolder;
     while (folder.startsWith(newFolder) && folder != newFolder) {
         folder.chop(1);
-        if (::rmdir(folder.toUtf8().constData()) != 0)
+        if (::rmdir(encodePath(folder).constData()) != 0)
             return;
         folder = folderOf(folder);
     }
 }
 
 } // namespace
+
+QString noNameFromTagsText() {
+    return QStringLiteral("The tags gave no name for this file; it keeps its name.");
+}
+
+QString collisionText(const PlannedMove& plan) {
+    return QStringLiteral("%1 cannot take the name %2, which another file has")
+        .arg(plan.source, plan.target);
+}
 
 QStringList missingFolders(const PlannedMove& plan) {
     QStringList missing;
@@ -66,9 +77,9 @@ QStringList missingFolders(const PlannedMove& plan) {
 
 QString applyMove(const PlannedMove& plan) {
     if (plan.target.isEmpty())
-        throw SystemError(ENOENT);
+        throw InputError(noNameFromTagsText());
     if (!plan.changesPath()) {
-        if (const int err = statError(plan.source); err != 0)
+        if (const int err = statError(plan.location()); err != 0)
             throw SystemError(err);
         return plan.source;
     }
@@ -78,7 +89,12 @@ QString applyMove(const PlannedMove& plan) {
     }
     const QStringList created = createFolders(plan.folders);
     try {
-        moveFileNoReplace(plan.source, plan.target);
+        moveFileNoReplace(plan.location(), plan.target);
+    } catch (const SystemError& e) {
+        removeFolders(created);
+        if (e.m_error == EEXIST)
+            throw SystemError(EEXIST, collisionText(plan));
+        throw;
     } catch (...) {
         removeFolders(created);
         throw;

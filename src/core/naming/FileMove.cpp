@@ -2,6 +2,7 @@
 
 #include "core/base/ErrorStatus.h"
 #include "core/naming/MoveObserver.h"
+#include "core/io/PathCodec.h"
 
 #include <QByteArray>
 #include <cerrno>
@@ -106,9 +107,10 @@ void fillCopy(int in, const struct stat& st, FileDescriptor& out) {
 namespace fileMoveDetail {
 
 void moveByCopy(const QString& source, const QString& target) {
-    const QByteArray from = source.toUtf8();
-    const QByteArray to = target.toUtf8();
-    FileDescriptor in(openRetrying(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const QByteArray from = encodePath(source);
+    const QByteArray to = encodePath(target);
+    FileDescriptor in(
+        openRetrying(from.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0)
         failWith(errno);
     struct stat st {};
@@ -134,8 +136,8 @@ void moveByCopy(const QString& source, const QString& target) {
 }
 
 void moveByLink(const QString& source, const QString& target) {
-    const QByteArray from = source.toUtf8();
-    const QByteArray to = target.toUtf8();
+    const QByteArray from = encodePath(source);
+    const QByteArray to = encodePath(target);
     if (::link(from.constData(), to.constData()) != 0) {
         const int err = errno;
         if (err == EXDEV || linksUnsupported(err))
@@ -154,8 +156,8 @@ void moveByLink(const QString& source, const QString& target) {
 void moveFileNoReplace(const QString& source, const QString& target) {
     if (MoveObserver* observer = MoveObserver::current())
         observer->aboutToMove(source, target);
-    const QByteArray from = source.toUtf8();
-    const QByteArray to = target.toUtf8();
+    const QByteArray from = encodePath(source);
+    const QByteArray to = encodePath(target);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return;
     const int err = errno;

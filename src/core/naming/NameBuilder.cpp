@@ -126,5 +126,5 @@ QString buildFolderName(const FilenameFormat& level, const NameFields& fields,
         return level.m_literal;
     const QString name = cleanFileName(
         joinFields(level, fields, options, NameKind::Folder, kMaxNameBytes, notifier));
-    return isDotsOnly(name) ? QString() : name;
+    return isDotsOnly(name) ? QString() : withoutLeadingDots(name);
 }

@@ -40,12 +40,24 @@ QString trimmedBoth(QString text) {
 QString cleanFileName(const QString& name) {
     QString out;
     out.reserve(name.size());
-    for (QChar c : name) {
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
         if (c.unicode() < 32 || kIllegalNameChars.contains(c))
             continue;
-        out.append(c);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            out.append(c);
+            out.append(name[++i]);
+        } else {
+            out.append(c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c);
+        }
     }
     return trimmedBoth(out);
+}
+
+QString withoutLeadingDots(QString name) {
+    for (qsizetype i = 0; i < name.size() && name[i] == u'.'; ++i)
+        name[i] = u'_';
+    return name;
 }
 
 bool isDotsOnly(const QString& text) {

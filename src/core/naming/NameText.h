@@ -16,8 +16,14 @@ QString trimmedStart(QString text);
 QString trimmedBoth(QString text);
 
 // The text without the characters that a file name cannot hold (the nine illegal name
-// characters and control characters), trimmed at both ends. No `/` survives.
+// characters and control characters), trimmed at both ends. No `/` survives. A lone
+// surrogate (from a damaged UTF-16 tag) becomes U+FFFD, so a name from tags is always
+// valid UTF-8.
 QString cleanFileName(const QString& name);
+
+// The name with its leading dots made underscores, so that tags never make a hidden file
+// or folder. Names of dots only are refused before this (isDotsOnly).
+QString withoutLeadingDots(QString name);
 
 // True for a non-empty text made of dots only ("." and ".." would leave the folder).
 bool isDotsOnly(const QString& text);

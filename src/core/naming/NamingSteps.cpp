@@ -2,10 +2,12 @@
 
 #include "core/base/ErrorStatus.h"
 #include "core/io/FileAttributes.h"
+#include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
 #include "core/naming/NameText.h"
 #include "core/naming/PathText.h"
 #include "core/text/CorrectCase.h"
+#include "core/text/Windows1252.h"
 
 #include <cerrno>
 #include <limits>
@@ -68,7 +70,7 @@ QString finishedFileName(const QString& built, const QString& appendix) {
     }
     base = cleanFileName(base + extension).chopped(kExtensionSize);
     base = trimmedEnd(cutToFit(base, kAnyLength, kMaxNameBytes - kExtensionSize));
-    return isUsableBase(base) ? base + extension : QString();
+    return isUsableBase(base) ? withoutLeadingDots(base) + extension : QString();
 }
 
 template <typename Record>
@@ -152,10 +154,31 @@ QString moveByDirFormat(const QString& path, const Id3v2Record& record, const Na
     return applyMove(planMove(path, record, engine, options));
 }
 
+namespace {
+
+// A name whose bytes are not all UTF-8 was most likely written on Windows in its Western
+// code page: each such byte is read as that character, giving a valid UTF-8 name. The five
+// bytes the code page leaves undefined become "_".
+QString withBytesAsWindows1252(const QString& name) {
+    QString text;
+    text.reserve(name.size());
+    for (QChar c : name) {
+        if (!isEscapedByte(c)) {
+            text += c;
+            continue;
+        }
+        const QString decoded = windows1252::decode(QByteArray(1, char(escapedByte(c))));
+        text += decoded.at(0).unicode() < 0xA0 ? QString(u'_') : decoded;
+    }
+    return text;
+}
+
+} // namespace
+
 PlannedMove planCleanOneFileName(const QString& path, const CaseCorrector& correctCase) {
     requireMp3Path(path);
     const QString fileName = fileNameOf(path);
-    QString base = correctCase(fileName.chopped(kExtensionSize));
+    QString base = correctCase(withBytesAsWindows1252(fileName.chopped(kExtensionSize)));
     // Case rules only change letters and blanks, but a word list must not move a file.
     base.remove(kSlash);
     base.remove(QChar(0));

@@ -19,9 +19,18 @@ struct PlannedMove {
     QString target;
     // Folders the target needs, top first, created when missing.
     QStringList folders;
+    // Where the file is now when not at source: moved aside under a temporary name while
+    // a batch gives its name to another file. Empty otherwise.
+    QString from;
 
     bool changesPath() const { return !target.isEmpty() && target != source; }
+    const QString& location() const { return from.isEmpty() ? source : from; }
 };
+
+// The reason shown for a file whose tags gave no name to rename it to.
+QString noNameFromTagsText();
+// The detail of a failed move onto an existing file: both paths.
+QString collisionText(const PlannedMove& plan);
 
 // What applying the plan would do now that the file system can tell: the folders of the
 // plan that do not exist yet. Reads only.
@@ -61,7 +70,8 @@ QString moveByDirFormat(const QString& path, const Id3v2Record& record, const Na
                         const RenameOptions& options);
 
 // Clean Filenames: the base name put through case correction, the extension in lower
-// case. A corrected name that is empty or dots only keeps the file's name.
+// case. Bytes of the name that are not UTF-8 are read as Windows-1252 first, so the new
+// name is valid UTF-8. A corrected name that is empty or dots only keeps the file's name.
 using CaseCorrector = std::function<QString(const QString&)>;
 PlannedMove planCleanOneFileName(const QString& path, const CaseCorrector& correctCase);
 // Gives the owner write permission, then applies the plan.

@@ -1,9 +1,9 @@
 #include "core/tags/FolderScan.h"
 
 #include "core/io/InPlaceWrite.h"
+#include "core/io/PathCodec.h"
 #include "core/io/SafeWrite.h"
 
-#include <QFile>
 #include <dirent.h>
 #include <set>
 #include <sys/stat.h>
@@ -102,13 +102,13 @@ struct FolderWalk::Impl {
 
     bool walkFolder(const QString& folder) {
         std::vector<Entry> entries;
-        if (!readFolder(QFile::encodeName(folder), walk.m_recurse, walk.m_removeLeftovers, entries))
+        if (!readFolder(encodePath(folder), walk.m_recurse, walk.m_removeLeftovers, entries))
             return false;
         const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + u'/';
         for (const Entry& entry : entries) {
             if (cancelled())
                 break;
-            const QString name = QFile::decodeName(entry.name);
+            const QString name = decodePath(entry.name);
             const QString path = prefix + name;
             if (!entry.isDirectory)
                 visit(path, name);
@@ -123,7 +123,7 @@ bool FolderWalk::run(const QString& folder, const FileVisitor& visit) {
     m_cancelled = false;
     Impl impl{*this, visit, {}};
     struct stat st {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) == 0)
+    if (::stat(encodePath(folder).constData(), &st) == 0)
         impl.enterOnce(st.st_dev, st.st_ino);
     return impl.walkFolder(folder);
 }

@@ -50,6 +50,11 @@ Id3v2Extent locateId3v2Tag(const QByteArray& head) {
     return extent;
 }
 
+QString damagedId3v2Text() {
+    return QStringLiteral(
+        "The ID3v2 tag is damaged (its header is broken or passes the end of the file).");
+}
+
 QByteArray id3v2Header(int majorVersion, qint64 length) {
     const qint64 body =
         qBound<qint64>(0, length - kId3v2HeaderSize, kId3v2MaxLength - kId3v2HeaderSize);

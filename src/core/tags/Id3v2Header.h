@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 // Where the ID3v2 tag at the very start of a file ends, as its 10-byte header says.
@@ -22,6 +23,10 @@ inline constexpr qint64 kId3v2MaxLength = kId3v2HeaderSize + (qint64(1) << 28) -
 // Reads the header from the first bytes of a file (fewer than ten bytes give None,
 // or Broken when they are a cut-off "ID3" header).
 Id3v2Extent locateId3v2Tag(const QByteArray& head);
+
+// The reason shown for a file whose tag header starts with "ID3" but is broken or
+// announces a tag that passes the end of the file.
+QString damagedId3v2Text();
 
 // A tag header for a tag of `length` bytes in all (header included), no flags.
 QByteArray id3v2Header(int majorVersion, qint64 length);

@@ -67,8 +67,11 @@ void restoreStoredGenres(const QByteArray& bytes, TagLib::ID3v2::Tag& tag) {
         if (id == "TCON" && plain && size >= 1 && at + 10 + qsizetype(size) <= bytes.size()) {
             auto* frame = dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(*next++);
             const QByteArray body = bytes.mid(at + 10, size);
-            const auto type = TagLib::String::Type(quint8(body[0]));
-            if (frame && type <= TagLib::String::UTF16LE) {
+            // The encoding byte is checked before it becomes an encoding: any other value
+            // is no member of TagLib's enumeration.
+            const quint8 encoding = quint8(body[0]);
+            if (frame && encoding <= quint8(TagLib::String::UTF16LE)) {
+                const auto type = TagLib::String::Type(encoding);
                 frame->setTextEncoding(type);
                 frame->setText(TagLib::String(
                     TagLib::ByteVector(body.constData() + 1, unsigned(body.size() - 1)), type));

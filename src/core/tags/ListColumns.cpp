@@ -1,5 +1,6 @@
 #include "core/tags/ListColumns.h"
 
+#include "core/io/PathCodec.h"
 #include "core/tags/ColumnSortKeys.h"
 #include "core/tags/PathParts.h"
 #include "core/text/LeadingNumber.h"
@@ -94,7 +95,7 @@ template <typename Rec> QString sharedText(const TrackStore& store, const Rec& r
     const MpegRecord& m = store.m_mpeg[rec.file];
     switch (column) {
     case Id3v1Column::FileName:
-        return p.fileName;
+        return displayPath(p.fileName);
     case Id3v1Column::Title:
         return rec.title;
     case Id3v1Column::Artist:
@@ -110,7 +111,7 @@ template <typename Rec> QString sharedText(const TrackStore& store, const Rec& r
     case Id3v1Column::Genre:
         return rec.genre;
     case Id3v1Column::FilePath:
-        return p.filePath;
+        return displayPath(p.filePath);
     case Id3v1Column::TagInfo:
         return tagInfo(rec);
     case Id3v1Column::FileSize:

@@ -2,10 +2,11 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileBytes.h"
+#include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
 #include "core/tags/LeadingTags.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 MpegScanner scanMpegFile(const QString& path, ReadErrors errors) {
     MpegScanner scanner;
@@ -19,8 +20,9 @@ MpegScanner scanMpegFile(const QString& path, ReadErrors errors) {
     } catch (const FileError&) {
         if (errors == ReadErrors::Throw)
             throw;
-        const QFileInfo info(path);
-        scanner = MpegScanner::withoutFrame(info.isFile() ? info.size() : 0);
+        struct stat st {};
+        const bool regular = ::stat(encodePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        scanner = MpegScanner::withoutFrame(regular ? st.st_size : 0);
     }
     return scanner;
 }

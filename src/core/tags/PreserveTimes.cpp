@@ -1,6 +1,7 @@
 #include "core/tags/PreserveTimes.h"
 
 #include "core/base/FileError.h"
+#include "core/io/PathCodec.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -8,7 +9,7 @@
 
 PreserveTimes::PreserveTimes(const QString& path, bool enabled) : m_path(path), m_enabled(enabled) {
     struct stat st {};
-    if (::stat(path.toUtf8().constData(), &st) != 0)
+    if (::stat(encodePath(path).constData(), &st) != 0)
         throw FileError::fromErrno(errno, path);
     m_seconds = st.st_mtim.tv_sec;
     m_nanoseconds = st.st_mtim.tv_nsec;
@@ -24,7 +25,7 @@ int PreserveTimes::putBack() const {
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_sec = time_t(m_seconds);
     times[1].tv_nsec = long(m_nanoseconds);
-    return ::utimensat(AT_FDCWD, m_path.toUtf8().constData(), times, 0) == 0 ? 0 : errno;
+    return ::utimensat(AT_FDCWD, encodePath(m_path).constData(), times, 0) == 0 ? 0 : errno;
 }
 
 void PreserveTimes::restore() {

@@ -3,6 +3,8 @@
 #include "core/base/FileError.h"
 #include "core/io/FileBlocks.h"
 #include "core/io/FileBytes.h"
+#include "core/io/ParkingName.h"
+#include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
 #include "core/mpeg/MpegScanner.h"
 #include "core/tags/Id3v1.h"
@@ -10,7 +12,6 @@
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/LeadingTags.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -36,7 +37,7 @@ Id3v1Record noTagId3v1() {
 // that fails.
 qint64 statSize(const QString& path) {
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+    return ::stat(encodePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
                ? qint64(st.st_size)
                : 0;
 }
@@ -85,7 +86,12 @@ Id3v1Record id3v11(const FileBlocks& blocks, const QString& path, ErrorStatus& s
 Id3v2Record id3v2x(const FileBlocks& blocks, const QString& path, ErrorStatus& status) {
     const QByteArray& head = blocks.head();
     const Id3v2Extent extent = locateId3v2Tag(head);
-    if (head.size() < kId3v2HeaderSize || extent.length > head.size())
+    if (extent.kind == Id3v2Extent::Kind::Broken || extent.length > head.size()) {
+        if (status.isOk())
+            status.m_reason = damagedId3v2Text();
+        return unreadableId3v2Record();
+    }
+    if (head.size() < kId3v2HeaderSize)
         return unreadableId3v2Record();
     try {
         return readId3v2Record(path, head);
@@ -122,5 +128,8 @@ TrackFileRecords readOneFile(const QString& path, const QString& name) {
         records.status = ErrorStatus::fromException(std::current_exception());
         return records;
     }
-    return readTrackBlocks(*blocks, path, name);
+    TrackFileRecords records = readTrackBlocks(*blocks, path, name);
+    if (const QString before = nameBeforeParking(name); !before.isEmpty() && records.status.isOk())
+        records.status.m_reason = interruptedRenameText(before);
+    return records;
 }

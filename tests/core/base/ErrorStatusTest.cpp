@@ -55,6 +55,32 @@ TEST(ErrorStatus, SystemCodeReadsAsTheSystemTextAndWinsOverACause) {
     EXPECT_EQ(entry.text(), QStringLiteral("ERROR: ") + systemText(EEXIST));
 }
 
+TEST(ErrorStatus, FailuresThatTheOldCausesLumpTogetherSayWhatTheyAre) {
+    const QString path = QStringLiteral("/music/a.mp3");
+    const struct {
+        const char* name;
+        ErrorStatus entry;
+        QString text;
+    } cases[] = {
+        {"read-only file system", entryFor(FileError::fromErrno(EROFS, path)),
+         QStringLiteral("ERROR: ") + systemText(EROFS)},
+        {"access denied stays", entryFor(FileError::fromErrno(EACCES, path)),
+         QStringLiteral("ERROR: Access to file was denied.")},
+        {"a FIFO or device", entryFor(FileError(kCauseAccessDenied, ENODEV, path)),
+         QStringLiteral("ERROR: ") + notRegularFileText()},
+        {"a folder", entryFor(FileError::fromErrno(EISDIR, path)),
+         QStringLiteral("ERROR: ") + notRegularFileText()},
+        {"a move names its files", entryFor(SystemError(EEXIST, QStringLiteral("a -> b"))),
+         QStringLiteral("ERROR: ") + systemText(EEXIST) + QStringLiteral(": a -> b")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.entry.text(), c.text);
+    }
+    // The cause number users know stays as it was.
+    EXPECT_EQ(entryFor(FileError::fromErrno(EROFS, path)).m_cause, kCauseAccessDenied);
+}
+
 TEST(ErrorStatus, CaughtFailuresNeverReadOk) {
     const struct {
         const char* name;

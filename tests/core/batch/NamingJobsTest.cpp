@@ -2,12 +2,15 @@
 #include "core/batch/BatchRefresh.h"
 #include "core/naming/NamingMessages.h"
 #include "core/tags/Id3v2Access.h"
+#include "core/tags/ReadOneFile.h"
 #include "support/Fixtures.h"
 #include "support/ParsedFormats.h"
 #include "support/RecordingNotifier.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,11 +73,91 @@ TEST(NamingJobs, RenameDryRunForetellsTheRealRun) {
     ASSERT_EQ(real.size(), 4);
     EXPECT_EQ(real[0].to, f.path("Band - Song.mp3"));
     EXPECT_EQ(real[1].status.m_systemError, quint32(EEXIST));
-    EXPECT_EQ(real[2].status.m_systemError, quint32(ENOENT));
+    EXPECT_EQ(real[2].status.text(), QStringLiteral("ERROR: ") + noNameFromTagsText());
     EXPECT_EQ(real[3].status.m_systemError, quint32(EEXIST));
+    // A collision names both files.
+    EXPECT_TRUE(real[1].status.text().contains(f.path("2.mp3")));
+    EXPECT_TRUE(real[1].status.text().contains(f.path("Band - Song.mp3")));
     EXPECT_EQ(fixtures::readFile(f.path("Taken - It.mp3")), QByteArray("other"));
     // The renamed file's row shows its new name in both lists.
     EXPECT_EQ(f.store.findRowByPath(TrackList::Id3v1, f.path("Band - Song.mp3")), 0);
+}
+
+// Names in the folder other than the temporary files of a batch, each with its contents.
+QMap<QString, QByteArray> contentsOf(const Folder& f) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, fixtures::readFile(f.path(name)));
+    return files;
+}
+
+TEST(NamingJobs, SwapsAndShiftsOfNamesGoThroughInTwoSteps) {
+    const struct {
+        const char* name;
+        QList<std::pair<QString, QString>> renames; // file -> its title, the new name
+        QStringList outside;                        // files not in the batch
+        QStringList failing;                        // files that must stay where they are
+    } cases[] = {
+        {"swap", {{"a.mp3", "b"}, {"b.mp3", "a"}}, {}, {}},
+        {"shift by one", {{"1.mp3", "2"}, {"2.mp3", "3"}, {"3.mp3", "4"}}, {}, {}},
+        {"shift back", {{"2.mp3", "1"}, {"3.mp3", "2"}, {"4.mp3", "3"}}, {}, {}},
+        {"three-way cycle", {{"x.mp3", "y"}, {"y.mp3", "z"}, {"z.mp3", "x"}}, {}, {}},
+        {"shift onto a file outside the batch",
+         {{"1.mp3", "2"}, {"2.mp3", "3"}},
+         {"3.mp3"},
+         {"1.mp3", "2.mp3"}},
+        {"two files want one name",
+         {{"p.mp3", "q"}, {"q.mp3", "r"}, {"s.mp3", "q"}},
+         {},
+         {"s.mp3"}},
+    };
+    RenameInput input;
+    input.side = TagSide::Id3v2;
+    input.useFileFormat = true;
+    input.fileFormat = parsedFileFormat(QStringLiteral("<Title>"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        for (const auto& [file, title] : c.renames) {
+            f.add(file, "Band", title);
+            writeFile(f.path(file), kAudio + file.toUtf8()); // tells the files apart
+        }
+        for (const QString& file : c.outside)
+            writeFile(f.path(file), "outside");
+        f.store.linkRecords();
+        const QMap<QString, QByteArray> before = contentsOf(f);
+
+        const QList<Line> dry = runJob(f, renameJob(input, true));
+        EXPECT_EQ(contentsOf(f), before);
+        const QList<Line> real = runJob(f, renameJob(input, false));
+        EXPECT_EQ(dry, real);
+
+        QMap<QString, QByteArray> want;
+        for (const QString& file : c.outside)
+            want.insert(file, "outside");
+        for (const auto& [file, title] : c.renames) {
+            const bool stays = c.failing.contains(file);
+            want.insert(stays ? file : title + QStringLiteral(".mp3"), kAudio + file.toUtf8());
+        }
+        EXPECT_EQ(contentsOf(f), want); // no temporary name is left either
+        for (const Line& line : real) {
+            const bool fails = c.failing.contains(QFileInfo(line.from).fileName());
+            EXPECT_EQ(line.status.isOk(), !fails) << line.from.toStdString();
+            if (fails) {
+                EXPECT_EQ(line.status.m_systemError, quint32(EEXIST));
+            }
+        }
+    }
+}
+
+TEST(NamingJobs, AFileLeftAsideByACrashSaysWhatItWas) {
+    fixtures::TempDir dir;
+    const QString aside = dir.file(".07 Song.mp3.quorvel-rename-Ab12Cd.mp3");
+    writeFile(aside, kAudio);
+    const TrackFileRecords records = readOneFile(aside, QFileInfo(aside).fileName());
+    EXPECT_FALSE(records.status.isOk());
+    EXPECT_TRUE(records.status.text().contains(QStringLiteral("\"07 Song.mp3\"")))
+        << records.status.text().toStdString();
 }
 
 TEST(NamingJobs, MoveDryRunSeesAFileWhereAFolderMustGo) {

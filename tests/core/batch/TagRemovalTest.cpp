@@ -1,6 +1,7 @@
 #include "core/batch/TagRemoval.h"
 
 #include "core/base/FileError.h"
+#include "core/base/InputError.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
@@ -33,34 +34,64 @@ TEST(RemoveID3v11Tag, CutsExactlyTheTag) {
     EXPECT_EQ(readFile(dir.file("n.mp3")), kAudio);
 }
 
-TEST(CutLeadingBytes, RemovesEverythingBeforeTheFirstFrameFoundNow) {
+TEST(CutLeadingBytes, RemovesTheLeadingTagsAndNothingElse) {
     const QByteArray tag = id3v2Tag(3, {textFrame("TIT2", "Song")}, 2048 - 25);
+    const QByteArray second = id3v2Tag(4, {textFrame("TIT2", "Old")});
     const QByteArray v1 = id3v1Tag({"keep"});
+    const QByteArray junk(300, 'j');
+    const QByteArray noise = QByteArray("\x12\x34\x56 not audio at all", 24).repeated(100);
     const struct {
         const char* name;
-        QByteArray before;
+        QByteArray file;
+        QByteArray kept;
     } cases[] = {
-        {"ID3v2 tag", tag},
-        {"tag and junk", tag + QByteArray(300, 'j')},
-        {"nothing in front", QByteArray()},
+        {"ID3v2 tag", tag + kAudio + v1, kAudio + v1},
+        {"two tags in a row", tag + second + kAudio, kAudio},
+        {"zero padding behind the tag", tag + QByteArray(500, '\0') + kAudio, kAudio},
+        {"tags with zeros between them", tag + QByteArray(7, '\0') + second + kAudio, kAudio},
+        {"junk between tag and audio stays", tag + junk + kAudio, junk + kAudio},
+        {"a tag behind junk stays", tag + junk + second + kAudio, junk + second + kAudio},
+        {"no frame anywhere", tag + noise, noise},
+        {"nothing in front", kAudio + v1, kAudio + v1},
+        {"junk alone in front", junk + kAudio, junk + kAudio},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fixtures::TempDir dir;
         const QString path = dir.file("c.mp3");
-        writeFile(path, c.before + kAudio + v1);
+        writeFile(path, c.file);
         cutLeadingBytes(path);
-        EXPECT_EQ(readFile(path), kAudio + v1);
-        EXPECT_TRUE(readId3v2Record(path).noTag);
+        EXPECT_EQ(readFile(path), c.kept);
     }
 }
 
-TEST(CutLeadingBytes, FileWithoutAudioFrameStaysWhole) {
-    fixtures::TempDir dir;
-    const QByteArray bytes = id3v2Tag(3, {textFrame("TIT2", "x")}) + QByteArray(2000, 'z');
-    writeFile(dir.file("z.mp3"), bytes);
-    cutLeadingBytes(dir.file("z.mp3"));
-    EXPECT_EQ(readFile(dir.file("z.mp3")), bytes);
+TEST(CutLeadingBytes, RefusesDamagedTagsAndFilesThatAreOnlyTags) {
+    QByteArray passingTheEnd = id3v2Tag(3, {textFrame("TIT2", "x")});
+    passingTheEnd += kAudio;
+    passingTheEnd[8] = 0x7F; // the size now reaches far behind the file's end
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* reason;
+    } cases[] = {
+        {"size passes the end", passingTheEnd, "damaged"},
+        {"unknown version", QByteArray("ID3\x09\0\0\0\0\0\x10", 10) + kAudio, "damaged"},
+        {"only a tag", id3v2Tag(3, {textFrame("TIT2", "x")}), "nothing but"},
+        {"a tag and zeros", id3v2Tag(3, {}) + QByteArray(4000, '\0'), "nothing but"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::TempDir dir;
+        const QString path = dir.file("d.mp3");
+        writeFile(path, c.file);
+        try {
+            cutLeadingBytes(path);
+            ADD_FAILURE() << "no refusal";
+        } catch (const InputError& e) {
+            EXPECT_TRUE(e.m_reason.contains(QLatin1String(c.reason))) << e.m_reason.toStdString();
+        }
+        EXPECT_EQ(readFile(path), c.file);
+    }
 }
 
 TEST(CutLeadingBytes, KeepsPermissionsAndLeavesNoTemporaryFile) {

@@ -1,12 +1,15 @@
 #include "core/batch/Trash.h"
 
 #include "core/base/FileError.h"
+#include "core/io/PathCodec.h"
 #include "support/Fixtures.h"
 #include "support/TrashHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +21,28 @@ TrackStore storeOf(const QStringList& paths) {
         store.appendFile({p.mid(p.lastIndexOf('/') + 1), p}, {}, {}, {});
     store.linkRecords();
     return store;
+}
+
+TEST(Trash, ANameThatIsNotUtf8GoesToTheTrashAndItsLookAlikeStays) {
+    TrashHome home;
+    const QString raw = home.workDir() + QStringLiteral("/bad") + QChar(0xDCFF) + ".mp3";
+    const QString lookAlike = home.workDir() + QStringLiteral("/bad\uFFFD.mp3");
+    writeFile(lookAlike, "look-alike");
+    const QByteArray rawPath = encodePath(raw);
+    const int fd = ::open(rawPath.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "raw", 3), 3);
+    ::close(fd);
+
+    moveFileToTrash(raw);
+    EXPECT_NE(::access(rawPath.constData(), F_OK), 0);
+    EXPECT_EQ(fixtures::readFile(lookAlike), QByteArray("look-alike"));
+    const QByteArray inTrash =
+        encodePath(home.filesDir() + QStringLiteral("/bad") + QChar(0xDCFF) + ".mp3");
+    EXPECT_EQ(::access(inTrash.constData(), F_OK), 0);
+    const QByteArray infoName = encodePath(home.filesDir() + QStringLiteral("/../info/bad") +
+                                           QChar(0xDCFF) + ".mp3.trashinfo");
+    EXPECT_EQ(::access(infoName.constData(), F_OK), 0);
 }
 
 TEST(Trash, DeletedFilesLeaveBothListsAndCanBeRestored) {

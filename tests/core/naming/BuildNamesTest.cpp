@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderNameCase{"<Artist>", V1, {.artist = ".."}, ""},
                       FolderNameCase{"<Artist>", V2, {.artist = "."}, ""},
                       FolderNameCase{"<Artist>", V2, {.artist = " ./. "}, ""},
-                      FolderNameCase{"<Album>", V2, {.album = "../../etc"}, "....etc"},
+                      FolderNameCase{"<Album>", V2, {.album = "../../etc"}, "____etc"},
                       FolderNameCase{"<Artist>", V1, {.artist = "A", .noTag = true}, ""},
                       FolderNameCase{"<Year> - <Album>", V1, {.album = "Al"}, "Al"},
                       FolderNameCase{"<Track>", V2, {.track = "4/9"}, "04"},

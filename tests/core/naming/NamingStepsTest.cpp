@@ -2,6 +2,8 @@
 
 #include "core/base/ErrorStatus.h"
 #include "core/base/FileError.h"
+#include "core/base/InputError.h"
+#include "core/naming/PathText.h"
 #include "support/Fixtures.h"
 #include "support/ParsedFormats.h"
 #include "support/QtPrint.h"
@@ -101,11 +103,41 @@ TEST_F(NamingSteps, RenameWithoutANameFailsAndKeepsTheFile) {
     const QString path = mp3("keep.mp3");
     for (const TagTexts& tags : {TagTexts{.artist = "A", .noTag = true}, TagTexts{},
                                  TagTexts{.title = ".."}, TagTexts{.title = "???"}}) {
-        EXPECT_EQ(errnoOf([&] {
-                      renameFileByFormat(path, recordOf<Id3v1Record>(tags), mpeg, engine, options);
-                  }),
-                  ENOENT);
+        try {
+            renameFileByFormat(path, recordOf<Id3v1Record>(tags), mpeg, engine, options);
+            ADD_FAILURE() << "renamed";
+        } catch (const InputError& e) {
+            EXPECT_EQ(e.m_reason, noNameFromTagsText());
+        }
         EXPECT_TRUE(QFileInfo::exists(path));
+    }
+}
+
+TEST_F(NamingSteps, NamesFromTagsAreNeverHiddenAndAlwaysUtf8) {
+    useFileFormat("<Artist> - <Title>");
+    const struct {
+        const char* name;
+        QString artist;
+        QString title;
+        QString want;
+    } cases[] = {
+        {"leading dot", QStringLiteral(".38 Special"), QStringLiteral("Song"),
+         QStringLiteral("_38 Special - Song.mp3")},
+        {"leading dots after blanks", QStringLiteral("  ..x"), QStringLiteral("y"),
+         QStringLiteral("__x - y.mp3")},
+        {"dot inside stays", QStringLiteral("A.B"), QStringLiteral("C."),
+         QStringLiteral("A.B - C..mp3")},
+        {"lone surrogate", QStringLiteral("A") + QChar(0xDCFF), QStringLiteral("B"),
+         QStringLiteral("A\uFFFD - B.mp3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = mp3(QStringLiteral("in.mp3"));
+        Id3v1Record record;
+        record.artist = c.artist;
+        record.title = c.title;
+        EXPECT_EQ(fileNameOf(renameFileByFormat(path, record, mpeg, engine, options)), c.want);
+        QFile::remove(dir.file(c.want));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/tags/FolderLoader.h"
 
+#include "core/base/ErrorStatus.h"
 #include "core/base/FileError.h"
 #include "core/base/StatusText.h"
 #include "core/tags/FolderScan.h"
@@ -398,10 +399,10 @@ TEST(FolderLoader, FilesThatCannotBeReadAreListedWithTheirError) {
                     cellText(store, TrackList::Id3v1, r, Id3v1Column::Title) + u' ' +
                     cellText(store, TrackList::Id3v1, r, Id3v1Column::Status));
     }
-    EXPECT_EQ(rows,
-              (QStringList{"dangling.mp3  ERROR: file was not found.",
-                           "empty.mp3  ERROR: Error setting the file pointer on file.",
-                           "good.mp3 Title OK", "pipe.mp3  ERROR: Access to file was denied."}));
+    EXPECT_EQ(rows, (QStringList{"dangling.mp3  ERROR: file was not found.",
+                                 "empty.mp3  ERROR: Error setting the file pointer on file.",
+                                 "good.mp3 Title OK",
+                                 QStringLiteral("pipe.mp3  ERROR: ") + notRegularFileText()}));
 }
 
 TEST(FolderScan, TrailingSlashesAreIgnored) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/batch/PageFields.h"
+
+#include <QByteArray>
+#include <QString>
+
+// One field write into a file of arbitrary bytes, as the writer fuzz target and its
+// regression fixtures describe it.
+struct FieldWriteCase {
+    TagSide side = TagSide::Id3v2;
+    PageField field = PageField::Title;
+    QString text;
+    QByteArray file;
+
+    // Byte 0: the tag (high bit set: ID3v1.1) and the field (low bits); byte 1: the text's
+    // length in steps of 37 characters, so that long texts outgrow a tag's padding; the
+    // rest is the file.
+    static FieldWriteCase fromInput(const QByteArray& input);
+};
+
+// Writes `file` to `path`, writes the field and, when the write reported no failure,
+// checks that the bytes it must keep are kept. Returns what went wrong; empty when
+// nothing did.
+QString checkFieldWrite(const QString& path, const FieldWriteCase& write);

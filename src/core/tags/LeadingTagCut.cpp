@@ -1,0 +1,41 @@
+#include "core/tags/LeadingTagCut.h"
+
+#include "core/io/FileBytes.h"
+#include "core/tags/Id3v2Header.h"
+
+#include <algorithm>
+
+namespace {
+
+// The position of the first byte from `pos` on that is not zero; the file's size when
+// there is none.
+qint64 skipZeros(FileBytes& bytes, qint64 pos) {
+    while (pos < bytes.fileSize()) {
+        const QByteArrayView block = bytes.from(pos, FileBytes::kBlockSize);
+        if (block.isEmpty())
+            return pos;
+        const auto nonZero =
+            std::find_if(block.begin(), block.end(), [](char c) { return c != 0; });
+        pos += nonZero - block.begin();
+        if (nonZero != block.end())
+            return pos;
+    }
+    return pos;
+}
+
+} // namespace
+
+LeadingTagCut measureLeadingTagCut(FileBytes& bytes) {
+    LeadingTagCut cut;
+    for (;;) {
+        const Id3v2Extent tag = locateId3v2Tag(
+            bytes.from(cut.bytes, kId3v2HeaderSize).toByteArray().left(kId3v2HeaderSize));
+        const bool whole =
+            tag.kind == Id3v2Extent::Kind::Valid && cut.bytes + tag.length <= bytes.fileSize();
+        if (!whole) {
+            cut.damaged = cut.bytes == 0 && tag.kind != Id3v2Extent::Kind::None;
+            return cut;
+        }
+        cut.bytes = skipZeros(bytes, cut.bytes + tag.length);
+    }
+}
