@@ -433,6 +433,21 @@ void NamingCommandsTest::inPlaceRenameRenamesOrRefuses() {
         QTest::keyClick(editor, end);
     };
 
+    // A second, slow click on the name opens the editor too; a click on a row of a
+    // larger selection only selects that row.
+    clickRow(list, row);
+    QLineEdit* slow = nullptr;
+    QTRY_VERIFY((slow = qobject_cast<QLineEdit*>(QApplication::focusWidget())) &&
+                slow->parent() == list->table()->viewport());
+    QTest::keyClick(slow, Qt::Key_Escape);
+    win()->runCommand(Command::SelectAllFiles);
+    const int other = rowOfName(list, QStringLiteral("Other.mp3"));
+    clickRow(list, other);
+    QTest::qWait(2 * QApplication::doubleClickInterval());
+    QCOMPARE(list->selectedRows(), QList<qsizetype>{other});
+    QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    clickRow(list, row);
+
     // Esc cancels; a name with "/" is refused and says why.
     edit(QStringLiteral("Gone.mp3"), Qt::Key_Escape);
     QVERIFY(QFile::exists(m_dir->file("Song.mp3")));

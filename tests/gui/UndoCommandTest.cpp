@@ -22,12 +22,16 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void writesAndRenamesAreUndoneNewestFirst();
+    void movesAndCleanedNamesAreUndoneAfterARestart();
+    void aFileChangedSinceIsNotUndone();
     void nothingToUndoIsSaid();
 
 private:
     QString music() const { return m_dir->file(QStringLiteral("music")); }
     bool undo();
     void renameAll();
+    void reopen(const QStringList& settings);
+    void writeArtistToAll();
 
     std::unique_ptr<fixtures::TempDir> m_dir;
     std::unique_ptr<Window> m_w;
@@ -70,8 +74,17 @@ void UndoCommandTest::renameAll() {
     QVERIFY(reloaded.wait(30000));
 }
 
-void UndoCommandTest::writesAndRenamesAreUndoneNewestFirst() {
-    const FolderSnapshot original = snapshotFolder(music());
+// A new window, as after a restart, with the settings given; the journal stays.
+void UndoCommandTest::reopen(const QStringList& settings) {
+    m_w.reset();
+    const QString ini = m_dir->file(QStringLiteral("settings/brl.ini"));
+    fixtures::writeFile(ini,
+                        (settings.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    m_w = std::make_unique<Window>();
+    m_w->open(ini, music());
+}
+
+void UndoCommandTest::writeArtistToAll() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
     clickRow(list, 0);
@@ -83,6 +96,53 @@ void UndoCommandTest::writesAndRenamesAreUndoneNewestFirst() {
     artist->clear();
     QTest::keyClicks(artist, "Written");
     QVERIFY(m_w->runBatch(Command::WriteTags));
+}
+
+void UndoCommandTest::movesAndCleanedNamesAreUndoneAfterARestart() {
+    const QString byArtist = music() + QStringLiteral("/<Artist>/");
+    reopen({QStringLiteral("[Preferences]"), QStringLiteral("bPreview=0"),
+            QStringLiteral("[CustomFormat]"), QStringLiteral("DFChk=1"),
+            QStringLiteral("DirFormat=") + byArtist, QStringLiteral("DFlistcount=1"),
+            QStringLiteral("DF0=") + byArtist, QStringLiteral("[OpenDlg]"),
+            QStringLiteral("Recursesubdir=1")});
+    const FolderSnapshot original = snapshotFolder(music());
+    (*m_w)->runCommand(Command::ViewID3v2);
+    (*m_w)->runCommand(Command::SelectAllFiles);
+    QVERIFY(m_w->runBatch(Command::CreateDirectory));
+    const FolderSnapshot moved = snapshotFolder(music());
+    QVERIFY(moved != original);
+    (*m_w)->runCommand(Command::SelectAllFiles);
+    QVERIFY(m_w->runBatch(Command::CleanFilenames));
+    QVERIFY(snapshotFolder(music()) != moved);
+
+    reopen({QStringLiteral("[OpenDlg]"), QStringLiteral("Recursesubdir=1")});
+    QVERIFY(undo());
+    QCOMPARE(snapshotFolder(music()), moved);
+    // The folders the move made are gone with it.
+    QVERIFY(undo());
+    QCOMPARE(snapshotFolder(music()), original);
+}
+
+void UndoCommandTest::aFileChangedSinceIsNotUndone() {
+    const FolderSnapshot original = snapshotFolder(music());
+    writeArtistToAll();
+    const QString changed = music() + QLatin1Char('/') + original.firstKey();
+    QByteArray bytes = fixtures::readFile(changed);
+    bytes.append("more");
+    fixtures::writeFile(changed, bytes);
+
+    QVERIFY(undo());
+    QVERIFY(m_w->notifier.messages.last().contains(QStringLiteral("Not undone")));
+    QCOMPARE(fixtures::readFile(changed), bytes);
+    FolderSnapshot expected = original;
+    expected[original.firstKey()] = bytes;
+    QCOMPARE(snapshotFolder(music()), expected);
+}
+
+void UndoCommandTest::writesAndRenamesAreUndoneNewestFirst() {
+    const FolderSnapshot original = snapshotFolder(music());
+    writeArtistToAll();
+    TrackListView* list = (*m_w)->id3v1List();
     const FolderSnapshot written = snapshotFolder(music());
     QVERIFY(written != original);
     renameAll();

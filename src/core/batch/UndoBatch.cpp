@@ -120,8 +120,9 @@ void undoEntry(const JournalEntry& entry, UndoReport& report) {
     }
 }
 
-// Removes the temporary files that a batch cut short left beside its files.
-void removeLeftovers(const JournalBatch& batch) {
+// Settles what a batch cut short left beside its files: temporary copies go, and writes
+// in place that did not finish are put back from their recovery records.
+void settleLeftovers(const JournalBatch& batch) {
     QStringList folders;
     for (const JournalEntry& entry : batch.entries) {
         const QString folder = folderOf(entry.before ? entry.before->path : entryPath(entry));
@@ -134,7 +135,7 @@ void removeLeftovers(const JournalBatch& batch) {
             continue;
         for (const QString& name :
              QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            removeStaleReplacement(fd, encodePath(name));
+            settleInterruptedWrite(fd, encodePath(name));
         ::close(fd);
     }
 }
@@ -152,7 +153,7 @@ UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
         report.running = true;
         return report;
     }
-    removeLeftovers(*batch);
+    settleLeftovers(*batch);
     for (auto entry = batch->entries.crbegin(); entry != batch->entries.crend(); ++entry) {
         if (cancel && cancel->isCancelled()) {
             report.cancelled = true;

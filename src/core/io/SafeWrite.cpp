@@ -292,3 +292,8 @@ bool removeStaleReplacement(int folderFd, const QByteArray& name) {
     ::close(fd);
     return stale;
 }
+
+void settleInterruptedWrite(int folderFd, const QByteArray& name) {
+    if (!removeStaleReplacement(folderFd, name))
+        recoverInterruptedWrite(folderFd, name);
+}

@@ -32,3 +32,7 @@ bool isReplacementTempName(const QByteArray& name);
 // Removes a temporary file that an interrupted write left in the folder: only a regular
 // file of this user that no running write holds. Returns whether it was removed.
 bool removeStaleReplacement(int folderFd, const QByteArray& name);
+
+// What an interrupted write left in the folder under `name`: a temporary copy goes, a
+// recovery record is put back over its file (see recoverInterruptedWrite).
+void settleInterruptedWrite(int folderFd, const QByteArray& name);

@@ -1,6 +1,5 @@
 #include "core/tags/FolderScan.h"
 
-#include "core/io/InPlaceWrite.h"
 #include "core/io/PathCodec.h"
 #include "core/io/SafeWrite.h"
 
@@ -32,13 +31,6 @@ bool hasMp3Ending(const QByteArray& name) {
     return end[0] == '.' && (end[1] | 0x20) == 'm' && (end[2] | 0x20) == 'p' && end[3] == '3';
 }
 
-// What an interrupted write left: its temporary file goes, its recovery record is put
-// back over its file.
-void settleLeftover(int dirFd, const QByteArray& name) {
-    if (!removeStaleReplacement(dirFd, name))
-        recoverInterruptedWrite(dirFd, name);
-}
-
 // Reads the whole listing first and closes the folder, so a deep tree never holds more
 // than one folder open at a time. Keeps MP3 files and, when wanted, folders; removes the
 // temporary files of interrupted safe writes when asked.
@@ -59,11 +51,11 @@ bool readFolder(const QByteArray& native, bool wantDirectories, bool removeLefto
             if (mp3)
                 entries.push_back(std::move(entry));
             else if (removeLeftovers && d->d_type == DT_REG)
-                settleLeftover(dirFd, entry.name);
+                settleInterruptedWrite(dirFd, entry.name);
             continue;
         }
         if (!mp3 && removeLeftovers && d->d_type == DT_UNKNOWN)
-            settleLeftover(dirFd, entry.name);
+            settleInterruptedWrite(dirFd, entry.name);
         if (!wantDirectories && (d->d_type == DT_DIR || !mp3))
             continue;
         struct stat st {};

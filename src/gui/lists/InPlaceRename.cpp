@@ -5,8 +5,10 @@
 #include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -35,8 +37,18 @@ private:
 InPlaceRename::InPlaceRename(TrackListView* list) : QObject(list), m_list(list) {
     TrackTableView* table = list->table();
     table->setItemDelegateForColumn(kColFileName, new NameDelegate(this, list));
-    table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // Qt's own "selected clicked" trigger would also keep a larger selection on a click,
+    // so the slow second click is told apart here.
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->installEventFilter(this);
+    m_viewport = table->viewport();
+    m_viewport->installEventFilter(this);
+    m_slowClick.setSingleShot(true);
+    connect(&m_slowClick, &QTimer::timeout, this, [this] {
+        const QList<qsizetype> selected = m_list->selectedRows();
+        if (selected.size() == 1 && selected.front() == m_pressedRow)
+            start();
+    });
 }
 
 bool InPlaceRename::start() {
@@ -52,18 +64,51 @@ bool InPlaceRename::start() {
 }
 
 bool InPlaceRename::eventFilter(QObject* watched, QEvent* event) {
-    // F2 on a single row edits its name here; with several rows it stays the window's
-    // Rename Files key.
+    // Compared, not asked of the list: events still come while the list is taken down.
+    if (watched == m_viewport) {
+        filterMouse(event);
+        return QObject::eventFilter(watched, event);
+    }
+    return filterKey(event) || QObject::eventFilter(watched, event);
+}
+
+// F2 on a single row edits its name here; with several rows it stays the window's
+// Rename Files key.
+bool InPlaceRename::filterKey(QEvent* event) {
     const bool isKey =
         event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
     if (!isKey)
-        return QObject::eventFilter(watched, event);
+        return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F2 || key->modifiers() != Qt::NoModifier ||
         m_list->selectedRows().size() > 1)
-        return QObject::eventFilter(watched, event);
+        return false;
     event->accept();
     if (event->type() == QEvent::KeyPress)
         start();
     return true;
+}
+
+void InPlaceRename::filterMouse(QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonDblClick) {
+        m_slowClick.stop();
+        m_pressedRow = -1;
+        return;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = m_list->table()->indexAt(mouse->position().toPoint());
+    const bool plainOnName = mouse->button() == Qt::LeftButton &&
+                             mouse->modifiers() == Qt::NoModifier && at.isValid() &&
+                             at.column() == kColFileName;
+    if (type == QEvent::MouseButtonPress) {
+        m_slowClick.stop();
+        const QList<qsizetype> selected = m_list->selectedRows();
+        m_pressedRow =
+            plainOnName && selected.size() == 1 && selected.front() == at.row() ? at.row() : -1;
+    } else if (m_pressedRow >= 0 && plainOnName && at.row() == m_pressedRow) {
+        m_slowClick.start(QApplication::doubleClickInterval());
+    }
 }

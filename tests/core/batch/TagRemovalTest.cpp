@@ -39,7 +39,7 @@ TEST(CutLeadingBytes, RemovesTheLeadingTagsAndNothingElse) {
     const QByteArray second = id3v2Tag(4, {textFrame("TIT2", "Old")});
     const QByteArray v1 = id3v1Tag({"keep"});
     const QByteArray junk(300, 'j');
-    const QByteArray noise = QByteArray("\x12\x34\x56 not audio at all", 24).repeated(100);
+    const QByteArray noise = QByteArray("\x12\x34\x56 not audio at all").repeated(100);
     const struct {
         const char* name;
         QByteArray file;

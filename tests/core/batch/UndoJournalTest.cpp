@@ -4,6 +4,7 @@
 #include "core/tags/FolderLoader.h"
 #include "support/Fixtures.h"
 #include "support/FolderSnapshot.h"
+#include "support/Id3v2Fixtures.h"
 #include "support/ParsedFormats.h"
 
 #include <QDir>
@@ -105,6 +106,26 @@ TEST_F(UndoJournalTest, EveryKindOfJobIsUndoneToTheByte) {
         EXPECT_EQ(snapshotFolder(m_music), before);
         EXPECT_TRUE(UndoJournal(m_journalFolder).batchFiles().isEmpty());
     }
+}
+
+// Two files that take each other's names pass through temporary names; undo swaps them
+// back, through temporary names of its own, without replacing either.
+TEST_F(UndoJournalTest, SwappedNamesAreSwappedBack) {
+    QDir(m_music).removeRecursively();
+    QDir().mkpath(m_music);
+    using namespace fixtures;
+    writeFile(music(QStringLiteral("a.mp3")),
+              id3v2Tag(3, {textFrame("TIT2", "b")}) + mpegFrames(3));
+    writeFile(music(QStringLiteral("b.mp3")),
+              id3v2Tag(3, {textFrame("TIT2", "a")}, 16) + mpegFrames(4));
+    const FolderSnapshot before = snapshotFolder(m_music);
+    const BatchResult result = run(renameJob(renameInput(QStringLiteral("<Title>"))));
+    ASSERT_EQ(result.failed, 0);
+    ASSERT_EQ(readFile(music(QStringLiteral("a.mp3"))), before.value(QStringLiteral("b.mp3")));
+
+    const UndoReport report = undo();
+    EXPECT_TRUE(report.succeeded()) << undoReportText(report).toStdString();
+    EXPECT_EQ(snapshotFolder(m_music), before);
 }
 
 TEST_F(UndoJournalTest, BatchThatChangesNothingLeavesNoEntry) {
