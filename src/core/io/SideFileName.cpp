@@ -22,8 +22,7 @@ QByteArray sideFileTemplate(const QString& target, const char* mark) {
             --cut;
         name.truncate(cut);
     }
-    return encodePath(info.absolutePath()) + "/." + name + mark +
-           QByteArray(kRandomLength, 'X');
+    return encodePath(info.absolutePath()) + "/." + name + mark + QByteArray(kRandomLength, 'X');
 }
 
 bool isSideFileName(const QByteArray& name, const char* mark) {

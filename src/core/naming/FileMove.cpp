@@ -1,8 +1,8 @@
 #include "core/naming/FileMove.h"
 
 #include "core/base/ErrorStatus.h"
-#include "core/naming/MoveObserver.h"
 #include "core/io/PathCodec.h"
+#include "core/naming/MoveObserver.h"
 
 #include <QByteArray>
 #include <cerrno>
