@@ -3,6 +3,8 @@
 #include "core/batch/OperationNames.h"
 #include "core/batch/RenameParking.h"
 #include "core/batch/TagRemoval.h"
+#include "core/io/FileIdentity.h"
+#include "core/io/WriteLock.h"
 
 namespace {
 
@@ -11,6 +13,18 @@ using NamingTarget = std::function<QString(const TrackStore&, qsizetype element)
 
 BatchJob tagJob(const QString& operation, BatchWork work) {
     return BatchJob{operation, std::move(work), BatchAfter::RereadFile};
+}
+
+// A tag job that writes values taken from the file's records rather than from the user:
+// a file that another program replaced or rewrote since it was read would receive the
+// old file's values, so it fails instead. The lock keeps others out from the check
+// until the write is done.
+BatchJob recordValuesJob(const QString& operation, BatchWork work) {
+    return tagJob(operation, [work = std::move(work)](BatchFile& f) {
+        const WriteLock lock(f.path);
+        requireUnchangedSinceRead(f.path, f.store.m_files[f.element].identity);
+        work(f);
+    });
 }
 
 // Carries out one file's naming step from wherever the batch moved it aside, and puts it
@@ -123,7 +137,7 @@ BatchJob cleanId3v1TagsJob() {
 }
 
 BatchJob copyTagsJob(TagSide target, PageFieldSet fields) {
-    return tagJob(OperationName::copiedTags(), [target, fields](BatchFile& f) {
+    return recordValuesJob(OperationName::copiedTags(), [target, fields](BatchFile& f) {
         const Id3v1Record& v1 = f.store.m_id3v1[f.element];
         const Id3v2Record& v2 = f.store.m_id3v2[f.element];
         const CopyTagsInput input =
@@ -135,7 +149,7 @@ BatchJob copyTagsJob(TagSide target, PageFieldSet fields) {
 }
 
 BatchJob syncTagsJob() {
-    return tagJob(OperationName::synchronizedTags(), [](BatchFile& f) {
+    return recordValuesJob(OperationName::synchronizedTags(), [](BatchFile& f) {
         const Id3v1Record& v1 = f.store.m_id3v1[f.element];
         const Id3v2Record& v2 = f.store.m_id3v2[f.element];
         tellNote(f,
@@ -145,7 +159,7 @@ BatchJob syncTagsJob() {
 }
 
 BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists) {
-    return tagJob(OperationName::correctedCase(), [side, lists](BatchFile& f) {
+    return recordValuesJob(OperationName::correctedCase(), [side, lists](BatchFile& f) {
         const PageFieldTexts record = side == TagSide::Id3v1
                                           ? PageFieldTexts::of(f.store.m_id3v1[f.element])
                                           : PageFieldTexts::of(f.store.m_id3v2[f.element]);

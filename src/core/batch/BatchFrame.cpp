@@ -4,6 +4,7 @@
 #include "core/base/StatusText.h"
 #include "core/batch/BatchMessages.h"
 #include "core/batch/BatchRecorder.h"
+#include "core/io/FileIdentity.h"
 #include "core/io/WriteGroup.h"
 #include "core/tags/PreserveTimes.h"
 
@@ -162,8 +163,11 @@ private:
             m_hooks.refresh(m_store, element);
             break;
         case BatchAfter::UpdatePath:
-            if (!newPath.isEmpty())
-                setFilePath(m_store.m_files[element], newPath);
+            if (!newPath.isEmpty()) {
+                FileRecord& file = m_store.m_files[element];
+                setFilePath(file, newPath);
+                file.identity = identityAfterMove(file.identity, newPath);
+            }
             break;
         case BatchAfter::Nothing:
             break;

@@ -66,6 +66,7 @@ DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
         ::close(m_fd);
         throw FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, path);
     }
+    m_identity = fileIdentityOf(st);
     try {
         load(st.st_size);
     } catch (...) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/FileIdentity.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -50,6 +52,9 @@ public:
     explicit DiskFileBlocks(const QString& path);
     ~DiskFileBlocks() override;
 
+    // The file as it was opened (from the same fstat).
+    const FileIdentity& identity() const { return m_identity; }
+
 protected:
     QByteArray readSource(qint64 pos, qint64 n) const override;
 
@@ -58,6 +63,7 @@ private:
 
     QString m_path;
     int m_fd = -1;
+    FileIdentity m_identity;
 };
 
 // Blocks over bytes already in memory (tests, fuzzing).

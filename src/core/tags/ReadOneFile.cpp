@@ -129,6 +129,7 @@ TrackFileRecords readOneFile(const QString& path, const QString& name) {
         return records;
     }
     TrackFileRecords records = readTrackBlocks(*blocks, path, name);
+    records.path.identity = blocks->identity();
     if (const QString before = nameBeforeParking(name); !before.isEmpty() && records.status.isOk())
         records.status.m_reason = interruptedRenameText(before);
     return records;

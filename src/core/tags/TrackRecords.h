@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/FileIdentity.h"
 #include "core/mpeg/MpegRecord.h"
 
 #include <QString>
@@ -10,8 +11,14 @@
 // always name the same index), so a link can never dangle: it is checked on every use.
 
 struct FileRecord {
-    QString fileName; // name with extension, no folder
-    QString filePath; // full path
+    FileRecord() = default;
+    // Not an aggregate: a record made from a name and a path alone has an empty identity.
+    FileRecord(QString name, QString path, FileIdentity read = {})
+        : fileName(std::move(name)), filePath(std::move(path)), identity(read) {}
+
+    QString fileName;      // name with extension, no folder
+    QString filePath;      // full path
+    FileIdentity identity; // the file as it was read; empty when it could not be read
 };
 
 // Index of the file's elements in the store; -1 while unlinked.
