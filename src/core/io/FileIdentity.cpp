@@ -4,6 +4,7 @@
 #include "core/io/PathCodec.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 FileIdentity fileIdentityOf(const struct stat& st) {
     return FileIdentity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),

@@ -2,7 +2,8 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <sys/stat.h>
+
+struct stat;
 
 // Which file a path named when it was read, and in what state: enough to tell, before
 // values taken from that read are written back, whether another program has replaced or
