@@ -110,7 +110,8 @@ bool loadFiles(std::vector<FoundFile>& files, const LoadOptions& options,
 LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptions& options) {
     const QString root = withoutTrailingSlash(folder);
     store.clear();
-    FolderWalk walk(options.recurse, options.cancel);
+    // The counting pass runs to its end, so that a stopped load can say how far it came.
+    FolderWalk walk(options.recurse);
     walk.removeLeftoverWrites();
     LoadOutcome outcome;
     std::vector<FoundFile> files = listFiles(walk, root, outcome.folderRead);
@@ -125,7 +126,7 @@ LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptio
                          std::move(rec.mpeg), rec.status);
         status.stepStatus();
     };
-    outcome.aborted = walk.wasCancelled() || !loadFiles(files, options, append);
+    outcome.aborted = !loadFiles(files, options, append);
     outcome.filesLoaded = store.m_filesLoaded;
     // A folder that cannot be read leaves the status line as it was.
     if (outcome.folderRead)

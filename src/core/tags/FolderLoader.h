@@ -19,7 +19,7 @@ struct LoadOutcome {
 struct LoadOptions {
     bool recurse = false;               // include all subfolders
     ProgressCallback progress;          // called on the loading thread after each file
-    const CancelFlag* cancel = nullptr; // checked before each folder entry
+    const CancelFlag* cancel = nullptr; // checked before each file is read
     TrackFileReader reader;             // the per-file step; empty means readOneFile
     // Threads that read files, the loading thread (which stores the records in walk order)
     // included; 0: one per core for readOneFile, the loading thread alone for another reader.
