@@ -24,6 +24,7 @@ private Q_SLOTS:
     void includeSubfoldersIsAnOptionOfTheDirectoryCommandAndTheMenu();
     void aboutGivesTheVersionAndTheLicence();
     void yearAndTrackKeepTheirWidthAsTheWindowGrows();
+    void noControlsOverlapAtTheSmallestSize();
 
 private:
     QString file(const QString& name) const { return m_dir->file(name); }
@@ -158,6 +159,34 @@ void WindowLifecycleTest::yearAndTrackKeepTheirWidthAsTheWindowGrows() {
     QTRY_VERIFY((*m_w)->id3v1Page()->fieldControl(FieldTitle)->width() > titleBefore);
     for (int i = 0; i < fields.size(); ++i)
         QCOMPARE(fields[i]->width(), before[i]);
+}
+
+// The window cannot be made so small that the edit pages' controls run into each other:
+// their labels, fields, boxes and buttons each keep a place of their own.
+void WindowLifecycleTest::noControlsOverlapAtTheSmallestSize() {
+    openIdle();
+    (*m_w)->resize(1, 1);
+    QTRY_COMPARE((*m_w)->size(), (*m_w)->minimumSize());
+    QVERIFY((*m_w)->minimumWidth() >= 767 && (*m_w)->minimumHeight() >= 576);
+    for (TagPage* page : (*m_w)->pages()) {
+        page->setVisible(true);
+        QList<QWidget*> controls;
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden())
+                controls.append(child);
+        }
+        for (int i = 0; i < controls.size(); ++i) {
+            QVERIFY2(page->rect().contains(controls[i]->geometry()),
+                     qPrintable(controls[i]->objectName()));
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(QStringLiteral("%1 / %2 on %3")
+                                        .arg(controls[i]->metaObject()->className(),
+                                             controls[j]->metaObject()->className(),
+                                             page->metaObject()->className())));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(WindowLifecycleTest)

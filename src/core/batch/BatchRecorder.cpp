@@ -42,12 +42,13 @@ void BatchRecorder::recordChunk(qsizetype from) {
     for (; i < end && bytes < kChunkBytes; ++i) {
         JournalRecord r = record(JournalRecord::Kind::Before, m_paths[i]);
         r.file = qint32(i);
-        r.state = fileStateOf(r.path);
         try {
+            const RawFile file(r.path, RawFile::Mode::Read);
+            r.state = fileStateOf(file);
             if (r.state.exists())
-                r.outer = readOuterBytes(r.path);
+                r.outer = readOuterBytes(file);
         } catch (const FileError&) {
-            // The work cannot read the file either, and fails on it.
+            // Missing, or the work cannot read it either and fails on it.
             r.state = FileState();
         }
         if (r.state.exists())
@@ -65,12 +66,13 @@ void BatchRecorder::afterWork(qsizetype i, const QString& path) {
         return;
     JournalRecord r = record(JournalRecord::Kind::Done, path);
     r.file = qint32(i);
-    r.state = fileStateOf(path);
     try {
-        const std::optional<OuterLayout> layout = locateAudio(path, *before);
+        const RawFile file(path, RawFile::Mode::Read);
+        r.state = fileStateOf(file);
+        const std::optional<OuterLayout> layout = locateAudio(file, *before);
         if (layout) {
             r.layout = *layout;
-            const OuterBytes now = outerBytesAt(path, *layout);
+            const OuterBytes now = outerBytesAt(file, *layout);
             if (now.lead != before->lead || now.tail != before->tail)
                 r.print = outerPrint(now);
         } else {

@@ -61,8 +61,18 @@ FileState fileStateOf(const QString& path) {
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
+FileState fileStateOf(const RawFile& file) {
+    struct stat st {};
+    if (::fstat(file.descriptor(), &st) != 0)
+        return {};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 OuterBytes readOuterBytes(const QString& path) {
-    const RawFile file(path, RawFile::Mode::Read);
+    return readOuterBytes(RawFile(path, RawFile::Mode::Read));
+}
+
+OuterBytes readOuterBytes(const RawFile& file) {
     const AudioSpan audio = findAudio(file);
     OuterBytes outer = outerOf(file, {audio.start, file.size() - audio.end});
     if (outer.audioLength > 0)
@@ -71,25 +81,37 @@ OuterBytes readOuterBytes(const QString& path) {
 }
 
 std::optional<OuterLayout> locateAudio(const QString& path, const OuterBytes& before) {
-    const RawFile file(path, RawFile::Mode::Read);
+    return locateAudio(RawFile(path, RawFile::Mode::Read), before);
+}
+
+std::optional<OuterLayout> locateAudio(const RawFile& file, const OuterBytes& before) {
     const qint64 size = file.size();
     const qint64 audio = before.audioLength;
     if (audio == 0)
         return OuterLayout{size, 0};
-    // Where a rewrite can have put the audio: where a load finds it now, or behind a
-    // lead or in front of a tail that kept its length, or at the end.
-    const qint64 candidates[] = {findAudio(file).start, qint64(before.lead.size()),
-                                 size - audio - before.tail.size(), size - audio};
-    for (const qint64 start : candidates) {
+    // Where a rewrite can have put the audio: behind a lead or in front of a tail that
+    // kept its length (tried first, as they cost no scan), where a load finds it now, or
+    // at the end.
+    const auto matches = [&](qint64 start) {
         const qint64 tail = size - start - audio;
-        if (start >= 0 && tail >= 0 && audioPrintAt(file, start, audio) == before.audioPrint)
-            return OuterLayout{start, tail};
+        return start >= 0 && tail >= 0 && audioPrintAt(file, start, audio) == before.audioPrint;
+    };
+    for (const qint64 start : {qint64(before.lead.size()), size - audio - before.tail.size()}) {
+        if (matches(start))
+            return OuterLayout{start, size - start - audio};
+    }
+    for (const qint64 start : {findAudio(file).start, size - audio}) {
+        if (matches(start))
+            return OuterLayout{start, size - start - audio};
     }
     return std::nullopt;
 }
 
 OuterBytes outerBytesAt(const QString& path, const OuterLayout& layout) {
-    const RawFile file(path, RawFile::Mode::Read);
+    return outerOf(RawFile(path, RawFile::Mode::Read), layout);
+}
+
+OuterBytes outerBytesAt(const RawFile& file, const OuterLayout& layout) {
     return outerOf(file, layout);
 }
 

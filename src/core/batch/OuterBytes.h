@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/RawFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -15,6 +17,7 @@ struct FileState {
 };
 
 FileState fileStateOf(const QString& path);
+FileState fileStateOf(const RawFile& file);
 
 // The bytes of a file that tag writes may change: everything in front of the first MPEG
 // frame (ID3v2 tags, junk) and everything behind the audio (ID3v1, APE, Lyrics3 and other
@@ -29,6 +32,7 @@ struct OuterBytes {
 
 // Throws FileError when the file cannot be read.
 OuterBytes readOuterBytes(const QString& path);
+OuterBytes readOuterBytes(const RawFile& file);
 
 // Where the lead and the tail lie in a file now.
 struct OuterLayout {
@@ -39,9 +43,11 @@ struct OuterLayout {
 // Finds the audio that `before` describes in the file as it is now; none when it is no
 // longer there whole. Throws FileError when the file cannot be read.
 std::optional<OuterLayout> locateAudio(const QString& path, const OuterBytes& before);
+std::optional<OuterLayout> locateAudio(const RawFile& file, const OuterBytes& before);
 
 // The lead and the tail of the file under a layout, read now.
 OuterBytes outerBytesAt(const QString& path, const OuterLayout& layout);
+OuterBytes outerBytesAt(const RawFile& file, const OuterLayout& layout);
 
 // A hash of a file's lead and tail, to recognise them later.
 QByteArray outerPrint(const OuterBytes& outer);

@@ -1,7 +1,8 @@
 #include "core/batch/PlanReview.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "core/io/PathCodec.h"
+#include "core/io/PathInfo.h"
+
 #include <QHash>
 #include <cerrno>
 
@@ -26,22 +27,21 @@ PlanReview failureOf(const ErrorStatus& status) {
     return {PlanVerdict::Error, status.text()};
 }
 
+QString parentFolder(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.first(slash);
+}
+
 // The deepest folder of the target's path that exists must be a folder this user may
 // write in, or the folders below it (or the name itself) cannot be made.
 QString folderProblem(const QString& target) {
-    QString folder = QFileInfo(target).absolutePath();
-    while (!QFileInfo::exists(folder)) {
-        const QString parent = QFileInfo(folder).absolutePath();
-        if (parent == folder)
-            break;
-        folder = parent;
-    }
-    const QFileInfo info(folder);
-    if (!info.isDir())
-        return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
-    if (!info.isWritable())
-        return QStringLiteral("the folder %1 cannot be written to")
-            .arg(QDir::toNativeSeparators(folder));
+    QString folder = parentFolder(absolutePathOf(target));
+    while (!pathExists(folder) && folder != u'/')
+        folder = parentFolder(folder);
+    if (!isDirectoryPath(folder))
+        return QStringLiteral("the folder %1 cannot be made").arg(displayPath(folder));
+    if (!isWritableFolder(folder))
+        return QStringLiteral("the folder %1 cannot be written to").arg(displayPath(folder));
     return {};
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/base/ErrorStatus.h"
 #include "core/io/PathCodec.h"
+#include "core/io/PathInfo.h"
 #include "core/io/SafeWrite.h"
 #include "core/naming/FileMove.h"
 #include "core/naming/PathText.h"
 
-#include <QDir>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,7 +90,7 @@ bool reverseMove(const JournalRecord& move) {
         throw Refusal{changedSinceText()};
     if (sourceTaken)
         throw Refusal{QStringLiteral("%1 exists").arg(move.path)};
-    QDir().mkpath(folderOf(move.path));
+    makeFolderPath(folderOf(move.path));
     moveFileNoReplace(move.target, move.path);
     return true;
 }
@@ -133,9 +133,8 @@ void settleLeftovers(const JournalBatch& batch) {
         const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             continue;
-        for (const QString& name :
-             QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            settleInterruptedWrite(fd, encodePath(name));
+        for (const QByteArray& name : folderEntryNames(fd))
+            settleInterruptedWrite(fd, name);
         ::close(fd);
     }
 }

@@ -68,25 +68,27 @@ int MpegFrameHeader::frameLength() const {
     return int(samplesPerFrame() / 8 * bitsPerSecond / rate + padding());
 }
 
-QString MpegFrameHeader::versionText() const {
+const char* MpegFrameHeader::versionText() const {
     switch (versionBits()) {
     case kMpeg1:
-        return QStringLiteral("1.0");
+        return "1.0";
     case kMpeg2:
-        return QStringLiteral("2.0");
+        return "2.0";
     case kMpeg25:
-        return QStringLiteral("2.5");
+        return "2.5";
     default:
-        return QStringLiteral("0.0");
+        return "0.0";
     }
 }
 
 QString MpegFrameHeader::modeName() const {
-    static const char* const kNames[4] = {"Stereo", "Joint Stereo", "Dual Channel", "Mono"};
-    return QString::fromLatin1(kNames[mode()]);
+    static const QString kNames[4] = {QStringLiteral("Stereo"), QStringLiteral("Joint Stereo"),
+                                      QStringLiteral("Dual Channel"), QStringLiteral("Mono")};
+    return kNames[mode()];
 }
 
 QString MpegFrameHeader::emphasisName() const {
-    static const char* const kNames[4] = {"None", "50/15 ms", "reserved", "CCIT J.17"};
-    return QString::fromLatin1(kNames[emphasis()]);
+    static const QString kNames[4] = {QStringLiteral("None"), QStringLiteral("50/15 ms"),
+                                      QStringLiteral("reserved"), QStringLiteral("CCIT J.17")};
+    return kNames[emphasis()];
 }

@@ -39,7 +39,7 @@ public:
     int frameLength() const;
 
     // "1.0", "2.0" or "2.5".
-    QString versionText() const;
+    const char* versionText() const; // "1.0", "2.0", "2.5"
     QString modeName() const;
     QString emphasisName() const;
 

@@ -5,6 +5,7 @@
 #include "core/mpeg/MpegTexts.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 void MpegScanner::findFirstFrame(FileBytes& bytes, qint64 leadingTagBytes, ReadErrors errors) {
@@ -108,6 +109,17 @@ qint64 MpegScanner::playSeconds() const {
     return qint64(__int128(audioBytes()) * 8 / (__int128(kbps) * 1000));
 }
 
+namespace {
+
+// A short text formatted on the stack and made a QString with one allocation.
+template <typename... Args> QString formattedText(const char* format, Args... args) {
+    char out[64];
+    const int n = std::snprintf(out, sizeof out, format, args...);
+    return QString::fromLatin1(out, std::clamp(n, 0, int(sizeof out) - 1));
+}
+
+} // namespace
+
 MpegRecord MpegScanner::record() const {
     MpegRecord texts;
     texts.fileSize = groupedByteCountText(m_fileSize);
@@ -127,14 +139,13 @@ MpegRecord MpegScanner::record() const {
         texts.invalid = yesNo(true);
         return texts;
     }
-    texts.headerPosition = QString::number(m_headerPosition) + QStringLiteral(" bytes");
+    texts.headerPosition = formattedText("%lld bytes", static_cast<long long>(m_headerPosition));
     texts.length = playTimeText(playSeconds());
-    texts.mpegVersion = QStringLiteral("MPEG ") + m_header.versionText() +
-                        QStringLiteral(" Layer ") + QString::number(m_header.layer());
-    texts.bitrate = QString::number(bitrate()) +
-                    (m_vbr ? QStringLiteral(" kbps VBR") : QStringLiteral(" kbps"));
+    texts.mpegVersion = formattedText("MPEG %s Layer %d", m_header.versionText(), m_header.layer());
+    texts.bitrate =
+        formattedText(m_vbr ? "%lld kbps VBR" : "%lld kbps", static_cast<long long>(bitrate()));
     texts.frames = QString::number(frameCount());
-    texts.frequency = QString::number(sampleRate()) + QStringLiteral(" Hz");
+    texts.frequency = formattedText("%lld Hz", static_cast<long long>(sampleRate()));
     texts.mode = m_header.modeName();
     texts.crc = yesNo(m_header.crcProtected());
     texts.copyright = yesNo(m_header.copyright());

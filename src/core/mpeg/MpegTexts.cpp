@@ -1,18 +1,33 @@
 #include "core/mpeg/MpegTexts.h"
 
+#include <cstdio>
+
+// Each text is formatted on the stack and made a QString once: a load builds a dozen of
+// them per file, and every extra allocation shows in its time.
+
 QString groupedByteCountText(qint64 bytes) {
-    QString digits = QString::number(bytes);
-    const qsizetype firstDigit = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (qsizetype i = digits.size() - 3; i > firstDigit; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return digits + QStringLiteral(" bytes");
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(bytes));
+    const int firstDigit = digits[0] == '-' ? 1 : 0;
+    char out[48];
+    int at = 0;
+    for (int i = 0; i < n; ++i) {
+        if (i > firstDigit && (n - i) % 3 == 0)
+            out[at++] = ',';
+        out[at++] = digits[i];
+    }
+    for (const char c : {' ', 'b', 'y', 't', 'e', 's'})
+        out[at++] = c;
+    return QString::fromLatin1(out, at);
 }
 
 QString playTimeText(qint64 seconds) {
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = (seconds / 60) % 60;
-    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    if (hours > 0)
-        return two(hours) + QLatin1Char(':') + two(minutes) + QLatin1Char(':') + two(seconds % 60);
-    return two(minutes) + QLatin1Char(':') + two(seconds % 60);
+    const long long hours = seconds / 3600;
+    const long long minutes = (seconds / 60) % 60;
+    const long long rest = seconds % 60;
+    char out[64];
+    const int n = hours > 0
+                      ? std::snprintf(out, sizeof out, "%02lld:%02lld:%02lld", hours, minutes, rest)
+                      : std::snprintf(out, sizeof out, "%02lld:%02lld", minutes, rest);
+    return QString::fromLatin1(out, n);
 }

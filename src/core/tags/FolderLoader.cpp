@@ -46,78 +46,92 @@ int readerThreads(const LoadOptions& options) {
     return options.reader ? 1 : std::max(1, QThread::idealThreadCount());
 }
 
-// The walk hands each file to the workers and stores the records that are ready, in walk
-// order, keeping at most a window of files in flight. A cancel drops the files read ahead
-// and sets `stopped`.
-bool readAhead(FolderWalk& walk, const QString& folder, const TrackFileReader& reader, int threads,
-               const CancelFlag* cancel, const std::function<void(TrackFileRecords)>& append,
-               bool& stopped) {
+struct FoundFile {
+    QString path;
+    QString name;
+};
+
+// The counting pass: the folder's MP3 files in walk order, kept so that the loading pass
+// reads them without walking the folders again.
+std::vector<FoundFile> listFiles(FolderWalk& walk, const QString& folder, bool& folderRead) {
+    std::vector<FoundFile> files;
+    folderRead = walk.run(folder, [&files](const QString& path, const QString& name) {
+        files.push_back({path, name});
+    });
+    return files;
+}
+
+// Hands the files to the workers and stores the records that are ready, in walk order,
+// keeping at most a window of files in flight. Returns false when a cancel dropped the
+// files read ahead.
+bool readAhead(std::vector<FoundFile>& files, const TrackFileReader& reader, int threads,
+               const CancelFlag* cancel, const std::function<void(TrackFileRecords)>& append) {
     constexpr qsizetype kWindow = 64;
     ReadAhead ahead([&reader](const QString& path,
                               const QString& name) { return readGuarded(reader, path, name); },
                     threads - 1, cancel);
-    stopped = false;
     const auto takeOne = [&] {
         std::optional<TrackFileRecords> rec = ahead.take();
-        if (!rec)
-            stopped = true;
-        else
+        if (rec)
             append(std::move(*rec));
+        return rec.has_value();
     };
-    const bool read = walk.run(folder, [&](const QString& path, const QString& name) {
-        ahead.add(path, name);
-        while (!stopped && (ahead.waiting() >= kWindow || ahead.frontReady()))
-            takeOne();
-    });
-    while (!stopped && !walk.wasCancelled() && ahead.waiting() > 0)
-        takeOne();
-    return read;
+    for (FoundFile& file : files) {
+        ahead.add(std::move(file.path), std::move(file.name));
+        while (ahead.waiting() >= kWindow || ahead.frontReady()) {
+            if (!takeOne())
+                return false;
+        }
+    }
+    while (ahead.waiting() > 0) {
+        if (!takeOne())
+            return false;
+    }
+    return true;
+}
+
+// The loading pass over the listed files; returns false when it was cancelled.
+bool loadFiles(std::vector<FoundFile>& files, const LoadOptions& options,
+               const std::function<void(TrackFileRecords)>& append) {
+    const TrackFileReader& reader = options.reader ? options.reader : TrackFileReader(readOneFile);
+    const int threads = readerThreads(options);
+    if (threads > 1)
+        return readAhead(files, reader, threads, options.cancel, append);
+    for (const FoundFile& file : files) {
+        if (options.cancel && options.cancel->isCancelled())
+            return false;
+        append(readGuarded(reader, file.path, file.name));
+    }
+    return true;
 }
 
 } // namespace
 
-LoadOutcome loadFolder(TrackStore& store, const QString& folder, const LoadOptions& options,
-                       BatchStatus& status) {
-    const TrackFileReader& reader = options.reader ? options.reader : TrackFileReader(readOneFile);
-    FolderWalk walk(options.recurse, options.cancel);
+LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptions& options) {
+    const QString root = withoutTrailingSlash(folder);
+    store.clear();
+    // The counting pass runs to its end, so that a stopped load can say how far it came.
+    FolderWalk walk(options.recurse);
     walk.removeLeftoverWrites();
     LoadOutcome outcome;
+    std::vector<FoundFile> files = listFiles(walk, root, outcome.folderRead);
+    store.m_filesFound = qsizetype(files.size());
+    outcome.filesFound = store.m_filesFound;
+
+    BatchStatus status(options.progress);
+    status.beginStatus(store.m_filesFound, QStringLiteral("Reading"));
+    reserveAll(store, store.m_filesFound);
     const auto append = [&](TrackFileRecords rec) {
         store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                          std::move(rec.mpeg), rec.status);
         status.stepStatus();
     };
-    const int threads = readerThreads(options);
-    if (threads <= 1) {
-        outcome.folderRead = walk.run(folder, [&](const QString& path, const QString& name) {
-            append(readGuarded(reader, path, name));
-        });
-        outcome.aborted = walk.wasCancelled();
-    } else {
-        bool stopped = false;
-        outcome.folderRead =
-            readAhead(walk, folder, reader, threads, options.cancel, append, stopped);
-        outcome.aborted = walk.wasCancelled() || stopped;
-    }
+    outcome.aborted = !loadFiles(files, options, append);
     outcome.filesLoaded = store.m_filesLoaded;
     // A folder that cannot be read leaves the status line as it was.
     if (outcome.folderRead)
         status.setStatusLine(filesStatusText(store.m_filesLoaded));
     outcome.status = status.report().status;
-    return outcome;
-}
-
-LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptions& options) {
-    const QString root = withoutTrailingSlash(folder);
-    store.clear();
-    store.m_filesFound = countMp3Files(root, options.recurse);
-
-    BatchStatus status(options.progress);
-    status.beginStatus(store.m_filesFound, QStringLiteral("Reading"));
-    reserveAll(store, store.m_filesFound);
-
-    LoadOutcome outcome = loadFolder(store, root, options, status);
-    outcome.filesFound = store.m_filesFound;
 
     squeezeAll(store);
     store.linkRecords();

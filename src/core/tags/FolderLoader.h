@@ -19,7 +19,7 @@ struct LoadOutcome {
 struct LoadOptions {
     bool recurse = false;               // include all subfolders
     ProgressCallback progress;          // called on the loading thread after each file
-    const CancelFlag* cancel = nullptr; // checked before each folder entry
+    const CancelFlag* cancel = nullptr; // checked before each file is read
     TrackFileReader reader;             // the per-file step; empty means readOneFile
     // Threads that read files, the loading thread (which stores the records in walk order)
     // included; 0: one per core for readOneFile, the loading thread alone for another reader.
@@ -27,14 +27,11 @@ struct LoadOptions {
     int readerThreads = 0;
 };
 
-// The loading pass: appends every MP3 file of the folder (and its subfolders when asked)
-// to the store's element arrays, one readOneFile per file, stepping the status counter.
-// The arrays grow past the counted size when files were added since counting.
-LoadOutcome loadFolder(TrackStore& store, const QString& folder, const LoadOptions& options,
-                       BatchStatus& status);
-
-// A whole load into the store: count, size the arrays, load, cut them to the number
-// loaded, link the records and sort both lists by file name (A to Z).
+// A whole load into the store: a counting pass lists the MP3 files of the folder (and its
+// subfolders when asked), the arrays are sized, the loading pass reads each listed file
+// (readOneFile) and steps the status counter, then the arrays are cut to the number
+// loaded, the records linked and both lists sorted by file name (A to Z). Files added
+// after the counting pass wait for the next load.
 // Runs on any thread; the store must not be read elsewhere until it returns (the window
 // loads into a store of its own and takes it over when the load ends).
 LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptions& options = {});

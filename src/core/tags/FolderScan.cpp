@@ -120,13 +120,6 @@ bool FolderWalk::run(const QString& folder, const FileVisitor& visit) {
     return impl.walkFolder(folder);
 }
 
-qsizetype countMp3Files(const QString& folder, bool recurse) {
-    qsizetype found = 0;
-    FolderWalk(recurse).run(withoutTrailingSlash(folder),
-                            [&found](const QString&, const QString&) { ++found; });
-    return found;
-}
-
 QString withoutTrailingSlash(const QString& folder) {
     QString result = folder;
     while (result.size() > 1 && result.endsWith(QLatin1Char('/')))

@@ -36,8 +36,5 @@ private:
     bool m_removeLeftovers = false;
 };
 
-// The number of MP3 files in the folder and, when recurse is set, its subfolders.
-qsizetype countMp3Files(const QString& folder, bool recurse);
-
 // A folder path without trailing slashes (the root stays "/").
 QString withoutTrailingSlash(const QString& folder);

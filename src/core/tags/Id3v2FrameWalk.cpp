@@ -1,12 +1,14 @@
 #include "core/tags/Id3v2FrameWalk.h"
 
 #include "core/tags/Id3v2Header.h"
+#include "core/tags/Id3v2TagBytes.h"
 #include "core/tags/Id3v2Texts.h"
 
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <taglib/id3v1genres.h>
 
 namespace {
 
@@ -186,6 +188,44 @@ std::optional<Comment> commentOf(Bytes body) {
     return Comment{*description, *text};
 }
 
+// A genre value "(n)text" as TagLib splits it while reading: the number, unless the text
+// is that number's name, then the text. None where its reading is less plain than that.
+std::optional<QStringList> genreReference(const QString& value) {
+    const qsizetype end = value.indexOf(QLatin1Char(')'));
+    const QStringView number = QStringView(value).sliced(1, end - 1);
+    const QString text = value.sliced(end + 1);
+    if (number.isEmpty() || number.size() > 3 ||
+        !std::all_of(number.begin(), number.end(),
+                     [](QChar c) { return c >= u'0' && c <= u'9'; }) ||
+        text.contains(QLatin1Char('(')))
+        return std::nullopt;
+    QStringList pieces;
+    const int n = number.toInt();
+    if (n <= 255 && toQString(TagLib::ID3v1::genre(n)) != text)
+        pieces.append(number.toString());
+    if (!text.isEmpty())
+        pieces.append(text);
+    return pieces;
+}
+
+// The genre frame's values as TagLib gives them.
+std::optional<QStringList> genreValues(const QStringList& values) {
+    QStringList read;
+    for (const QString& value : values) {
+        if (!value.startsWith(QLatin1Char('(')) || value.indexOf(QLatin1Char(')')) <= 0) {
+            read.append(value);
+            continue;
+        }
+        const std::optional<QStringList> pieces = genreReference(value);
+        if (!pieces)
+            return std::nullopt;
+        read.append(*pieces);
+    }
+    if (read.isEmpty() && !values.isEmpty())
+        return std::nullopt;
+    return read;
+}
+
 // What the record needs of the frames, in tag order.
 struct Found {
     std::optional<QStringList> title, album, year, track, genre;
@@ -213,11 +253,13 @@ bool takeFrame(Found& found, Bytes id, Bytes body) {
     if (id == "TRCK")
         return takeFirst(found.track, body);
     if (id == "TCON") {
-        if (!takeFirst(found.genre, body))
+        if (found.genre)
+            return true;
+        const std::optional<QStringList> values = textValues(body);
+        if (!values)
             return false;
-        // TagLib rewrites "(n)" references as it reads a genre.
-        return std::none_of(found.genre->begin(), found.genre->end(),
-                            [](const QString& v) { return v.contains(QLatin1Char('(')); });
+        found.genre = genreValues(*values);
+        return found.genre.has_value();
     }
     static constexpr std::array kArtistIds{"TPE1", "TPE2", "TPE3", "TCOM"};
     for (size_t i = 0; i < kArtistIds.size(); ++i) {

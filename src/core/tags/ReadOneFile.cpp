@@ -110,9 +110,8 @@ TrackFileRecords noTagRecords(const QString& path, const QString& name) {
 }
 
 TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const QString& name) {
-    TrackFileRecords records = noTagRecords(path, name);
     coverFirstTag(blocks);
-    records.mpeg = mpegTexts(blocks);
+    TrackFileRecords records{FileRecord{name, path}, {}, {}, mpegTexts(blocks), ErrorStatus{}};
     records.v1 = id3v11(blocks, path, records.status);
     records.v2 = id3v2x(blocks, path, records.status);
     return records;

@@ -63,8 +63,10 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
     buildUi();
     buildCommands();
     buildMenus();
-    setMinimumSize(kMinWidth, kMinHeight);
-    resize(kMinWidth + 33, kMinHeight + 24);
+    // The fixed smallest size suits the usual fonts; larger fonts or longer texts need
+    // more, and below what the layout needs its controls would overlap.
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(kMinWidth, kMinHeight)));
+    resize(minimumSize().expandedTo(QSize(kMinWidth + 33, kMinHeight + 24)));
 
     loadSettings();
     m_viewCommands->restoreTab(m_settings.m_currentTab);

@@ -1,6 +1,7 @@
 #include "core/mpeg/MpegTexts.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -12,6 +13,9 @@ TEST(MpegTexts, ByteCountsAreGroupedByThousands) {
         {1234567, "1,234,567 bytes"},
         {3363450, "3,363,450 bytes"},
         {3221225472LL, "3,221,225,472 bytes"},
+        {-123, "-123 bytes"},
+        {-1234, "-1,234 bytes"},
+        {std::numeric_limits<qint64>::max(), "9,223,372,036,854,775,807 bytes"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(groupedByteCountText(bytes), QString::fromLatin1(text)) << bytes;

@@ -297,14 +297,16 @@ TEST(FolderLoader, ReportsTheStatusLineOfEachStep) {
     EXPECT_EQ(percents, (QList<int>{0, 33, 66, 100, 100}));
 }
 
-TEST(FolderLoader, FilesAddedAfterCountingAreStoredAndCounted) {
+// The loading pass reads the files the counting pass listed: a file added in between
+// waits for the next load, and the counts and the status line agree with what is stored.
+TEST(FolderLoader, FilesAddedAfterCountingWaitForTheNextLoad) {
     TempDir dir;
     touch(dir.file(QStringLiteral("a.mp3")));
     touch(dir.file(QStringLiteral("sub/b.mp3")));
     bool added = false;
     FakeReader fake;
     TrackStore store;
-    // The first report comes after the counting pass and before any folder is listed.
+    // The first report comes after the counting pass and before any file is read.
     auto addFiles = [&](const ProgressReport&) {
         if (added)
             return;
@@ -315,15 +317,17 @@ TEST(FolderLoader, FilesAddedAfterCountingAreStoredAndCounted) {
     LoadOutcome outcome = loadTracks(store, dir.path(), {true, addFiles, nullptr, fake.reader()});
 
     EXPECT_EQ(outcome.filesFound, 2);
-    EXPECT_EQ(outcome.filesLoaded, 5);
-    EXPECT_EQ(store.m_filesLoaded, 5);
-    EXPECT_EQ(store.m_mpeg.size(), 5);
-    EXPECT_EQ(store.rowCount(TrackList::Id3v1), 5);
-    EXPECT_EQ(outcome.status, QStringLiteral("Status: 5 Files"));
-    for (qsizetype r = 0; r < 5; ++r) {
+    EXPECT_EQ(outcome.filesLoaded, 2);
+    EXPECT_EQ(store.m_mpeg.size(), 2);
+    EXPECT_EQ(store.rowCount(TrackList::Id3v1), 2);
+    EXPECT_EQ(outcome.status, QStringLiteral("Status: 2 Files"));
+    for (qsizetype r = 0; r < 2; ++r) {
         const Id3v1Record& rec = store.rowId3v1(r);
         EXPECT_EQ(store.fileRecord(rec).fileName, rec.title);
     }
+
+    TrackStore again;
+    EXPECT_EQ(loadTracks(again, dir.path(), {true, {}, nullptr, fake.reader()}).filesLoaded, 5);
 }
 
 TEST(FolderLoader, MissingFolderYieldsNothingAndLeavesTheStatusLine) {
@@ -408,12 +412,15 @@ TEST(FolderLoader, FilesThatCannotBeReadAreListedWithTheirError) {
 TEST(FolderScan, TrailingSlashesAreIgnored) {
     TempDir dir;
     touch(dir.file(QStringLiteral("a.mp3")));
-    EXPECT_EQ(countMp3Files(dir.path() + QStringLiteral("//"), false), 1);
     EXPECT_EQ(withoutTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
-    FakeReader fake;
-    TrackStore store;
-    loadTracks(store, dir.path() + u'/', {false, {}, nullptr, fake.reader()});
-    EXPECT_EQ(fake.calls, QStringList{dir.file(QStringLiteral("a.mp3"))});
+    for (const QString& slashes : {QStringLiteral("/"), QStringLiteral("//")}) {
+        FakeReader fake;
+        TrackStore store;
+        EXPECT_EQ(
+            loadTracks(store, dir.path() + slashes, {false, {}, nullptr, fake.reader()}).filesFound,
+            1);
+        EXPECT_EQ(fake.calls, QStringList{dir.file(QStringLiteral("a.mp3"))});
+    }
 }
 
 } // namespace

@@ -63,6 +63,9 @@ TEST(Id3v2FrameWalk, CommonTagsAreWalkedAsTagLibReadsThem) {
                      textFrame("TCOM", tokyo, Enc::Utf16BE)}),
         id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "second")}),
         id3v2Tag(3, {}, 64),
+        id3v2Tag(3, {textFrame("TCON", "(17)Rock")}),
+        id3v2Tag(3, {textFrame("TCON", "(17)")}),
+        id3v2Tag(4, {textFrame("TCON", "(4)Disco Funk")}),
     };
     for (const QByteArray& tag : tags) {
         EXPECT_TRUE(walkId3v2Record(tag).has_value()) << tag.toHex(' ').constData();
@@ -74,7 +77,6 @@ TEST(Id3v2FrameWalk, UnusualTagsAreLeftToTagLib) {
     const QList<QByteArray> tags = {
         id3v2Tag(2, {textFrame("TT2", "Old")}),
         id3v2Tag(3, {textFrame("TYER", "1999"), textFrame("TDAT", "0512")}),
-        id3v2Tag(3, {textFrame("TCON", "(17)Rock")}),
         id3v2Tag(3, {textFrame("TIT2", "T"), RawFrame{"RVAD", QByteArray(10, '\x01')}}),
         id3v2Tag(4, {RawFrame{"TIT2", QByteArray("\0x", 2), 0x0008}}),
         id3v2Tag(3, {textFrame("TIT2", "T"), RawFrame{"TPE2", {}}, textFrame("TALB", "A")}),
@@ -112,6 +114,17 @@ private:
             QStringLiteral("Rock"),
             QStringLiteral("17"),
             QStringLiteral("(17)"),
+            QStringLiteral("(17)Rock"),
+            QStringLiteral("(17)Pop"),
+            QStringLiteral("(255)"),
+            QStringLiteral("(300)Odd"),
+            QStringLiteral("(191)"),
+            QStringLiteral("(abc)x"),
+            QStringLiteral("( 17)"),
+            QStringLiteral("(17"),
+            QStringLiteral("()"),
+            QStringLiteral("Rock (Live)"),
+            QStringLiteral("(17)Rock (Live)"),
             QStringLiteral("Bj\u00F6rk"),
             QStringLiteral("\u6771\u4EAC"),
             QStringLiteral("a / b"),
