@@ -93,10 +93,12 @@ void printRows(CliContext& ctx, const TrackStore& store, const ListArgs& args,
                const QList<int>& columns) {
     if (!args.json)
         write(ctx.out, exportHeaderLine(args.list, columns));
+    QStringList texts;
+    texts.reserve(columns.size());
     for (qsizetype row = 0; row < store.rowCount(args.list); ++row) {
         if (!args.json) {
             // One line per file: a line break in a name or tag is shown escaped.
-            QStringList texts;
+            texts.clear();
             for (int column : columns)
                 texts.append(cliPathText(cellText(store, args.list, row, column)));
             write(ctx.out, exportLine(texts));

@@ -6,7 +6,12 @@
 #include <string>
 
 QString exportLine(const QStringList& fields) {
+    qsizetype length = 2;
+    for (const QString& field : fields)
+        length += field.size() + 3;
+    // Sized once: an export or a listing builds a line per file.
     QString line;
+    line.reserve(length);
     for (const QString& field : fields) {
         line += u'"';
         line += field;
@@ -16,7 +21,8 @@ QString exportLine(const QStringList& fields) {
     while (end > 0 && line.at(end - 1).isSpace())
         --end;
     line.truncate(end);
-    return line + QStringLiteral("\r\n");
+    line += QStringLiteral("\r\n");
+    return line;
 }
 
 QString exportHeaderLine(TrackList list, const QList<int>& columns) {
