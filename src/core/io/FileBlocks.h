@@ -11,7 +11,7 @@
 // the head, a frame search through junk). Parsing then runs in memory.
 class FileBlocks {
 public:
-    static constexpr qint64 kHeadBytes = 64 * 1024;
+    static constexpr qint64 kHeadBytes = 16 * 1024;
     static constexpr qint64 kTailBytes = 128;
 
     virtual ~FileBlocks() = default;

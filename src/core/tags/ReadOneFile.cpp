@@ -48,7 +48,7 @@ void coverFirstTag(FileBlocks& blocks) {
     const qint64 firstTag =
         std::max(id3v2TagSize(blocks.head()), locateId3v2Tag(blocks.head()).length);
     if (firstTag > blocks.head().size())
-        blocks.growHead(firstTag + FileBytes::kBlockSize);
+        blocks.growHead(firstTag + FileBlocks::kHeadBytes);
 }
 
 MpegRecord mpegTexts(FileBlocks& blocks) {

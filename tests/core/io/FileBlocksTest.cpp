@@ -21,8 +21,10 @@ QByteArray pattern(qsizetype n) {
 
 TEST(FileBlocks, HeadAndTailCoverTheRightBytesForEverySize) {
     TempDir dir;
+    constexpr qsizetype head = FileBlocks::kHeadBytes;
     for (qsizetype size :
-         {0, 1, 127, 128, 129, 65536, 65536 + 64, 65536 + 128, 65536 + 129, 200000}) {
+         {qsizetype(0), qsizetype(1), qsizetype(127), qsizetype(128), qsizetype(129), head,
+          head + 64, head + 128, head + 129, qsizetype(200000)}) {
         SCOPED_TRACE(size);
         const QByteArray bytes = pattern(size);
         const QString path = dir.file(QStringLiteral("f%1.mp3").arg(size));
@@ -45,7 +47,7 @@ TEST(FileBlocks, HeadAndTailCoverTheRightBytesForEverySize) {
 TEST(FileBlocks, MemoryBlocksMatchDiskBlocks) {
     const QByteArray bytes = pattern(70000);
     MemoryFileBlocks blocks(bytes);
-    EXPECT_EQ(blocks.head(), bytes.left(65536));
+    EXPECT_EQ(blocks.head(), bytes.left(FileBlocks::kHeadBytes));
     EXPECT_EQ(blocks.tail().toByteArray(), bytes.right(128));
     EXPECT_EQ(blocks.bytesAt(69990, 20), bytes.right(10));
 }
