@@ -15,16 +15,24 @@ namespace {
 // How much of each end of the audio its print covers.
 constexpr qint64 kPrintEdge = 4096;
 
+// The first bytes of a file, read once: most leads, the frame search and the start of
+// the audio lie in them.
+constexpr qint64 kHeadRead = 16 * 1024;
+
 struct AudioSpan {
     qint64 start = 0;
     qint64 end = 0;
 };
 
+QByteArray bytesAt(const RawFile& file, const QByteArray& head, qint64 pos, qint64 n) {
+    return pos + n <= head.size() ? head.sliced(pos, n) : file.readAt(pos, n);
+}
+
 // The audio as a load finds it: from the first frame behind the leading tags to the
 // first appended tag. A file without a frame, or whose tags meet, has none.
-AudioSpan findAudio(const RawFile& file) {
+AudioSpan findAudio(const RawFile& file, const QByteArray& head) {
     const qint64 size = file.size();
-    FileBytes bytes(size, file.readUpTo(0, FileBytes::kBlockSize), 0,
+    FileBytes bytes(size, head, 0,
                     [&file](qint64 pos, qint64 length) { return file.readUpTo(pos, length); });
     MpegScanner scanner;
     scanner.findFirstFrame(bytes, measureLeadingTags(bytes).bytes);
@@ -35,21 +43,25 @@ AudioSpan findAudio(const RawFile& file) {
     return {start, end};
 }
 
-QByteArray audioPrintAt(const RawFile& file, qint64 start, qint64 length) {
+QByteArray audioPrintAt(const RawFile& file, const QByteArray& head, qint64 start, qint64 length) {
     const qint64 edge = qMin(length, kPrintEdge);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(file.readAt(start, edge));
-    hash.addData(file.readAt(start + length - edge, edge));
+    hash.addData(bytesAt(file, head, start, edge));
+    hash.addData(bytesAt(file, head, start + length - edge, edge));
     return hash.result();
 }
 
-OuterBytes outerOf(const RawFile& file, const OuterLayout& layout) {
+OuterBytes outerOf(const RawFile& file, const QByteArray& head, const OuterLayout& layout) {
     const qint64 size = file.size();
     OuterBytes outer;
-    outer.lead = file.readAt(0, layout.leadLength);
-    outer.tail = file.readAt(size - layout.tailLength, layout.tailLength);
+    outer.lead = bytesAt(file, head, 0, layout.leadLength);
+    outer.tail = bytesAt(file, head, size - layout.tailLength, layout.tailLength);
     outer.audioLength = size - layout.leadLength - layout.tailLength;
     return outer;
+}
+
+QByteArray headOf(const RawFile& file) {
+    return file.readUpTo(0, kHeadRead);
 }
 
 } // namespace
@@ -73,10 +85,11 @@ OuterBytes readOuterBytes(const QString& path) {
 }
 
 OuterBytes readOuterBytes(const RawFile& file) {
-    const AudioSpan audio = findAudio(file);
-    OuterBytes outer = outerOf(file, {audio.start, file.size() - audio.end});
+    const QByteArray head = headOf(file);
+    const AudioSpan audio = findAudio(file, head);
+    OuterBytes outer = outerOf(file, head, {audio.start, file.size() - audio.end});
     if (outer.audioLength > 0)
-        outer.audioPrint = audioPrintAt(file, audio.start, outer.audioLength);
+        outer.audioPrint = audioPrintAt(file, head, audio.start, outer.audioLength);
     return outer;
 }
 
@@ -92,15 +105,17 @@ std::optional<OuterLayout> locateAudio(const RawFile& file, const OuterBytes& be
     // Where a rewrite can have put the audio: behind a lead or in front of a tail that
     // kept its length (tried first, as they cost no scan), where a load finds it now, or
     // at the end.
+    const QByteArray head = headOf(file);
     const auto matches = [&](qint64 start) {
         const qint64 tail = size - start - audio;
-        return start >= 0 && tail >= 0 && audioPrintAt(file, start, audio) == before.audioPrint;
+        return start >= 0 && tail >= 0 &&
+               audioPrintAt(file, head, start, audio) == before.audioPrint;
     };
     for (const qint64 start : {qint64(before.lead.size()), size - audio - before.tail.size()}) {
         if (matches(start))
             return OuterLayout{start, size - start - audio};
     }
-    for (const qint64 start : {findAudio(file).start, size - audio}) {
+    for (const qint64 start : {findAudio(file, head).start, size - audio}) {
         if (matches(start))
             return OuterLayout{start, size - start - audio};
     }
@@ -108,11 +123,11 @@ std::optional<OuterLayout> locateAudio(const RawFile& file, const OuterBytes& be
 }
 
 OuterBytes outerBytesAt(const QString& path, const OuterLayout& layout) {
-    return outerOf(RawFile(path, RawFile::Mode::Read), layout);
+    return outerBytesAt(RawFile(path, RawFile::Mode::Read), layout);
 }
 
 OuterBytes outerBytesAt(const RawFile& file, const OuterLayout& layout) {
-    return outerOf(file, layout);
+    return outerOf(file, {}, layout);
 }
 
 QByteArray outerPrint(const OuterBytes& outer) {
