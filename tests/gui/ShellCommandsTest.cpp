@@ -1,10 +1,12 @@
 #include "GuiTestSupport.h"
+#include "core/io/PathCodec.h"
 #include "core/settings/Settings.h"
 #include "gui/preferences/PreferencesDialog.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <cstdio>
 
 using namespace guitest;
 
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void enqueueHandsEveryFileToThePlayerAsOneArgument();
     void aMissingPlayerIsNamed();
     void openFileLocationOpensEachFolderOnce();
+    void playOpensAFileWhoseNameIsNotUtf8ByItsBytes();
     void viewInfoSearchesForTheEncodedText_data();
     void viewInfoSearchesForTheEncodedText();
     void exportWritesTheSelectedRowsToTheChosenFile();
@@ -123,6 +126,29 @@ void ShellCommandsTest::openFileLocationOpensEachFolderOnce() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(m_dir->path()),
                                        QUrl::fromLocalFile(file(QStringLiteral("sub")))}));
+}
+
+// The desktop gets the file's own bytes (percent-encoded), not U+FFFD in their place.
+void ShellCommandsTest::playOpensAFileWhoseNameIsNotUtf8ByItsBytes() {
+    const QString plain = file(QStringLiteral("cafe.mp3"));
+    writeMp3(plain);
+    const QByteArray latin = encodePath(m_dir->path()) + "/caf\xE9.mp3";
+    QCOMPARE(::rename(encodePath(plain).constData(), latin.constData()), 0);
+    openWindow();
+    TrackListView* list = (*m_w)->id3v1List();
+    int row = -1;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        if (encodePath(list->rowPath(r)) == latin)
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    clickRow(list, row);
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    (*m_w)->runCommand(Command::Play);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opened.urls.size(), 1);
+    QVERIFY(opened.urls.front().toEncoded().endsWith("/caf%E9.mp3"));
 }
 
 void ShellCommandsTest::viewInfoSearchesForTheEncodedText_data() {

@@ -1,5 +1,7 @@
 #include "gui/commands/FileLocation.h"
 
+#include "gui/commands/LocalFileUrl.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -15,7 +17,7 @@
 namespace {
 void openFolders(const QStringList& paths) {
     for (const QString& folder : foldersOf(paths))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        QDesktopServices::openUrl(localFileUrl(folder));
 }
 
 #ifdef QUORVEL_HAVE_DBUS
@@ -37,7 +39,7 @@ bool showItemsOverBus(const QStringList& paths, QObject* context) {
         return false;
     QStringList uris;
     for (const QString& path : paths)
-        uris.append(QUrl::fromLocalFile(path).toString());
+        uris.append(QString::fromLatin1(localFileUrl(path).toEncoded()));
     QDBusMessage call = QDBusMessage::createMethodCall(
         kFileManager, QStringLiteral("/org/freedesktop/FileManager1"), kFileManager,
         QStringLiteral("ShowItems"));

@@ -1,5 +1,6 @@
 #include "gui/commands/FolderCommands.h"
 
+#include "core/io/PathInfo.h"
 #include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
 #include "core/tags/FolderLoader.h"
@@ -10,8 +11,6 @@
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/TagPage.h"
-
-#include <QFileInfo>
 
 struct FolderCommands::Pending {
     TrackStore store;
@@ -63,7 +62,7 @@ void FolderCommands::loadFolder(const QString& folder) {
 }
 
 void FolderCommands::startLoad(const QString& folder) {
-    if (!QFileInfo(folder).isDir()) {
+    if (!isDirectoryPath(folder)) {
         m_context.statusDisplay()->setStatusLine(QStringLiteral("Status:"));
         m_context.notifier().message(
             QStringLiteral("The folder \"%1\" does not exist or is not a folder.").arg(folder));

@@ -6,6 +6,7 @@
 #include "core/text/CorrectCase.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/FileLocation.h"
+#include "gui/commands/LocalFileUrl.h"
 #include "gui/commands/PlayerLaunch.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
@@ -62,7 +63,7 @@ void ShellCommands::play() {
     TrackListView* list = m_context.shownList();
     const QString path = list->rowPath(list->m_currentRow);
     if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        QDesktopServices::openUrl(localFileUrl(path));
 }
 
 void ShellCommands::enqueue() {
