@@ -83,6 +83,11 @@ void ShellCommandsTest::openWith(const std::function<void(AppSettings&)>& change
 void ShellCommandsTest::enqueueHandsEveryFileToThePlayerAsOneArgument() {
     fixtures::TempDir playerDir;
     const QString player = writeStandInPlayer(playerDir.path());
+    // A name that is not UTF-8 reaches the player with its own bytes.
+    writeMp3(file(QStringLiteral("cafe.mp3")));
+    QCOMPARE(::rename(encodePath(file(QStringLiteral("cafe.mp3"))).constData(),
+                      (encodePath(m_dir->path()) + "/caf\xE9.mp3").constData()),
+             0);
     openWith([&](AppSettings& s) {
         s.m_enqueueCommand = QStringLiteral("\"%1\" --enqueue \"two words\"").arg(player);
     });
@@ -91,13 +96,14 @@ void ShellCommandsTest::enqueueHandsEveryFileToThePlayerAsOneArgument() {
     QVERIFY2(m_w->notifier.messages.isEmpty(), qPrintable(m_w->notifier.messages.join(u'|')));
     const QString out = playerDir.file(QStringLiteral("arguments"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
-    QStringList expected = {QStringLiteral("--enqueue"), QStringLiteral("two words")};
+    QByteArrayList expected = {"--enqueue", "two words"};
     TrackListView* list = (*m_w)->shownList();
     for (int row = 0; row < list->model()->rowCount(); ++row)
-        expected.append(list->rowPath(row));
-    QCOMPARE(
-        QString::fromUtf8(fixtures::readFile(out)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-        expected);
+        expected.append(encodePath(list->rowPath(row)));
+    QVERIFY(expected.contains(encodePath(m_dir->path()) + "/caf\xE9.mp3"));
+    QByteArrayList recorded = fixtures::readFile(out).split('\n');
+    recorded.removeAll(QByteArray());
+    QCOMPARE(recorded, expected);
     QVERIFY(!QFile::exists(file(QStringLiteral("gotcha"))));
     QVERIFY(m_w->notifier.messages.isEmpty());
 }

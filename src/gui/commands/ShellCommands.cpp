@@ -5,6 +5,7 @@
 #include "core/tags/ColumnIds.h"
 #include "core/text/CorrectCase.h"
 #include "gui/commands/CommandContext.h"
+#include "gui/commands/DetachedStart.h"
 #include "gui/commands/FileLocation.h"
 #include "gui/commands/LocalFileUrl.h"
 #include "gui/commands/PlayerLaunch.h"
@@ -12,7 +13,6 @@
 #include "gui/lists/TrackListView.h"
 
 #include <QDesktopServices>
-#include <QProcess>
 #include <QUrl>
 
 ShellCommands::ShellCommands(ICommandContext& context, QObject* parent)
@@ -77,7 +77,7 @@ void ShellCommands::enqueue() {
         m_context.notifier().message(launch.problem);
         return;
     }
-    if (!QProcess::startDetached(launch.program, launch.arguments))
+    if (!startDetached(launch.program, launch.arguments))
         m_context.notifier().message(
             QStringLiteral("The player \"%1\" could not be started.").arg(launch.program));
 }
