@@ -1,9 +1,11 @@
 #include "GuiTestSupport.h"
+#include "core/settings/Settings.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 using namespace guitest;
 
@@ -11,6 +13,8 @@ class LoadingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void listsEveryMp3FileSortedByName();
+    void anEmptyListSaysWhenSubfoldersHoldTheFiles_data();
+    void anEmptyListSaysWhenSubfoldersHoldTheFiles();
 };
 
 void LoadingTest::listsEveryMp3FileSortedByName() {
@@ -32,6 +36,39 @@ void LoadingTest::listsEveryMp3FileSortedByName() {
     QCOMPARE(w->id3v2List()->model()->rowCount(), 3);
     QCOMPARE(w->statusDisplay()->statusLine(), QStringLiteral("Status: 3 Files"));
     QVERIFY(w->isIdle());
+}
+
+void LoadingTest::anEmptyListSaysWhenSubfoldersHoldTheFiles_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("recurse");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("only in subfolders") << QStringList{"artist/album/a.mp3"} << false << true;
+    QTest::newRow("subfolders listed") << QStringList{"artist/album/a.mp3"} << true << false;
+    QTest::newRow("files on top") << QStringList{"top.mp3", "artist/a.mp3"} << false << false;
+    QTest::newRow("no files anywhere") << QStringList{"artist/notes.txt"} << false << false;
+}
+
+void LoadingTest::anEmptyListSaysWhenSubfoldersHoldTheFiles() {
+    QFETCH(QStringList, files);
+    QFETCH(bool, recurse);
+    QFETCH(bool, hint);
+    fixtures::TempDir dir;
+    for (const QString& name : files) {
+        if (name.endsWith(QLatin1String(".mp3")))
+            writeMp3(dir.file(name));
+        else
+            fixtures::writeFile(dir.file(name), "text");
+    }
+    AppSettings settings;
+    settings.m_recurse = recurse;
+    QVERIFY(settings.save(dir.file("brl.ini")));
+    Window w;
+    w.open(dir.file("brl.ini"), dir.path());
+    const bool hinted =
+        std::any_of(w.notifier.messages.begin(), w.notifier.messages.end(), [](const QString& m) {
+            return m.contains(QLatin1String("Include Subfolders"));
+        });
+    QCOMPARE(hinted, hint);
 }
 
 QTEST_MAIN(LoadingTest)

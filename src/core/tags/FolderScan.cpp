@@ -120,6 +120,16 @@ bool FolderWalk::run(const QString& folder, const FileVisitor& visit) {
     return impl.walkFolder(folder);
 }
 
+bool subfoldersHoldMp3Files(const QString& folder, const CancelFlag* cancel) {
+    const QString root = withoutTrailingSlash(folder);
+    const qsizetype topLength = root.size() + (root.endsWith(u'/') ? 0 : 1);
+    bool below = false;
+    FolderWalk(true, cancel).run(root, [&](const QString& path, const QString& name) {
+        below = below || path.size() != topLength + name.size();
+    });
+    return below;
+}
+
 QString withoutTrailingSlash(const QString& folder) {
     QString result = folder;
     while (result.size() > 1 && result.endsWith(QLatin1Char('/')))

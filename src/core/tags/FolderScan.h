@@ -36,5 +36,9 @@ private:
     bool m_removeLeftovers = false;
 };
 
+// Whether any subfolder of the folder, at any depth, holds an MP3 file; false when the
+// cancel flag stops the walk first.
+bool subfoldersHoldMp3Files(const QString& folder, const CancelFlag* cancel = nullptr);
+
 // A folder path without trailing slashes (the root stays "/").
 QString withoutTrailingSlash(const QString& folder);

@@ -16,6 +16,7 @@ struct FolderCommands::Pending {
     TrackStore store;
     LoadOutcome outcome;
     QString folder;
+    bool onlySubfoldersHoldFiles = false; // nothing listed, and subfolders are off
 };
 
 FolderCommands::FolderCommands(ICommandContext& context, BackgroundRun& run, QWidget* window)
@@ -96,8 +97,19 @@ void FolderCommands::startLoad(const QString& folder) {
             options.progress = progress;
             options.cancel = &cancel;
             pending->outcome = loadTracks(pending->store, folder, options);
+            const LoadOutcome& outcome = pending->outcome;
+            if (!recurse && outcome.folderRead && !outcome.aborted && outcome.filesLoaded == 0)
+                pending->onlySubfoldersHoldFiles = subfoldersHoldMp3Files(folder, &cancel);
         });
 }
+
+namespace {
+QString onlySubfoldersHoldFilesText() {
+    return QStringLiteral("This folder holds no MP3 files, but its subfolders do.\nTurn on "
+                          "File > Include Subfolders (or the check box in the Directory "
+                          "dialog) to list them.");
+}
+} // namespace
 
 void FolderCommands::onLoadFinished() {
     std::shared_ptr<Pending> pending = std::move(m_pending);
@@ -120,5 +132,8 @@ void FolderCommands::onLoadFinished() {
     m_window->setWindowTitle(QStringLiteral("%1 - Quorvel Tag Editor").arg(pending->folder));
     m_loading = false;
     m_context.setBusy(false);
+    // An empty list would not say why: the files are there, one level down or more.
+    if (pending->onlySubfoldersHoldFiles)
+        m_context.notifier().message(onlySubfoldersHoldFilesText());
     Q_EMIT loadFinished();
 }
