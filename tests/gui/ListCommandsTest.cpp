@@ -1,6 +1,7 @@
 #include "gui/commands/ListCommands.h"
 
 #include "GuiTestSupport.h"
+#include "OpenedUrls.h"
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/ListColumns.h"
@@ -15,17 +16,6 @@
 #include <QLineEdit>
 
 using namespace guitest;
-
-namespace {
-// Receives what the window asks the desktop to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
-} // namespace
 
 // The lists' own commands as a user reaches them: the right-click menu (and the Menu key
 // and Shift+F10), Delete, Enter and the double click, Select All and Invert Selection, and

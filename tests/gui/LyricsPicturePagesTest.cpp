@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "OpenedUrls.h"
 #include "core/settings/Settings.h"
 #include "core/tags/ColumnIds.h"
 #include "gui/commands/LyricsPictureCommands.h"
@@ -317,15 +318,6 @@ void LyricsPicturePagesTest::removeTagsTakesAllLyricsOrAllPictures() {
     QVERIFY(fixtures::readFile(file("a.mp3")).endsWith(audio));
     QVERIFY(m_w->notifier.messages.isEmpty());
 }
-
-// Receives what the window asks the desktop to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 void LyricsPicturePagesTest::openPictureHandsTheViewerAFileOfItsOwn() {
     const QByteArray png = imageBytes(12, 12, "PNG");

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "OpenedUrls.h"
 #include "core/io/PathCodec.h"
 #include "core/settings/Settings.h"
 #include "gui/preferences/PreferencesDialog.h"
@@ -11,14 +12,6 @@
 using namespace guitest;
 
 namespace {
-// Receives what the window asks the desktop to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 // A stand-in player made by the test: a script that writes each argument it gets on a
 // line of its own beside itself, whole once it is done.

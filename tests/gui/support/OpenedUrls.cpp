@@ -1,0 +1,5 @@
+#include "OpenedUrls.h"
+
+void OpenedUrls::open(const QUrl& url) {
+    urls.append(url);
+}
