@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-// Walks a folder the way both passes of a load do: entries in the order the file system
+// Walks a folder the way a load lists it: entries in the order the file system
 // returns them (dot entries skipped), a subfolder's entries visited at the point where
 // the subfolder was met, depth first. A folder reached twice (through a symbolic link)
 // is entered only once, so a link loop cannot recurse without end.
