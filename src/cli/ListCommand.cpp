@@ -9,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 // quorvel-cli list: loads a folder as the window does and prints the rows of the ID3v1.1
 // list (or the ID3v2.x list) in the export text format or as JSON lines.
@@ -84,33 +85,20 @@ QString resolveColumns(const ListArgs& args, QList<int>& columns) {
     return {};
 }
 
-void write(FILE* out, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
-}
-
-void printRows(CliContext& ctx, const TrackStore& store, const ListArgs& args,
-               const QList<int>& columns) {
-    if (!args.json)
-        write(ctx.out, exportHeaderLine(args.list, columns));
-    QStringList texts;
-    texts.reserve(columns.size());
-    for (qsizetype row = 0; row < store.rowCount(args.list); ++row) {
-        if (!args.json) {
-            // One line per file: a line break in a name or tag is shown escaped.
-            texts.clear();
-            for (int column : columns)
-                texts.append(cliPathText(cellText(store, args.list, row, column)));
-            write(ctx.out, exportLine(texts));
-            continue;
-        }
-        QJsonObject object;
+// One row of the one-file store as a line: export text, or a JSON object.
+QByteArray rowLine(const TrackStore& one, const ListArgs& args, const QList<int>& columns,
+                   QStringList& texts) {
+    if (!args.json) {
+        // One line per file: a line break in a name or tag is shown escaped.
+        texts.clear();
         for (int column : columns)
-            object.insert(columnTitle(args.list, column), cellText(store, args.list, row, column));
-        write(ctx.out,
-              QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
+            texts.append(cliPathText(cellText(one, args.list, 0, column)));
+        return exportLine(texts).toUtf8();
     }
-    std::fflush(ctx.out);
+    QJsonObject object;
+    for (int column : columns)
+        object.insert(columnTitle(args.list, column), cellText(one, args.list, 0, column));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 int runList(CliContext& ctx) {
@@ -125,17 +113,36 @@ int runList(CliContext& ctx) {
                           QStringLiteral("'%1' is not a folder").arg(cliPathText(args.folder)));
 
     CancelFlag cancel;
-    TrackStore store;
     LoadOptions options;
     options.recurse = args.recurse;
     TerminalProgress progress(ctx.err);
     options.progress = progress.callback();
     options.cancel = &cancel;
+    // The header comes before the first row, or alone for a folder without MP3 files; a
+    // folder that cannot be read gets none.
+    bool headerDue = !args.json;
+    const auto printHeader = [&] {
+        if (std::exchange(headerDue, false))
+            progress.writeLine(ctx.out, exportHeaderLine(args.list, columns).toUtf8());
+    };
+    // Each row is printed as soon as its file is read, and nothing is kept.
+    bool allRead = true;
+    QStringList texts;
+    texts.reserve(columns.size());
     LoadOutcome outcome;
     {
         InterruptGuard interrupt(cancel);
-        outcome = loadTracks(store, args.folder, options);
+        outcome = streamTracks(args.folder, options, [&](const TrackStore& one) {
+            // A row that shows an error is a file that could not be read: the listing is
+            // not whole.
+            allRead = allRead && one.m_statuses[0].isOk();
+            printHeader();
+            progress.writeLine(ctx.out, rowLine(one, args, columns, texts));
+        });
     }
+    if (outcome.folderRead)
+        printHeader();
+    std::fflush(ctx.out);
     progress.end(outcome.status);
     if (!outcome.folderRead) {
         std::fprintf(ctx.err, "quorvel-cli list: cannot read folder '%s'\n",
@@ -145,13 +152,7 @@ int runList(CliContext& ctx) {
     if (outcome.aborted)
         std::fprintf(ctx.err, "quorvel-cli list: interrupted after %lld of %lld files\n",
                      qlonglong(outcome.filesLoaded), qlonglong(outcome.filesFound));
-    printRows(ctx, store, args, columns);
-    // A row that shows an error is a file that could not be read: the listing is not whole.
-    for (qsizetype i = 0; i < store.m_statuses.size(); ++i) {
-        if (!store.m_statuses[i].isOk())
-            return kExitFailures;
-    }
-    return kExitOk;
+    return allRead ? kExitOk : kExitFailures;
 }
 
 } // namespace

@@ -30,6 +30,9 @@ QString interruptedRenameText(const QString& nameBefore) {
 }
 
 QString nameBeforeParking(const QString& name) {
+    // Every load asks this of every file; almost none is parked.
+    if (!name.startsWith(u'.'))
+        return {};
     static const QRegularExpression pattern(
         QStringLiteral("^\\.(.+)\\.quorvel-rename-[A-Za-z0-9]{6}\\.mp3$"),
         QRegularExpression::DotMatchesEverythingOption);

@@ -65,6 +65,11 @@ public:
     // One element's parts, then its end.
     template <typename Rec>
     void element(const TrackStore& store, const Rec& rec, int column, int statusColumn);
+    // An element whose key is this one text, as a text column makes it.
+    void textElement(QStringView value) {
+        text(value);
+        endElement();
+    }
 
 private:
     // Folds each UTF-16 unit as QStringView::compare(Qt::CaseInsensitive) does: a low
@@ -243,7 +248,29 @@ std::vector<qint64> ranks(const TrackStore& store, const CheckedArray<Rec>& reco
     return ranksByKey(t_wideKeys);
 }
 
+template <typename Unit>
+std::vector<qint64> textRanks(KeyScratch<Unit>& keys, const std::vector<QStringView>& texts) {
+    keys.clear();
+    Builder<Unit> add(keys);
+    for (const QStringView text : texts)
+        add.textElement(text);
+    return ranksByKey(keys);
+}
+
 } // namespace
+
+std::vector<qsizetype> textColumnOrder(const std::vector<QStringView>& texts) {
+    std::vector<qint64> ranks = textRanks(t_narrowKeys, texts);
+    if (t_narrowKeys.tooWide) {
+        t_narrowKeys.clear();
+        ranks = textRanks(t_wideKeys, texts);
+    }
+    std::vector<qsizetype> order(texts.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&ranks](qsizetype a, qsizetype b) { return ranks[a] < ranks[b]; });
+    return order;
+}
 
 ColumnSortKeys::ColumnSortKeys(const TrackStore& store, TrackList list, int column) {
     const bool v1 = list == TrackList::Id3v1;

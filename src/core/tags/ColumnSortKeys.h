@@ -2,6 +2,7 @@
 
 #include "core/tags/TrackStore.h"
 
+#include <QStringView>
 #include <QtGlobal>
 #include <vector>
 
@@ -29,3 +30,8 @@ private:
     // column's numbers serve as ranks themselves.
     std::vector<qint64> m_ranks;
 };
+
+// The order (indexes into `texts`) in which a text column such as FileName puts these
+// texts, ascending; equal texts keep their order. Lets a caller order files by name before
+// any record of them exists.
+std::vector<qsizetype> textColumnOrder(const std::vector<QStringView>& texts);

@@ -1,6 +1,7 @@
 #include "core/tags/FolderLoader.h"
 
 #include "core/base/StatusText.h"
+#include "core/tags/ColumnSortKeys.h"
 #include "core/tags/FolderScan.h"
 #include "core/tags/ListColumns.h"
 #include "core/tags/ReadAhead.h"
@@ -105,33 +106,62 @@ bool loadFiles(std::vector<FoundFile>& files, const LoadOptions& options,
     return true;
 }
 
+// The counting pass, with the clean-up of interrupted writes that comes before any read. It
+// runs to its end, so that a stopped load can say how far it came.
+std::vector<FoundFile> countFiles(const QString& folder, const LoadOptions& options,
+                                  LoadOutcome& outcome) {
+    FolderWalk walk(options.recurse);
+    walk.removeLeftoverWrites();
+    std::vector<FoundFile> files =
+        listFiles(walk, withoutTrailingSlash(folder), outcome.folderRead);
+    outcome.filesFound = qsizetype(files.size());
+    return files;
+}
+
+// The loading pass with its status line: "Reading" while it runs, the file count after.
+void readFiles(std::vector<FoundFile>& files, const LoadOptions& options, LoadOutcome& outcome,
+               const std::function<void(TrackFileRecords)>& take) {
+    BatchStatus status(options.progress);
+    status.beginStatus(outcome.filesFound, QStringLiteral("Reading"));
+    const auto step = [&](TrackFileRecords rec) {
+        ++outcome.filesLoaded;
+        take(std::move(rec));
+        status.stepStatus();
+    };
+    outcome.aborted = !loadFiles(files, options, step);
+    // A folder that cannot be read leaves the status line as it was.
+    if (outcome.folderRead)
+        status.setStatusLine(filesStatusText(outcome.filesLoaded));
+    outcome.status = status.report().status;
+}
+
+// Orders the files as a load's lists first show them: by file name, equal names in walk
+// order.
+void sortByName(std::vector<FoundFile>& files) {
+    std::vector<QStringView> names;
+    names.reserve(files.size());
+    for (const FoundFile& file : files)
+        names.push_back(file.name);
+    const std::vector<qsizetype> order = textColumnOrder(names);
+    std::vector<FoundFile> sorted;
+    sorted.reserve(files.size());
+    for (const qsizetype i : order)
+        sorted.push_back(std::move(files[size_t(i)]));
+    files = std::move(sorted);
+}
+
 } // namespace
 
 LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptions& options) {
-    const QString root = withoutTrailingSlash(folder);
     store.clear();
-    // The counting pass runs to its end, so that a stopped load can say how far it came.
-    FolderWalk walk(options.recurse);
-    walk.removeLeftoverWrites();
     LoadOutcome outcome;
-    std::vector<FoundFile> files = listFiles(walk, root, outcome.folderRead);
-    store.m_filesFound = qsizetype(files.size());
-    outcome.filesFound = store.m_filesFound;
-
-    BatchStatus status(options.progress);
-    status.beginStatus(store.m_filesFound, QStringLiteral("Reading"));
+    std::vector<FoundFile> files = countFiles(folder, options, outcome);
+    store.m_filesFound = outcome.filesFound;
     reserveAll(store, store.m_filesFound);
-    const auto append = [&](TrackFileRecords rec) {
+    readFiles(files, options, outcome, [&store](TrackFileRecords rec) {
         store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                          std::move(rec.mpeg), rec.status);
-        status.stepStatus();
-    };
-    outcome.aborted = !loadFiles(files, options, append);
-    outcome.filesLoaded = store.m_filesLoaded;
-    // A folder that cannot be read leaves the status line as it was.
-    if (outcome.folderRead)
-        status.setStatusLine(filesStatusText(store.m_filesLoaded));
-    outcome.status = status.report().status;
+    });
 
     squeezeAll(store);
     store.linkRecords();
@@ -139,5 +169,22 @@ LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptio
     // the same file in both, so the second list takes the first one's order.
     sortRows(store, TrackList::Id3v1, kColFileName, true);
     store.m_id3v2Rows = store.m_id3v1Rows;
+    return outcome;
+}
+
+LoadOutcome streamTracks(const QString& folder, const LoadOptions& options,
+                         const std::function<void(const TrackStore&)>& take) {
+    LoadOutcome outcome;
+    std::vector<FoundFile> files = countFiles(folder, options, outcome);
+    sortByName(files);
+    TrackStore one;
+    readFiles(files, options, outcome, [&](TrackFileRecords rec) {
+        one.clear();
+        one.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
+                       std::move(rec.mpeg), rec.status);
+        one.linkRecords();
+        one.m_filesFound = outcome.filesFound;
+        take(one);
+    });
     return outcome;
 }

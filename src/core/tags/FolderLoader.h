@@ -6,6 +6,7 @@
 #include "core/tags/TrackStore.h"
 
 #include <QString>
+#include <functional>
 
 // What a load did.
 struct LoadOutcome {
@@ -35,3 +36,11 @@ struct LoadOptions {
 // Runs on any thread; the store must not be read elsewhere until it returns (the window
 // loads into a store of its own and takes it over when the load ends).
 LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptions& options = {});
+
+// A load that keeps nothing: the files are read in the order a load's lists first show
+// them (by file name, as loadTracks sorts them) and each is handed to `take` as a store
+// of that one file, then dropped, so memory stays flat however large the folder. For
+// callers that only print or count the rows. Status, progress, cancel and the outcome
+// are as loadTracks gives them.
+LoadOutcome streamTracks(const QString& folder, const LoadOptions& options,
+                         const std::function<void(const TrackStore&)>& take);

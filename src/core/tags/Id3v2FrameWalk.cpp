@@ -188,6 +188,18 @@ std::optional<Comment> commentOf(Bytes body) {
     return Comment{*description, *text};
 }
 
+// TagLib's name for an ID3v1 genre number, kept once: building it anew costs a
+// conversion and two allocations for every tag that has a genre.
+const QString& tagLibGenreName(int n) {
+    static const std::array<QString, 256> names = [] {
+        std::array<QString, 256> table;
+        for (int i = 0; i < 256; ++i)
+            table[size_t(i)] = toQString(TagLib::ID3v1::genre(i));
+        return table;
+    }();
+    return names[size_t(n)];
+}
+
 // A genre value "(n)text" as TagLib splits it while reading: the number, unless the text
 // is that number's name, then the text. None where its reading is less plain than that.
 std::optional<QStringList> genreReference(const QString& value) {
@@ -201,7 +213,7 @@ std::optional<QStringList> genreReference(const QString& value) {
         return std::nullopt;
     QStringList pieces;
     const int n = number.toInt();
-    if (n <= 255 && toQString(TagLib::ID3v1::genre(n)) != text)
+    if (n <= 255 && tagLibGenreName(n) != text)
         pieces.append(number.toString());
     if (!text.isEmpty())
         pieces.append(text);

@@ -9,27 +9,42 @@ namespace {
 
 const QString kValueSeparator = QStringLiteral(" / ");
 
-// The names one stored genre value stands for.
-QStringList genreNamesOf(QString value) {
-    static const QRegularExpression code(QStringLiteral("^\\((\\d+|RX|CR)\\)"));
+// The length of the genre code ("17", "RX" or "CR") that `text` starts with, or 0.
+qsizetype genreCodeLength(QStringView text) {
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits] >= u'0' && text[digits] <= u'9')
+        ++digits;
+    if (digits > 0)
+        return digits;
+    return text.startsWith(u"RX") || text.startsWith(u"CR") ? 2 : 0;
+}
+
+QString genreNameOfCode(QStringView code) {
+    if (code == u"RX")
+        return QStringLiteral("Remix");
+    if (code == u"CR")
+        return QStringLiteral("Cover");
+    const int n = code.toInt();
+    return n < kGenreCount ? genreName(n) : code.toString();
+}
+
+// The names one stored genre value stands for: each leading "(code)", then the rest,
+// which is a name, or a code of its own when it is nothing else.
+QStringList genreNamesOf(QStringView value) {
     QStringList names;
-    const auto nameOfCode = [](const QString& c) {
-        if (c == QLatin1String("RX"))
-            return QStringLiteral("Remix");
-        if (c == QLatin1String("CR"))
-            return QStringLiteral("Cover");
-        const int n = c.toInt();
-        return n < kGenreCount ? genreName(n) : c;
-    };
-    for (auto m = code.match(value); m.hasMatch(); m = code.match(value)) {
-        names.append(nameOfCode(m.captured(1)));
-        value.remove(0, m.capturedLength());
+    while (value.startsWith(u'(')) {
+        const qsizetype length = genreCodeLength(value.sliced(1));
+        if (length == 0 || length + 1 >= value.size() || value[length + 1] != u')')
+            break;
+        names.append(genreNameOfCode(value.sliced(1, length)));
+        value = value.sliced(length + 2);
     }
-    static const QRegularExpression bare(QStringLiteral("^(\\d+|RX|CR)$"));
-    if (bare.match(value).hasMatch())
-        names.append(nameOfCode(value));
+    // A code alone may end in one line break, as a pattern's end anchor allowed.
+    const QStringView code = value.endsWith(u'\n') ? value.chopped(1) : value;
+    if (!code.isEmpty() && genreCodeLength(code) == code.size())
+        names.append(genreNameOfCode(value));
     else if (!value.isEmpty())
-        names.append(value);
+        names.append(value.toString());
     return names;
 }
 

@@ -143,6 +143,25 @@ TEST(ColumnSortKeys, AgreeWithTheColumnRulesOnEveryColumn) {
     }
 }
 
+// Names alone are put in the order the FileName column gives their files, ties in their
+// first order.
+TEST(ColumnSortKeys, TextOrderIsTheFileNameColumnsOrder) {
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        const TrackStore store = randomStore(300, 11, wide ? kPieces : narrowPieces());
+        std::vector<QStringView> names;
+        for (const FileRecord& file : store.m_files)
+            names.push_back(file.fileName);
+        std::vector<qsizetype> expected(names.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
+            return compareRows(store, TrackList::Id3v1, kColFileName, a, b) < 0;
+        });
+        EXPECT_EQ(textColumnOrder(names), expected);
+    }
+    EXPECT_TRUE(textColumnOrder({}).empty());
+}
+
 TEST(ColumnSortKeys, ColumnOutsideTheListLeavesTheOrder) {
     TrackStore store = randomStore(5, 3);
     for (const int column : {-1, int(Id3v1Column::Count)}) {

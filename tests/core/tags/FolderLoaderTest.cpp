@@ -409,6 +409,78 @@ TEST(FolderLoader, FilesThatCannotBeReadAreListedWithTheirError) {
                                  QStringLiteral("pipe.mp3  ERROR: ") + notRegularFileText()}));
 }
 
+// Both tags, named after the file, around a few frames of audio.
+QByteArray taggedMp3(const QString& name) {
+    return mp3::Id3v2Tag().text("TIT2", name).text("TCON", QStringLiteral("(17)")).bytes() +
+           fixtures::mpegFrames(4) + fixtures::id3v1Tag({.title = name.toUtf8(), .track = 3});
+}
+
+// Every row's texts, in the list's order.
+QList<QStringList> listedRows(const TrackStore& store, TrackList list) {
+    QList<QStringList> rows;
+    for (qsizetype row = 0; row < store.rowCount(list); ++row) {
+        QStringList texts;
+        for (int column = 0; column < columnCount(list); ++column)
+            texts.append(cellText(store, list, row, column));
+        rows.append(texts);
+    }
+    return rows;
+}
+
+// A streamed load hands over the rows a load shows, in the order it first shows them:
+// names that fold alike keep walk order, across folders too, and a file that cannot be
+// read comes with its error.
+TEST(FolderLoader, StreamedFilesComeAsTheListsFirstShowThem) {
+    TempDir dir;
+    for (const char* name : {"b.mp3", "A.mp3", "sub/a.mp3", "sub/B.MP3", "Émile.mp3", "émile.mp3",
+                             "deep/er/a.mp3", "z.mp3", "10.mp3", "9.mp3"})
+        fixtures::writeFile(dir.file(QString::fromUtf8(name)), taggedMp3(QString::fromUtf8(name)));
+    touch(dir.file(QStringLiteral("sub/broken.mp3")));
+    LoadOptions recurse;
+    recurse.recurse = true;
+    TrackStore loaded;
+    const LoadOutcome expected = loadTracks(loaded, dir.path(), recurse);
+
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        QList<QStringList> v1, v2;
+        const LoadOutcome outcome =
+            streamTracks(dir.path(), {true, {}, nullptr, {}, threads}, [&](const TrackStore& one) {
+                ASSERT_EQ(one.rowCount(TrackList::Id3v1), 1);
+                v1 += listedRows(one, TrackList::Id3v1);
+                v2 += listedRows(one, TrackList::Id3v2);
+            });
+        EXPECT_EQ(v1, listedRows(loaded, TrackList::Id3v1));
+        EXPECT_EQ(v2, listedRows(loaded, TrackList::Id3v2));
+        EXPECT_EQ(outcome.filesFound, expected.filesFound);
+        EXPECT_EQ(outcome.filesLoaded, 11);
+        EXPECT_EQ(outcome.status, expected.status);
+        EXPECT_FALSE(outcome.aborted);
+    }
+}
+
+TEST(FolderLoader, StreamStopsOnCancelAndReportsHowFarItCame) {
+    TempDir dir;
+    for (int i = 0; i < 30; ++i)
+        touch(dir.file(QStringLiteral("f%1.mp3").arg(i, 2, 10, QLatin1Char('0'))));
+    CancelFlag cancel;
+    FakeReader fake;
+    fake.onRead = [&](const QString&) {
+        if (fake.calls.size() == 10)
+            cancel.cancel();
+    };
+    QStringList names;
+    const LoadOutcome outcome =
+        streamTracks(dir.path(), {false, {}, &cancel, fake.reader(), 1},
+                     [&](const TrackStore& one) { names.append(one.m_files[0].fileName); });
+    EXPECT_TRUE(outcome.aborted);
+    EXPECT_EQ(outcome.filesFound, 30);
+    EXPECT_EQ(outcome.filesLoaded, 10);
+    EXPECT_EQ(names.size(), 10);
+    EXPECT_EQ(names.first(), QStringLiteral("f00.mp3"));
+    EXPECT_EQ(names.last(), QStringLiteral("f09.mp3"));
+}
+
 TEST(FolderScan, TrailingSlashesAreIgnored) {
     TempDir dir;
     touch(dir.file(QStringLiteral("a.mp3")));
