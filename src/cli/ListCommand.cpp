@@ -86,19 +86,21 @@ QString resolveColumns(const ListArgs& args, QList<int>& columns) {
 }
 
 // One row of the one-file store as a line: export text, or a JSON object.
-QByteArray rowLine(const TrackStore& one, const ListArgs& args, const QList<int>& columns,
-                   QStringList& texts) {
+void rowLine(QByteArray& line, const TrackStore& one, const ListArgs& args,
+             const QList<int>& columns, QStringList& texts) {
+    line.resize(0); // keeps its room for the next line
     if (!args.json) {
         // One line per file: a line break in a name or tag is shown escaped.
         texts.clear();
         for (int column : columns)
             texts.append(cliPathText(cellText(one, args.list, 0, column)));
-        return exportLine(texts).toUtf8();
+        appendUtf8ExportLine(line, texts);
+        return;
     }
     QJsonObject object;
     for (int column : columns)
         object.insert(columnTitle(args.list, column), cellText(one, args.list, 0, column));
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    line += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 int runList(CliContext& ctx) {
@@ -116,7 +118,8 @@ int runList(CliContext& ctx) {
     LoadOptions options;
     options.recurse = args.recurse;
     TerminalProgress progress(ctx.err);
-    options.progress = progress.callback();
+    if (progress.isActive())
+        options.progress = progress.callback();
     options.cancel = &cancel;
     // The header comes before the first row, or alone for a folder without MP3 files; a
     // folder that cannot be read gets none.
@@ -129,6 +132,7 @@ int runList(CliContext& ctx) {
     bool allRead = true;
     QStringList texts;
     texts.reserve(columns.size());
+    QByteArray line;
     LoadOutcome outcome;
     {
         InterruptGuard interrupt(cancel);
@@ -137,7 +141,8 @@ int runList(CliContext& ctx) {
             // not whole.
             allRead = allRead && one.m_statuses[0].isOk();
             printHeader();
-            progress.writeLine(ctx.out, rowLine(one, args, columns, texts));
+            rowLine(line, one, args, columns, texts);
+            progress.writeLine(ctx.out, line);
         });
     }
     if (outcome.folderRead)

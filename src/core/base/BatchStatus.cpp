@@ -12,18 +12,32 @@ void BatchStatus::beginStatus(qsizetype total, const QString& operation) {
     m_batchOperation = operation;
     m_batchDone = 0;
     m_status = beginStatusText();
+    m_stepTextDue = false;
     emitReport();
 }
 
 void BatchStatus::stepStatus() {
     ++m_batchDone;
-    m_status = stepStatusText(m_batchOperation, m_batchDone, m_batchTotal);
+    m_stepTextDue = true;
     emitReport();
 }
 
 void BatchStatus::setStatusLine(const QString& text) {
     m_status = text;
+    m_stepTextDue = false;
     emitReport();
+}
+
+QString BatchStatus::statusText() const {
+    settleStepText();
+    return m_status;
+}
+
+void BatchStatus::settleStepText() const {
+    if (!m_stepTextDue)
+        return;
+    m_status = stepStatusText(m_batchOperation, m_batchDone, m_batchTotal);
+    m_stepTextDue = false;
 }
 
 void BatchStatus::emitReport() const {
@@ -53,6 +67,7 @@ ProgressReport BatchStatus::report() const {
     ProgressReport r;
     r.done = m_batchDone;
     r.total = m_batchTotal;
+    settleStepText();
     r.status = m_status;
     r.percent = percentDone(m_batchDone, m_batchTotal);
     return r;

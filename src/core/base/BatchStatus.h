@@ -23,7 +23,7 @@ public:
     qsizetype total() const { return m_batchTotal; }
     const QString& operation() const { return m_batchOperation; }
 
-    QString statusText() const { return m_status; }
+    QString statusText() const;
     // "%u%" of done * 100 / total, rounded down; empty once every file is done.
     QString percentText() const;
     // Where the progress bar stands: the files done, back to 0 after the last one.
@@ -34,12 +34,15 @@ public:
 
 private:
     void emitReport() const;
+    // A step's "Reading 3 of 10 Files" is built when someone reads it, not for every file.
+    void settleStepText() const;
 
     ProgressCallback m_onChange;
     qsizetype m_batchTotal = 0;
     qsizetype m_batchDone = 0;
     QString m_batchOperation;
-    QString m_status;
+    mutable QString m_status;
+    mutable bool m_stepTextDue = false;
 };
 
 // The percent label for a batch report: empty once every file is done.

@@ -2,6 +2,7 @@
 
 #include "core/tags/ListColumns.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,43 @@ QString exportLine(const QStringList& fields) {
     line.truncate(end);
     line += QStringLiteral("\r\n");
     return line;
+}
+
+namespace {
+
+// Writes the text's UTF-8 at `to`, at most three bytes per UTF-16 unit; returns its end.
+char* writeUtf8(char* to, QStringView text) {
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
+        const QByteArray utf8 = text.toUtf8();
+        return std::copy(utf8.begin(), utf8.end(), to);
+    }
+    return std::transform(text.begin(), text.end(), to, [](QChar c) { return char(c.unicode()); });
+}
+
+} // namespace
+
+void appendUtf8ExportLine(QByteArray& out, const QStringList& fields) {
+    qsizetype room = 2;
+    for (const QString& field : fields)
+        room += 3 + 3 * field.size();
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char* const begin = out.data();
+    char* to = begin + start;
+    // Each field is closed by a quote, so the UTF-8 of the fields one by one is that of
+    // the line, and of the trailing white space that exportLine drops only the last tab
+    // is ever there.
+    for (const QString& field : fields) {
+        *to++ = '"';
+        to = writeUtf8(to, field);
+        *to++ = '"';
+        *to++ = '\t';
+    }
+    if (!fields.isEmpty())
+        --to;
+    *to++ = '\r';
+    *to++ = '\n';
+    out.truncate(to - begin);
 }
 
 QString exportHeaderLine(TrackList list, const QList<int>& columns) {

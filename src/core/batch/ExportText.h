@@ -2,6 +2,7 @@
 
 #include "core/tags/TrackStore.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,9 @@
 
 // One line of the given fields.
 QString exportLine(const QStringList& fields);
+// The same line in UTF-8, appended to `out`: for a listing that prints a line per file,
+// without a text in between.
+void appendUtf8ExportLine(QByteArray& out, const QStringList& fields);
 
 // The header line: the titles of the columns, in the given order. A column outside the
 // list throws std::invalid_argument.

@@ -36,7 +36,11 @@ void FileBlocks::growHead(qint64 n) {
     const qint64 want = std::min(n, m_size);
     if (want <= m_head.size())
         return;
-    m_head += readSource(m_head.size(), want - m_head.size());
+    // Read whole again rather than appended to: an append copies the head twice (it is
+    // shared with the reused buffer) and allocates twice; a fresh read from the page
+    // cache copies it once, into the reused buffer.
+    m_head = QByteArray();
+    m_head = readSource(0, want);
 }
 
 QByteArray FileBlocks::bytesAt(qint64 pos, qint64 n) const {
@@ -99,9 +103,11 @@ void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
 
 QByteArray DiskFileBlocks::readSource(qint64 pos, qint64 n) const {
     // Heads go into one buffer per thread, reused once the previous file's blocks are
-    // gone: that spares a large allocation and fresh pages for every file.
+    // gone: that spares a large allocation and fresh pages for every file. A head grown
+    // for a large tag is kept up to a bound, as the next file's tag is often as large.
+    constexpr qint64 kReusedHeadBytes = 256 * 1024;
     thread_local QByteArray headBuffer;
-    if (pos == 0 && n <= kHeadBytes) {
+    if (pos == 0 && n <= kReusedHeadBytes) {
         readInto(headBuffer, pos, n);
         return headBuffer;
     }

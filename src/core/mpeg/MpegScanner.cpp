@@ -1,11 +1,11 @@
 #include "core/mpeg/MpegScanner.h"
 
 #include "core/base/FileError.h"
+#include "core/base/ShortText.h"
 #include "core/io/FileBytes.h"
 #include "core/mpeg/MpegTexts.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 void MpegScanner::findFirstFrame(FileBytes& bytes, qint64 leadingTagBytes, ReadErrors errors) {
@@ -109,17 +109,6 @@ qint64 MpegScanner::playSeconds() const {
     return qint64(__int128(audioBytes()) * 8 / (__int128(kbps) * 1000));
 }
 
-namespace {
-
-// A short text formatted on the stack and made a QString with one allocation.
-template <typename... Args> QString formattedText(const char* format, Args... args) {
-    char out[64];
-    const int n = std::snprintf(out, sizeof out, format, args...);
-    return QString::fromLatin1(out, std::clamp(n, 0, int(sizeof out) - 1));
-}
-
-} // namespace
-
 MpegRecord MpegScanner::record() const {
     MpegRecord texts;
     texts.fileSize = groupedByteCountText(m_fileSize);
@@ -139,13 +128,17 @@ MpegRecord MpegScanner::record() const {
         texts.invalid = yesNo(true);
         return texts;
     }
-    texts.headerPosition = formattedText("%lld bytes", static_cast<long long>(m_headerPosition));
+    texts.headerPosition =
+        (ShortText() << static_cast<long long>(m_headerPosition) << " bytes").toString();
     texts.length = playTimeText(playSeconds());
-    texts.mpegVersion = formattedText("MPEG %s Layer %d", m_header.versionText(), m_header.layer());
+    texts.mpegVersion = (ShortText() << "MPEG " << m_header.versionText() << " Layer "
+                                     << static_cast<long long>(m_header.layer()))
+                            .toString();
     texts.bitrate =
-        formattedText(m_vbr ? "%lld kbps VBR" : "%lld kbps", static_cast<long long>(bitrate()));
+        (ShortText() << static_cast<long long>(bitrate()) << (m_vbr ? " kbps VBR" : " kbps"))
+            .toString();
     texts.frames = QString::number(frameCount());
-    texts.frequency = formattedText("%lld Hz", static_cast<long long>(sampleRate()));
+    texts.frequency = (ShortText() << static_cast<long long>(sampleRate()) << " Hz").toString();
     texts.mode = m_header.modeName();
     texts.crc = yesNo(m_header.crcProtected());
     texts.copyright = yesNo(m_header.copyright());

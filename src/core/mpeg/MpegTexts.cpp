@@ -1,13 +1,16 @@
 #include "core/mpeg/MpegTexts.h"
 
-#include <cstdio>
+#include "core/base/ShortText.h"
+
+#include <charconv>
 
 // Each text is formatted on the stack and made a QString once: a load builds a dozen of
 // them per file, and every extra allocation shows in its time.
 
 QString groupedByteCountText(qint64 bytes) {
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(bytes));
+    const int n = int(
+        std::to_chars(digits, digits + sizeof digits, static_cast<long long>(bytes)).ptr - digits);
     const int firstDigit = digits[0] == '-' ? 1 : 0;
     char out[48];
     int at = 0;
@@ -25,9 +28,10 @@ QString playTimeText(qint64 seconds) {
     const long long hours = seconds / 3600;
     const long long minutes = (seconds / 60) % 60;
     const long long rest = seconds % 60;
-    char out[64];
-    const int n = hours > 0
-                      ? std::snprintf(out, sizeof out, "%02lld:%02lld:%02lld", hours, minutes, rest)
-                      : std::snprintf(out, sizeof out, "%02lld:%02lld", minutes, rest);
-    return QString::fromLatin1(out, n);
+    ShortText text;
+    if (hours > 0)
+        text.twoDigits(hours) << ":";
+    text.twoDigits(minutes) << ":";
+    text.twoDigits(rest);
+    return text.toString();
 }

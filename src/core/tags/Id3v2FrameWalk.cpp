@@ -14,19 +14,33 @@ namespace {
 
 using Bytes = QByteArrayView;
 
+// A frame id as one number, so that finding it among the known ids costs a few integer
+// compares rather than a string compare for each.
+constexpr quint32 frameCode(const char* id) {
+    return quint32(quint8(id[0])) << 24 | quint32(quint8(id[1])) << 16 |
+           quint32(quint8(id[2])) << 8 | quint32(quint8(id[3]));
+}
+
+template <size_t N> constexpr std::array<quint32, N> frameCodes(const char* const (&ids)[N]) {
+    std::array<quint32, N> codes{};
+    for (size_t i = 0; i < N; ++i)
+        codes[i] = frameCode(ids[i]);
+    return codes;
+}
+
 // Frames whose reading TagLib leaves alone; a tag holding any other frame is left to
 // TagLib, which may convert, merge or drop it.
-constexpr std::array kCommonFrames{
-    "APIC", "COMM", "GEOB", "MCDI", "PCNT", "POPM", "PRIV", "TALB", "TBPM", "TCMP", "TCOM",
-    "TCON", "TCOP", "TENC", "TEXT", "TFLT", "TIT1", "TIT2", "TIT3", "TKEY", "TLAN", "TLEN",
-    "TMED", "TOAL", "TOPE", "TOLY", "TOWN", "TPE1", "TPE2", "TPE3", "TPE4", "TPOS", "TPUB",
-    "TRCK", "TRSN", "TRSO", "TSO2", "TSOA", "TSOP", "TSOT", "TSRC", "TSSE", "TXXX", "UFID",
-    "USLT", "WCOM", "WCOP", "WOAF", "WOAR", "WOAS", "WORS", "WPAY", "WPUB", "WXXX"};
-constexpr std::array kVersion4Frames{"TDEN", "TDOR", "TDRC", "TDRL", "TDTG",
-                                     "TIPL", "TMCL", "TMOO", "TPRO", "TSST"};
+constexpr auto kCommonFrames = frameCodes(
+    {"APIC", "COMM", "GEOB", "MCDI", "PCNT", "POPM", "PRIV", "TALB", "TBPM", "TCMP", "TCOM",
+     "TCON", "TCOP", "TENC", "TEXT", "TFLT", "TIT1", "TIT2", "TIT3", "TKEY", "TLAN", "TLEN",
+     "TMED", "TOAL", "TOPE", "TOLY", "TOWN", "TPE1", "TPE2", "TPE3", "TPE4", "TPOS", "TPUB",
+     "TRCK", "TRSN", "TRSO", "TSO2", "TSOA", "TSOP", "TSOT", "TSRC", "TSSE", "TXXX", "UFID",
+     "USLT", "WCOM", "WCOP", "WOAF", "WOAR", "WOAS", "WORS", "WPAY", "WPUB", "WXXX"});
+constexpr auto kVersion4Frames =
+    frameCodes({"TDEN", "TDOR", "TDRC", "TDRL", "TDTG", "TIPL", "TMCL", "TMOO", "TPRO", "TSST"});
 
-bool listed(Bytes id, const auto& list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* known) { return id == known; });
+bool listed(quint32 id, const auto& codes) {
+    return std::find(codes.begin(), codes.end(), id) != codes.end();
 }
 
 bool isFrameId(Bytes id) {
@@ -255,16 +269,26 @@ bool takeFirst(std::optional<QStringList>& slot, Bytes body) {
     return slot.has_value();
 }
 
-bool takeFrame(Found& found, Bytes id, Bytes body) {
-    if (id == "TIT2")
+bool takeFrame(Found& found, quint32 id, Bytes body) {
+    switch (id) {
+    case frameCode("TIT2"):
         return takeFirst(found.title, body);
-    if (id == "TALB")
+    case frameCode("TALB"):
         return takeFirst(found.album, body);
-    if (id == "TDRC" || id == "TYER")
+    case frameCode("TDRC"):
+    case frameCode("TYER"):
         return takeFirst(found.year, body);
-    if (id == "TRCK")
+    case frameCode("TRCK"):
         return takeFirst(found.track, body);
-    if (id == "TCON") {
+    case frameCode("TPE1"):
+        return takeFirst(found.artists[0], body);
+    case frameCode("TPE2"):
+        return takeFirst(found.artists[1], body);
+    case frameCode("TPE3"):
+        return takeFirst(found.artists[2], body);
+    case frameCode("TCOM"):
+        return takeFirst(found.artists[3], body);
+    case frameCode("TCON"): {
         if (found.genre)
             return true;
         const std::optional<QStringList> values = textValues(body);
@@ -273,12 +297,7 @@ bool takeFrame(Found& found, Bytes id, Bytes body) {
         found.genre = genreValues(*values);
         return found.genre.has_value();
     }
-    static constexpr std::array kArtistIds{"TPE1", "TPE2", "TPE3", "TCOM"};
-    for (size_t i = 0; i < kArtistIds.size(); ++i) {
-        if (id == kArtistIds[i])
-            return takeFirst(found.artists[i], body);
-    }
-    if (id == "COMM") {
+    case frameCode("COMM"): {
         if (found.comment)
             return true;
         const std::optional<Comment> comment = commentOf(body);
@@ -288,9 +307,15 @@ bool takeFrame(Found& found, Bytes id, Bytes body) {
             found.comment = comment->text;
         return true;
     }
-    found.lyrics = found.lyrics || id == "USLT";
-    found.picture = found.picture || id == "APIC";
-    return true;
+    case frameCode("USLT"):
+        found.lyrics = true;
+        return true;
+    case frameCode("APIC"):
+        found.picture = true;
+        return true;
+    default:
+        return true;
+    }
 }
 
 Id3v2Record recordOf(const Found& found) {
@@ -351,11 +376,12 @@ std::optional<Id3v2Record> walkId3v2Record(QByteArrayView tag) {
     while (at < frames.size() - kId3v2HeaderSize) {
         if (frames[at] == 0)
             break; // padding
-        const Bytes id = frames.sliced(at, 4);
-        if (!isFrameId(id) || frames[at + 8] != 0 || frames[at + 9] != 0)
+        const Bytes idBytes = frames.sliced(at, 4);
+        if (!isFrameId(idBytes) || frames[at + 8] != 0 || frames[at + 9] != 0)
             return std::nullopt;
-        const bool known =
-            listed(id, kCommonFrames) || (major == 4 ? listed(id, kVersion4Frames) : id == "TYER");
+        const quint32 id = frameCode(idBytes.data());
+        const bool known = listed(id, kCommonFrames) ||
+                           (major == 4 ? listed(id, kVersion4Frames) : id == frameCode("TYER"));
         if (!known)
             return std::nullopt;
         const std::optional<quint32> size = frameSize(frames, at, major);

@@ -22,6 +22,26 @@ TEST(ExportText, FieldsAreWrittenAsTheyAre) {
               QStringLiteral("\"\"\t\"say \"hi\"\"\t\"line 1\r\nline 2\t \"\r\n"));
 }
 
+// The UTF-8 line appended to a buffer is the line's own UTF-8, whatever the fields hold:
+// white space at either end, characters beyond ASCII and beyond the 16-bit plane, lone
+// surrogates (both halves of a pair in two fields), or no field at all.
+TEST(ExportText, Utf8LineIsTheLinesUtf8) {
+    const QList<QStringList> cases = {
+        {},
+        {QString()},
+        {QStringLiteral(" a "), QStringLiteral("\t")},
+        {QStringLiteral("say \"hi\""), QStringLiteral("line 1\r\nline 2\t ")},
+        {QStringLiteral("Café"), QStringLiteral("\u3000"), QStringLiteral("\U0001F3B5 x")},
+        {QString(QChar(0xD83C)), QString(QChar(0xDFB5)), QString(QChar(0xDC80))},
+    };
+    for (const QStringList& fields : cases) {
+        SCOPED_TRACE(qPrintable(fields.join(u'|')));
+        QByteArray out("before ");
+        appendUtf8ExportLine(out, fields);
+        EXPECT_EQ(out, "before " + exportLine(fields).toUtf8());
+    }
+}
+
 TEST(ExportText, RowLineShowsTheCellsOfTheRowInListOrder) {
     TrackStore store;
     Id3v1Record first;
