@@ -6,6 +6,7 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <taglib/id3v1genres.h>
@@ -78,9 +79,12 @@ qsizetype delimiterAt(Bytes text, qsizetype from, Encoding enc) {
 
 // Splits at the delimiter: pieces as TagLib's list split gives them, with no piece
 // after a trailing delimiter, and at most `max` pieces (0: no limit).
-QList<Bytes> splitValues(Bytes text, Encoding enc, int max = 0) {
+// A frame's values are mostly one or two: kept on the stack.
+using Pieces = QVarLengthArray<Bytes, 4>;
+
+Pieces splitValues(Bytes text, Encoding enc, int max = 0) {
     const qsizetype width = enc == Encoding::Utf16 || enc == Encoding::Utf16BE ? 2 : 1;
-    QList<Bytes> pieces;
+    Pieces pieces;
     qsizetype previous = 0;
     for (qsizetype at = delimiterAt(text, 0, enc);
          at != -1 && (max == 0 || max > pieces.size() + 1);
@@ -130,10 +134,11 @@ std::optional<QString> decodeValue(Bytes value, Encoding enc) {
         } else if (first == 0xFEFF || first == 0xFFFE) {
             return std::nullopt;
         }
-        text.reserve(value.size() / 2);
+        text.resize(value.size() / 2);
+        QChar* to = text.data();
         for (qsizetype i = 0; i + 1 < value.size(); i += 2) {
             const quint8 a = quint8(value[i]), b = quint8(value[i + 1]);
-            text.append(QChar(bigEndian ? quint16(a << 8 | b) : quint16(b << 8 | a)));
+            *to++ = QChar(bigEndian ? quint16(a << 8 | b) : quint16(b << 8 | a));
         }
         break;
     }
@@ -166,7 +171,7 @@ std::optional<QStringList> textValues(Bytes body) {
         --length;
     while (length % width != 0)
         ++length;
-    const QList<Bytes> pieces = splitValues(body.sliced(1, qMin(length, body.size() - 1)), *enc);
+    const Pieces pieces = splitValues(body.sliced(1, qMin(length, body.size() - 1)), *enc);
     if (*enc == Encoding::Utf16 && pieces.size() > 1)
         return std::nullopt; // later values may lean on the first one's byte order mark
     QStringList values;
@@ -192,7 +197,7 @@ std::optional<Comment> commentOf(Bytes body) {
     const std::optional<Encoding> enc = encodingOf(body[0]);
     if (!enc)
         return std::nullopt;
-    const QList<Bytes> pieces = splitValues(body.sliced(4), *enc, 2);
+    const Pieces pieces = splitValues(body.sliced(4), *enc, 2);
     if (pieces.size() != 2)
         return Comment{};
     const std::optional<QString> description = decodeValue(pieces[0], *enc);

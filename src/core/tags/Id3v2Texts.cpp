@@ -51,6 +51,9 @@ QStringList genreNamesOf(QStringView value) {
 } // namespace
 
 QString joinFrameValues(const QStringList& values) {
+    // One value, as most frames hold, is shared rather than copied.
+    if (values.size() == 1)
+        return values.front();
     return values.join(kValueSeparator);
 }
 
