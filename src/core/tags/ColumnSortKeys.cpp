@@ -248,27 +248,31 @@ std::vector<qint64> ranks(const TrackStore& store, const CheckedArray<Rec>& reco
     return ranksByKey(t_wideKeys);
 }
 
+// Sorts the texts' indexes by their keys at once: ranks, as a column keeps them for
+// sorting again, would cost a second sort.
 template <typename Unit>
-std::vector<qint64> textRanks(KeyScratch<Unit>& keys, const std::vector<QStringView>& texts) {
+std::vector<qsizetype> textOrder(KeyScratch<Unit>& keys, const std::vector<QStringView>& texts) {
     keys.clear();
     Builder<Unit> add(keys);
     for (const QStringView text : texts)
         add.textElement(text);
-    return ranksByKey(keys);
+    std::vector<qsizetype> order(texts.size());
+    if (keys.tooWide)
+        return order;
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qsizetype a, qsizetype b) { return keys.less(size_t(a), size_t(b)); });
+    return order;
 }
 
 } // namespace
 
 std::vector<qsizetype> textColumnOrder(const std::vector<QStringView>& texts) {
-    std::vector<qint64> ranks = textRanks(t_narrowKeys, texts);
+    std::vector<qsizetype> order = textOrder(t_narrowKeys, texts);
     if (t_narrowKeys.tooWide) {
         t_narrowKeys.clear();
-        ranks = textRanks(t_wideKeys, texts);
+        order = textOrder(t_wideKeys, texts);
     }
-    std::vector<qsizetype> order(texts.size());
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&ranks](qsizetype a, qsizetype b) { return ranks[a] < ranks[b]; });
     return order;
 }
 
