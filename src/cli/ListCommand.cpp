@@ -9,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <unistd.h>
 #include <utility>
 
 // quorvel-cli list: loads a folder as the window does and prints the rows of the ID3v1.1
@@ -118,7 +119,9 @@ int runList(CliContext& ctx) {
     LoadOptions options;
     options.recurse = args.recurse;
     TerminalProgress progress(ctx.err);
-    if (progress.isActive())
+    // Rows going to the terminal show the progress themselves; a status line between them
+    // would be redrawn for every row.
+    if (progress.isActive() && ::isatty(::fileno(ctx.out)) != 1)
         options.progress = progress.callback();
     options.cancel = &cancel;
     // The header comes before the first row, or alone for a folder without MP3 files; a
