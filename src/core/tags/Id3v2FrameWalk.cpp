@@ -77,11 +77,11 @@ qsizetype delimiterAt(Bytes text, qsizetype from, Encoding enc) {
     return -1;
 }
 
-// Splits at the delimiter: pieces as TagLib's list split gives them, with no piece
-// after a trailing delimiter, and at most `max` pieces (0: no limit).
 // A frame's values are mostly one or two: kept on the stack.
 using Pieces = QVarLengthArray<Bytes, 4>;
 
+// Splits at the delimiter: pieces as TagLib's list split gives them, with no piece
+// after a trailing delimiter, and at most `max` pieces (0: no limit).
 Pieces splitValues(Bytes text, Encoding enc, int max = 0) {
     const qsizetype width = enc == Encoding::Utf16 || enc == Encoding::Utf16BE ? 2 : 1;
     Pieces pieces;
