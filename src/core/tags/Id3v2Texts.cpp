@@ -24,8 +24,10 @@ QString genreNameOfCode(QStringView code) {
         return QStringLiteral("Remix");
     if (code == u"CR")
         return QStringLiteral("Cover");
-    const int n = code.toInt();
-    return n < kGenreCount ? genreName(n) : code.toString();
+    // A number too large for an int is no genre either, not genre 0.
+    bool isNumber = false;
+    const int n = code.toInt(&isNumber);
+    return isNumber && n < kGenreCount ? genreName(n) : code.toString();
 }
 
 // The names one stored genre value stands for: each leading "(code)", then the rest,

@@ -30,6 +30,9 @@ TEST(Id3v2Texts, GenreCodesBecomeNames) {
         {"RXY", "RXY"},
         {"12RX", "12RX"},
         {"17\n", "Rock"},
+        {"99999999999", "99999999999"},
+        {"(99999999999)", "99999999999"},
+        {"RX\n", "RX\n"},
         {"", ""},
     };
     for (const GenreCase& c : cases) {
