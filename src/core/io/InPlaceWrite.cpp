@@ -309,7 +309,7 @@ void InPlaceWrite::undo() {
 }
 
 void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes) {
-    const QString target = resolvedPath(path);
+    const QString target = followedLinkPath(path);
     if (target.isEmpty())
         fail(errno, path);
     auto write = std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes);
