@@ -7,7 +7,7 @@
 namespace {
 
 // Enough flushes in flight to keep the disk busy; each thread mostly waits for it.
-constexpr size_t kMaxThreads = 8;
+constexpr size_t kMaxThreads = 16;
 
 int syncNow(int fd) {
     return ::fsync(fd) == 0 ? 0 : errno;
