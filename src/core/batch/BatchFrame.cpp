@@ -9,6 +9,7 @@
 #include "core/io/WriteGroup.h"
 #include "core/tags/PreserveTimes.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -24,6 +25,8 @@ namespace {
 // lock), so a group also stays well inside the process's limit on open files.
 constexpr qsizetype kGroupFiles = 1024;
 constexpr qint64 kGroupBytes = qint64(64) << 20;
+// A group also ends after this long, so that the progress shown keeps moving.
+constexpr qint64 kGroupMilliseconds = 1000;
 constexpr qint64 kDescriptorsPerFile = 3;
 constexpr qint64 kDescriptorsKept = 128; // for everything else the process has open
 
@@ -82,6 +85,8 @@ public:
         if (m_job.after == BatchAfter::RereadFile)
             group.emplace();
         const qsizetype filesPerGroup = groupFiles();
+        QElapsedTimer groupAge;
+        groupAge.start();
         for (qsizetype i = 0; i < m_rows.size(); ++i) {
             if (m_hooks.cancel && m_hooks.cancel->isCancelled()) {
                 m_result.cancelled = true;
@@ -89,8 +94,10 @@ public:
             }
             work(i, group ? &*group : nullptr);
             if (!group || group->pendingCount() >= filesPerGroup ||
-                group->pendingBytes() >= kGroupBytes)
+                group->pendingBytes() >= kGroupBytes || groupAge.elapsed() >= kGroupMilliseconds) {
                 finishWorked(group ? &*group : nullptr);
+                groupAge.start();
+            }
         }
         finishWorked(group ? &*group : nullptr);
         if (afterWalk)
