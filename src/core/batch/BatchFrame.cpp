@@ -4,10 +4,12 @@
 #include "core/base/StatusText.h"
 #include "core/batch/BatchMessages.h"
 #include "core/batch/BatchRecorder.h"
+#include "core/io/DescriptorLimit.h"
 #include "core/io/FileIdentity.h"
 #include "core/io/WriteGroup.h"
 #include "core/tags/PreserveTimes.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -17,10 +19,21 @@
 
 namespace {
 
-// Files whose tag writes share one flush to disk: a group ends after this many files or
-// this many bytes of new contents, whichever comes first.
-constexpr qsizetype kGroupFiles = 64;
+// Files whose tag writes share one commit: a group ends after this many files or this many
+// bytes of new contents, whichever comes first. Large groups let the flushes run behind
+// the work for longer; each pending file holds three descriptors (new file, old file,
+// lock), so a group also stays well inside the process's limit on open files.
+constexpr qsizetype kGroupFiles = 1024;
 constexpr qint64 kGroupBytes = qint64(64) << 20;
+// A group also ends after this long, so that the progress shown keeps moving.
+constexpr qint64 kGroupMilliseconds = 1000;
+constexpr qint64 kDescriptorsPerFile = 3;
+constexpr qint64 kDescriptorsKept = 128; // for everything else the process has open
+
+qsizetype groupFiles() {
+    return qsizetype(
+        qBound<qint64>(1, (openFileLimit() - kDescriptorsKept) / kDescriptorsPerFile, kGroupFiles));
+}
 
 void report(const BatchHooks& hooks, const BatchStatus& status) {
     if (hooks.progress)
@@ -71,15 +84,20 @@ public:
         std::optional<WriteGroup> group;
         if (m_job.after == BatchAfter::RereadFile)
             group.emplace();
+        const qsizetype filesPerGroup = groupFiles();
+        QElapsedTimer groupAge;
+        groupAge.start();
         for (qsizetype i = 0; i < m_rows.size(); ++i) {
             if (m_hooks.cancel && m_hooks.cancel->isCancelled()) {
                 m_result.cancelled = true;
                 break;
             }
             work(i, group ? &*group : nullptr);
-            if (!group || group->pendingCount() >= kGroupFiles ||
-                group->pendingBytes() >= kGroupBytes)
+            if (!group || group->pendingCount() >= filesPerGroup ||
+                group->pendingBytes() >= kGroupBytes || groupAge.elapsed() >= kGroupMilliseconds) {
                 finishWorked(group ? &*group : nullptr);
+                groupAge.start();
+            }
         }
         finishWorked(group ? &*group : nullptr);
         if (afterWalk)

@@ -15,7 +15,9 @@
 #include "core/text/LeadingNumber.h"
 
 TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input) {
-    clearAttributes(path);
+    // An ID3v2 edit gives the owner write permission itself, once it holds the file's lock.
+    if (input.side == TagSide::Id3v1)
+        clearAttributes(path);
     return writeTagFields(path, input.side, selectedWrites(input.values, input.ticked));
 }
 

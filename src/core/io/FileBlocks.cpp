@@ -53,18 +53,23 @@ QByteArray FileBlocks::bytesAt(qint64 pos, qint64 n) const {
 }
 
 DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
-    settlePendingWrite(path);
     const QByteArray native = encodePath(path);
-    do {
-        m_fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    } while (m_fd < 0 && errno == EINTR);
-    if (m_fd < 0)
-        throw FileError::fromErrno(errno, path);
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0) {
-        const int err = errno;
+    for (;;) {
+        do {
+            m_fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        } while (m_fd < 0 && errno == EINTR);
+        if (m_fd < 0)
+            throw FileError::fromErrno(errno, path);
+        if (::fstat(m_fd, &st) != 0) {
+            const int err = errno;
+            ::close(m_fd);
+            throw FileError::fromErrno(err, path);
+        }
+        // A write of this file still pending in the thread's group is committed first.
+        if (!S_ISREG(st.st_mode) || !settlePendingWrite(st.st_dev, st.st_ino))
+            break;
         ::close(m_fd);
-        throw FileError::fromErrno(err, path);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(m_fd);

@@ -185,21 +185,42 @@ void syncFolder(const QString& folder) {
 
 InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, qint64 offset, QByteArray bytes)
     : m_target(target), m_offset(offset), m_bytes(std::move(bytes)), m_newLength(m_bytes.size()) {
-    m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
-    if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
-        fail(errno, target);
-    createRecord(offset, m_newLength);
+    try {
+        m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
+        if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
+            fail(errno, target);
+        createRecord(offset, m_newLength);
+    } catch (...) {
+        closeDescriptors();
+        throw;
+    }
 }
 
 InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, int sourceFd, qint64 length)
     : m_target(target), m_newLength(length), m_newSize(length) {
-    m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
-    if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
-        fail(errno, target);
-    m_sourceFd = ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0);
-    if (m_sourceFd < 0)
-        fail(errno, target);
-    createRecord(0, qMax<qint64>(length, m_original.st_size));
+    try {
+        m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
+        if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
+            fail(errno, target);
+        m_sourceFd = ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0);
+        if (m_sourceFd < 0)
+            fail(errno, target);
+        createRecord(0, qMax<qint64>(length, m_original.st_size));
+    } catch (...) {
+        closeDescriptors();
+        throw;
+    }
+}
+
+// A constructor that fails has no destructor run: the copies of the caller's descriptors
+// would otherwise stay open (and keep the caller's lock on the file, which they share).
+void InPlaceWrite::closeDescriptors() {
+    if (m_sourceFd >= 0)
+        ::close(m_sourceFd);
+    if (m_fileFd >= 0)
+        ::close(m_fileFd);
+    m_sourceFd = -1;
+    m_fileFd = -1;
 }
 
 InPlaceWrite::~InPlaceWrite() {
@@ -309,7 +330,7 @@ void InPlaceWrite::undo() {
 }
 
 void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes) {
-    const QString target = resolvedPath(path);
+    const QString target = followedLinkPath(path);
     if (target.isEmpty())
         fail(errno, path);
     auto write = std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes);

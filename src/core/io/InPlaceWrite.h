@@ -43,6 +43,7 @@ public:
 
 private:
     void createRecord(qint64 offset, qint64 length);
+    void closeDescriptors();
     void undo();
 
     QString m_target;

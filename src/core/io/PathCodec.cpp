@@ -1,6 +1,8 @@
 #include "core/io/PathCodec.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -148,6 +150,13 @@ QString displayPath(const QString& path) {
     QString shown = path;
     std::replace_if(shown.begin(), shown.end(), isEscapedByte, QChar(kReplacement));
     return shown;
+}
+
+QString followedLinkPath(const QString& path) {
+    struct stat st {};
+    if (::lstat(encodePath(path).constData(), &st) != 0)
+        return {};
+    return S_ISLNK(st.st_mode) ? resolvedPath(path) : path;
 }
 
 QString resolvedPath(const QString& path) {

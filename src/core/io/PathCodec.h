@@ -32,3 +32,7 @@ QString displayPath(const QString& path);
 // The path with every symbolic link, "." and ".." resolved (realpath); empty, with errno
 // set, when the file cannot be reached.
 QString resolvedPath(const QString& path);
+
+// The path of the file itself: `path` as it is, unless it names a symbolic link, which is
+// then resolved as above; empty, with errno set, when nothing is there.
+QString followedLinkPath(const QString& path);

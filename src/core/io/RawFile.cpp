@@ -11,35 +11,50 @@
 #include <unistd.h>
 
 RawFile::RawFile(const QString& path, Mode mode) : m_path(path) {
-    settlePendingWrite(path);
     const QByteArray native = encodePath(path);
     // Non-blocking, so that a FIFO or device that merely carries an MP3 name cannot
     // hang the open; such files are refused below like folders.
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     do {
-        m_fd = ::open(native.constData(), flags);
-    } while (m_fd < 0 && errno == EINTR);
-    if (m_fd < 0)
-        fail(errno);
-    // The destructor does not run when the constructor throws.
-    const auto closeAndThrow = [this](FileError error) {
-        ::close(m_fd);
-        m_fd = -1;
-        throw error;
-    };
-    struct stat st {};
-    if (::fstat(m_fd, &st) != 0)
+        do {
+            m_fd = ::open(native.constData(), flags);
+        } while (m_fd < 0 && errno == EINTR);
+        if (m_fd < 0)
+            fail(errno);
+        if (::fstat(m_fd, &m_status) != 0)
+            closeAndThrow(FileError::fromErrno(errno, m_path));
+    } while (S_ISREG(m_status.st_mode) && settleAndClose());
+    if (!S_ISREG(m_status.st_mode))
+        closeAndThrow(
+            FileError(kCauseAccessDenied, S_ISDIR(m_status.st_mode) ? EISDIR : ENODEV, m_path));
+    // F_SETFL takes only the status flags; the access mode in `flags` is ignored.
+    if (::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         closeAndThrow(FileError::fromErrno(errno, m_path));
-    if (!S_ISREG(st.st_mode))
-        closeAndThrow(FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, m_path));
-    const int status = ::fcntl(m_fd, F_GETFL);
-    if (status < 0 || ::fcntl(m_fd, F_SETFL, status & ~O_NONBLOCK) != 0)
-        closeAndThrow(FileError::fromErrno(errno, m_path));
+}
+
+bool RawFile::settleAndClose() {
+    if (!settlePendingWrite(m_status.st_dev, m_status.st_ino))
+        return false;
+    ::close(m_fd);
+    m_fd = -1;
+    return true;
+}
+
+void RawFile::closeAndThrow(const FileError& error) {
+    ::close(m_fd);
+    m_fd = -1;
+    throw error;
 }
 
 RawFile::~RawFile() {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+int RawFile::releaseDescriptor() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
 }
 
 void RawFile::fail(int err) const {

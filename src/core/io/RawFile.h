@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <sys/stat.h>
+
+class FileError;
 
 // A file opened by path for positioned reads and writes. Every failure throws a
 // FileError with the cause behind it; the descriptor is closed on destruction.
@@ -29,13 +32,23 @@ public:
     void sync();
 
     int descriptor() const { return m_fd; }
+    // Hands the descriptor over to the caller, who closes it; the file is then no longer
+    // usable through this object.
+    int releaseDescriptor();
     const QString& path() const { return m_path; }
+    // The file's status when it was opened.
+    const struct stat& status() const { return m_status; }
 
 private:
     [[noreturn]] void fail(int err) const;
+    // Commits a write of the opened file that the thread's write group still has pending;
+    // true when there was one and the path must then be opened again.
+    bool settleAndClose();
+    [[noreturn]] void closeAndThrow(const FileError& error);
 
     QString m_path;
     int m_fd = -1;
+    struct stat m_status {};
 };
 
 // True when the path's last four characters are ".mp3" in any letter case; nothing

@@ -4,6 +4,7 @@
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
+#include "core/io/RawFile.h"
 #include "core/io/SideFileName.h"
 #include "core/io/WriteGroup.h"
 #include "core/io/WriteLock.h"
@@ -29,7 +30,7 @@ constexpr qint64 kCopyBlock = 1 << 20;
 
 // The file that is really replaced: a symbolic link stays a link to the new contents.
 QString resolvedTarget(const QString& path) {
-    const QString target = resolvedPath(path);
+    const QString target = followedLinkPath(path);
     if (target.isEmpty())
         fail(errno, path);
     return target;
@@ -56,8 +57,8 @@ constexpr char kTempMark[] = ".quorvel-tmp-";
 // one cannot be read or set.
 bool copyAttributes(int from, int to) {
     const ssize_t listSize = ::flistxattr(from, nullptr, 0);
-    if (listSize < 0)
-        return errno == ENOTSUP;
+    if (listSize <= 0)
+        return listSize == 0 || errno == ENOTSUP;
     QByteArray names(listSize, '\0');
     const ssize_t got = ::flistxattr(from, names.data(), size_t(names.size()));
     if (got < 0)
@@ -128,22 +129,21 @@ public:
         }
     }
 
-    // `sourceFd` is the file being replaced, open for writing; a group keeps a descriptor
-    // of it. A file with other names (hard links), or whose owner or extended attributes
+    // `source` is the file being replaced, open for writing; a group takes its descriptor
+    // over. A file with other names (hard links), or whose owner or extended attributes
     // the new file cannot have, is written over in place instead, from a durable backup.
-    void commit(int sourceFd) {
+    void commit(RawFile& source) {
         // The owner first: changing it clears set-id bits that the mode then puts back.
         if (m_original.st_nlink > 1 || ::fchown(m_fd, m_original.st_uid, m_original.st_gid) != 0 ||
-            !copyAttributes(sourceFd, m_fd)) {
-            commitInPlace(sourceFd);
+            !copyAttributes(source.descriptor(), m_fd)) {
+            commitInPlace(source.descriptor());
             return;
         }
         if (::fchmod(m_fd, m_original.st_mode & 07777) != 0)
             fail(errno, m_target);
         if (WriteGroup* group = WriteGroup::current()) {
             group->add({m_fd, m_tempName, m_target, m_original.st_dev, m_original.st_ino, m_written,
-                        -1, ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0), m_original.st_size,
-                        m_original.st_mtim});
+                        -1, source.releaseDescriptor(), m_original.st_size, m_original.st_mtim});
             m_fd = -1;
             m_committed = true;
             return;
@@ -205,40 +205,13 @@ private:
     bool m_committed = false;
 };
 
-class SourceFile {
-public:
-    // Opened for writing although only read: a file the user may not write is refused
-    // here, as a write in place would be, though the folder would allow a rename over it.
-    explicit SourceFile(const QString& target) {
-        settlePendingWrite(target);
-        m_fd = ::open(encodePath(target).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        if (m_fd < 0)
-            fail(errno, target);
-        if (::fstat(m_fd, &m_status) != 0)
-            fail(errno, target);
-        if (!S_ISREG(m_status.st_mode))
-            throw FileError(kCauseAccessDenied, EINVAL, target);
-    }
-    ~SourceFile() { ::close(m_fd); }
-    SourceFile(const SourceFile&) = delete;
-    SourceFile& operator=(const SourceFile&) = delete;
-
-    int descriptor() const { return m_fd; }
-    const struct stat& status() const { return m_status; }
-
-private:
-    int m_fd = -1;
-    struct stat m_status {};
-};
-
-// Rewrites the file as `head`, then its own bytes from `keepFrom` up to `keepTo` (its end
-// when none is given), then `tail`. A range that does not lie inside the file is a bad
-// seek, reported before anything is written.
-void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
-             std::optional<qint64> keepTo, const QByteArray& tail) {
-    const QString target = resolvedTarget(path);
-    const WriteLock lock(target);
-    const SourceFile source(target);
+// Rewrites the file `path` names, open as `source` and really at `target`, as `head`, then
+// its own bytes from `keepFrom` up to `keepTo` (its end when none is given), then `tail`.
+// A range that does not lie inside the file is a bad seek, reported before anything is
+// written.
+void rewriteOpen(const QString& path, const QString& target, RawFile& source,
+                 const QByteArray& head, qint64 keepFrom, std::optional<qint64> keepTo,
+                 const QByteArray& tail) {
     const qint64 size = source.status().st_size;
     const qint64 keepEnd = keepTo.value_or(size);
     if (keepFrom < 0 || keepFrom > keepEnd || keepEnd > size)
@@ -247,7 +220,17 @@ void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
     replacement.write(head);
     replacement.copyFrom(source.descriptor(), keepFrom, keepEnd - keepFrom);
     replacement.write(tail);
-    replacement.commit(source.descriptor());
+    replacement.commit(source);
+}
+
+// Opened for writing although only read: a file the user may not write is refused
+// here, as a write in place would be, though the folder would allow a rename over it.
+void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
+             std::optional<qint64> keepTo, const QByteArray& tail) {
+    const QString target = resolvedTarget(path);
+    const WriteLock lock(target);
+    RawFile source(target, RawFile::Mode::ReadWrite);
+    rewriteOpen(path, target, source, head, keepFrom, keepTo, tail);
 }
 
 } // namespace
@@ -258,6 +241,10 @@ void replaceFileContents(const QString& path, const QByteArray& contents) {
 
 void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray& lead) {
     rewrite(path, lead, oldLength, std::nullopt, {});
+}
+
+void replaceLeadingBytes(RawFile& file, qint64 oldLength, const QByteArray& lead) {
+    rewriteOpen(file.path(), resolvedTarget(file.path()), file, lead, oldLength, std::nullopt, {});
 }
 
 void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArray& tail) {

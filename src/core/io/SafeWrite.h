@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class RawFile;
+
 // Replacing a file's contents so that an interruption leaves either the old file or
 // the new one: the new contents go to a temporary file ".<name>.quorvel-tmp-XXXXXX" in the
 // same folder, are flushed to disk (together with others' when a WriteGroup is open), get the old
@@ -16,6 +18,9 @@ void replaceFileContents(const QString& path, const QByteArray& contents);
 // Replaces the file's first `oldLength` bytes with `lead` and keeps the rest of it
 // byte for byte; the rest is copied in blocks, never read whole.
 void replaceLeadingBytes(const QString& path, qint64 oldLength, const QByteArray& lead);
+// The same for a file that the caller holds the WriteLock of and opened for writing; the
+// write takes its descriptor over.
+void replaceLeadingBytes(RawFile& file, qint64 oldLength, const QByteArray& lead);
 
 // Keeps the file's first `keptLength` bytes and replaces everything after them with
 // `tail`; the kept part is copied in blocks, never read whole.

@@ -32,22 +32,13 @@ int renameOver(const PendingReplacement& r) {
     struct stat st {};
     if (::stat(target.constData(), &st) != 0)
         return errno;
-    if (st.st_dev != r.oldDevice || st.st_ino != r.oldInode)
-        return ESTALE;
-    struct stat old {};
-    if (r.oldFd >= 0 && ::fstat(r.oldFd, &old) == 0 &&
-        (old.st_size != r.oldSize || old.st_mtim.tv_sec != r.oldTime.tv_sec ||
-         old.st_mtim.tv_nsec != r.oldTime.tv_nsec))
+    // The path still names the file that was read, so its status is that file's own.
+    if (st.st_dev != r.oldDevice || st.st_ino != r.oldInode || st.st_size != r.oldSize ||
+        st.st_mtim.tv_sec != r.oldTime.tv_sec || st.st_mtim.tv_nsec != r.oldTime.tv_nsec)
         return ESTALE;
     if (const int fault = ioFault(IoStep::Rename))
         return fault;
     return ::rename(r.tempName.constData(), target.constData()) == 0 ? 0 : errno;
-}
-
-int syncOne(int fd) {
-    if (const int fault = ioFault(IoStep::Sync))
-        return fault;
-    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // Closes the replacement; a failed one takes its temporary file with it.
@@ -85,6 +76,7 @@ WriteGroup::WriteGroup() : m_outer(t_current) {
 
 WriteGroup::~WriteGroup() {
     for (PendingReplacement& r : m_pending) {
+        (void)m_sync.wait(r.syncTicket);
         ::unlink(r.tempName.constData());
         ::close(r.fd);
         if (r.oldFd >= 0)
@@ -100,8 +92,8 @@ WriteGroup* WriteGroup::current() {
 }
 
 void WriteGroup::add(PendingReplacement replacement) {
-    // Starts writing the new file out now, so that the group's sync mostly finds it done.
-    (void)::sync_file_range(replacement.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    // Flushed from now on, while the files that follow are worked on.
+    replacement.syncTicket = m_sync.start(replacement.fd);
     replacement.owner = m_owner;
     m_pendingBytes += replacement.size;
     m_pending.push_back(std::move(replacement));
@@ -127,10 +119,13 @@ void WriteGroup::settle(const QString& path) {
     if (m_pending.empty() && m_inPlace.empty())
         return;
     struct stat st {};
-    if (::stat(encodePath(path).constData(), &st) != 0)
-        return;
+    if (::stat(encodePath(path).constData(), &st) == 0)
+        settle(st.st_dev, st.st_ino);
+}
+
+bool WriteGroup::settle(dev_t device, ino_t inode) {
     const auto inPlace = std::find_if(m_inPlace.begin(), m_inPlace.end(), [&](const auto& w) {
-        return w.write->device() == st.st_dev && w.write->inode() == st.st_ino;
+        return w.write->device() == device && w.write->inode() == inode;
     });
     if (inPlace != m_inPlace.end()) {
         std::vector<PendingInPlace> one;
@@ -139,14 +134,14 @@ void WriteGroup::settle(const QString& path) {
         m_pendingBytes -= one.front().write->newBytes();
         for (ReplacementResult& r : commitInPlace(std::move(one)))
             m_settled.push_back(std::move(r));
-        return;
+        return true;
     }
     const auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const auto& r) {
-        return r.oldDevice == st.st_dev && r.oldInode == st.st_ino;
+        return r.oldDevice == device && r.oldInode == inode;
     });
     if (it == m_pending.end())
-        return;
-    const ReplacementResult result = finish(*it, syncOne(it->fd));
+        return false;
+    const ReplacementResult result = finish(*it, synced(*it));
     if (it->oldFd >= 0)
         ::close(it->oldFd);
     if (result.error == 0)
@@ -154,6 +149,7 @@ void WriteGroup::settle(const QString& path) {
     m_settled.push_back(result);
     m_pendingBytes -= it->size;
     m_pending.erase(it);
+    return true;
 }
 
 // Takes the writes through each step together: records synced, their folders synced,
@@ -196,14 +192,13 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     for (ReplacementResult& r : commitInPlace(std::move(m_inPlace)))
         results.push_back(std::move(r));
     m_inPlace.clear();
-    // Every new file is made durable before any rename. One pass of fsync over the group
-    // costs about one journal commit: their write-out was started as they came in, and
-    // the first fsync commits what the others need too. (A syncfs would also wait for
-    // whatever else is being written on the file system.)
+    // Every new file is made durable before any rename. Each was flushed on its own since
+    // it was handed over; most are done by now. (A syncfs would also wait for whatever
+    // else is being written on the file system.)
     std::vector<int> errors;
     errors.reserve(m_pending.size());
     for (const PendingReplacement& r : m_pending)
-        errors.push_back(syncOne(r.fd));
+        errors.push_back(synced(r));
     std::vector<QString> folders;
     std::vector<int> replaced;
     for (size_t i = 0; i < m_pending.size(); ++i) {
@@ -222,6 +217,12 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     return results;
 }
 
+int WriteGroup::synced(const PendingReplacement& replacement) {
+    const int fault = ioFault(IoStep::Sync);
+    const int result = m_sync.wait(replacement.syncTicket);
+    return fault != 0 ? fault : result;
+}
+
 void WriteGroup::commitEarly() {
     std::vector<ReplacementResult> results = commit();
     m_settled = std::move(results);
@@ -230,4 +231,9 @@ void WriteGroup::commitEarly() {
 void settlePendingWrite(const QString& path) {
     if (WriteGroup* group = WriteGroup::current())
         group->settle(path);
+}
+
+bool settlePendingWrite(dev_t device, ino_t inode) {
+    WriteGroup* group = WriteGroup::current();
+    return group && group->settle(device, inode);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/BackgroundSync.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -27,6 +29,7 @@ struct PendingReplacement {
     // since then by another program is not replaced.
     qint64 oldSize = -1;
     timespec oldTime{};
+    qint64 syncTicket = -1; // its flush to disk, begun when it was handed over
 };
 
 // What became of one replacement of a group: error 0, or the errno that kept the
@@ -39,12 +42,12 @@ struct ReplacementResult {
 
 // Lets many safe writes share one flush to disk. While a group is open on a thread, each
 // safe write of that thread hands its finished temporary file to the group instead of
-// syncing and renaming it at once; commit() then makes all of them durable together (one
-// fsync pass, whose first call commits the journal for all), renames each over its file
-// and syncs each folder once. Writes in place (InPlaceWrite) are grouped the same way: all
-// recovery records are synced together, then the files are written and synced, then the
-// records go. A crash at any moment leaves every file either old or new and whole. The
-// write locks (WriteLock) of the group's files are held until the group is committed.
+// syncing and renaming it at once. Each new file is flushed to disk in the background from
+// the moment it is handed over (BackgroundSync); commit() waits until all of them are
+// durable, renames each over its file and syncs each folder once. Writes in place (InPlaceWrite)
+// are grouped the same way: all recovery records are synced together, then the files are written
+// and synced, then the records go. A crash at any moment leaves every file either old or new and
+// whole. The write locks (WriteLock) of the group's files are held until the group is committed.
 //
 // A later read or write of a file through RawFile, the block reader or a safe write
 // first commits that file's pending replacement (settle), so work that touches a file
@@ -73,6 +76,8 @@ public:
 
     // Commits at once the pending replacement of the file that `path` names, if any.
     void settle(const QString& path);
+    // The same for the file with this identity; true when there was one.
+    bool settle(dev_t device, ino_t inode);
 
     // Commits every pending replacement and reports each one handed over since the last
     // commit, those settled early included.
@@ -92,11 +97,14 @@ private:
 
     std::vector<ReplacementResult> commitInPlace(std::vector<PendingInPlace> writes);
     void releaseLocks();
+    // Waits for the replacement's new file to be on disk: 0, or the errno that kept it off.
+    int synced(const PendingReplacement& replacement);
 
     std::vector<PendingReplacement> m_pending;
     std::vector<PendingInPlace> m_inPlace;
     std::vector<KeptLock> m_locks;
     std::vector<ReplacementResult> m_settled;
+    BackgroundSync m_sync;
     qint64 m_pendingBytes = 0;
     qsizetype m_owner = -1;
     WriteGroup* m_outer = nullptr;
@@ -104,3 +112,6 @@ private:
 
 // Commits the path's pending replacement when a group is open on this thread.
 void settlePendingWrite(const QString& path);
+// Commits the pending replacement of the file just opened with this identity; true when
+// there was one, and the path then names the new file, to be opened again.
+bool settlePendingWrite(dev_t device, ino_t inode);

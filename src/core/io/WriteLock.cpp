@@ -34,7 +34,11 @@ std::vector<HeldLock>::iterator findHeld(dev_t device, ino_t inode) {
 }
 
 // Opens the file the path names now and locks it; the path is checked again once the
-// lock is had, since a writer that held it may have replaced the file meanwhile.
+// lock is had, since a writer that held it may have replaced the file meanwhile. A file
+// whose write the thread's group still has pending, or that this thread holds already, is
+// found by the identity of what was opened: the one is committed and opened again, the
+// other's lock shared.
+// Returns the new lock's descriptor, or -1 where the lock was held already.
 int lockCurrentFile(const QByteArray& native, const QString& path, struct stat& locked) {
     QElapsedTimer waited;
     bool committed = false;
@@ -51,6 +55,14 @@ int lockCurrentFile(const QByteArray& native, const QString& path, struct stat& 
         if (!S_ISREG(locked.st_mode)) {
             ::close(fd);
             throw FileError(kCauseAccessDenied, S_ISDIR(locked.st_mode) ? EISDIR : ENODEV, path);
+        }
+        if (settlePendingWrite(locked.st_dev, locked.st_ino)) {
+            ::close(fd);
+            continue;
+        }
+        if (findHeld(locked.st_dev, locked.st_ino) != t_held.end()) {
+            ::close(fd);
+            return -1;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat named {};
@@ -79,28 +91,21 @@ int lockCurrentFile(const QByteArray& native, const QString& path, struct stat& 
 } // namespace
 
 WriteLock::WriteLock(const QString& path) {
-    settlePendingWrite(path);
-    const QByteArray native = encodePath(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) == 0) {
-        const auto held = findHeld(st.st_dev, st.st_ino);
-        if (held != t_held.end()) {
-            ++held->count;
-            m_device = st.st_dev;
-            m_inode = st.st_ino;
-            return;
-        }
+    const int fd = lockCurrentFile(encodePath(path), path, m_status);
+    const auto held = findHeld(m_status.st_dev, m_status.st_ino);
+    if (held != t_held.end()) {
+        ++held->count;
+        m_fd = held->fd;
+        return;
     }
-    const int fd = lockCurrentFile(native, path, st);
-    m_device = st.st_dev;
-    m_inode = st.st_ino;
-    t_held.push_back({m_device, m_inode, fd, 1});
+    t_held.push_back({m_status.st_dev, m_status.st_ino, fd, 1});
+    m_fd = fd;
 }
 
 WriteLock::~WriteLock() {
     if (WriteGroup* group = WriteGroup::current())
-        group->keepLock(m_device, m_inode);
-    releaseWriteLock(m_device, m_inode);
+        group->keepLock(m_status.st_dev, m_status.st_ino);
+    releaseWriteLock(m_status.st_dev, m_status.st_ino);
 }
 
 void retainWriteLock(dev_t device, ino_t inode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // An advisory lock (flock) on a file for the whole of a read-modify-write, so that two
@@ -19,9 +20,13 @@ public:
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
 
+    // The locked file, open for reading, and its status when it was opened.
+    int descriptor() const { return m_fd; }
+    const struct stat& status() const { return m_status; }
+
 private:
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
+    int m_fd = -1;
+    struct stat m_status {};
 };
 
 // Takes one more reference on a lock this thread holds; released by releaseWriteLock.

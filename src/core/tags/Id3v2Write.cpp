@@ -25,6 +25,8 @@ using TagLib::ID3v2::Tag;
 
 // Room left for later edits when the tag has to move the audio anyway.
 constexpr qint64 kGrowthPadding = 4096;
+// What an edit reads of the file first.
+constexpr qint64 kFirstRead = 4096;
 const TagLib::ByteVector kLanguage("XXX", 3);
 
 bool fitsLatin1(const QString& text) {
@@ -244,10 +246,12 @@ struct TagState {
 // change; true when it did. Only the tag's own bytes are ever replaced.
 bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&)>& edit) {
     const WriteLock lock(path);
-    clearAttributes(path);
+    clearAttributes(lock.descriptor(), lock.status(), path);
     RawFile file(path, RawFile::Mode::ReadWrite);
-    const qint64 fileSize = file.size();
-    const Id3v2Extent old = locateId3v2Tag(file.readUpTo(0, kId3v2HeaderSize));
+    const qint64 fileSize = file.status().st_size;
+    // One read takes the header and, mostly, the whole tag with it.
+    const QByteArray head = file.readUpTo(0, kFirstRead);
+    const Id3v2Extent old = locateId3v2Tag(head);
     // Rewriting a tag whose header lies would move or overwrite bytes it does not own.
     if (old.kind == Id3v2Extent::Kind::Broken)
         throw FileError(kCauseGeneric, -1, path);
@@ -255,7 +259,9 @@ bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&
         throw FileError(kCauseEndOfFile, -1, path);
     const bool hadTag = old.kind == Id3v2Extent::Kind::Valid;
 
-    const QByteArray oldBytes = hadTag ? file.readAt(0, old.length) : QByteArray();
+    const QByteArray oldBytes = !hadTag                     ? QByteArray()
+                                : old.length <= head.size() ? head.first(old.length)
+                                                            : file.readAt(0, old.length);
     Id3v2TagBytes parsed(oldBytes, Id3v2TagBytes::Frames::AsStored);
     const int version = old.majorVersion == 4 ? 4 : 3;
     if (!edit(parsed.tag(), TagState{version, oldBytes}))
@@ -270,7 +276,7 @@ bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&
         writeInPlace(path, file.descriptor(), 0, padded(rendered, version, old.length));
         return true;
     }
-    replaceLeadingBytes(path, hadTag ? old.length : 0,
+    replaceLeadingBytes(file, hadTag ? old.length : 0,
                         padded(rendered, version, rendered.size() + kGrowthPadding));
     return true;
 }

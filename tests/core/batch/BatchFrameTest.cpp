@@ -2,7 +2,9 @@
 
 #include "core/base/FileError.h"
 #include "core/batch/OperationNames.h"
+#include "core/io/DescriptorLimit.h"
 #include "core/io/SafeWrite.h"
+#include "core/io/WriteGroup.h"
 #include "support/Fixtures.h"
 #include "support/RecordingNotifier.h"
 
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -192,11 +195,19 @@ TEST(BatchFrame, PreservedTimesAreThoseBeforeTheWrite) {
 
 // Tag writes land in groups: each file is re-read only once its new contents are in place,
 // reports come in list order, and a file whose write could not be put in place (another
-// program replaced it meanwhile) fails and keeps the other program's file.
+// program replaced it meanwhile) fails and keeps the other program's file. A limit on open
+// files that leaves room for 50 pending files makes groups of at most 50.
 TEST(BatchFrame, GroupedTagWritesLandBeforeTheirFilesAreReread) {
     fixtures::TempDir dir;
     TrackStore store;
-    const int files = 150; // more than two groups
+    const int files = 150;
+    (void)openFileLimit();
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    struct rlimit low = before;
+    low.rlim_cur = 128 + 3 * 50;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    qsizetype mostPending = 0;
     for (int i = 0; i < files; ++i) {
         const QString name = QStringLiteral("f%1.mp3").arg(i, 3, 10, QLatin1Char('0'));
         fixtures::writeFile(dir.file(name), "OLDaudio");
@@ -206,6 +217,7 @@ TEST(BatchFrame, GroupedTagWritesLandBeforeTheirFilesAreReread) {
     const QString replaced = dir.file(QStringLiteral("f070.mp3"));
     const BatchWork grow = [&](BatchFile& f) {
         replaceLeadingBytes(f.path, 3, "NEW");
+        mostPending = std::max(mostPending, WriteGroup::current()->pendingCount());
         if (f.element == 71) {
             fixtures::writeFile(dir.file(QStringLiteral("other")), "someone else's");
             ASSERT_EQ(::rename(dir.file(QStringLiteral("other")).toUtf8().constData(),
@@ -221,7 +233,11 @@ TEST(BatchFrame, GroupedTagWritesLandBeforeTheirFilesAreReread) {
     };
     const BatchResult result = runBatch(store, TrackList::Id3v1, allRows(store, TrackList::Id3v1),
                                         {OperationName::massTagged(), grow}, hooks);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
 
+    // At most that many (a slow run may end a group sooner, after its second).
+    EXPECT_LE(mostPending, 50);
+    EXPECT_GT(mostPending, 1);
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(result.status.done(), files - 1);
     EXPECT_EQ(store.m_statuses[70], ErrorStatus::fromException(std::make_exception_ptr(

@@ -1,5 +1,7 @@
 #include "core/io/InPlaceWrite.h"
 
+#include "core/base/FileError.h"
+#include "core/io/IoFaults.h"
 #include "core/io/RawFile.h"
 #include "support/CrashChild.h"
 #include "support/Fixtures.h"
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -92,6 +95,36 @@ TEST(InPlaceWrite, AnIncompleteRecordGoesAndALiveOneStays) {
     live.syncFile();
     live.finish();
     EXPECT_EQ(readFile(path), QByteArray(10, 'n') + old.mid(10));
+}
+
+qsizetype openDescriptors() {
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
+}
+
+// A write that fails while it makes its record keeps no copy of the caller's descriptor:
+// such a copy would hold the file open, and any lock on it, for as long as the process runs.
+TEST(InPlaceWrite, AWriteThatFailsToStartKeepsNoDescriptor) {
+    TempDir dir;
+    const QString path = dir.file("a.mp3");
+    writeFile(path, "OLDaudio");
+    RawFile file(path, RawFile::Mode::ReadWrite);
+    const qsizetype before = openDescriptors();
+    const std::function<void()> starts[] = {
+        [&] { InPlaceWrite(path, file.descriptor(), 0, "NEW"); },
+        [&] { InPlaceWrite(path, file.descriptor(), file.descriptor(), 3); },
+    };
+    for (const auto& start : starts) {
+        for (const IoStep step : {IoStep::Read, IoStep::Write}) {
+            const fixtures::InjectedFault fault(step, 1, EIO);
+            EXPECT_THROW(start(), FileError);
+            EXPECT_TRUE(fault.fired());
+        }
+    }
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(readFile(path), "OLDaudio");
+    EXPECT_EQ(entries(dir.path()), QStringList{"a.mp3"});
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "core/io/PathCodec.h"
 
+#include "support/Fixtures.h"
+
+#include <QFile>
 #include <QRandomGenerator>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +79,35 @@ TEST(PathCodec, NamesThatLookAlikeStayApart) {
     // A stray surrogate from elsewhere (a damaged UTF-16 tag) never turns into a byte
     // that is not UTF-8 unless it is one of the escapes.
     EXPECT_EQ(encodePath(QString(QChar(0xD800)) + u'x'), QByteArray("\xEF\xBF\xBDx"));
+}
+
+// Only a link in the last place is followed: the file written is then the link's target,
+// while a path through a linked folder already reaches the file it names.
+TEST(FollowedLinkPath, FollowsOnlyALinkToTheFileItself) {
+    fixtures::TempDir dir;
+    fixtures::writeFile(dir.file(QStringLiteral("real/a.mp3")), "x");
+    ASSERT_TRUE(
+        QFile::link(dir.file(QStringLiteral("real/a.mp3")), dir.file(QStringLiteral("l.mp3"))));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("real")), dir.file(QStringLiteral("linked"))));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("l.mp3")), dir.file(QStringLiteral("ll.mp3"))));
+    const QString real = resolvedPath(dir.file(QStringLiteral("real/a.mp3")));
+    const struct {
+        const char* path;
+        QString expected;
+    } cases[] = {
+        {"real/a.mp3", dir.file(QStringLiteral("real/a.mp3"))},
+        {"linked/a.mp3", dir.file(QStringLiteral("linked/a.mp3"))},
+        {"l.mp3", real},
+        {"ll.mp3", real},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(followedLinkPath(dir.file(QString::fromUtf8(c.path))), c.expected) << c.path;
+
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("real/a.mp3"))));
+    errno = 0;
+    EXPECT_TRUE(followedLinkPath(dir.file(QStringLiteral("l.mp3"))).isEmpty());
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_TRUE(followedLinkPath(dir.file(QStringLiteral("gone.mp3"))).isEmpty());
 }
 
 } // namespace

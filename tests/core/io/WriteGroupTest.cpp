@@ -89,26 +89,33 @@ TEST(WriteGroup, ASecondAccessToAPendingFileCommitsItFirst) {
     EXPECT_EQ(folderEntries(dir.path()), (QStringList{"a.mp3", "link.mp3"}));
 }
 
-TEST(WriteGroup, AFileReplacedBeforeTheCommitIsLeftAlone) {
+// Another program that replaces a file, or writes to it, before the commit keeps its
+// version of it.
+TEST(WriteGroup, AFileReplacedOrChangedBeforeTheCommitIsLeftAlone) {
     TempDir dir;
-    writeFile(dir.file("a.mp3"), "OLDaudio");
-    writeFile(dir.file("b.mp3"), "OLDaudio");
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        writeFile(dir.file(name), "OLDaudio");
     WriteGroup group;
-    replaceLeadingBytes(dir.file("a.mp3"), 3, "NEW");
-    replaceLeadingBytes(dir.file("b.mp3"), 3, "NEW");
-    // Another program puts a file of its own where a.mp3 was.
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        replaceLeadingBytes(dir.file(name), 3, "NEW");
     writeFile(dir.file("other"), "someone else's");
     ASSERT_EQ(
         ::rename(dir.file("other").toUtf8().constData(), dir.file("a.mp3").toUtf8().constData()),
         0);
+    QFile changed(dir.file("c.mp3"));
+    ASSERT_TRUE(changed.open(QIODevice::Append));
+    ASSERT_EQ(changed.write("+more"), 5);
+    changed.close();
 
     const std::vector<ReplacementResult> results = group.commit();
-    ASSERT_EQ(results.size(), 2u);
+    ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].error, ESTALE);
     EXPECT_EQ(results[1].error, 0);
+    EXPECT_EQ(results[2].error, ESTALE);
     EXPECT_EQ(readFile(dir.file("a.mp3")), "someone else's");
     EXPECT_EQ(readFile(dir.file("b.mp3")), "NEWaudio");
-    EXPECT_EQ(folderEntries(dir.path()), (QStringList{"a.mp3", "b.mp3"}));
+    EXPECT_EQ(readFile(dir.file("c.mp3")), "OLDaudio+more");
+    EXPECT_EQ(folderEntries(dir.path()), (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
 }
 
 TEST(WriteGroup, AGroupLeftWithoutCommitLeavesFilesOldAndNoTemporaryFiles) {

@@ -4,6 +4,7 @@
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -295,6 +296,12 @@ TEST_F(Id3v2Write, TagThatFitsIsWrittenInPlaceElseTheFileIsRewritten) {
         {"grows past the padding", id3v2Tag(3, {textFrame("TIT2", "old")}, 5), QString(50, 'y'),
          false},
         {"no tag yet", {}, "first", false},
+        {"longer than the first read, shrinks",
+         id3v2Tag(3, {textFrame("TPE1", QString(6000, 'a')), textFrame("TIT2", "old")}), "new",
+         true},
+        {"longer than the first read, grows",
+         id3v2Tag(3, {textFrame("TPE1", QString(6000, 'a')), textFrame("TIT2", "old")}),
+         QString(50, 'y'), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,6 +453,22 @@ TEST_F(Id3v2Write, PermissionsAreKeptAndAReadOnlyFileBecomesWritable) {
         ASSERT_EQ(::stat(m_path.toUtf8().constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode_t(0644));
         EXPECT_EQ(readId3v2Record(m_path).title, QStringLiteral("new title"));
+    }
+}
+
+// Through a symbolic link: the link stays, the file it names is written.
+TEST_F(Id3v2Write, WritingThroughALinkWritesTheFileItNames) {
+    const QString link = m_dir.file("l.mp3");
+    ASSERT_TRUE(QFile::link(m_path, link));
+    for (const bool grows : {false, true}) {
+        SCOPED_TRACE(grows ? "rewritten" : "in place");
+        put(id3v2Tag(3, {textFrame("TIT2", "x")}, grows ? 0 : 100));
+        writeId3v2Field(link, Id3v2Field::Title, "new title");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(readId3v2Record(m_path).title, QStringLiteral("new title"));
+        EXPECT_EQ(behindTag(now()), tail());
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{"l.mp3", "t.mp3"}));
     }
 }
 
