@@ -2,8 +2,8 @@
 
 #include "core/base/FileError.h"
 #include "core/io/IoFaults.h"
+#include "core/io/OpenRegularFile.h"
 #include "core/io/PathCodec.h"
-#include "core/io/WriteGroup.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,28 +53,8 @@ QByteArray FileBlocks::bytesAt(qint64 pos, qint64 n) const {
 }
 
 DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
-    const QByteArray native = encodePath(path);
     struct stat st {};
-    for (;;) {
-        do {
-            m_fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        } while (m_fd < 0 && errno == EINTR);
-        if (m_fd < 0)
-            throw FileError::fromErrno(errno, path);
-        if (::fstat(m_fd, &st) != 0) {
-            const int err = errno;
-            ::close(m_fd);
-            throw FileError::fromErrno(err, path);
-        }
-        // A write of this file still pending in the thread's group is committed first.
-        if (!S_ISREG(st.st_mode) || !settlePendingWrite(st.st_dev, st.st_ino))
-            break;
-        ::close(m_fd);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(m_fd);
-        throw FileError(kCauseAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENODEV, path);
-    }
+    m_fd = openRegularFile(encodePath(path), path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, st);
     m_identity = fileIdentityOf(st);
     try {
         load(st.st_size);

@@ -2,8 +2,8 @@
 
 #include "core/base/FileError.h"
 #include "core/io/IoFaults.h"
+#include "core/io/OpenRegularFile.h"
 #include "core/io/PathCodec.h"
-#include "core/io/WriteGroup.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -13,31 +13,12 @@
 RawFile::RawFile(const QString& path, Mode mode) : m_path(path) {
     const QByteArray native = encodePath(path);
     // Non-blocking, so that a FIFO or device that merely carries an MP3 name cannot
-    // hang the open; such files are refused below like folders.
+    // hang the open; such files are refused like folders.
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-    do {
-        do {
-            m_fd = ::open(native.constData(), flags);
-        } while (m_fd < 0 && errno == EINTR);
-        if (m_fd < 0)
-            fail(errno);
-        if (::fstat(m_fd, &m_status) != 0)
-            closeAndThrow(FileError::fromErrno(errno, m_path));
-    } while (S_ISREG(m_status.st_mode) && settleAndClose());
-    if (!S_ISREG(m_status.st_mode))
-        closeAndThrow(
-            FileError(kCauseAccessDenied, S_ISDIR(m_status.st_mode) ? EISDIR : ENODEV, m_path));
+    m_fd = openRegularFile(native, m_path, flags, m_status);
     // F_SETFL takes only the status flags; the access mode in `flags` is ignored.
     if (::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         closeAndThrow(FileError::fromErrno(errno, m_path));
-}
-
-bool RawFile::settleAndClose() {
-    if (!settlePendingWrite(m_status.st_dev, m_status.st_ino))
-        return false;
-    ::close(m_fd);
-    m_fd = -1;
-    return true;
 }
 
 void RawFile::closeAndThrow(const FileError& error) {

@@ -41,9 +41,6 @@ public:
 
 private:
     [[noreturn]] void fail(int err) const;
-    // Commits a write of the opened file that the thread's write group still has pending;
-    // true when there was one and the path must then be opened again.
-    bool settleAndClose();
     [[noreturn]] void closeAndThrow(const FileError& error);
 
     QString m_path;

@@ -1,6 +1,7 @@
 #include "core/io/WriteLock.h"
 
 #include "core/base/FileError.h"
+#include "core/io/OpenRegularFile.h"
 #include "core/io/PathCodec.h"
 #include "core/io/WriteGroup.h"
 
@@ -43,23 +44,8 @@ int lockCurrentFile(const QByteArray& native, const QString& path, struct stat& 
     QElapsedTimer waited;
     bool committed = false;
     for (;;) {
-        const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            throw FileError::fromErrno(errno, path);
-        if (::fstat(fd, &locked) != 0) {
-            const int err = errno;
-            ::close(fd);
-            throw FileError::fromErrno(err, path);
-        }
         // A folder, FIFO or device that carries an MP3 name is refused, as opening it is.
-        if (!S_ISREG(locked.st_mode)) {
-            ::close(fd);
-            throw FileError(kCauseAccessDenied, S_ISDIR(locked.st_mode) ? EISDIR : ENODEV, path);
-        }
-        if (settlePendingWrite(locked.st_dev, locked.st_ino)) {
-            ::close(fd);
-            continue;
-        }
+        const int fd = openRegularFile(native, path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, locked);
         if (findHeld(locked.st_dev, locked.st_ino) != t_held.end()) {
             ::close(fd);
             return -1;

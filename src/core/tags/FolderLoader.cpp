@@ -183,7 +183,6 @@ LoadOutcome streamTracks(const QString& folder, const LoadOptions& options,
         one.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                        std::move(rec.mpeg), rec.status);
         one.linkRecords();
-        one.m_filesFound = outcome.filesFound;
         take(one);
     });
     return outcome;
