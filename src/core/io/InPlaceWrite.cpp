@@ -268,8 +268,6 @@ void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
         m_recordFd = -1;
         throw;
     }
-    // Starts the record's write-out so that the sync mostly finds it done.
-    (void)::sync_file_range(m_recordFd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void InPlaceWrite::syncRecord() {
@@ -293,7 +291,6 @@ void InPlaceWrite::write() {
         writeAllAt(m_fileFd, m_bytes.constData(), m_bytes.size(), m_offset, m_target);
     if (m_newSize >= 0 && ::ftruncate(m_fileFd, m_newSize) != 0)
         fail(errno, m_target);
-    (void)::sync_file_range(m_fileFd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void InPlaceWrite::syncFile() {

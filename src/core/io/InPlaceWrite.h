@@ -31,8 +31,11 @@ public:
     dev_t device() const { return m_original.st_dev; }
     ino_t inode() const { return m_original.st_ino; }
     qint64 newBytes() const { return m_newLength; }
+    int recordFd() const { return m_recordFd; }
+    int fileFd() const { return m_fileFd; }
 
-    // Each throws FileError; the folder syncs are left to the caller.
+    // Each throws FileError; the folder syncs are left to the caller. A group syncs the
+    // records and the files through their descriptors instead, many together.
     void syncRecord();
     // Refuses (ESTALE) a file that another program changed or replaced since it was read.
     void write();

@@ -93,7 +93,7 @@ WriteGroup* WriteGroup::current() {
 
 void WriteGroup::add(PendingReplacement replacement) {
     // Flushed from now on, while the files that follow are worked on.
-    replacement.syncTicket = m_sync.start(replacement.fd);
+    replacement.syncTicket = m_sync.start(replacement.fd, replacement.size);
     replacement.owner = m_owner;
     m_pendingBytes += replacement.size;
     m_pending.push_back(std::move(replacement));
@@ -170,14 +170,12 @@ std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPl
         }
     };
     std::vector<QString> folders;
-    step([&](InPlaceWrite& w) {
-        w.syncRecord();
-        addFolder(folders, w.target());
-    });
+    syncTogether(writes, errors, &InPlaceWrite::recordFd);
+    step([&](InPlaceWrite& w) { addFolder(folders, w.target()); });
     for (const QString& folder : folders)
         syncFolder(folder);
     step([](InPlaceWrite& w) { w.write(); });
-    step([](InPlaceWrite& w) { w.syncFile(); });
+    syncTogether(writes, errors, &InPlaceWrite::fileFd);
     step([](InPlaceWrite& w) { w.finish(); });
     for (const QString& folder : folders)
         syncFolder(folder);
@@ -186,15 +184,30 @@ std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPl
     return results;
 }
 
+void WriteGroup::syncTogether(const std::vector<PendingInPlace>& writes, std::vector<int>& errors,
+                              int (InPlaceWrite::*part)() const) {
+    std::vector<qint64> tickets(writes.size(), -1);
+    for (size_t i = 0; i < writes.size(); ++i)
+        if (errors[i] == 0)
+            tickets[i] = m_sync.start((*writes[i].write.*part)(), writes[i].write->newBytes());
+    for (size_t i = 0; i < writes.size(); ++i) {
+        if (tickets[i] < 0)
+            continue;
+        const int fault = ioFault(IoStep::Sync);
+        const int result = m_sync.wait(tickets[i]);
+        if (fault != 0 || result != 0)
+            errors[i] = fault != 0 ? fault : result;
+    }
+}
+
 std::vector<ReplacementResult> WriteGroup::commit() {
     std::vector<ReplacementResult> results = std::move(m_settled);
     m_settled.clear();
     for (ReplacementResult& r : commitInPlace(std::move(m_inPlace)))
         results.push_back(std::move(r));
     m_inPlace.clear();
-    // Every new file is made durable before any rename. Each was flushed on its own since
-    // it was handed over; most are done by now. (A syncfs would also wait for whatever
-    // else is being written on the file system.)
+    // Every new file is made durable before any rename; the flushes begun in the
+    // background have done most of it by now.
     std::vector<int> errors;
     errors.reserve(m_pending.size());
     for (const PendingReplacement& r : m_pending)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/io/BackgroundSync.h"
+#include "core/io/GroupFlush.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,7 +29,7 @@ struct PendingReplacement {
     // since then by another program is not replaced.
     qint64 oldSize = -1;
     timespec oldTime{};
-    qint64 syncTicket = -1; // its flush to disk, begun when it was handed over
+    qint64 syncTicket = -1; // its flush to disk (GroupFlush), handed over with it
 };
 
 // What became of one replacement of a group: error 0, or the errno that kept the
@@ -42,12 +42,13 @@ struct ReplacementResult {
 
 // Lets many safe writes share one flush to disk. While a group is open on a thread, each
 // safe write of that thread hands its finished temporary file to the group instead of
-// syncing and renaming it at once. Each new file is flushed to disk in the background from
-// the moment it is handed over (BackgroundSync); commit() waits until all of them are
-// durable, renames each over its file and syncs each folder once. Writes in place (InPlaceWrite)
-// are grouped the same way: all recovery records are synced together, then the files are written
-// and synced, then the records go. A crash at any moment leaves every file either old or new and
-// whole. The write locks (WriteLock) of the group's files are held until the group is committed.
+// syncing and renaming it at once. The new files are flushed together (GroupFlush), partly
+// in the background while the files that follow are worked on; commit() waits until all
+// of them are durable, renames each over its file and syncs each folder once. Writes in
+// place (InPlaceWrite) are grouped the same way: all recovery records are synced together,
+// then the files are written and synced together, then the records go. A crash at any
+// moment leaves every file either old or new and whole. The write locks (WriteLock) of the
+// group's files are held until the group is committed.
 //
 // A later read or write of a file through RawFile, the block reader or a safe write
 // first commits that file's pending replacement (settle), so work that touches a file
@@ -96,6 +97,10 @@ private:
     };
 
     std::vector<ReplacementResult> commitInPlace(std::vector<PendingInPlace> writes);
+    // Syncs the descriptor `part` picks of each write not failed yet, all together; a
+    // failure goes to that write's entry in `errors`.
+    void syncTogether(const std::vector<PendingInPlace>& writes, std::vector<int>& errors,
+                      int (InPlaceWrite::*part)() const);
     void releaseLocks();
     // Waits for the replacement's new file to be on disk: 0, or the errno that kept it off.
     int synced(const PendingReplacement& replacement);
@@ -104,7 +109,7 @@ private:
     std::vector<PendingInPlace> m_inPlace;
     std::vector<KeptLock> m_locks;
     std::vector<ReplacementResult> m_settled;
-    BackgroundSync m_sync;
+    GroupFlush m_sync;
     qint64 m_pendingBytes = 0;
     qsizetype m_owner = -1;
     WriteGroup* m_outer = nullptr;
