@@ -43,12 +43,14 @@ AudioSpan findAudio(const RawFile& file, const QByteArray& head) {
     return {start, end};
 }
 
-QByteArray audioPrintAt(const RawFile& file, const QByteArray& head, qint64 start, qint64 length) {
+// The audio's first and last bytes, which its print covers.
+QByteArray audioEdgesAt(const RawFile& file, const QByteArray& head, qint64 start, qint64 length) {
     const qint64 edge = qMin(length, kPrintEdge);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(bytesAt(file, head, start, edge));
-    hash.addData(bytesAt(file, head, start + length - edge, edge));
-    return hash.result();
+    return bytesAt(file, head, start, edge) + bytesAt(file, head, start + length - edge, edge);
+}
+
+QByteArray audioPrintOf(const QByteArray& edges) {
+    return QCryptographicHash::hash(edges, QCryptographicHash::Sha256);
 }
 
 OuterBytes outerOf(const RawFile& file, const QByteArray& head, const OuterLayout& layout) {
@@ -88,8 +90,10 @@ OuterBytes readOuterBytes(const RawFile& file) {
     const QByteArray head = headOf(file);
     const AudioSpan audio = findAudio(file, head);
     OuterBytes outer = outerOf(file, head, {audio.start, file.size() - audio.end});
-    if (outer.audioLength > 0)
-        outer.audioPrint = audioPrintAt(file, head, audio.start, outer.audioLength);
+    if (outer.audioLength > 0) {
+        outer.audioEdges = audioEdgesAt(file, head, audio.start, outer.audioLength);
+        outer.audioPrint = audioPrintOf(outer.audioEdges);
+    }
     return outer;
 }
 
@@ -108,8 +112,11 @@ std::optional<OuterLayout> locateAudio(const RawFile& file, const OuterBytes& be
     const QByteArray head = headOf(file);
     const auto matches = [&](qint64 start) {
         const qint64 tail = size - start - audio;
-        return start >= 0 && tail >= 0 &&
-               audioPrintAt(file, head, start, audio) == before.audioPrint;
+        if (start < 0 || tail < 0)
+            return false;
+        const QByteArray edges = audioEdgesAt(file, head, start, audio);
+        return before.audioEdges.isEmpty() ? audioPrintOf(edges) == before.audioPrint
+                                           : edges == before.audioEdges;
     };
     for (const qint64 start : {qint64(before.lead.size()), size - audio - before.tail.size()}) {
         if (matches(start))

@@ -28,6 +28,9 @@ struct OuterBytes {
     QByteArray tail;
     qint64 audioLength = 0;
     QByteArray audioPrint; // a hash of the audio's first and last bytes
+    // Those bytes themselves, while a batch holds them in memory (never journaled): the
+    // audio is found again by comparing them, which costs far less than hashing.
+    QByteArray audioEdges;
 };
 
 // Throws FileError when the file cannot be read.
