@@ -2,9 +2,10 @@
 // does (re-reading each file afterwards): once where the tag's padding has room for it
 // (written in place), once where the tag must grow (each file rewritten beside itself
 // and renamed over, the group's new files synced together). Where mutagen's mid3v2 is
-// installed it rewrites identical copies of the growing case in the same run, and the
-// ratio of the two speeds is printed (above 1: faster than mid3v2). Both batches run once
-// more with the undo journal recording them, to show what the journal costs.
+// installed it rewrites identical copies of the growing case in the same run, first, while
+// the disk has nothing of ours left to do, and the ratios of the speeds are printed (above
+// 1: faster than mid3v2). Both batches run once more with the undo journal recording them,
+// as the program's batches always are, to show what the journal costs.
 
 #include "Mp3Builder.h"
 #include "core/batch/BatchCommands.h"
@@ -84,6 +85,12 @@ int main() {
         std::fprintf(stderr, "write_bench: cannot create the test files\n");
         return 1;
     }
+    const QString mid3v2 = QStandardPaths::findExecutable(QStringLiteral("mid3v2"));
+    const double theirSpeed = mid3v2.isEmpty() ? 0 : mid3v2FilesPerSecond(mid3v2, mutagenCopies);
+    if (!mid3v2.isEmpty() && theirSpeed <= 0) {
+        std::fprintf(stderr, "write_bench: mid3v2 failed\n");
+        return 1;
+    }
     const double fast = batchFilesPerSecond(roomy.path());
     const double grown = batchFilesPerSecond(tight.path());
     std::printf("write one field, tag padding to spare: %8.0f files/s\n", fast);
@@ -98,17 +105,12 @@ int main() {
     setUndoJournalFolder(QString());
     std::printf("the same, padding to spare, journal:   %8.0f files/s\n", fastRecorded);
     std::printf("the same, tag must grow, journal:      %8.0f files/s\n", grownRecorded);
-    const QString mid3v2 = QStandardPaths::findExecutable(QStringLiteral("mid3v2"));
     if (mid3v2.isEmpty()) {
         std::printf("mid3v2 not installed (package python3-mutagen): no comparison\n");
         return 0;
     }
-    const double theirSpeed = mid3v2FilesPerSecond(mid3v2, mutagenCopies);
-    if (theirSpeed <= 0) {
-        std::fprintf(stderr, "write_bench: mid3v2 failed\n");
-        return 1;
-    }
     std::printf("mid3v2, tag must grow:                 %8.0f files/s\n", theirSpeed);
     std::printf("ratio grown / mid3v2:                  %8.2f\n", grown / theirSpeed);
+    std::printf("ratio grown with journal / mid3v2:     %8.2f\n", grownRecorded / theirSpeed);
     return 0;
 }
