@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace fixtures {
 
@@ -23,6 +25,21 @@ QByteArray readFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+OpenDescriptors::~OpenDescriptors() {
+    for (const int fd : fds)
+        ::close(fd);
+}
+
+void openWritableFiles(const TempDir& dir, int count, OpenDescriptors& open) {
+    for (int i = 0; i < count; ++i) {
+        const QString path = dir.file(QStringLiteral("f%1.mp3").arg(i));
+        writeFile(path, QByteArray(4096, char('a' + i % 26)));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0) << path.toStdString();
+        open.fds.push_back(fd);
+    }
 }
 
 } // namespace fixtures

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <vector>
 
 // Small files made by the tests themselves, in a temporary folder per test.
 namespace fixtures {
@@ -39,5 +40,16 @@ inline QByteArray id3v1Tag(const V1Fields& fields) {
 // Writes bytes to a file (creating folders), failing the test on error.
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+
+// Descriptors, closed with the object.
+struct OpenDescriptors {
+    std::vector<int> fds;
+    OpenDescriptors() = default;
+    OpenDescriptors(const OpenDescriptors&) = delete;
+    OpenDescriptors& operator=(const OpenDescriptors&) = delete;
+    ~OpenDescriptors();
+};
+// Adds `count` files of 4 KiB in `dir`, open for reading and writing, to `open`.
+void openWritableFiles(const TempDir& dir, int count, OpenDescriptors& open);
 
 } // namespace fixtures

@@ -11,29 +11,15 @@
 
 namespace {
 
-struct Descriptors {
-    std::vector<int> fds;
-    ~Descriptors() {
-        for (const int fd : fds)
-            ::close(fd);
-    }
-};
-
 // More files than threads, so that some wait in the queue; a pipe cannot be flushed, and
 // its failure belongs to it alone, whenever its turn comes.
 TEST(BackgroundSync, ReportsEachFlushAsItsOwn) {
     fixtures::TempDir dir;
-    Descriptors open;
+    fixtures::OpenDescriptors open;
     int pipe[2] = {-1, -1};
     ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
     open.fds = {pipe[0], pipe[1]};
-    for (int i = 0; i < 12; ++i) {
-        const QString path = dir.file(QStringLiteral("f%1.mp3").arg(i));
-        fixtures::writeFile(path, QByteArray(4096, char('a' + i)));
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        open.fds.push_back(fd);
-    }
+    fixtures::openWritableFiles(dir, 12, open);
     const std::vector<int> files(open.fds.begin() + 2, open.fds.end());
     for (const size_t pipeAt : {size_t(0), size_t(5), files.size()}) {
         std::vector<int> order = files;

@@ -2,7 +2,6 @@
 
 #include "support/Fixtures.h"
 
-#include <QFile>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -15,25 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct Descriptors {
-    std::vector<int> fds;
-    ~Descriptors() {
-        for (const int fd : fds)
-            ::close(fd);
-    }
-};
-
-// `count` files of a few kilobytes, open for writing.
-void openFiles(const fixtures::TempDir& dir, int count, Descriptors& open) {
-    for (int i = 0; i < count; ++i) {
-        const QString path = dir.file(QStringLiteral("f%1.mp3").arg(i));
-        fixtures::writeFile(path, QByteArray(4096, char('a' + i % 26)));
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        open.fds.push_back(fd);
-    }
-}
 
 // What the stand-in for syncfs saw: how many files had been handed over when each call
 // began, and whether it succeeded.
@@ -66,9 +46,9 @@ struct LoggedSync {
 // alone; and a few syncs serve them all.
 TEST(GroupFlush, ASyncCoversOnlyTheFilesHandedOverBeforeItBegan) {
     fixtures::TempDir dir;
-    Descriptors open;
+    fixtures::OpenDescriptors open;
     constexpr int kFiles = 300;
-    openFiles(dir, kFiles, open);
+    fixtures::openWritableFiles(dir, kFiles, open);
     LoggedSync logged;
     std::vector<qint64> tickets;
     {
@@ -88,45 +68,41 @@ TEST(GroupFlush, ASyncCoversOnlyTheFilesHandedOverBeforeItBegan) {
     EXPECT_GE(covered, kFiles - 1) << "at most the last file is left to sync alone";
 }
 
-// A whole sync that fails says nothing of any one file: each is then synced alone and
-// answers for itself. A pipe cannot be synced, files can.
-TEST(GroupFlush, AFailedWholeSyncFallsBackToEachFile) {
+// Hands files to the flush with both ends of a pipe among them (a pipe cannot be synced,
+// files can) and checks that each answers for itself, waited for in either order.
+void expectEachFileAnswersForItself(GroupFlush& flush, bool backwards) {
     fixtures::TempDir dir;
-    Descriptors open;
-    openFiles(dir, 20, open);
+    fixtures::OpenDescriptors open;
+    fixtures::openWritableFiles(dir, 20, open);
     int pipe[2] = {-1, -1};
     ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
     open.fds.insert(open.fds.begin() + 7, pipe[0]);
     open.fds.push_back(pipe[1]);
-    LoggedSync logged;
-    logged.log.fails = true;
-    GroupFlush flush(loggedWholeSync);
     std::vector<qint64> tickets;
     for (const int fd : open.fds)
         tickets.push_back(flush.start(fd, 4096));
-    for (size_t i = 0; i < tickets.size(); ++i) {
+    for (size_t k = 0; k < tickets.size(); ++k) {
+        const size_t i = backwards ? tickets.size() - 1 - k : k;
         const bool isPipe = open.fds[i] == pipe[0] || open.fds[i] == pipe[1];
         EXPECT_EQ(flush.wait(tickets[i]), isPipe ? EINVAL : 0) << i;
     }
 }
 
+// A whole sync that fails says nothing of any one file: each is then synced alone and
+// answers for itself.
+TEST(GroupFlush, AFailedWholeSyncFallsBackToEachFile) {
+    LoggedSync logged;
+    logged.log.fails = true;
+    GroupFlush flush(loggedWholeSync);
+    expectEachFileAnswersForItself(flush, false);
+}
+
 // On the real file systems: a pipe lies on none that syncs as a whole, so it is synced
 // alone and fails alone, wherever it comes among the files.
 TEST(GroupFlush, FilesOnAnotherFileSystemAreSyncedApart) {
-    fixtures::TempDir dir;
-    Descriptors open;
-    openFiles(dir, 12, open);
-    int pipe[2] = {-1, -1};
-    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
-    open.fds.insert(open.fds.begin() + 5, pipe[0]);
-    open.fds.push_back(pipe[1]);
-    GroupFlush flush;
-    std::vector<qint64> tickets;
-    for (const int fd : open.fds)
-        tickets.push_back(flush.start(fd, 4096));
-    for (size_t i = tickets.size(); i-- > 0;) {
-        const bool isPipe = open.fds[i] == pipe[0] || open.fds[i] == pipe[1];
-        EXPECT_EQ(flush.wait(tickets[i]), isPipe ? EINVAL : 0) << i;
+    for (const bool backwards : {false, true}) {
+        GroupFlush flush;
+        expectEachFileAnswersForItself(flush, backwards);
     }
 }
 
