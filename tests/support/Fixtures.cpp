@@ -42,4 +42,10 @@ void openWritableFiles(const TempDir& dir, int count, OpenDescriptors& open) {
     }
 }
 
+qsizetype openDescriptorCount() {
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
+}
+
 } // namespace fixtures

@@ -51,5 +51,7 @@ struct OpenDescriptors {
 };
 // Adds `count` files of 4 KiB in `dir`, open for reading and writing, to `open`.
 void openWritableFiles(const TempDir& dir, int count, OpenDescriptors& open);
+// How many descriptors the process has open.
+qsizetype openDescriptorCount();
 
 } // namespace fixtures

@@ -303,6 +303,14 @@ void InPlaceWrite::finish() {
     m_finished = true;
 }
 
+int InPlaceWrite::takeRemovedRecord() {
+    if (!m_finished)
+        return -1;
+    const int fd = m_recordFd;
+    m_recordFd = -1;
+    return fd;
+}
+
 void InPlaceWrite::runAlone() {
     const QString folder = QFileInfo(m_target).absolutePath();
     syncRecord();

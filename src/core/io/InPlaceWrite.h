@@ -41,6 +41,9 @@ public:
     void write();
     void syncFile();
     void finish();
+    // After finish(), the removed record's descriptor, for the caller to close (its last
+    // close frees the record's blocks); -1 before.
+    int takeRemovedRecord();
 
     void runAlone();
 

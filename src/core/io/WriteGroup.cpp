@@ -52,9 +52,10 @@ ReplacementResult finish(PendingReplacement& r, int error) {
     return {r.owner, r.target, error};
 }
 
-// Closes the replaced files. The last close frees a file's blocks, which on a busy disk
-// takes longer than writing a new file: a thread of its own does it.
-void closeReplacedFiles(std::vector<int> fds) {
+// Closes files that are gone from their folders (replaced files, removed recovery records).
+// The last close frees a file's blocks, which on a busy disk (or one that discards freed
+// blocks at once) takes longer than writing a new file: a thread of its own does it.
+void closeRemovedFiles(std::vector<int> fds) {
     if (fds.empty())
         return;
     try {
@@ -179,6 +180,11 @@ std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPl
     step([](InPlaceWrite& w) { w.finish(); });
     for (const QString& folder : folders)
         syncFolder(folder);
+    std::vector<int> records;
+    for (const PendingInPlace& w : writes)
+        if (const int fd = w.write->takeRemovedRecord(); fd >= 0)
+            records.push_back(fd);
+    closeRemovedFiles(std::move(records));
     for (size_t i = 0; i < writes.size(); ++i)
         results.push_back({writes[i].owner, writes[i].write->target(), errors[i]});
     return results;
@@ -225,7 +231,7 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     m_pendingBytes = 0;
     for (const QString& folder : folders)
         syncFolder(folder);
-    closeReplacedFiles(std::move(replaced));
+    closeRemovedFiles(std::move(replaced));
     releaseLocks();
     return results;
 }

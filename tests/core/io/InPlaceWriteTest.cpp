@@ -97,12 +97,6 @@ TEST(InPlaceWrite, AnIncompleteRecordGoesAndALiveOneStays) {
     EXPECT_EQ(readFile(path), QByteArray(10, 'n') + old.mid(10));
 }
 
-qsizetype openDescriptors() {
-    return QDir(QStringLiteral("/proc/self/fd"))
-        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-        .size();
-}
-
 // A write that fails while it makes its record keeps no copy of the caller's descriptor:
 // such a copy would hold the file open, and any lock on it, for as long as the process runs.
 TEST(InPlaceWrite, AWriteThatFailsToStartKeepsNoDescriptor) {
@@ -110,7 +104,7 @@ TEST(InPlaceWrite, AWriteThatFailsToStartKeepsNoDescriptor) {
     const QString path = dir.file("a.mp3");
     writeFile(path, "OLDaudio");
     RawFile file(path, RawFile::Mode::ReadWrite);
-    const qsizetype before = openDescriptors();
+    const qsizetype before = fixtures::openDescriptorCount();
     const std::function<void()> starts[] = {
         [&] { InPlaceWrite(path, file.descriptor(), 0, "NEW"); },
         [&] { InPlaceWrite(path, file.descriptor(), file.descriptor(), 3); },
@@ -122,7 +116,7 @@ TEST(InPlaceWrite, AWriteThatFailsToStartKeepsNoDescriptor) {
             EXPECT_TRUE(fault.fired());
         }
     }
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(fixtures::openDescriptorCount(), before);
     EXPECT_EQ(readFile(path), "OLDaudio");
     EXPECT_EQ(entries(dir.path()), QStringList{"a.mp3"});
 }

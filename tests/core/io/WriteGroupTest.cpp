@@ -1,13 +1,17 @@
 #include "core/io/WriteGroup.h"
 
+#include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
 #include "support/Fixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <cerrno>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -63,6 +67,37 @@ TEST(WriteGroup, FilesStayOldUntilTheCommitThenAllAreNew) {
         EXPECT_EQ(modeOf(dir.file(name)), mode_t(0604));
     }
     EXPECT_EQ(group.pendingCount(), 0);
+}
+
+// Every descriptor a group opens is closed once it has committed: the replaced files, the
+// removed records and the locks, some of them closed by a thread of their own.
+TEST(WriteGroup, ACommittedGroupKeepsNoDescriptorOpen) {
+    TempDir dir;
+    const qsizetype before = fixtures::openDescriptorCount();
+    {
+        WriteGroup group;
+        for (int i = 0; i < 30; ++i) {
+            const QString path = dir.file(QStringLiteral("f%1.mp3").arg(i));
+            writeFile(path, "OLDaudio");
+            if (i % 2 == 0) {
+                replaceLeadingBytes(path, 3, "LONGER");
+            } else {
+                RawFile file(path, RawFile::Mode::ReadWrite);
+                writeInPlace(path, file.descriptor(), 0, "NEW");
+            }
+        }
+        for (const ReplacementResult& result : group.commit())
+            EXPECT_EQ(result.error, 0);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (fixtures::openDescriptorCount() != before && waited.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(fixtures::openDescriptorCount(), before);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(readFile(dir.file(QStringLiteral("f%1.mp3").arg(i))),
+                  i % 2 == 0 ? "LONGERaudio" : "NEWaudio");
+    EXPECT_EQ(folderEntries(dir.path()).size(), 30);
 }
 
 // Work that writes a file twice (a tag that grows, then one written in place) must see
