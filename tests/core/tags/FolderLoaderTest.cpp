@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
 #include <chrono>
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -196,23 +195,27 @@ TEST(FolderLoader, CancelStopsAfterTheCurrentFileAndKeepsWhatWasLoaded) {
 struct SlowReader {
     std::mutex mutex;
     QStringList calls;
-    std::atomic<int> startedAfterCancel{0};
+    int startedAfterCancel = 0;
+    qsizetype callsWhenCancelled = -1;
     CancelFlag* cancel = nullptr;
     int cancelAt = -1; // the call that cancels the load
 
     TrackFileReader reader() {
         return [this](const QString& path, const QString& name) {
-            if (cancel && cancel->isCancelled())
-                ++startedAfterCancel;
             int call = 0;
             {
                 const std::lock_guard lock(mutex);
+                if (cancel && cancel->isCancelled())
+                    ++startedAfterCancel;
                 call = int(calls.size());
                 calls.append(path);
             }
             std::this_thread::sleep_for(std::chrono::microseconds(call % 3 == 0 ? 2000 : 100));
-            if (call == cancelAt)
+            if (call == cancelAt) {
+                const std::lock_guard lock(mutex);
                 cancel->cancel();
+                callsWhenCancelled = calls.size();
+            }
             TrackFileRecords rec;
             rec.path = {name, path};
             rec.v1.title = name;
@@ -269,9 +272,11 @@ TEST(FolderLoader, CancelWithSeveralReadingThreadsStartsNoFurtherFile) {
     EXPECT_TRUE(outcome.aborted);
     // The other worker may have taken up its file just as the flag was set; a file read
     // whole is stored, so the files in flight then may follow the one that cancelled.
+    // (How many the other worker read before the flag was set depends on the machine.)
     EXPECT_LE(slow.startedAfterCancel, 1);
-    EXPECT_LE(slow.calls.size(), 22);
-    EXPECT_LE(outcome.filesLoaded, 22);
+    ASSERT_GT(slow.callsWhenCancelled, 20);
+    EXPECT_LE(slow.calls.size(), slow.callsWhenCancelled + 1);
+    EXPECT_LE(outcome.filesLoaded, slow.calls.size());
     EXPECT_EQ(store.m_files.size(), outcome.filesLoaded);
     EXPECT_EQ(loadedPaths(store), loadedPaths(alone).mid(0, outcome.filesLoaded));
 }
