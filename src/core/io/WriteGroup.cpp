@@ -142,7 +142,7 @@ bool WriteGroup::settle(dev_t device, ino_t inode) {
     });
     if (it == m_pending.end())
         return false;
-    const ReplacementResult result = finish(*it, synced(*it));
+    const ReplacementResult result = finish(*it, synced(it->syncTicket));
     if (it->oldFd >= 0)
         ::close(it->oldFd);
     if (result.error == 0)
@@ -199,10 +199,8 @@ void WriteGroup::syncTogether(const std::vector<PendingInPlace>& writes, std::ve
     for (size_t i = 0; i < writes.size(); ++i) {
         if (tickets[i] < 0)
             continue;
-        const int fault = ioFault(IoStep::Sync);
-        const int result = m_sync.wait(tickets[i]);
-        if (fault != 0 || result != 0)
-            errors[i] = fault != 0 ? fault : result;
+        if (const int error = synced(tickets[i]))
+            errors[i] = error;
     }
 }
 
@@ -217,7 +215,7 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     std::vector<int> errors;
     errors.reserve(m_pending.size());
     for (const PendingReplacement& r : m_pending)
-        errors.push_back(synced(r));
+        errors.push_back(synced(r.syncTicket));
     std::vector<QString> folders;
     std::vector<int> replaced;
     for (size_t i = 0; i < m_pending.size(); ++i) {
@@ -236,9 +234,9 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     return results;
 }
 
-int WriteGroup::synced(const PendingReplacement& replacement) {
+int WriteGroup::synced(qint64 ticket) {
     const int fault = ioFault(IoStep::Sync);
-    const int result = m_sync.wait(replacement.syncTicket);
+    const int result = m_sync.wait(ticket);
     return fault != 0 ? fault : result;
 }
 

@@ -102,8 +102,9 @@ private:
     void syncTogether(const std::vector<PendingInPlace>& writes, std::vector<int>& errors,
                       int (InPlaceWrite::*part)() const);
     void releaseLocks();
-    // Waits for the replacement's new file to be on disk: 0, or the errno that kept it off.
-    int synced(const PendingReplacement& replacement);
+    // Waits for the file handed to m_sync with this ticket to be on disk: 0, or the errno
+    // that kept it off (a fault injected at the sync step included).
+    int synced(qint64 ticket);
 
     std::vector<PendingReplacement> m_pending;
     std::vector<PendingInPlace> m_inPlace;
