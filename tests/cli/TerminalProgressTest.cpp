@@ -3,7 +3,9 @@
 #include "support/TrashHome.h"
 
 #include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
@@ -19,10 +21,14 @@ namespace {
 class Terminal {
 public:
     Terminal() {
-        if (::openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0)
+        if (::openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0) {
+            m_error = std::strerror(errno);
             return;
+        }
         ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
         m_file = ::fdopen(m_slave, "w");
+        if (!m_file)
+            m_error = std::strerror(errno);
     }
     ~Terminal() {
         if (m_file)
@@ -31,6 +37,8 @@ public:
             ::close(m_master);
     }
     FILE* file() const { return m_file; }
+    // Why no pseudo-terminal could be opened (a build root without /dev/pts, say).
+    const char* error() const { return m_error; }
     QByteArray text() {
         std::fflush(m_file);
         QByteArray all;
@@ -45,7 +53,13 @@ private:
     int m_master = -1;
     int m_slave = -1;
     FILE* m_file = nullptr;
+    const char* m_error = "";
 };
+
+// Skips the test when this machine can open no pseudo-terminal.
+#define REQUIRE_TERMINAL(terminal)                                                                 \
+    if (!(terminal).file())                                                                        \
+    GTEST_SKIP() << "no pseudo-terminal can be opened here: " << (terminal).error()
 
 // A stream that is no terminal, read back after the run.
 class Piped {
@@ -129,7 +143,7 @@ QStringList visibleLines(const QByteArray& text) {
 
 TEST_P(CliProgress, ShowsProgressOnATerminal) {
     Terminal terminal;
-    ASSERT_TRUE(terminal.file()) << "no pseudo-terminal";
+    REQUIRE_TERMINAL(terminal);
     Piped out;
     const int code = runCli(arguments(), out.file(), terminal.file());
     const QByteArray shown = terminal.text();
@@ -168,7 +182,7 @@ TEST(CliProgressLines, ResultLinesNeverShareALineWithTheStatus) {
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         fixtures::writeFile(home.workDir() + "/music/" + name, fixtures::mpegFrames(3));
     Terminal terminal;
-    ASSERT_TRUE(terminal.file()) << "no pseudo-terminal";
+    REQUIRE_TERMINAL(terminal);
     const int code = runCli({"write", "--settings", home.workDir() + "/brl.ini", "--title", "T",
                              home.workDir() + "/music"},
                             terminal.file(), terminal.file());

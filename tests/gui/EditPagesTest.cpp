@@ -31,8 +31,8 @@ PageFieldTexts rowTexts(const char* title, const char* artist, const char* album
 class EditPagesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void id3v1FieldsRefuseTypingPastTheirLimits_data();
-    void id3v1FieldsRefuseTypingPastTheirLimits();
+    void fieldsRefuseTypingPastTheirLimits_data();
+    void fieldsRefuseTypingPastTheirLimits();
     void id3v10RowsShowNoTrackAndUnknownGenresAsNumbers();
     void allNoneAndInvertLeaveLockedFieldsAlone();
     void invertFollowsWhetherTheFieldIsEditable();
@@ -42,25 +42,39 @@ private Q_SLOTS:
     void enterWritesAndCtrlEnterBreaksTheCommentLine();
 };
 
-void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits_data() {
+void EditPagesTest::fieldsRefuseTypingPastTheirLimits_data() {
+    QTest::addColumn<bool>("id3v1");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     const QString forty(40, QLatin1Char('x'));
-    QTest::newRow("title 30") << int(FieldTitle) << forty << forty.left(30);
-    QTest::newRow("comment 30, as ID3v1.0 holds") << int(FieldComment) << forty << forty.left(30);
-    QTest::newRow("year 4 digits")
-        << int(FieldYear) << QStringLiteral("19a845") << QStringLiteral("1984");
-    QTest::newRow("track digits") << int(FieldTrack) << QStringLiteral("1x2")
-                                  << QStringLiteral("12");
+    QTest::newRow("v1 title 30") << true << int(FieldTitle) << forty << forty.left(30);
+    QTest::newRow("v1 comment 30, as ID3v1.0 holds")
+        << true << int(FieldComment) << forty << forty.left(30);
+    QTest::newRow("v1 year 4 digits")
+        << true << int(FieldYear) << QStringLiteral("19a845") << QStringLiteral("1984");
+    QTest::newRow("v1 track digits")
+        << true << int(FieldTrack) << QStringLiteral("1x2") << QStringLiteral("12");
+    QTest::newRow("v2 title free") << false << int(FieldTitle) << forty << forty;
+    QTest::newRow("v2 year takes a date")
+        << false << int(FieldYear) << QStringLiteral("2004-05-06Tx12:30")
+        << QStringLiteral("2004-05-06T12:30");
+    QTest::newRow("v2 track free")
+        << false << int(FieldTrack) << QStringLiteral("3/12") << QStringLiteral("3/12");
 }
 
-void EditPagesTest::id3v1FieldsRefuseTypingPastTheirLimits() {
+void EditPagesTest::fieldsRefuseTypingPastTheirLimits() {
+    QFETCH(bool, id3v1);
     QFETCH(int, field);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    Id3v1Page page;
-    auto* edit = qobject_cast<QLineEdit*>(page.fieldControl(EditField(field)));
+    std::unique_ptr<TagPage> page;
+    if (id3v1)
+        page = std::make_unique<Id3v1Page>();
+    else
+        page = std::make_unique<Id3v2Page>();
+    auto* edit = qobject_cast<QLineEdit*>(page->fieldControl(EditField(field)));
+    QVERIFY(edit);
     edit->clear();
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), kept);

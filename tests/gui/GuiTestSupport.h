@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,6 +84,16 @@ template <typename T> void onNextDialog(std::function<void(T*)> handle) {
             handle(dialog);
     });
     timer->start(10);
+}
+
+// Chooses `path` in one of Qt's own file dialogs as a user does, by typing it into the
+// name box. selectFile() leaves that box alone once it has the focus, which it may already
+// have when the dialog is first seen, so the dialog would answer with the name it started
+// with.
+inline void typeIntoFileDialog(QFileDialog* dialog, const QString& path) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
 }
 
 // Keys as the user types them into the window, to `target` or else to the widget that has

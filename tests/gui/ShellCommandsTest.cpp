@@ -189,7 +189,7 @@ void ShellCommandsTest::exportWritesTheSelectedRowsToTheChosenFile() {
     onNextDialog<PreferencesDialog>([target](PreferencesDialog* dialog) {
         QCOMPARE(dialog->currentPage(), PreferencesPageId::Id3v1Export);
         onNextDialog<QFileDialog>([target](QFileDialog* files) {
-            files->selectFile(target);
+            typeIntoFileDialog(files, target);
             static_cast<QDialog*>(files)->accept();
         });
         dialog->accept();

@@ -110,8 +110,7 @@ void WindowLifecycleTest::includeSubfoldersIsAnOptionOfTheDirectoryCommandAndThe
         QVERIFY(dialog->subfoldersBox()->isVisible());
         QVERIFY(!dialog->subfoldersBox()->isChecked());
         dialog->subfoldersBox()->setChecked(true);
-        dialog->setDirectory(folder);
-        dialog->selectFile(folder);
+        typeIntoFileDialog(dialog, folder);
         static_cast<QDialog*>(dialog)->accept();
     });
     QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);

@@ -9,8 +9,11 @@
 #include "gui/commands/CommandContext.h"
 #include "gui/controls/FolderDialog.h"
 #include "gui/controls/StatusDisplay.h"
+#include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/TagPage.h"
+
+#include <QLoggingCategory>
 
 struct FolderCommands::Pending {
     TrackStore store;
@@ -104,6 +107,10 @@ void FolderCommands::startLoad(const QString& folder) {
 }
 
 namespace {
+// Off unless asked for (QT_LOGGING_RULES="quorvel.load.info=true"): one line per finished
+// load, so that a script can tell when the window shows a folder.
+Q_LOGGING_CATEGORY(lcLoad, "quorvel.load", QtWarningMsg)
+
 QString onlySubfoldersHoldFilesText() {
     return QStringLiteral("This folder holds no MP3 files, but its subfolders do.\nTurn on "
                           "File > Include Subfolders (or the check box in the Directory "
@@ -132,6 +139,8 @@ void FolderCommands::onLoadFinished() {
     m_window->setWindowTitle(QStringLiteral("%1 - Quorvel Tag Editor").arg(pending->folder));
     m_loading = false;
     m_context.setBusy(false);
+    qCInfo(lcLoad).noquote() << "shows" << lists.front()->model()->rowCount() << "files of"
+                             << pending->folder;
     // An empty list would not say why: the files are there, one level down or more.
     if (pending->onlySubfoldersHoldFiles)
         m_context.notifier().message(onlySubfoldersHoldFilesText());

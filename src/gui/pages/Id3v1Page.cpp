@@ -7,17 +7,17 @@
 namespace {
 // The tag's limits: 30 characters for title, artist and album, a year of four digits and
 // a track of three. The comment takes 30, as an ID3v1.0 tag holds; a tag with a track
-// keeps 28 of them, which the write says.
-constexpr FieldShapes kShapes = [] {
-    FieldShapes shapes{};
-    shapes[FieldTitle].limit = 30;
-    shapes[FieldArtist].limit = 30;
-    shapes[FieldAlbum].limit = 30;
-    shapes[FieldYear] = {4, "[0-9]*"};
-    shapes[FieldComment].limit = 30;
-    shapes[FieldTrack] = {3, "[0-9]*"};
-    return shapes;
-}();
+// keeps 28 of them, which the write says. Written out whole, in field order (see
+// Id3v2Page.cpp for why no lambda builds it).
+constexpr FieldShapes kShapes = {{
+    {.limit = 30},                     // FieldTitle
+    {.limit = 30},                     // FieldArtist
+    {.limit = 30},                     // FieldAlbum
+    {.limit = 4, .allowed = "[0-9]*"}, // FieldYear
+    {},                                // FieldGenre
+    {.limit = 30},                     // FieldComment
+    {.limit = 3, .allowed = "[0-9]*"}, // FieldTrack
+}};
 } // namespace
 
 Id3v1Page::Id3v1Page(QWidget* parent) : TagPage(TagSide::Id3v1, parent) {

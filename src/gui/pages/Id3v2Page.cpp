@@ -4,13 +4,17 @@
 
 namespace {
 // Free texts; the year takes a year or a date ("2004-05-06T12:30"), and the comment has
-// several lines.
-constexpr FieldShapes kShapes = [] {
-    FieldShapes shapes{};
-    shapes[FieldYear].allowed = "[0-9T:-]*";
-    shapes[FieldComment].multiLine = true;
-    return shapes;
-}();
+// several lines. Written out whole, in field order: g++ 12 at -O1 and above emits a table
+// made by a constexpr lambda that assigns members of a value-initialised array wrongly.
+constexpr FieldShapes kShapes = {{
+    {},                       // FieldTitle
+    {},                       // FieldArtist
+    {},                       // FieldAlbum
+    {.allowed = "[0-9T:-]*"}, // FieldYear
+    {},                       // FieldGenre
+    {.multiLine = true},      // FieldComment
+    {},                       // FieldTrack
+}};
 } // namespace
 
 Id3v2Page::Id3v2Page(QWidget* parent) : TagPage(TagSide::Id3v2, parent) {

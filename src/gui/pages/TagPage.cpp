@@ -101,7 +101,7 @@ QWidget* TagPage::makeControl(EditField field, const FieldShape& shape) {
     if (shape.limit >= 0)
         edit->setMaxLength(shape.limit);
     registerControl(field, edit);
-    if (*shape.allowed)
+    if (shape.allowed && *shape.allowed)
         edit->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QString::fromLatin1(shape.allowed)), edit));
     connect(edit, &QLineEdit::textEdited, this, [this, field] { markEdited(field); });

@@ -29,7 +29,7 @@ enum EditField {
 // several lines.
 struct FieldShape {
     int limit = -1;
-    const char* allowed = ""; // a regular expression for the whole text
+    const char* allowed = nullptr; // a regular expression for the whole text, or none
     bool multiLine = false;
 };
 using FieldShapes = std::array<FieldShape, EditFieldCount>;
