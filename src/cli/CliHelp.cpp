@@ -233,10 +233,9 @@ const CliOptionHelp& cliHelpOptionHelp() {
 }
 
 QList<CliOptionHelp> cliBatchOptionHelp(const CliCommandHelp& help) {
-    const unsigned bits[] = {kRecursiveOption, kPreserveTimesOption, kSettingsOption};
     QList<CliOptionHelp> options;
     for (qsizetype i = 0; i < cliBatchOptionHelp().size(); ++i) {
-        if (help.batchOptions & bits[i])
+        if (help.batchOptions & kBatchOptionBits[i])
             options.append(cliBatchOptionHelp()[i]);
     }
     return options;

@@ -20,6 +20,10 @@ enum CliBatchOption : unsigned {
     kSettingsOption = 1u << 2,      // --settings FILE: the commands that read the settings
 };
 
+// The bits in the order of cliBatchOptionHelp().
+inline constexpr CliBatchOption kBatchOptionBits[] = {kRecursiveOption, kPreserveTimesOption,
+                                                      kSettingsOption};
+
 struct CliCommandHelp {
     const char* name;
     const char* summary;          // what the command does, in a sentence or two

@@ -14,8 +14,12 @@ void addCommand(ManualPage& page, const CliCommandHelp& help) {
     page.paragraph(QString::fromUtf8(help.summary));
     for (const CliOptionHelp& option : help.options)
         page.item(QString::fromUtf8(option.spelling), QString::fromUtf8(option.text));
-    if (help.batchOptions)
-        page.paragraph(QStringLiteral("Also the batch options."));
+    QStringList batchOptions;
+    for (const CliOptionHelp& option : cliBatchOptionHelp(help))
+        batchOptions.append(QString::fromUtf8(option.spelling).section(u' ', 0, 0));
+    if (!batchOptions.isEmpty())
+        page.paragraph(QStringLiteral("Also the batch options %1.")
+                           .arg(batchOptions.join(QStringLiteral(" "))));
     page.paragraph(QStringLiteral("Example:"));
     page.example(QString::fromUtf8(help.example));
 }
@@ -52,9 +56,16 @@ QString cliManualPage() {
         addCommand(page, help);
 
     page.heading(QStringLiteral("Batch options"));
-    page.paragraph(QStringLiteral("Every command but list also takes:"));
-    for (const CliOptionHelp& option : cliBatchOptionHelp())
-        page.item(QString::fromUtf8(option.spelling), QString::fromUtf8(option.text));
+    page.paragraph(QStringLiteral("Each command takes those of these options that it uses:"));
+    for (qsizetype i = 0; i < cliBatchOptionHelp().size(); ++i) {
+        const CliOptionHelp& option = cliBatchOptionHelp()[i];
+        page.item(QString::fromUtf8(option.spelling),
+                  QStringLiteral("%1 (%2)").arg(
+                      QString::fromUtf8(option.text),
+                      cliCommandsTaking(kBatchOptionBits[i]).join(QStringLiteral(", "))));
+    }
+    page.paragraph(QStringLiteral("The commands that read no settings accept --settings and "
+                                  "ignore it, so that a script may give it to every command."));
     page.paragraph(QStringLiteral("Every command, list too, takes:"));
     page.item(QString::fromUtf8(cliHelpOptionHelp().spelling),
               QString::fromUtf8(cliHelpOptionHelp().text));
