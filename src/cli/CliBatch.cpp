@@ -1,6 +1,7 @@
 #include "cli/CliBatch.h"
 
 #include "cli/CliHelp.h"
+#include "cli/CliStreams.h"
 #include "cli/CliText.h"
 #include "cli/Interrupt.h"
 #include "core/batch/BatchRefresh.h"
@@ -14,7 +15,6 @@
 #include "core/tags/ReadOneFile.h"
 
 #include <QSet>
-#include <sys/stat.h>
 
 namespace {
 
@@ -27,18 +27,6 @@ QString dryRunOperation(const QString& command) {
     if (command == QLatin1String("clean-names"))
         return QStringLiteral("Would clean the names of");
     return QStringLiteral("Would tag");
-}
-
-// True when both streams write to one file or terminal (as with 2>&1).
-bool sameFile(FILE* a, FILE* b) {
-    if (a == b)
-        return true;
-    struct stat sa {};
-    struct stat sb {};
-    const int fa = ::fileno(a);
-    const int fb = ::fileno(b);
-    return fa >= 0 && fb >= 0 && ::fstat(fa, &sa) == 0 && ::fstat(fb, &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace
@@ -182,7 +170,7 @@ void CliBatch::printLine(const QString& line) {
 
 void CliBatch::printFailure(const QString& line) {
     printLine(line);
-    if (!sameFile(m_context.out, m_context.err))
+    if (!sameOutput(m_context.out, m_context.err))
         m_progress.writeLine(m_context.err,
                              QStringLiteral("quorvel-cli %1: %2\n").arg(m_command, line).toUtf8());
 }

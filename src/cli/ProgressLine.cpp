@@ -46,7 +46,11 @@ QString progressLine(const ProgressReport& report, int columns, std::optional<qi
     const QString percent = QStringLiteral("%1%").arg(report.percent);
     const QString left =
         secondsLeft ? QStringLiteral(" %1 left").arg(durationText(*secondsLeft)) : QString();
-    const QString& status = report.status;
+    // A run's first line, "Status:", gets its count too.
+    const QString status =
+        report.status == QLatin1String("Status:") && report.total > 0
+            ? QStringLiteral("Status: %1 of %2 Files").arg(report.done).arg(report.total)
+            : report.status;
 
     const qsizetype withTime = status.size() + 1 + percent.size() + left.size();
     if (withTime + 1 + kMinBar + 2 <= room) {

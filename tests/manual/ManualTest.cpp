@@ -124,6 +124,12 @@ TEST(Manual, BashCompletesOptionValues) {
         // A command without the option offers no values for it.
         {{"sync", "--genre", "Class"}, {}},
         {{"move", "--format", "'<Ti"}, {}},
+        // Each command offers the batch options it uses, and only those.
+        {{"write", "--pre"}, {"--preserve-times"}},
+        {{"trash", "--pre"}, {}},
+        {{"rename", "--pre"}, {}},
+        {{"rename", "--se"}, {"--settings"}},
+        {{"write", "--se"}, {}},
         // Options still complete after a value, and "--" ends them.
         {{"write", "--genre", "Jazz", "--ti"}, {"--title"}},
         {{"write", "--", "--genre", "Class"}, {}},
