@@ -110,6 +110,7 @@ TEST(Manual, BashCompletesOptionValues) {
         {{"list", "--v2", "--columns", "Pic"}, {"Picture"}},
         {{"write", "--genre", "Classic"}, {"Classic\\ Rock", "Classical"}},
         {{"write", "--genre", "'Classic"}, {"Classic Rock", "Classical"}},
+        {{"write", "--genre", "Classic\\ R"}, {"Classic\\ Rock"}},
         {{"write", "--genre", "R&"}, {"R\\&B"}},
         {{"copy", "--fields", "title,ar"}, {"title,artist"}},
         {{"copy", "--fields", "ye"}, {"year"}},
