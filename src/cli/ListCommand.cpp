@@ -90,7 +90,6 @@ QString resolveColumns(const ListArgs& args, QList<int>& columns) {
 // The keys of a JSON row with their columns, in the order and with the one key per title
 // that a QJsonObject of the row has (the output stays as it was when each row was one).
 struct JsonKey {
-    QString title;
     QByteArray quoted; // "Title":
     int column;
 };
@@ -101,8 +100,8 @@ QList<JsonKey> jsonKeys(TrackList list, const QList<int>& columns) {
         object.insert(columnTitle(list, column), column);
     QList<JsonKey> keys;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        JsonKey key{it.key(), QByteArray(), it.value().toInt()};
-        appendJsonString(key.quoted, key.title);
+        JsonKey key{QByteArray(), it.value().toInt()};
+        appendJsonString(key.quoted, it.key());
         key.quoted += ':';
         keys.append(key);
     }
