@@ -1,5 +1,7 @@
 #include "cli/CliBatch.h"
 
+#include "cli/CliHelp.h"
+#include "cli/CliStreams.h"
 #include "cli/CliText.h"
 #include "cli/Interrupt.h"
 #include "core/batch/BatchRefresh.h"
@@ -14,17 +16,38 @@
 
 #include <QSet>
 
+namespace {
+
+// The status names of the dry runs: what the real run would do.
+QString dryRunOperation(const QString& command) {
+    if (command == QLatin1String("rename"))
+        return QStringLiteral("Would rename");
+    if (command == QLatin1String("move"))
+        return QStringLiteral("Would move");
+    if (command == QLatin1String("clean-names"))
+        return QStringLiteral("Would clean the names of");
+    return QStringLiteral("Would tag");
+}
+
+} // namespace
+
 void CliNotifier::message(const QString& text) {
     QString line = text;
     while (line.endsWith(QLatin1Char('\n')))
         line.chop(1);
-    m_progress.writeLine(m_err, (line + QLatin1Char('\n')).toUtf8());
+    m_progress.writeLine(m_err,
+                         QStringLiteral("quorvel-cli %1: %2\n").arg(m_command, line).toUtf8());
 }
 
 CliBatch::CliBatch(CliContext& context, const char* command)
     : m_context(context), m_command(QString::fromUtf8(command)), m_progress(context.err),
-      m_notifier(context.err, m_progress) {
-    m_options.addCommon();
+      m_notifier(context.err, m_progress, m_command) {
+    const CliCommandHelp* help = findCliCommandHelp(m_command);
+    m_options.addBatchOptions(help ? help->batchOptions : kNoBatchOptions);
+    // Taken by every batch command, so that a script may name its settings file for all of
+    // them; only those that read settings offer it.
+    if (!m_options.isDeclared(QStringLiteral("settings")))
+        m_options.add(QStringLiteral("settings"), CliOptions::Kind::Value);
 }
 
 bool CliBatch::parse() {
@@ -77,16 +100,25 @@ bool CliBatch::formats(FormatChoice* choice) {
     choice->dirFormat = stored.dirFormat;
     const bool givenFile = m_options.isSet(QStringLiteral("format"));
     const bool givenDir = m_options.isSet(QStringLiteral("dir-format"));
+    // The parsers' messages are those of the window's message boxes; here the reason
+    // alone says it all, on one line.
+    SilentNotifier silent;
+    const auto refuse = [this](const QString& option, const QString& reason) {
+        std::fprintf(m_context.err, "quorvel-cli %s: Invalid Format: %s (in --%s '%s')\n",
+                     qPrintable(m_command), qPrintable(cliPathText(reason)), qPrintable(option),
+                     qPrintable(cliPathText(m_options.value(option))));
+        return false;
+    };
     if (givenFile) {
-        FilenameFormatParser parser(m_options.value(QStringLiteral("format")), m_notifier);
+        FilenameFormatParser parser(m_options.value(QStringLiteral("format")), silent);
         if (!parser.parse())
-            return false;
+            return refuse(QStringLiteral("format"), parser.failureReason());
         choice->fileFormat = parser.m_parsed;
     }
     if (givenDir) {
-        DirectoryFormatParser parser(m_options.value(QStringLiteral("dir-format")), m_notifier);
+        DirectoryFormatParser parser(m_options.value(QStringLiteral("dir-format")), silent);
         if (!parser.parse())
-            return false;
+            return refuse(QStringLiteral("dir-format"), parser.failureReason());
         choice->dirFormat = parser.m_parsed;
     }
     if (givenFile || givenDir) {
@@ -114,7 +146,7 @@ void CliBatch::load() {
         } else if (hasMp3Extension(path)) {
             addFile(path); // also when missing: its work then fails and says why
         } else {
-            printLine(QStringLiteral("ERROR: not an MP3 file or folder ") + cliPathText(given));
+            printFailure(QStringLiteral("ERROR: not an MP3 file or folder ") + cliPathText(given));
             ++m_refused;
         }
     }
@@ -136,10 +168,17 @@ void CliBatch::printLine(const QString& line) {
     m_progress.writeLine(m_context.out, (line + QLatin1Char('\n')).toUtf8());
 }
 
+void CliBatch::printFailure(const QString& line) {
+    printLine(line);
+    if (!sameOutput(m_context.out, m_context.err))
+        m_progress.writeLine(m_context.err,
+                             QStringLiteral("quorvel-cli %1: %2\n").arg(m_command, line).toUtf8());
+}
+
 void CliBatch::printFileLine(const BatchFileReport& report, bool dryRun) {
     const QString path = cliPathText(report.path);
     if (!report.status.isOk())
-        printLine(cliPathText(report.status.text()) + QLatin1Char(' ') + path);
+        printFailure(cliPathText(report.status.text()) + QLatin1Char(' ') + path);
     else if (dryRun)
         printLine(path + QStringLiteral(" -> ") + cliPathText(report.plan));
     else if (!report.newPath.isEmpty())
@@ -163,6 +202,8 @@ BatchHooks CliBatch::printingHooks(bool dryRun) {
 int CliBatch::run(TrackList list, BatchJob job, bool dryRun) {
     load();
     job.preserveTimes = job.after == BatchAfter::RereadFile && preserveTimes();
+    if (dryRun)
+        job.operation = dryRunOperation(m_command);
     CancelFlag cancel;
     BatchHooks hooks = printingHooks(dryRun);
     hooks.cancel = &cancel;

@@ -13,16 +13,18 @@
 #include <QStringList>
 #include <optional>
 
-// Prints the core's messages ("Invalid Format", "No items were selected!") on stderr,
-// above the progress line.
+// Prints the core's messages ("No items were selected!", "Error in Renaming") on stderr
+// after the program's and the command's name, above the progress line.
 class CliNotifier : public INotifier {
 public:
-    CliNotifier(FILE* err, TerminalProgress& progress) : m_err(err), m_progress(progress) {}
+    CliNotifier(FILE* err, TerminalProgress& progress, const QString& command)
+        : m_err(err), m_progress(progress), m_command(command) {}
     void message(const QString& text) override;
 
 private:
     FILE* m_err;
     TerminalProgress& m_progress;
+    QString m_command;
 };
 
 // What every batch subcommand does around its core job: parse the shared and the
@@ -33,7 +35,7 @@ class CliBatch {
 public:
     CliBatch(CliContext& context, const char* command);
 
-    // The command's options; the shared ones are declared already.
+    // The command's options; the batch options it takes are declared already.
     CliOptions& options() { return m_options; }
 
     // Parses the arguments; false after printing the usage error.
@@ -55,8 +57,8 @@ public:
     void addFormatOptions();
     // The formats a naming command uses: those given by --format and --dir-format, or
     // when neither is given the settings' chosen formats with their boxes (the filename
-    // format when no box is ticked). False after the parser's messages on stderr when a
-    // given text is not a valid format.
+    // format when no box is ticked). False after "Invalid Format: " and the reason on
+    // stderr when a given text is not a valid format.
     struct FormatChoice {
         bool useFileFormat = false;
         bool useDirFormat = false;
@@ -77,7 +79,8 @@ public:
     // Loads the files and runs the job over all of them in the list's order, printing a
     // line per file and the final status line; a job that rewrites tags keeps the file
     // times with --preserve-times. With dryRun the lines read "old -> new" (the job must
-    // touch nothing). Returns the exit status.
+    // touch nothing) and the status line says what would be done ("Would rename 8 of 9
+    // Files"). Returns the exit status.
     int run(TrackList list, BatchJob job, bool dryRun = false);
 
     // The hooks that print one line per file (and with dryRun the plans) and, on a
@@ -93,6 +96,9 @@ private:
     void addFile(const QString& path);
     void printFileLine(const BatchFileReport& report, bool dryRun);
     void printLine(const QString& line);
+    // A failure's line: on stdout with the results, and on stderr after the command's name
+    // unless stderr is the same file or terminal as stdout.
+    void printFailure(const QString& line);
 
     CliContext& m_context;
     QString m_command;

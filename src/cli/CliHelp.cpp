@@ -50,7 +50,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--columns TITLE,...", "print only these columns, by their titles"},
              {"--json", "print one JSON object per row, keyed by column title"},
          },
-         false,
+         kNoBatchOptions,
          "quorvel-cli list -r --columns FileName,Artist,Title ~/Music"},
         {"write",
          "Writes the given fields into the ID3v2.x tag (or the ID3v1.1 tag) of each file; the "
@@ -65,7 +65,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--track N", "the track number (ID3v1.1: 0 to 255)"},
              {"--genre G", "the genre (ID3v1.1: a name of the genre table)"},
          },
-         true,
+         kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli write --v1 --album 'Polar Nights' --year 2019 ~/Music/Polar"},
         {"tag-from-name",
          "Fills tags from each file's name by the filename format and from its folders by the "
@@ -76,7 +76,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--dir-format D", kDirFormatText},
              {"--dry-run", kDryRunText},
          },
-         true,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption,
          "quorvel-cli tag-from-name --format '<Track> - <Artist> - <Title>' ~/Music/Album"},
         {"rename",
          "Renames each file after its tags by the filename format, and moves it into the folders "
@@ -92,7 +92,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--append-mode", "append \" - \" and the channel mode to each name"},
              {"--dry-run", kDryRunText},
          },
-         true,
+         kRecursiveOption | kSettingsOption,
          "quorvel-cli rename --dry-run --format '<Artist> - <Title>' ~/Music/Album"},
         {"move",
          "Moves each file into the chain of folders that the directory format builds from its "
@@ -102,7 +102,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--dir-format D", kDirFormatText},
              {"--dry-run", kDryRunText},
          },
-         true,
+         kRecursiveOption | kSettingsOption,
          "quorvel-cli move --dir-format '~/Music/<Artist>/<Album>' ~/Downloads"},
         {"clean-names",
          "Tidies file names without looking at the tags: underscores and \"%20\" become "
@@ -111,14 +111,14 @@ const QList<CliCommandHelp>& cliCommandHelp() {
          {
              {"--dry-run", kDryRunText},
          },
-         true,
+         kRecursiveOption | kSettingsOption,
          "quorvel-cli clean-names --dry-run ~/Music"},
         {"case",
          "Corrects the letter case of the tag fields by the word lists of the settings file.",
          {
              {kSideOption, "correct the ID3v1.1 tag or the ID3v2.x tag (default: --v2)"},
          },
-         true,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption,
          "quorvel-cli case --v1 -r ~/Music"},
         {"copy",
          "Copies the fields of one tag into the other tag of each file.",
@@ -129,13 +129,13 @@ const QList<CliCommandHelp>& cliCommandHelp() {
               "copy only these of title, artist, album, year, comment, genre, track (default: "
               "those of the settings file)"},
          },
-         true,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption,
          "quorvel-cli copy --v2-to-v1 --fields title,artist,album ~/Music"},
         {"sync",
          "Synchronises the two tags of each file: each empty field of one tag is filled from "
          "the other.",
          {},
-         true,
+         kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli sync -r ~/Music"},
         {"remove",
          "Removes one kind of tag data from each file.",
@@ -146,12 +146,12 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--pictures", "the pictures of the ID3v2 tag"},
              {"--non-id3", "the tags other than ID3v1 behind the audio (Lyrics3, MusicMatch)"},
          },
-         true,
+         kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli remove --non-id3 -r ~/Music"},
         {"clean-v1",
          "Tidies the ID3v1.1 tags: fields padded with spaces are padded with zeros.",
          {},
-         true,
+         kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli clean-v1 ~/Music"},
         {"lyrics",
          "Writes lyrics from a text file into the ID3v2 tag of each file, or removes them.",
@@ -159,7 +159,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--file F", "the lyrics, a UTF-8 text file"},
              {"--remove", "remove the lyrics instead"},
          },
-         true,
+         kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli lyrics --file words.txt ~/Music/Album/01.mp3"},
         {"picture",
          "Attaches a picture to the ID3v2 tag of each file.",
@@ -168,7 +168,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--type N", "the picture type, 0 to 20 (default: 3, the front cover)"},
              {"--description D", "the picture's description"},
          },
-         true,
+         kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli picture --file cover.jpg ~/Music/Album"},
         {"export",
          "Writes the rows of the ID3v1.1 list (or the ID3v2.x list) into a tab-delimited text "
@@ -178,12 +178,12 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--columns TITLE,...", "export only these columns, by their titles"},
              {"-o, --output FILE.txt", "the text file to write"},
          },
-         true,
+         kRecursiveOption,
          "quorvel-cli export -r -o tracks.txt ~/Music"},
         {"trash",
          "Moves each file to the desktop's trash.",
          {},
-         true,
+         kRecursiveOption,
          "quorvel-cli trash ~/Music/Album/duplicate.mp3"},
         {"undo",
          "Puts back what the last batch command changed (tags, names, folders), file by file, "
@@ -194,7 +194,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
          {
              {"--journal FOLDER", "undo from the journal in FOLDER instead of the user's own"},
          },
-         false,
+         kNoBatchOptions,
          "quorvel-cli undo && quorvel-cli list ~/Music/Album"},
     };
     return table;
@@ -232,10 +232,26 @@ const CliOptionHelp& cliHelpOptionHelp() {
     return kHelpOption;
 }
 
+QList<CliOptionHelp> cliBatchOptionHelp(const CliCommandHelp& help) {
+    QList<CliOptionHelp> options;
+    for (qsizetype i = 0; i < cliBatchOptionHelp().size(); ++i) {
+        if (help.batchOptions & kBatchOptionBits[i])
+            options.append(cliBatchOptionHelp()[i]);
+    }
+    return options;
+}
+
+QStringList cliCommandsTaking(CliBatchOption option) {
+    QStringList names;
+    for (const CliCommandHelp& help : cliCommandHelp()) {
+        if (help.batchOptions & option)
+            names.append(QString::fromUtf8(help.name));
+    }
+    return names;
+}
+
 QList<CliOptionHelp> cliAllOptionHelp(const CliCommandHelp& help) {
-    QList<CliOptionHelp> options = help.options;
-    if (help.batchOptions)
-        options += cliBatchOptionHelp();
+    QList<CliOptionHelp> options = help.options + cliBatchOptionHelp(help);
     options.append(kHelpOption);
     return options;
 }

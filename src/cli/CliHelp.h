@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What `quorvel-cli COMMAND --help`, the manual page and the shell completion say about
 // each command. The three are made from this one table, so they never disagree.
@@ -10,11 +11,24 @@ struct CliOptionHelp {
     const char* text;
 };
 
+// The batch options a command takes, as bits: only those it uses, so that --help, the
+// manual page and the completion offer nothing that would do nothing.
+enum CliBatchOption : unsigned {
+    kNoBatchOptions = 0,
+    kRecursiveOption = 1u << 0,     // -r, --recursive: every command that takes folders
+    kPreserveTimesOption = 1u << 1, // --preserve-times: the commands that rewrite tags
+    kSettingsOption = 1u << 2,      // --settings FILE: the commands that read the settings
+};
+
+// The bits in the order of cliBatchOptionHelp().
+inline constexpr CliBatchOption kBatchOptionBits[] = {kRecursiveOption, kPreserveTimesOption,
+                                                      kSettingsOption};
+
 struct CliCommandHelp {
     const char* name;
     const char* summary;          // what the command does, in a sentence or two
     QList<CliOptionHelp> options; // its own options
-    bool batchOptions;            // also takes the batch options: -r, --preserve-times, --settings
+    unsigned batchOptions;        // the CliBatchOption bits of the batch options it takes
     const char* example;          // a whole command line
 };
 
@@ -25,12 +39,16 @@ struct CliExitStatusHelp {
 
 const QList<CliCommandHelp>& cliCommandHelp();
 const CliCommandHelp* findCliCommandHelp(const QString& name);
-// -r, --preserve-times and --settings, which every batch command takes.
+// -r, --preserve-times and --settings, the batch options.
 const QList<CliOptionHelp>& cliBatchOptionHelp();
+// The batch options a command takes (those of its batchOptions bits).
+QList<CliOptionHelp> cliBatchOptionHelp(const CliCommandHelp& help);
+// The names of the commands that take a batch option, for the manual page.
+QStringList cliCommandsTaking(CliBatchOption option);
 const QList<CliExitStatusHelp>& cliExitStatusHelp();
 // -h and --help, which every command takes.
 const CliOptionHelp& cliHelpOptionHelp();
-// A command's own options, the batch options when it takes them, and -h/--help.
+// A command's own options, the batch options it takes, and -h/--help.
 QList<CliOptionHelp> cliAllOptionHelp(const CliCommandHelp& help);
 
 // Every option of cliAllOptionHelp as spelled on the command line ("--format", "-r"), for

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliHelp.h"
+
 CliOptions& CliOptions::add(const QString& name, Kind kind, const QString& shortName) {
     m_kinds.insert(name, kind);
     if (!shortName.isEmpty())
@@ -7,10 +9,14 @@ CliOptions& CliOptions::add(const QString& name, Kind kind, const QString& short
     return *this;
 }
 
-CliOptions& CliOptions::addCommon() {
-    return add(QStringLiteral("recursive"), Kind::Flag, QStringLiteral("r"))
-        .add(QStringLiteral("preserve-times"), Kind::Flag)
-        .add(QStringLiteral("settings"), Kind::Value);
+CliOptions& CliOptions::addBatchOptions(unsigned batchOptionBits) {
+    if (batchOptionBits & kRecursiveOption)
+        add(QStringLiteral("recursive"), Kind::Flag, QStringLiteral("r"));
+    if (batchOptionBits & kPreserveTimesOption)
+        add(QStringLiteral("preserve-times"), Kind::Flag);
+    if (batchOptionBits & kSettingsOption)
+        add(QStringLiteral("settings"), Kind::Value);
+    return *this;
 }
 
 QString CliOptions::canonical(const QString& given, bool isLong) const {

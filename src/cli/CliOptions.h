@@ -18,14 +18,16 @@ public:
     // Declares an option; `shortName` is a one-letter alias such as "r" for -r.
     CliOptions& add(const QString& name, Kind kind, const QString& shortName = QString());
 
-    // Declares what every batch command accepts: --recursive/-r, --preserve-times, --settings.
-    CliOptions& addCommon();
+    // Declares the batch options of the CliBatchOption bits (--recursive/-r,
+    // --preserve-times, --settings FILE).
+    CliOptions& addBatchOptions(unsigned batchOptionBits);
 
     // False with the reason in error() for an unknown option, a missing value or a
     // flag given a value.
     bool parse(const QStringList& arguments);
     const QString& error() const { return m_error; }
 
+    bool isDeclared(const QString& name) const { return m_kinds.contains(name); }
     bool isSet(const QString& name) const { return m_values.contains(name); }
     // The option's value (the last one given), or empty.
     QString value(const QString& name) const { return m_values.value(name); }

@@ -10,16 +10,21 @@ namespace {
 const QString kDefaultFileFormat = QStringLiteral("<Artist> - <Title>");
 const QString kDefaultDirFormat = QStringLiteral("<Current Folder>/<Artist>/<Album>/");
 
-// The chosen format, or the default when it is empty or does not parse (after the
-// parser's messages), as the main window takes it at start.
+// The chosen format, or the default when it is empty or does not parse (after saying why),
+// as the main window takes it at start. `what` names the format in the message.
 template <typename Parser, typename Parsed>
-Parsed chosenFormat(const QString& stored, const QString& fallback, INotifier& notifier) {
+Parsed chosenFormat(const QString& stored, const QString& fallback, const char* what,
+                    INotifier& notifier) {
+    SilentNotifier silent;
     if (!stored.isEmpty()) {
-        Parser parser(stored, notifier);
+        Parser parser(stored, silent);
         if (parser.parse())
             return parser.m_parsed;
+        notifier.message(QStringLiteral("Invalid Format: %1 (in the chosen %2 format '%3' of "
+                                        "the settings file; '%4' is used instead)")
+                             .arg(parser.failureReason(), QLatin1String(what), stored, fallback));
     }
-    Parser parser(fallback, notifier);
+    Parser parser(fallback, silent);
     parser.parse();
     return parser.m_parsed;
 }
@@ -31,9 +36,9 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier) {
     stored.load(resolveSettingsPath(path));
     CliSettings settings;
     settings.fileFormat = chosenFormat<FilenameFormatParser, FilenameFormat>(
-        stored.m_fileFormats.current, kDefaultFileFormat, notifier);
+        stored.m_fileFormats.current, kDefaultFileFormat, "filename", notifier);
     settings.dirFormat = chosenFormat<DirectoryFormatParser, DirectoryFormat>(
-        stored.m_dirFormats.current, kDefaultDirFormat, notifier);
+        stored.m_dirFormats.current, kDefaultDirFormat, "directory", notifier);
     settings.useFileFormat = stored.m_fileFormats.inUse;
     settings.useDirFormat = stored.m_dirFormats.inUse;
     settings.caseLists = stored.m_caseWords;

@@ -1,13 +1,14 @@
 #include "cli/CliCommand.h"
+#include "cli/CliStreams.h"
 #include "cli/CliText.h"
 #include "cli/Interrupt.h"
+#include "cli/JsonText.h"
 #include "cli/TerminalProgress.h"
 #include "core/batch/ExportText.h"
 #include "core/io/PathInfo.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/ListColumns.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <unistd.h>
 #include <utility>
@@ -86,9 +87,30 @@ QString resolveColumns(const ListArgs& args, QList<int>& columns) {
     return {};
 }
 
+// The keys of a JSON row with their columns, in the order and with the one key per title
+// that a QJsonObject of the row has (the output stays as it was when each row was one).
+struct JsonKey {
+    QByteArray quoted; // "Title":
+    int column;
+};
+
+QList<JsonKey> jsonKeys(TrackList list, const QList<int>& columns) {
+    QJsonObject object;
+    for (int column : columns)
+        object.insert(columnTitle(list, column), column);
+    QList<JsonKey> keys;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        JsonKey key{QByteArray(), it.value().toInt()};
+        appendJsonString(key.quoted, it.key());
+        key.quoted += ':';
+        keys.append(key);
+    }
+    return keys;
+}
+
 // One row of the one-file store as a line: export text, or a JSON object.
 void rowLine(QByteArray& line, const TrackStore& one, const ListArgs& args,
-             const QList<int>& columns, QStringList& texts) {
+             const QList<int>& columns, const QList<JsonKey>& keys, QStringList& texts) {
     line.resize(0); // keeps its room for the next line
     if (!args.json) {
         // One line per file: a line break in a name or tag is shown escaped.
@@ -98,10 +120,14 @@ void rowLine(QByteArray& line, const TrackStore& one, const ListArgs& args,
         appendUtf8ExportLine(line, texts);
         return;
     }
-    QJsonObject object;
-    for (int column : columns)
-        object.insert(columnTitle(args.list, column), cellText(one, args.list, 0, column));
-    line += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    line += '{';
+    for (const JsonKey& key : keys) {
+        if (line.size() > 1)
+            line += ',';
+        line += key.quoted;
+        appendJsonString(line, cellText(one, args.list, 0, key.column));
+    }
+    line += "}\n";
 }
 
 int runList(CliContext& ctx) {
@@ -133,6 +159,8 @@ int runList(CliContext& ctx) {
     };
     // Each row is printed as soon as its file is read, and nothing is kept.
     bool allRead = true;
+    const QList<JsonKey> keys = args.json ? jsonKeys(args.list, columns) : QList<JsonKey>();
+    const bool failuresAlsoOnStderr = !sameOutput(ctx.out, ctx.err);
     QStringList texts;
     texts.reserve(columns.size());
     QByteArray line;
@@ -142,10 +170,16 @@ int runList(CliContext& ctx) {
         outcome = streamTracks(args.folder, options, [&](const TrackStore& one) {
             // A row that shows an error is a file that could not be read: the listing is
             // not whole.
-            allRead = allRead && one.m_statuses[0].isOk();
+            const bool read = one.m_statuses[0].isOk();
+            allRead = allRead && read;
             printHeader();
-            rowLine(line, one, args, columns, texts);
+            rowLine(line, one, args, columns, keys, texts);
             progress.writeLine(ctx.out, line);
+            if (!read && failuresAlsoOnStderr)
+                progress.writeLine(ctx.err, QStringLiteral("quorvel-cli list: %1 %2\n")
+                                                .arg(cliPathText(one.m_statuses[0].text()),
+                                                     cliPathText(one.m_files[0].filePath))
+                                                .toUtf8());
         });
     }
     if (outcome.folderRead)

@@ -14,8 +14,14 @@ void addCommand(ManualPage& page, const CliCommandHelp& help) {
     page.paragraph(QString::fromUtf8(help.summary));
     for (const CliOptionHelp& option : help.options)
         page.item(QString::fromUtf8(option.spelling), QString::fromUtf8(option.text));
-    if (help.batchOptions)
-        page.paragraph(QStringLiteral("Also the batch options."));
+    QStringList batchOptions;
+    for (const CliOptionHelp& option : cliBatchOptionHelp(help))
+        batchOptions.append(QString::fromUtf8(option.spelling)
+                                .section(QStringLiteral(", "), 0, 0)
+                                .section(u' ', 0, 0));
+    if (!batchOptions.isEmpty())
+        page.paragraph(QStringLiteral("Also the batch options %1.")
+                           .arg(batchOptions.join(QStringLiteral(", "))));
     page.paragraph(QStringLiteral("Example:"));
     page.example(QString::fromUtf8(help.example));
 }
@@ -43,18 +49,34 @@ QString cliManualPage() {
         "Each file gives one line on standard output: \"OK\" and its path (and \"->\" and its "
         "new path when it was renamed or moved), \"ERROR:\" with the reason and its path when it "
         "failed, or with --dry-run its path, \"->\" and what a real run would do. A status line "
-        "such as \"Status: Mass Tagged 3 of 3 Files\" ends the output. When standard error is "
-        "a terminal it shows the progress of the reading and of the work; otherwise nothing "
-        "is written there but messages. Ctrl+C stops after the current file."));
+        "such as \"Status: Mass Tagged 3 of 3 Files\" ends the output; that of a dry run says "
+        "what would be done, such as \"Status: Would rename 8 of 9 Files\". A file that failed "
+        "is also told on standard error after the program's and the command's name, unless "
+        "standard error is the same file or terminal as standard output. A format that cannot "
+        "be used is refused with what is wrong and where, such as \"quorvel-cli rename: Invalid "
+        "Format: '<Artst>' is not a placeholder; the placeholders are ...\"."));
+    page.paragraph(QStringLiteral(
+        "When standard error is a terminal it shows the progress of the reading and of the work "
+        "on one line that fits the terminal's width and is redrawn in the new width after a "
+        "resize: the status with its count, a bar, the percentage and the time left. Otherwise "
+        "nothing is written there but messages and failures. Ctrl+C stops after the current "
+        "file."));
 
     page.heading(QStringLiteral("Commands"));
     for (const CliCommandHelp& help : cliCommandHelp())
         addCommand(page, help);
 
     page.heading(QStringLiteral("Batch options"));
-    page.paragraph(QStringLiteral("Every command but list also takes:"));
-    for (const CliOptionHelp& option : cliBatchOptionHelp())
-        page.item(QString::fromUtf8(option.spelling), QString::fromUtf8(option.text));
+    page.paragraph(QStringLiteral("Each command takes those of these options that it uses:"));
+    for (qsizetype i = 0; i < cliBatchOptionHelp().size(); ++i) {
+        const CliOptionHelp& option = cliBatchOptionHelp()[i];
+        page.item(QString::fromUtf8(option.spelling),
+                  QStringLiteral("%1 (%2)").arg(
+                      QString::fromUtf8(option.text),
+                      cliCommandsTaking(kBatchOptionBits[i]).join(QStringLiteral(", "))));
+    }
+    page.paragraph(QStringLiteral("The commands that read no settings accept --settings and "
+                                  "ignore it, so that a script may give it to every command."));
     page.paragraph(QStringLiteral("Every command, list too, takes:"));
     page.item(QString::fromUtf8(cliHelpOptionHelp().spelling),
               QString::fromUtf8(cliHelpOptionHelp().text));

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -114,17 +115,21 @@ TEST(CliWrite, UsageErrorsTouchNothing) {
     EXPECT_EQ(ws.snapshot(), before);
 }
 
-TEST(CliRename, InvalidFormatShowsTheParsersMessages) {
+TEST(CliRename, InvalidFormatSaysWhatIsWrongAndWhere) {
     Workspace ws;
     ws.addTagged("a.mp3", "A", "T");
     const CliResult r = ws.run({"rename", "--format", "<Artist><Title>", ws.folder()});
     EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.err.contains("A Null(empty) Separator has been used"));
-    EXPECT_TRUE(r.err.contains("Invalid Format"));
+    EXPECT_EQ(r.err, "quorvel-cli rename: Invalid Format: there is no separator between "
+                     "'<Artist>' and '<Title>' at character 9; placeholders need a text between "
+                     "them such as ' - ' (in --format '<Artist><Title>')\n");
+    EXPECT_TRUE(r.out.isEmpty());
 }
 
-// The lines of a dry run, and those of the real run that follows, must tell the same story.
-void expectDryRunMatches(const Workspace& ws, const QStringList& args, bool movesFiles = true) {
+// The lines of a dry run, and those of the real run that follows, must tell the same story;
+// the dry run's status line counts the same files with what it would do ("Would rename").
+void expectDryRunMatches(const Workspace& ws, const QStringList& args, const QString& wouldDo,
+                         bool movesFiles = true) {
     const auto before = ws.snapshot();
     QStringList dryArgs = args;
     dryArgs.insert(1, QStringLiteral("--dry-run"));
@@ -147,7 +152,10 @@ void expectDryRunMatches(const Workspace& ws, const QStringList& args, bool move
             EXPECT_TRUE(QFile::exists(dryLines[i].mid(arrow + 4))) << dryLines[i].toStdString();
         }
     }
-    EXPECT_EQ(dryLines.last(), realLines.last());
+    const QString realStatus = realLines.last();
+    const qsizetype count = realStatus.indexOf(QRegularExpression(QStringLiteral(" \\d+ of ")));
+    ASSERT_GT(count, 0) << realStatus.toStdString();
+    EXPECT_EQ(dryLines.last(), "Status: " + wouldDo + realStatus.mid(count));
 }
 
 TEST(CliRename, DryRunTellsWhatTheRealRunDoesIncludingCollisions) {
@@ -158,7 +166,8 @@ TEST(CliRename, DryRunTellsWhatTheRealRunDoesIncludingCollisions) {
     ws.add("Taken - Name.mp3", kAudio);
     ws.addTagged("x4.mp3", "Taken", "Name"); // target exists on disk
     ws.add("x5.mp3", kAudio);                // no tag: no name
-    expectDryRunMatches(ws, {"rename", "--v2", "--format", "<Artist> - <Title>", ws.folder()});
+    expectDryRunMatches(ws, {"rename", "--v2", "--format", "<Artist> - <Title>", ws.folder()},
+                        "Would rename");
     EXPECT_TRUE(QFile::exists(ws.file("Band - Song.mp3")));
     EXPECT_TRUE(QFile::exists(ws.file("x2.mp3")));
     EXPECT_TRUE(QFile::exists(ws.file("Other - Tune.mp3")));
@@ -172,8 +181,9 @@ TEST(CliMove, DryRunTellsWhatTheRealRunDoes) {
     ws.addTagged("b.mp3", "Band", "Other");
     ws.add("Band", "a file where a folder should go");
     ws.addTagged("c.mp3", "Solo", "Piece");
-    expectDryRunMatches(
-        ws, {"move", "--v1", "--dir-format", "<Current Folder>/<Artist>/", ws.folder()});
+    expectDryRunMatches(ws,
+                        {"move", "--v1", "--dir-format", "<Current Folder>/<Artist>/", ws.folder()},
+                        "Would move");
     EXPECT_TRUE(QFile::exists(ws.file("Solo/c.mp3")));
     EXPECT_TRUE(QFile::exists(ws.file("a.mp3")));
 }
@@ -184,7 +194,7 @@ TEST(CliCleanNames, DryRunTellsWhatTheRealRunDoes) {
     ws.add("already Clean.mp3", kAudio);
     ws.add("two   spaces.mp3", kAudio);
     ws.add("Two Spaces.mp3", kAudio); // the cleaned name of the one before
-    expectDryRunMatches(ws, {"clean-names", ws.folder()});
+    expectDryRunMatches(ws, {"clean-names", ws.folder()}, "Would clean the names of");
     EXPECT_TRUE(QFile::exists(ws.file("Some File Name.mp3")));
     EXPECT_TRUE(QFile::exists(ws.file("two   spaces.mp3")));
 }
@@ -206,8 +216,9 @@ TEST(CliTagFromName, DryRunTellsWhatTheRealRunWrites) {
         << dry.err.toStdString();
     EXPECT_EQ(QFileInfo(ws.file("NoSeparator.mp3")).size(), kAudio.size());
 
-    expectDryRunMatches(
-        ws, {"tag-from-name", "--v2", "--format", "<Artist> - <Title>", ws.folder()}, false);
+    expectDryRunMatches(ws,
+                        {"tag-from-name", "--v2", "--format", "<Artist> - <Title>", ws.folder()},
+                        "Would tag", false);
     const Id3v2Record v2 = readId3v2Record(ws.file("Band - Song - Live.mp3"));
     EXPECT_EQ(v2.artist, QStringLiteral("Band"));
     EXPECT_EQ(v2.title, QStringLiteral("Song - Live"));

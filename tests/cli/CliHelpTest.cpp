@@ -39,7 +39,8 @@ TEST(CliHelp, CommandHelpShowsUsageOptionsAndExample) {
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(help.summary).left(20)));
         for (const QString& word : cliOptionWords(help))
             EXPECT_TRUE(r.out.contains(word)) << word.toStdString();
-        EXPECT_EQ(help.batchOptions, r.out.contains("--preserve-times"));
+        EXPECT_EQ((help.batchOptions & kPreserveTimesOption) != 0,
+                  r.out.contains("--preserve-times"));
         EXPECT_TRUE(r.out.contains("example:\n  quorvel-cli " + name + " "));
         EXPECT_EQ(fixtures::readFile(dir.file("a.mp3")), audio);
     }

@@ -1,12 +1,14 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliHelp.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 CliOptions renameOptions() {
     CliOptions options;
-    options.addCommon()
+    options.addBatchOptions(kRecursiveOption | kSettingsOption)
         .add(QStringLiteral("format"), CliOptions::Kind::Value)
         .add(QStringLiteral("dry-run"), CliOptions::Kind::Flag)
         .add(QStringLiteral("lead-zero"), CliOptions::Kind::OptionalValue);

@@ -1,3 +1,5 @@
+#include "cli/TerminalProgress.h"
+
 #include "cli/CliCommand.h"
 #include "support/Fixtures.h"
 #include "support/TrashHome.h"
@@ -9,6 +11,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 
 // Every command that works through files shows its progress on stderr when stderr is a
@@ -37,6 +41,13 @@ public:
             ::close(m_master);
     }
     FILE* file() const { return m_file; }
+    // Sets the terminal's width, as a window resized to it would.
+    void setColumns(int columns) {
+        struct winsize size {};
+        size.ws_row = 24;
+        size.ws_col = (unsigned short)columns;
+        ::ioctl(m_master, TIOCSWINSZ, &size);
+    }
     // Why no pseudo-terminal could be opened (a build root without /dev/pts, say).
     const char* error() const { return m_error; }
     QByteArray text() {
@@ -130,6 +141,10 @@ protected:
     TrashHome m_home;
 };
 
+QStringList linesOf(const QByteArray& text) {
+    return QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts);
+}
+
 // The lines a reader sees: what follows the last line clearing of each line.
 QStringList visibleLines(const QByteArray& text) {
     QStringList lines;
@@ -192,6 +207,108 @@ TEST(CliProgressLines, ResultLinesNeverShareALineWithTheStatus) {
     EXPECT_EQ(lines,
               QStringList({"OK " + music + "a.mp3", "OK " + music + "b.mp3",
                            "OK " + music + "c.mp3", "Status: Mass Tagged 3 of 3 Files", ""}));
+}
+
+// With stdout and stderr on one terminal a failed file is told once, not twice.
+TEST(CliProgressLines, AFailureOnOneTerminalIsShownOnce) {
+    TrashHome home;
+    fixtures::writeFile(home.workDir() + "/music/a.mp3", fixtures::mpegFrames(3));
+    Terminal terminal;
+    REQUIRE_TERMINAL(terminal);
+    const QString missing = home.workDir() + "/music/missing.mp3";
+    const int code = runCli({"write", "--title", "T", home.workDir() + "/music/a.mp3", missing},
+                            terminal.file(), terminal.file());
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(visibleLines(terminal.text()), QStringList({"OK " + home.workDir() + "/music/a.mp3",
+                                                          "ERROR: file was not found. " + missing,
+                                                          "Status: Mass Tagged 1 of 2 Files", ""}));
+}
+
+// Each status line as drawn: the texts that follow a line clearing.
+QStringList drawnLines(const QByteArray& text) {
+    QStringList drawn;
+    const QList<QByteArray> pieces = text.split('\n');
+    for (const QByteArray& piece : pieces) {
+        for (const QString& part : QString::fromUtf8(piece).split(QString::fromLatin1(kClearLine)))
+            if (!part.isEmpty())
+                drawn.append(part);
+    }
+    return drawn;
+}
+
+// In a narrow and a wide terminal: every status line fits in the width (the last column
+// stays free, so nothing wraps), none is left behind when the run ends, and the count is
+// always there; the wide one shows the bar.
+TEST(CliProgressWidth, FitsTheTerminalAndLeavesNothingBehind) {
+    for (const int columns : {30, 200}) {
+        SCOPED_TRACE(columns);
+        TrashHome home;
+        for (int i = 0; i < 12; ++i)
+            fixtures::writeFile(home.workDir() + QStringLiteral("/music/%1.mp3").arg(i),
+                                fixtures::mpegFrames(3));
+        Terminal terminal;
+        REQUIRE_TERMINAL(terminal);
+        terminal.setColumns(columns);
+        Piped out;
+        const int code = runCli({"write", "--title", "T", home.workDir() + "/music"}, out.file(),
+                                terminal.file());
+        EXPECT_EQ(code, 0);
+        const QByteArray shown = terminal.text();
+        // Only status lines went to the terminal, and the last one was taken away.
+        EXPECT_FALSE(shown.contains('\n')) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(kClearLine)) << shown.toStdString();
+        const QStringList drawn = drawnLines(shown);
+        ASSERT_FALSE(drawn.isEmpty());
+        for (const QString& line : drawn) {
+            EXPECT_LT(line.size(), columns) << line.toStdString();
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("\\d+ of 12 Files"))))
+                << line.toStdString();
+        }
+        if (columns == 200)
+            EXPECT_TRUE(
+                drawn.contains(QStringLiteral("Status: Mass Tagged 12 of 12 Files [%1] 100%")
+                                   .arg(QString(40, '#'))))
+                << drawn.join(u'|').toStdString();
+        else
+            EXPECT_TRUE(drawn.contains(QStringLiteral("Status... 12 of 12 Files 100%")))
+                << drawn.join(u'|').toStdString();
+        EXPECT_EQ(linesOf(out.text()).size(), 13);
+    }
+}
+
+// A resize redraws the status line at the next report in the new width, however soon it
+// comes; the time left shows once a file is done.
+TEST(CliProgressWidth, ARedrawFollowsAResizeAndShowsTheTimeLeft) {
+    Terminal terminal;
+    REQUIRE_TERMINAL(terminal);
+    terminal.setColumns(120);
+    TerminalProgress progress(terminal.file());
+    ASSERT_TRUE(progress.isActive());
+    const auto report = [](qsizetype done) {
+        return ProgressReport{
+            done, 4, QStringLiteral("Status: Copied Tags %1 of 4 Files").arg(done), int(done * 25)};
+    };
+    progress.show(report(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    progress.show(report(1));
+    const QStringList wide = drawnLines(terminal.text());
+    ASSERT_EQ(wide.size(), 2) << wide.join(u'|').toStdString();
+    EXPECT_TRUE(wide[1].contains(
+        QRegularExpression(QStringLiteral("^Status: Copied Tags 1 of 4 Files \\[#+-+\\] 25% "
+                                          "\\d+:\\d\\d left$"))))
+        << wide[1].toStdString();
+    EXPECT_LT(wide[1].size(), 120);
+
+    // Within the tenth of a second that would hold back a plain redraw.
+    terminal.setColumns(40);
+    std::raise(SIGWINCH);
+    progress.show(report(2));
+    const QStringList narrow = drawnLines(terminal.text());
+    ASSERT_EQ(narrow.size(), 1);
+    EXPECT_LT(narrow[0].size(), 40) << narrow[0].toStdString();
+    EXPECT_TRUE(narrow[0].startsWith("Status: Copied Tags 2 of 4 Files 50%"))
+        << narrow[0].toStdString();
+    progress.end();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +56,7 @@ int DirectoryFormatParser::isValidRoot(const QString& fixedText) const {
 int DirectoryFormatParser::parse() {
     m_parsed.m_levels.clear();
     m_parsed.m_root = kCurrentFolderRoot;
+    m_failureReason.clear();
 
     QString text = m_format;
     text.replace(QLatin1Char('\\'), kSlash);
@@ -65,8 +67,14 @@ int DirectoryFormatParser::parse() {
 
     const qsizetype firstTag = text.indexOf(QLatin1Char('<'));
     const QString fixedText = firstTag < 0 ? text : text.left(firstTag);
-    if (!isValidRoot(fixedText))
+    if (!isValidRoot(fixedText)) {
+        const auto bad = std::find_if(fixedText.begin(), fixedText.end(),
+                                      [](QChar c) { return kIllegalRootChars.contains(c); });
+        m_failureReason = QStringLiteral("the fixed folders '%1' hold '%2', which a folder name "
+                                         "can't contain (any of %3)")
+                              .arg(fixedText, *bad, kIllegalRootChars);
         return 0;
+    }
 
     const QString rootText = rootTextOf(fixedText);
     if (!rootText.isEmpty())
@@ -83,6 +91,8 @@ int DirectoryFormatParser::parseLevels(const QString& levels) {
         } else {
             FilenameFormatParser parser(part, m_notifier);
             if (!parser.parse()) {
+                m_failureReason =
+                    QStringLiteral("in the folder '%1': %2").arg(part, parser.failureReason());
                 m_parsed.m_levels.clear();
                 return 0;
             }

@@ -18,11 +18,17 @@ public:
     // tells the user why and returns 0.
     int isValidRoot(const QString& fixedText) const;
 
+    // After a failed parse(), what is wrong and where ("in the folder '<Artst>': '<Artst>'
+    // is not a placeholder; ..."); empty after a success.
+    const QString& failureReason() const { return m_failureReason; }
+
     QString m_format;
     DirectoryFormat m_parsed;
 
 private:
     int parseLevels(const QString& levels);
+
+    QString m_failureReason;
 
     INotifier& m_notifier;
 };

@@ -3,6 +3,8 @@
 #include "core/naming/NamingMessages.h"
 #include "core/naming/TagPlaceholders.h"
 
+#include <QStringList>
+
 namespace {
 
 struct Brackets {
@@ -18,6 +20,31 @@ Brackets findBrackets(const QString& s) {
     if (b.open >= 0)
         b.close = s.indexOf(QLatin1Char('>'), b.open);
     return b;
+}
+
+QString placeholderList() {
+    QStringList placeholders;
+    for (int code = 0; !placeholderText(code).isEmpty(); ++code)
+        placeholders.append(placeholderText(code));
+    return placeholders.join(QStringLiteral(", "));
+}
+
+// The reasons a format is refused; `at` counts characters from 0.
+QString unknownPlaceholderReason(const QString& tag) {
+    return QStringLiteral("'%1' is not a placeholder; the placeholders are %2")
+        .arg(tag, placeholderList());
+}
+QString noPlaceholderReason(const QString& format) {
+    if (format.isEmpty())
+        return QStringLiteral("the format is empty; it needs a placeholder such as <Artist>");
+    return QStringLiteral("'%1' holds no placeholder; the placeholders are %2")
+        .arg(format, placeholderList());
+}
+QString unclosedReason(qsizetype at) {
+    return QStringLiteral("the '<' at character %1 is not closed by '>'").arg(at + 1);
+}
+QString strayCloseReason(qsizetype at) {
+    return QStringLiteral("the '>' at character %1 closes no placeholder").arg(at + 1);
 }
 
 bool containsAnyOf(const QString& text, const QString& chars) {
@@ -49,29 +76,51 @@ int FilenameFormatParser::isValidSeparator(const QString& text) const {
     return 1;
 }
 
-int FilenameFormatParser::fail() {
+int FilenameFormatParser::fail(const QString& reason) {
     m_parsed.m_tags.clear();
     m_parsed.m_separators.clear();
+    m_failureReason = reason;
     m_notifier.message(kMsgInvalidFormat);
     return 0;
 }
 
+QString FilenameFormatParser::separatorReason(const QString& what, const QString& text,
+                                              qsizetype at) const {
+    if (const qsizetype open = text.indexOf(QLatin1Char('<')); open >= 0)
+        return unclosedReason(at + open);
+    if (const qsizetype close = text.indexOf(QLatin1Char('>')); close >= 0)
+        return strayCloseReason(at + close);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (kIllegalNameChars.contains(text[i]))
+            return QStringLiteral("%1 '%2' holds '%3' at character %4, which a file or folder "
+                                  "name can't contain (any of %5)")
+                .arg(what, text, text[i])
+                .arg(at + i + 1)
+                .arg(kIllegalNameChars);
+    }
+    return QStringLiteral("%1 '%2' at character %3 cannot be used").arg(what, text).arg(at + 1);
+}
+
 int FilenameFormatParser::parse() {
     QString s = m_format;
+    qsizetype offset = 0; // where s starts in m_format
     m_parsed.m_tags.clear();
     m_parsed.m_separators.clear();
+    m_failureReason.clear();
 
     const Brackets first = findBrackets(s);
     if (!first.found())
-        return fail();
+        return fail(first.open >= 0 ? unclosedReason(first.open) : noPlaceholderReason(s));
 
     if (first.open == 0) {
         m_parsed.m_prefix.clear();
     } else {
         const QString prefix = s.left(first.open);
         s.remove(0, first.open);
+        offset = first.open;
         if (!isValidSeparator(prefix))
-            return fail();
+            return fail(separatorReason(QStringLiteral("the text before the first placeholder"),
+                                        prefix, 0));
         m_parsed.m_prefix = prefix;
     }
 
@@ -80,7 +129,8 @@ int FilenameFormatParser::parse() {
         const QString suffix = s.mid(lastClose + 1);
         s.truncate(lastClose + 1);
         if (!isValidSeparator(suffix))
-            return fail();
+            return fail(separatorReason(QStringLiteral("the text after the last placeholder"),
+                                        suffix, offset + lastClose + 1));
         m_parsed.m_suffix = suffix;
     } else {
         m_parsed.m_suffix.clear();
@@ -89,23 +139,33 @@ int FilenameFormatParser::parse() {
     for (;;) {
         const Brackets tagAt = findBrackets(s);
         if (!tagAt.found())
-            return fail();
+            return fail(unclosedReason(offset));
         const QString tag = s.left(tagAt.close + 1);
         s.remove(0, tagAt.close + 1);
+        offset += tagAt.close + 1;
         if (!isKnownTag(tag))
-            return fail();
+            return fail(unknownPlaceholderReason(tag));
         m_parsed.m_tags.append(tag);
         if (s.isEmpty())
             break;
 
         const Brackets next = findBrackets(s);
         if (!next.found())
-            return fail();
+            return fail(strayCloseReason(offset + s.indexOf(QLatin1Char('>'))));
         const QString separator = s.left(next.open);
-        if (!isValidSeparator(separator))
-            return fail();
+        if (!isValidSeparator(separator)) {
+            if (separator.isEmpty())
+                return fail(QStringLiteral("there is no separator between '%1' and '%2' at "
+                                           "character %3; placeholders need a text between them "
+                                           "such as ' - '")
+                                .arg(tag, s.left(next.close + 1))
+                                .arg(offset + 1));
+            return fail(separatorReason(QStringLiteral("the separator after '%1'").arg(tag),
+                                        separator, offset));
+        }
         m_parsed.m_separators.append(separator);
         s.remove(0, next.open);
+        offset += next.open;
     }
     return m_parsed.m_tags.isEmpty() ? 0 : 1;
 }

@@ -19,11 +19,20 @@ public:
     // the user why and returns 0.
     int isValidSeparator(const QString& text) const;
 
+    // After a failed parse(), what is wrong and where, in a form that names the piece of
+    // the format ("'<Artst>' is not a placeholder; the placeholders are ..."); empty
+    // after a success. The notifier's messages stay as they are.
+    const QString& failureReason() const { return m_failureReason; }
+
     FilenameFormat m_parsed;
     QString m_format;
 
 private:
-    int fail();
+    int fail(const QString& reason);
+    // The reason a separator-like text at `at` (0-based) in the format cannot be used.
+    QString separatorReason(const QString& what, const QString& text, qsizetype at) const;
+
+    QString m_failureReason;
 
     INotifier& m_notifier;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdio>
+
+// True when both streams write to one file or terminal (as after 2>&1), so that a line
+// meant for each would be seen twice.
+bool sameOutput(FILE* a, FILE* b);
