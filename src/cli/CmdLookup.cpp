@@ -1,0 +1,181 @@
+#include "cli/CliBatch.h"
+#include "cli/CliText.h"
+#include "core/lookup/HttpGet.h"
+#include "core/lookup/LookupClient.h"
+#include "core/lookup/LookupError.h"
+#include "core/lookup/LookupJob.h"
+#include "core/settings/Settings.h"
+#include "core/settings/SettingsLocation.h"
+
+#include <QHash>
+
+namespace {
+
+// The services of the settings file, with the addresses the command line gives; false
+// after a usage error.
+bool lookupServices(CliBatch& cli, LookupServices* services) {
+    AppSettings stored;
+    stored.load(resolveSettingsPath(cli.options().value(QStringLiteral("settings"))));
+    services->contact = stored.m_lookupContact;
+    const struct {
+        const char* option;
+        QString stored;
+        QUrl* url;
+    } addresses[] = {{"server", stored.m_musicBrainzServer, &services->musicBrainz},
+                     {"cover-server", stored.m_coverArtServer, &services->coverArt}};
+    for (const auto& address : addresses) {
+        const QString option = QLatin1String(address.option);
+        const QString text =
+            cli.options().isSet(option) ? cli.options().value(option) : address.stored;
+        const QUrl url(text.trimmed());
+        if (!isWebAddress(url)) {
+            cli.usageError(QStringLiteral("'%1' is no http or https address").arg(text));
+            return false;
+        }
+        *address.url = url;
+    }
+    return true;
+}
+
+int lookupFailed(CliContext& context, const QString& message) {
+    std::fprintf(context.err, "quorvel-cli lookup: %s\n", qPrintable(cliPathText(message)));
+    std::fputs("Nothing was written.\n", context.err);
+    return kExitFailures;
+}
+
+// The text most of the loaded files have in a field (ID3v2.x, else ID3v1.1).
+QString commonText(const TrackStore& store, QString Id3v2Record::*v2, QString Id3v1Record::*v1) {
+    QHash<QString, int> counts;
+    QString best;
+    for (qsizetype e = 0; e < store.m_files.size(); ++e) {
+        const QString text =
+            (store.m_id3v2[e].noTag ? store.m_id3v1[e].*v1 : store.m_id3v2[e].*v2).trimmed();
+        if (text.isEmpty())
+            continue;
+        if (++counts[text] > counts.value(best))
+            best = text;
+    }
+    return best;
+}
+
+int runSearch(CliBatch& cli, LookupClient& client) {
+    QString artist = cli.options().value(QStringLiteral("artist"));
+    QString album = cli.options().value(QStringLiteral("album"));
+    if (!cli.options().paths().isEmpty() && (!cli.options().isSet(QStringLiteral("artist")) ||
+                                             !cli.options().isSet(QStringLiteral("album")))) {
+        cli.load();
+        if (!cli.options().isSet(QStringLiteral("artist")))
+            artist = commonText(cli.store(), &Id3v2Record::artist, &Id3v1Record::artist);
+        if (!cli.options().isSet(QStringLiteral("album")))
+            album = commonText(cli.store(), &Id3v2Record::album, &Id3v1Record::album);
+    }
+    if (artist.trimmed().isEmpty() && album.trimmed().isEmpty())
+        return cli.usageError(
+            QStringLiteral("give --artist or --album, or files whose tags name them"));
+    CliContext& context = cli.context();
+    QList<ReleaseCandidate> candidates;
+    try {
+        candidates = client.searchReleases(artist, album);
+    } catch (const LookupError& e) {
+        std::fprintf(context.err, "quorvel-cli lookup: %s\n", qPrintable(cliPathText(e.m_reason)));
+        return kExitFailures;
+    }
+    for (const ReleaseCandidate& c : candidates) {
+        const QString line =
+            QStringLiteral("%1  %2  %3 - %4  %5  %6 tracks\n")
+                .arg(c.score, 3)
+                .arg(c.id, c.artist, c.title, c.date.isEmpty() ? QStringLiteral("----") : c.date)
+                .arg(c.trackCount);
+        std::fputs(qPrintable(cliPathText(line)), context.out);
+    }
+    std::fprintf(context.out, "%lld releases found for %s\n",
+                 static_cast<long long>(candidates.size()),
+                 qPrintable(cliPathText(releaseSearchQuery(artist, album))));
+    return kExitOk;
+}
+
+int runRelease(CliBatch& cli, LookupClient& client) {
+    CliContext& context = cli.context();
+    const QString id = cli.options().value(QStringLiteral("release")).trimmed().toLower();
+    if (!isMusicBrainzId(id))
+        return cli.usageError(QStringLiteral("'%1' is no MusicBrainz release id")
+                                  .arg(cli.options().value(QStringLiteral("release"))));
+    const bool dryRun = cli.dryRun();
+    LookupApply apply;
+    apply.replaceCover = cli.options().isSet(QStringLiteral("replace-cover"));
+    try {
+        apply.release = client.release(id);
+        if (!cli.options().isSet(QStringLiteral("no-cover"))) {
+            apply.cover = client.frontCover(id);
+            if (!apply.cover)
+                std::fputs("The Cover Art Archive has no front cover of this release; no cover "
+                           "is written.\n",
+                           context.err);
+        }
+    } catch (const LookupError& e) {
+        return lookupFailed(context, e.m_reason);
+    }
+    const Release& release = apply.release;
+    std::fputs(
+        qPrintable(cliPathText(
+            QStringLiteral("Release: %1 - %2%3, %4 tracks\n")
+                .arg(release.artist.text, release.title,
+                     release.date.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(release.date))
+                .arg(release.trackCount()))),
+        context.out);
+    INotifier& notifier = cli.notifier();
+    auto matched = [&notifier](const TrackMatch& match, qsizetype files) {
+        qsizetype found = 0;
+        for (const auto& place : match.places)
+            found += place ? 1 : 0;
+        notifier.message(QStringLiteral("Matched %1 of %2 files by %3.")
+                             .arg(found)
+                             .arg(files)
+                             .arg(matchMethodText(match.method)));
+    };
+    return cli.run(TrackList::Id3v2, lookupJob(std::move(apply), dryRun, matched), dryRun);
+}
+
+int runLookup(CliContext& context) {
+    CliBatch cli(context, "lookup");
+    cli.options()
+        .add(QStringLiteral("release"), CliOptions::Kind::Value)
+        .add(QStringLiteral("search"), CliOptions::Kind::Flag)
+        .add(QStringLiteral("artist"), CliOptions::Kind::Value)
+        .add(QStringLiteral("album"), CliOptions::Kind::Value)
+        .add(QStringLiteral("server"), CliOptions::Kind::Value)
+        .add(QStringLiteral("cover-server"), CliOptions::Kind::Value)
+        .add(QStringLiteral("no-cover"), CliOptions::Kind::Flag)
+        .add(QStringLiteral("replace-cover"), CliOptions::Kind::Flag)
+        .add(QStringLiteral("dry-run"), CliOptions::Kind::Flag);
+    if (!cli.parse())
+        return kExitUsage;
+    const bool search = cli.options().isSet(QStringLiteral("search"));
+    if (cli.options().countSet({QStringLiteral("release"), QStringLiteral("search")}) != 1)
+        return cli.usageError(QStringLiteral("give either --release ID or --search"));
+    if (search &&
+        cli.options().countSet({QStringLiteral("no-cover"), QStringLiteral("replace-cover"),
+                                QStringLiteral("dry-run")}) > 0)
+        return cli.usageError(QStringLiteral("--search writes nothing; it takes no cover or "
+                                             "--dry-run options"));
+    if (!search && cli.options().countSet({QStringLiteral("artist"), QStringLiteral("album")}) > 0)
+        return cli.usageError(QStringLiteral("--artist and --album go with --search"));
+    if (cli.options().isSet(QStringLiteral("no-cover")) &&
+        cli.options().isSet(QStringLiteral("replace-cover")))
+        return cli.usageError(QStringLiteral("give --no-cover or --replace-cover, not both"));
+    if (!search && cli.options().paths().isEmpty())
+        return cli.usageError(QStringLiteral("give the files of the release"));
+    LookupServices services;
+    if (!lookupServices(cli, &services))
+        return kExitUsage;
+    LookupClient client(services);
+    return search ? runSearch(cli, client) : runRelease(cli, client);
+}
+
+} // namespace
+
+QUORVEL_CLI_COMMAND(lookup, "lookup",
+                    "lookup --release ID [--server URL] [--cover-server URL] [--no-cover] "
+                    "[--replace-cover] [--dry-run] PATH... | lookup --search [--artist A] "
+                    "[--album B] [PATH...]",
+                    runLookup)
