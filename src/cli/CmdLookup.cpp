@@ -82,11 +82,11 @@ int runSearch(CliBatch& cli, LookupClient& client) {
     }
     for (const ReleaseCandidate& c : candidates) {
         const QString line =
-            QStringLiteral("%1  %2  %3 - %4  %5  %6 tracks\n")
+            QStringLiteral("%1  %2  %3 - %4  %5  %6 tracks")
                 .arg(c.score, 3)
                 .arg(c.id, c.artist, c.title, c.date.isEmpty() ? QStringLiteral("----") : c.date)
                 .arg(c.trackCount);
-        std::fputs(qPrintable(cliPathText(line)), context.out);
+        std::fprintf(context.out, "%s\n", qPrintable(cliPathText(line)));
     }
     std::fprintf(context.out, "%lld releases found for %s\n",
                  static_cast<long long>(candidates.size()),
@@ -116,13 +116,13 @@ int runRelease(CliBatch& cli, LookupClient& client) {
         return lookupFailed(context, e.m_reason);
     }
     const Release& release = apply.release;
-    std::fputs(
+    std::fprintf(
+        context.out, "%s\n",
         qPrintable(cliPathText(
-            QStringLiteral("Release: %1 - %2%3, %4 tracks\n")
+            QStringLiteral("Release: %1 - %2%3, %4 tracks")
                 .arg(release.artist.text, release.title,
                      release.date.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(release.date))
-                .arg(release.trackCount()))),
-        context.out);
+                .arg(release.trackCount()))));
     INotifier& notifier = cli.notifier();
     auto matched = [&notifier](const TrackMatch& match, qsizetype files) {
         qsizetype found = 0;

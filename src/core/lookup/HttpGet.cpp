@@ -106,9 +106,12 @@ HttpAnswer HttpGet::getOnce(const QUrl& url, qint64 maxBytes, const QString& ser
     // Errors of the connection or the protocol, an answer cut off among them; those of
     // the HTTP status (4xx, 5xx) are the caller's to read.
     const int error = int(reply->error());
-    if (!status.isValid() || (error > 0 && error < 200) || (error > 300 && error < 400))
+    if (!status.isValid())
         throw LookupError(
             QStringLiteral("%1 could not be reached: %2").arg(service, reply->errorString()));
+    if ((error > 0 && error < 200) || (error > 300 && error < 400))
+        throw LookupError(
+            QStringLiteral("The answer of %1 broke off: %2").arg(service, reply->errorString()));
     HttpAnswer answer{status.toInt(), body, reply->rawHeader("Retry-After")};
     if (isRedirect(answer.status)) {
         const QUrl location = QUrl(QString::fromUtf8(reply->rawHeader("Location")));

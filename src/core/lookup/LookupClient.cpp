@@ -46,9 +46,7 @@ QUrl LookupServices::defaultCoverArtServer() {
 }
 
 LookupClient::LookupClient(LookupServices services, LookupTiming timing)
-    : m_services(std::move(services)), m_timing(std::move(timing)) {
-    m_http = std::make_unique<HttpGet>(userAgent(), m_timing.timeoutMs);
-}
+    : m_services(std::move(services)), m_timing(std::move(timing)) {}
 
 LookupClient::~LookupClient() = default;
 
@@ -57,6 +55,13 @@ QByteArray LookupClient::userAgent() const {
                                 ? QStringLiteral("https://quorvel.org/")
                                 : m_services.contact.simplified();
     return QStringLiteral("Quorvel/" QUORVEL_VERSION " ( %1 )").arg(contact).toUtf8();
+}
+
+HttpGet& LookupClient::http() {
+    // Made at the first request, on the thread that asks.
+    if (!m_http)
+        m_http = std::make_unique<HttpGet>(userAgent(), m_timing.timeoutMs);
+    return *m_http;
 }
 
 qint64 LookupClient::now() const {
@@ -89,7 +94,7 @@ QByteArray LookupClient::askMusicBrainz(const QUrl& url, const QString& notFound
         return *cached;
     for (int attempt = 0;; ++attempt) {
         keepSpacing();
-        const HttpAnswer answer = m_http->get(url, kMaxAnswerBytes, kMusicBrainz);
+        const HttpAnswer answer = http().get(url, kMaxAnswerBytes, kMusicBrainz);
         if (answer.status == 200) {
             m_answers.insert(key, answer.body);
             return answer.body;
@@ -143,7 +148,7 @@ std::optional<QByteArray> LookupClient::frontCover(const QString& releaseId) {
     if (auto cached = m_covers.constFind(releaseId); cached != m_covers.cend())
         return *cached;
     const QUrl url = below(m_services.coverArt, QStringLiteral("/release/%1/front").arg(releaseId));
-    const HttpAnswer answer = m_http->get(url, kMaxCoverBytes, kCoverArt);
+    const HttpAnswer answer = http().get(url, kMaxCoverBytes, kCoverArt);
     std::optional<QByteArray> cover;
     if (answer.status == 200) {
         if (!isImage(answer.body))
@@ -166,7 +171,11 @@ std::optional<qint64> retryAfterMs(const QByteArray& header, qint64 nowMsSinceEp
     const qint64 seconds = text.toLongLong(&ok);
     if (ok)
         return seconds < 0 ? std::nullopt : std::optional<qint64>(seconds * 1000);
-    const QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
+    // An HTTP date ends in "GMT", which Qt's reader of such dates wants as an offset.
+    QString date = QString::fromLatin1(text);
+    if (date.endsWith(QLatin1String(" GMT")))
+        date = date.chopped(4) + QStringLiteral(" +0000");
+    const QDateTime when = QDateTime::fromString(date, Qt::RFC2822Date);
     if (!when.isValid())
         return std::nullopt;
     return qMax<qint64>(0, when.toMSecsSinceEpoch() - nowMsSinceEpoch);

@@ -63,6 +63,7 @@ public:
 
 private:
     QByteArray askMusicBrainz(const QUrl& url, const QString& notFound);
+    HttpGet& http();
     qint64 now() const;
     void wait(qint64 ms);
     void keepSpacing();
