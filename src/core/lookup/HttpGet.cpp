@@ -28,6 +28,13 @@ bool isWebAddress(const QUrl& url) {
            !url.host().isEmpty();
 }
 
+bool isFollowableRedirect(const QUrl& from, const QUrl& to) {
+    if (!isWebAddress(to))
+        return false;
+    return !(from.scheme().toLower() == QLatin1String("https") &&
+             to.scheme().toLower() == QLatin1String("http"));
+}
+
 HttpGet::HttpGet(QByteArray userAgent, qint64 timeoutMs)
     : m_userAgent(std::move(userAgent)), m_timeoutMs(timeoutMs),
       m_manager(std::make_unique<QNetworkAccessManager>()) {}
@@ -35,16 +42,21 @@ HttpGet::HttpGet(QByteArray userAgent, qint64 timeoutMs)
 HttpGet::~HttpGet() = default;
 
 HttpAnswer HttpGet::get(const QUrl& url, qint64 maxBytes, const QString& service) {
+    if (!isWebAddress(url))
+        throw LookupError(QStringLiteral("%1 has the address %2, which is no http or https "
+                                         "address.")
+                              .arg(service, url.toDisplayString()));
     QUrl current = url;
     for (int hops = 0;; ++hops) {
-        if (!isWebAddress(current))
-            throw LookupError(
-                QStringLiteral("%1 sent the lookup to %2, which is no http or https address.")
-                    .arg(service, current.toDisplayString()));
         QUrl next;
         HttpAnswer answer = getOnce(current, maxBytes, service, &next);
         if (next.isEmpty())
             return answer;
+        if (!isFollowableRedirect(current, next))
+            throw LookupError(QStringLiteral("%1 sent the lookup to %2, which is no http or "
+                                             "https address of the same safety; it was not "
+                                             "followed.")
+                                  .arg(service, next.toDisplayString()));
         if (hops == kMostRedirects)
             throw LookupError(QStringLiteral("%1 redirected the lookup more than %2 times.")
                                   .arg(service)

@@ -14,7 +14,8 @@ struct HttpAnswer {
 };
 
 // Plain GET requests on the calling thread, which waits for each in an event loop of its
-// own. A redirect is followed when it leads to http or https, at most five times; the
+// own. A redirect is followed when it leads to http or https (from https to https only),
+// at most five times; the
 // answer must come within the timeout and hold at most `maxBytes`. A server that cannot
 // be reached, a redirect elsewhere, a late or oversized answer throw LookupError naming
 // `service`; an HTTP error status is an answer like any other.
@@ -37,3 +38,6 @@ private:
 
 // Whether an address may be asked: http or https with a host.
 bool isWebAddress(const QUrl& url);
+// Whether a redirect from one address to the other may be followed: to a web address,
+// and never from https down to plain http.
+bool isFollowableRedirect(const QUrl& from, const QUrl& to);

@@ -1,5 +1,6 @@
 #include "core/lookup/LookupClient.h"
 
+#include "core/lookup/HttpGet.h"
 #include "core/lookup/LookupError.h"
 #include "support/Id3v2Fixtures.h"
 #include "support/LocalHttpServer.h"
@@ -213,6 +214,11 @@ TEST(LookupClientParts, ReadsRetryAfterAndBuildsQueries) {
         QDateTime(QDate(2027, 1, 2), QTime(10, 0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
     EXPECT_EQ(retryAfterMs("Sat, 02 Jan 2027 10:00:05 GMT", now), 5000);
     EXPECT_EQ(releaseSearchQuery("", " Polar \\ Nights "), "release:\"Polar \\\\ Nights\"");
+    const QUrl https(QStringLiteral("https://coverartarchive.org/release/x/front"));
+    EXPECT_TRUE(isFollowableRedirect(https, QUrl("https://archive.org/download/x.jpg")));
+    EXPECT_FALSE(isFollowableRedirect(https, QUrl("http://archive.org/download/x.jpg")));
+    EXPECT_TRUE(isFollowableRedirect(QUrl("http://a/"), QUrl("https://b/")));
+    EXPECT_FALSE(isFollowableRedirect(QUrl("http://a/"), QUrl("ftp://b/")));
     LookupClient client(LookupServices{});
     EXPECT_EQ(client.userAgent(), "Quorvel/" QUORVEL_VERSION " ( https://quorvel.org/ )");
 }
