@@ -124,14 +124,22 @@ int runRelease(CliBatch& cli, LookupClient& client) {
                      release.date.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(release.date))
                 .arg(release.trackCount()))));
     INotifier& notifier = cli.notifier();
-    auto matched = [&notifier](const TrackMatch& match, qsizetype files) {
+    const qsizetype tracks = release.trackCount();
+    auto matched = [&notifier, tracks](const TrackMatch& match, qsizetype files) {
         qsizetype found = 0;
         for (const auto& place : match.places)
             found += place ? 1 : 0;
-        notifier.message(QStringLiteral("Matched %1 of %2 files by %3.")
-                             .arg(found)
-                             .arg(files)
-                             .arg(matchMethodText(match.method)));
+        if (match.method == MatchMethod::None && files > 0)
+            notifier.message(QStringLiteral("No file was matched: the files have neither track "
+                                            "numbers nor titles to go by, and %1 files are no "
+                                            "order for %2 tracks.")
+                                 .arg(files)
+                                 .arg(tracks));
+        else
+            notifier.message(QStringLiteral("Matched %1 of %2 files by %3.")
+                                 .arg(found)
+                                 .arg(files)
+                                 .arg(matchMethodText(match.method)));
     };
     return cli.run(TrackList::Id3v2, lookupJob(std::move(apply), dryRun, matched), dryRun);
 }
@@ -175,7 +183,6 @@ int runLookup(CliContext& context) {
 } // namespace
 
 QUORVEL_CLI_COMMAND(lookup, "lookup",
-                    "lookup --release ID [--server URL] [--cover-server URL] [--no-cover] "
-                    "[--replace-cover] [--dry-run] PATH... | lookup --search [--artist A] "
-                    "[--album B] [PATH...]",
+                    "lookup --release ID|--search [--artist A] [--album B] [--server URL] "
+                    "[--cover-server URL] [--no-cover|--replace-cover] [--dry-run] PATH...",
                     runLookup)

@@ -49,6 +49,6 @@ int runPicture(CliContext& context) {
 } // namespace
 
 QUORVEL_CLI_COMMAND(picture, "picture",
-                    "picture --file F [--type N] [--description D] | --from-folder | --extract "
+                    "picture --file F|--from-folder|--extract [--type N] [--description D] "
                     "PATH...",
                     runPicture)

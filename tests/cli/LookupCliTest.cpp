@@ -103,7 +103,8 @@ TEST_F(LookupCli, DryRunShowsEachFilesTrackAndChangesNothing) {
     EXPECT_EQ(r.code, kExitOk) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(file(2) + " -> track 2 \"Ice Harbour\": title \"Ice Harbour\", "
                                          "artist \"Aurora Lane feat. Bo Ek\", album \"Polar "
-                                         "Nights\", track \"2/3\""))
+                                         "Nights\", album artist \"Aurora Lane\", track "
+                                         "\"2/3\", date \"2019-03-01\"\n"))
         << r.out.toStdString();
     EXPECT_FALSE(r.out.contains("front cover"));
     EXPECT_EQ(snapshotFolder(music()), original);
@@ -173,6 +174,22 @@ TEST_F(LookupCli, SearchesForTheFilesAlbumAndPrintsTheCandidates) {
     EXPECT_EQ(fromTags.code, kExitOk) << fromTags.err.toStdString();
     EXPECT_EQ(m_server.requests().back().target,
               "/ws/2/release?query=release%3A%22Polar%20Nights%22&limit=25&fmt=json");
+}
+
+TEST_F(LookupCli, TakesTheAddressesAndTheContactFromTheSettings) {
+    const QString ini = m_dir.file(QStringLiteral("own.ini"));
+    const QByteArray base = m_server.base().toString().toUtf8();
+    fixtures::writeFile(ini, "[Preferences]\nmusicbrainzserver=" + base +
+                                 "/mirror/\ncoverartserver=" + base +
+                                 "\nlookupcontact=me@example.org\n");
+    m_server.on("/mirror" + kReleasePath, {{200, releaseJson(), {}, false, false}});
+    const CliResult r =
+        runCliCaptured({"lookup", "--release", kReleaseId, "--settings", ini, music()});
+    EXPECT_EQ(r.code, kExitOk) << r.err.toStdString();
+    ASSERT_EQ(m_server.requests().size(), 3); // the release, the cover and its redirect
+    EXPECT_TRUE(m_server.requests()[0].target.startsWith("/mirror/ws/2/release/"));
+    EXPECT_EQ(m_server.requests()[0].userAgent, "Quorvel/" QUORVEL_VERSION " ( me@example.org )");
+    EXPECT_TRUE(m_server.requests()[1].target.startsWith(kCoverPath));
 }
 
 TEST_F(LookupCli, RefusesAWrongCommandLineBeforeAnyRequest) {

@@ -19,7 +19,11 @@ LocalHttpServer::LocalHttpServer() : m_server(std::make_unique<QTcpServer>()) {
     });
 }
 
-LocalHttpServer::~LocalHttpServer() = default;
+LocalHttpServer::~LocalHttpServer() {
+    // The sockets go with the server and may still tell of their end: while the rest of
+    // this object is there to hear it.
+    m_server.reset();
+}
 
 QUrl LocalHttpServer::base() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort()));

@@ -7,7 +7,9 @@
 #include "core/tags/Id3v2Access.h"
 
 #include <QHash>
+#include <QSet>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -58,10 +60,31 @@ BatchJob lookupJob(LookupApply apply, bool dryRun,
     job.after = dryRun ? BatchAfter::Nothing : BatchAfter::RereadFile;
     job.prepare = [shared, files, matched](const TrackStore& store,
                                            const QList<qsizetype>& elements) {
-        QList<MatchFile> matchFiles;
-        for (qsizetype element : elements)
-            matchFiles.append(matchFileOf(store, element));
-        const TrackMatch match = matchTracks(matchFiles, shared->release);
+        TrackMatch match;
+        if (shared->chosen) {
+            match.method = MatchMethod::Chosen;
+            QSet<QPair<qsizetype, qsizetype>> taken;
+            for (qsizetype element : elements) {
+                const auto found = shared->chosen->constFind(store.m_files[element].filePath);
+                std::optional<TrackPlace> place;
+                if (found != shared->chosen->cend()) {
+                    if (found->medium < 0 || found->medium >= shared->release.media.size() ||
+                        found->track < 0 ||
+                        found->track >= shared->release.media[found->medium].tracks.size() ||
+                        taken.contains({found->medium, found->track}))
+                        throw std::invalid_argument("a chosen track is not one of the release's "
+                                                    "or is chosen twice");
+                    taken.insert({found->medium, found->track});
+                    place = *found;
+                }
+                match.places.append(place);
+            }
+        } else {
+            QList<MatchFile> matchFiles;
+            for (qsizetype element : elements)
+                matchFiles.append(matchFileOf(store, element));
+            match = matchTracks(matchFiles, shared->release);
+        }
         for (qsizetype i = 0; i < elements.size(); ++i) {
             if (match.places[i])
                 files->places.insert(elements[i], *match.places[i]);

@@ -1,5 +1,8 @@
 #include "core/lookup/ReleaseFields.h"
 
+#include <QHash>
+#include <QStringList>
+
 Id3v2FrameWrites releaseTrackWrites(const Release& release, TrackPlace place,
                                     const std::optional<QByteArray>& cover, bool replaceCover) {
     const ReleaseMedium& medium = release.media.at(place.medium);
@@ -7,11 +10,13 @@ Id3v2FrameWrites releaseTrackWrites(const Release& release, TrackPlace place,
     Id3v2FrameWrites writes;
     writes.fields = {
         {Id3v2Field::Title, track.title},
-        {Id3v2Field::Artist, track.artist.text},
         {Id3v2Field::Album, release.title},
         {Id3v2Field::Track, QStringLiteral("%1/%2").arg(track.position).arg(medium.tracks.size())},
     };
     writes.date = release.date;
+    // The artist goes to TPE1 itself: the artist field shows TPE2 where TPE1 is missing,
+    // and would take a track credited as the album is for one that has its artist.
+    writes.texts.append({QByteArrayLiteral("TPE1"), track.artist.text});
     writes.texts.append({QByteArrayLiteral("TPE2"), release.artist.text});
     if (release.media.size() > 1)
         writes.texts.append(
@@ -31,49 +36,28 @@ Id3v2FrameWrites releaseTrackWrites(const Release& release, TrackPlace place,
     return writes;
 }
 
-namespace {
-
-QString fieldName(Id3v2Field field) {
-    switch (field) {
-    case Id3v2Field::Title:
-        return QStringLiteral("title");
-    case Id3v2Field::Artist:
-        return QStringLiteral("artist");
-    case Id3v2Field::Album:
-        return QStringLiteral("album");
-    case Id3v2Field::Year:
-        return QStringLiteral("year");
-    case Id3v2Field::Comment:
-        return QStringLiteral("comment");
-    case Id3v2Field::Track:
-        return QStringLiteral("track");
-    case Id3v2Field::Genre:
-        break;
-    }
-    return QStringLiteral("genre");
-}
-
-QString frameName(const QByteArray& id) {
-    if (id == "TPE2")
-        return QStringLiteral("album artist");
-    if (id == "TPOS")
-        return QStringLiteral("disc");
-    return QString::fromLatin1(id);
-}
-
-} // namespace
-
 QString describeReleaseWrites(const Id3v2FrameWrites& writes) {
-    QStringList parts;
-    const auto add = [&](const QString& name, const QString& text) {
-        if (!text.isEmpty())
-            parts.append(QStringLiteral("%1 \"%2\"").arg(name, text));
-    };
-    for (const Id3v2FieldText& field : writes.fields)
-        add(fieldName(field.field), field.text);
-    add(QStringLiteral("date"), writes.date);
+    QHash<QString, QString> texts;
+    for (const Id3v2FieldText& field : writes.fields) {
+        if (field.field == Id3v2Field::Title)
+            texts.insert(QStringLiteral("title"), field.text);
+        else if (field.field == Id3v2Field::Album)
+            texts.insert(QStringLiteral("album"), field.text);
+        else if (field.field == Id3v2Field::Track)
+            texts.insert(QStringLiteral("track"), field.text);
+    }
+    const QHash<QByteArray, QString> frameNames = {{"TPE1", QStringLiteral("artist")},
+                                                   {"TPE2", QStringLiteral("album artist")},
+                                                   {"TPOS", QStringLiteral("disc")}};
     for (const Id3v2FrameText& text : writes.texts)
-        add(frameName(text.id), text.text);
+        texts.insert(frameNames.value(text.id, QString::fromLatin1(text.id)), text.text);
+    texts.insert(QStringLiteral("date"), writes.date);
+    QStringList parts;
+    for (const char* name : {"title", "artist", "album", "album artist", "track", "disc", "date"}) {
+        const QString text = texts.value(QLatin1String(name));
+        if (!text.isEmpty())
+            parts.append(QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), text));
+    }
     if (writes.frontCover)
         parts.append(writes.replaceFrontCover ? QStringLiteral("front cover")
                                               : QStringLiteral("front cover unless it has one"));

@@ -175,6 +175,8 @@ QString matchMethodText(MatchMethod method) {
         return QStringLiteral("titles and play times");
     case MatchMethod::Order:
         return QStringLiteral("file order");
+    case MatchMethod::Chosen:
+        return QStringLiteral("choice");
     case MatchMethod::None:
         break;
     }

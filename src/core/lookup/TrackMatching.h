@@ -22,7 +22,8 @@ struct TrackPlace {
     friend bool operator==(const TrackPlace&, const TrackPlace&) = default;
 };
 
-enum class MatchMethod { Numbers, Titles, Order, None };
+// Chosen: the user gave each file its track.
+enum class MatchMethod { Numbers, Titles, Order, Chosen, None };
 
 struct TrackMatch {
     MatchMethod method = MatchMethod::None;
@@ -44,5 +45,6 @@ double titleSimilarity(const QString& a, const QString& b);
 // A play time as the lists show it ("03:25", "01:02:03") in seconds; -1 for anything else.
 qint64 playTimeSeconds(const QString& text);
 
-// "numbers", "titles", "order" or "nothing", for messages.
+// How the files were matched, for messages: "disc and track numbers", "titles and play
+// times", "file order", "choice" or "nothing".
 QString matchMethodText(MatchMethod method);

@@ -128,11 +128,22 @@ TEST(ReleaseFields, OneDiscWritesNoDiscAndDescribesTheWrites) {
     const Release release = parseReleaseJson(releaseJson(1), kReleaseId);
     const Id3v2FrameWrites writes =
         releaseTrackWrites(release, TrackPlace{0, 2}, std::nullopt, false);
-    EXPECT_EQ(writes.texts.size(), 1); // TPE2 alone
+    EXPECT_EQ(writes.texts.size(), 2); // TPE1 and TPE2, no TPOS
     EXPECT_FALSE(writes.frontCover);
     EXPECT_EQ(describeReleaseWrites(writes),
-              "title \"Long Way Home\", artist \"Aurora Lane\", album \"Polar Nights\", track "
-              "\"3/3\", date \"2019-03-01\", album artist \"Aurora Lane\"");
+              "title \"Long Way Home\", artist \"Aurora Lane\", album \"Polar Nights\", album "
+              "artist \"Aurora Lane\", track \"3/3\", date \"2019-03-01\"");
+
+    // A file whose artist field shows its TPE2 gets a TPE1 all the same.
+    fixtures::TempDir dir;
+    const QString path = dir.file("a.mp3");
+    fixtures::writeFile(path, fixtures::id3v2Tag(3, {fixtures::textFrame("TPE2", "Aurora Lane")}) +
+                                  fixtures::mpegFrames(2));
+    writeId3v2Frames(path, writes);
+    bool hasLeadArtist = false;
+    for (const fixtures::RawFrame& frame : fixtures::tagFrames(fixtures::readFile(path)))
+        hasLeadArtist |= frame.id == "TPE1" && fixtures::frameText(frame) == "Aurora Lane";
+    EXPECT_TRUE(hasLeadArtist);
 }
 
 } // namespace
