@@ -176,7 +176,9 @@ int runLookup(CliContext& context) {
     LookupServices services;
     if (!lookupServices(cli, &services))
         return kExitUsage;
-    LookupClient client(services);
+    LookupTiming timing;
+    timing.notice = [&cli](const QString& text) { cli.notifier().message(text); };
+    LookupClient client(services, timing);
     return search ? runSearch(cli, client) : runRelease(cli, client);
 }
 

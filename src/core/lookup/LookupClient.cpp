@@ -114,6 +114,9 @@ QByteArray LookupClient::askMusicBrainz(const QUrl& url, const QString& notFound
             throw LookupError(
                 QStringLiteral("MusicBrainz is busy and asks to wait %1 seconds; try again later.")
                     .arg(pause / 1000));
+        if (m_timing.notice)
+            m_timing.notice(QStringLiteral("MusicBrainz is busy; asking again in %1 seconds.")
+                                .arg(double(pause) / 1000));
         wait(pause);
     }
 }

@@ -33,6 +33,8 @@ struct LookupTiming {
     qint64 longestRetryWaitMs = 60000;  // a service asking for more is given up on
     std::function<qint64()> clockMs;    // a steady clock; the process's own when empty
     std::function<void(qint64)> waitMs; // blocks the thread; sleeps when empty
+    // Told before a wait for a busy service, with a message for the user.
+    std::function<void(const QString&)> notice;
 };
 
 // The client of the MusicBrainz web service (version 2, JSON) and the Cover Art Archive.

@@ -143,7 +143,9 @@ ReleaseMedium parseMedium(const QJsonObject& medium, const ArtistCredit& release
     result.position = requiredNumber(medium, "position", 1, 999, where);
     const QJsonArray tracks = requiredArray(medium, "tracks", where);
     // A medium whose list holds fewer tracks than it counts is an answer cut short.
-    const int counted = requiredNumber(medium, "track-count", 0, 9999, where);
+    // A hidden track before the first is counted, but stands apart as the medium's pregap.
+    const int counted = requiredNumber(medium, "track-count", 0, 9999, where) -
+                        (medium.value(QLatin1String("pregap")).isObject() ? 1 : 0);
     if (tracks.size() != counted)
         unexpected(QStringLiteral("%1 counts %2 tracks but lists %3")
                        .arg(where)

@@ -32,6 +32,7 @@ protected:
                 m_waits.append(ms);
                 m_now += ms;
             };
+            timing.notice = [this](const QString& text) { m_notices.append(text); };
             m_client = std::make_unique<LookupClient>(services, timing);
         }
         return *m_client;
@@ -50,6 +51,7 @@ protected:
     std::unique_ptr<LookupClient> m_client;
     qint64 m_now = 0;
     QList<qint64> m_waits;
+    QStringList m_notices;
 };
 
 TEST_F(LookupClientTest, LooksUpAReleaseWithTheDocumentedRequest) {
@@ -109,6 +111,7 @@ TEST_F(LookupClientTest, RetriesABusyServiceAfterItsWaitAtMostThreeTimes) {
     EXPECT_EQ(m_server.requests().size(), 3);
     // Each retry waits as asked; the spacing is kept by then.
     EXPECT_EQ(m_waits, QList<qint64>({2000, 2000}));
+    EXPECT_EQ(m_notices, QStringList(2, "MusicBrainz is busy; asking again in 2 seconds."));
 
     const QString otherId = fixtureId(4, 1);
     m_server.on("/ws/2/release/" + otherId.toLatin1(), {busy});

@@ -106,6 +106,16 @@ TEST(ReleaseJson, TakesMissingPartsFromWhatTheServiceLeavesOut) {
     EXPECT_EQ(first.artist.text, "Aurora Lane");
     EXPECT_EQ(first.lengthMs, -1);
 
+    // A hidden track in the pregap is counted but not listed among the tracks.
+    QJsonObject pregap = fixtureRelease();
+    QJsonArray media = pregap["media"].toArray();
+    QJsonObject medium = media[0].toObject();
+    medium["track-count"] = 4;
+    medium["pregap"] = QJsonObject{{"id", fixtureId(2, 100)}, {"position", 0}, {"number", "0"}};
+    media[0] = medium;
+    pregap["media"] = media;
+    EXPECT_EQ(parseReleaseJson(QJsonDocument(pregap).toJson(), kReleaseId).trackCount(), 3);
+
     QJsonObject search = QJsonDocument::fromJson(searchJson()).object();
     search.remove("releases");
     EXPECT_THROW(parseReleaseSearchJson(QJsonDocument(search).toJson()), LookupError);
