@@ -105,15 +105,21 @@ int runRelease(CliBatch& cli, LookupClient& client) {
     apply.replaceCover = cli.options().isSet(QStringLiteral("replace-cover"));
     try {
         apply.release = client.release(id);
-        if (!cli.options().isSet(QStringLiteral("no-cover"))) {
-            apply.cover = client.frontCover(id);
-            if (!apply.cover)
-                std::fputs("The Cover Art Archive has no front cover of this release; no cover "
-                           "is written.\n",
-                           context.err);
-        }
     } catch (const LookupError& e) {
         return lookupFailed(context, e.m_reason);
+    }
+    if (!cli.options().isSet(QStringLiteral("no-cover"))) {
+        try {
+            apply.cover = client.frontCover(id);
+        } catch (const LookupError& e) {
+            return lookupFailed(context,
+                                e.m_reason + QStringLiteral(" --no-cover applies the release "
+                                                            "without its cover."));
+        }
+        if (!apply.cover)
+            std::fputs("The Cover Art Archive has no front cover of this release; no cover "
+                       "is written.\n",
+                       context.err);
     }
     const Release& release = apply.release;
     std::fprintf(

@@ -113,6 +113,15 @@ TEST_F(LookupCli, DryRunShowsEachFilesTrackAndChangesNothing) {
         EXPECT_FALSE(request.target.contains("front"));
 }
 
+TEST_F(LookupCli, AReleaseWithoutACoverIsAppliedWithoutOne) {
+    m_server.on(kCoverPath, {{404, "", {}, false, false}});
+    const CliResult r = run({"--release", kReleaseId});
+    EXPECT_EQ(r.code, kExitOk) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("The Cover Art Archive has no front cover of this release"));
+    EXPECT_EQ(readId3v2Record(file(1)).title, "Northern Light");
+    EXPECT_EQ(readId3v2Picture(file(1), 3), std::nullopt);
+}
+
 TEST_F(LookupCli, AFileThatMatchesNoTrackIsLeftAloneAndSaidSo) {
     addFile(4, QStringLiteral("9"));
     const QByteArray leftOver = fixtures::readFile(file(4));
@@ -141,7 +150,8 @@ TEST_F(LookupCli, AFailedLookupWritesNothing) {
         {"cover service error",
          kCoverPath,
          {502, "", {}, false, false},
-         "Cover Art Archive answered with HTTP status 502"},
+         "Cover Art Archive answered with HTTP status 502. --no-cover applies the release "
+         "without its cover."},
     };
     const FolderSnapshot original = snapshotFolder(music());
     for (const Case& c : cases) {
