@@ -428,7 +428,8 @@ TagWriteResult writeId3v2Frames(const QString& path, const Id3v2FrameWrites& wri
             if (!field.text.isEmpty() && field.text != shownText(shown, field.field))
                 changed |= applyField(tag, field.field, field.text, state.version);
         }
-        if (!date.isEmpty() && date != shown.year)
+        // A v2.3 tag whose TYER, TDAT and TIME tell the whole date already keeps them.
+        if (!date.isEmpty() && date != shown.year && writes.date != shown.year)
             changed |= setYear(tag, date, state.version);
         for (const Id3v2FrameText& text : writes.texts) {
             if (!text.text.isEmpty())

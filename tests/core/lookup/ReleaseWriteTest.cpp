@@ -121,6 +121,32 @@ TEST_P(ReleaseWrite, ReplacesTheFrontCoverOnlyWhenAsked) {
     EXPECT_EQ(readId3v2Record(bare).title, "Northern Light");
 }
 
+// A v2.3 tag that holds the release's whole date keeps it; one of another year gets the
+// release's year alone.
+TEST(ReleaseWriteDate, KeepsAWholeDateAndWritesAYear) {
+    const Release release = parseReleaseJson(releaseJson(), kReleaseId);
+    const Id3v2FrameWrites writes =
+        releaseTrackWrites(release, TrackPlace{0, 0}, std::nullopt, false);
+    fixtures::TempDir dir;
+    const QString same = dir.file("same.mp3");
+    const QByteArray sameBytes =
+        fixtures::id3v2Tag(
+            3, {fixtures::textFrame("TYER", "2019"), fixtures::textFrame("TDAT", "0103")}, 512) +
+        fixtures::mpegFrames(2);
+    fixtures::writeFile(same, sameBytes);
+    writeId3v2Frames(same, writes);
+    EXPECT_EQ(fixtures::frameIds(fixtures::readFile(same)).left(9), "TYER TDAT");
+
+    const QString other = dir.file("other.mp3");
+    fixtures::writeFile(other, fixtures::id3v2Tag(3, {fixtures::textFrame("TYER", "1999"),
+                                                      fixtures::textFrame("TDAT", "0507")}) +
+                                   fixtures::mpegFrames(2));
+    writeId3v2Frames(other, writes);
+    const QByteArray ids = fixtures::frameIds(fixtures::readFile(other));
+    EXPECT_FALSE(ids.contains("TDAT")) << ids.constData();
+    EXPECT_EQ(readId3v2Record(other).year, "2019");
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, ReleaseWrite, ::testing::Values(3, 4),
                          [](const auto& info) { return "v2_" + std::to_string(info.param); });
 
