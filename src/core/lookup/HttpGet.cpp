@@ -115,13 +115,15 @@ HttpAnswer HttpGet::getOnce(const QUrl& url, qint64 maxBytes, const QString& ser
         throw LookupError(QStringLiteral("%1 sent an answer larger than %2 MiB; it was not used.")
                               .arg(service, megabytes(maxBytes)));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // Errors of the connection or the protocol, an answer cut off among them; those of
-    // the HTTP status (4xx, 5xx) are the caller's to read.
+    // Errors of the connection or the protocol, an answer cut off among them; those that
+    // stand for an HTTP status (4xx, 5xx; Qt files 400 among the protocol's) are the
+    // caller's to read.
     const int error = int(reply->error());
     if (!status.isValid())
         throw LookupError(
             QStringLiteral("%1 could not be reached: %2").arg(service, reply->errorString()));
-    if ((error > 0 && error < 200) || (error > 300 && error < 400))
+    if ((error > 0 && error < 200) || error == QNetworkReply::ProtocolUnknownError ||
+        error == QNetworkReply::ProtocolFailure)
         throw LookupError(
             QStringLiteral("The answer of %1 broke off: %2").arg(service, reply->errorString()));
     HttpAnswer answer{status.toInt(), body, reply->rawHeader("Retry-After")};

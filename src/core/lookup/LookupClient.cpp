@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 #include <stdexcept>
 
@@ -29,6 +31,14 @@ QString escapedPhrase(const QString& text) {
     escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"));
     escaped.replace(QLatin1String("\""), QLatin1String("\\\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+// The reason an error answer of the service gives ({"error": "..."}), shortened, after
+// ": "; empty when it gives none.
+QString serviceErrorText(const QByteArray& body) {
+    const QJsonValue error = QJsonDocument::fromJson(body).object().value(QLatin1String("error"));
+    const QString text = error.toString().simplified();
+    return text.isEmpty() ? QString() : QStringLiteral(": ") + text.left(200);
 }
 
 bool isImage(const QByteArray& data) {
@@ -102,8 +112,9 @@ QByteArray LookupClient::askMusicBrainz(const QUrl& url, const QString& notFound
         if (answer.status == 404)
             throw LookupError(notFound);
         if (answer.status != 503)
-            throw LookupError(
-                QStringLiteral("MusicBrainz answered with HTTP status %1.").arg(answer.status));
+            throw LookupError(QStringLiteral("MusicBrainz answered with HTTP status %1%2.")
+                                  .arg(answer.status)
+                                  .arg(serviceErrorText(answer.body)));
         if (attempt == m_timing.retries)
             throw LookupError(
                 QStringLiteral("MusicBrainz is busy (HTTP status 503, %1 times); try again later.")
