@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "core/batch/FolderCovers.h"
 #include "core/batch/UndoJournal.h"
+#include "core/io/PathCodec.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/CliCapture.h"
 #include "support/Fixtures.h"
@@ -8,7 +9,11 @@
 #include "support/Id3v2Fixtures.h"
 
 #include <QDir>
+#include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +72,20 @@ TEST_F(FolderCoverCli, FindsTheCoverBesideTheFiles) {
         else
             EXPECT_EQ(found, std::nullopt);
     }
+}
+
+// Names that are not UTF-8, of the folder and of the pictures in it.
+TEST_F(FolderCoverCli, FindsTheCoverInAFolderOfRawNames) {
+    const QByteArray folder = QFile::encodeName(m_dir.path()) + "/caf\xE9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    for (const QByteArray& name : {QByteArray("scan\xFF.png"), QByteArray("front\xFF.jpg")}) {
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray data = pngOf(name.startsWith("scan") ? 90 : 10);
+        ASSERT_EQ(::write(fd, data.constData(), size_t(data.size())), data.size());
+        ::close(fd);
+    }
+    EXPECT_EQ(folderCoverFile(decodePath(folder)), decodePath(folder + "/scan\xFF.png"));
 }
 
 TEST_F(FolderCoverCli, EmbedsEachFoldersCoverAsOneUndoableBatch) {

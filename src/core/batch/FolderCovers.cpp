@@ -3,13 +3,17 @@
 #include "core/base/InputError.h"
 #include "core/batch/TagOperations.h"
 #include "core/io/NewFile.h"
+#include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
 #include "core/tags/Id3v2Access.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,7 +47,8 @@ FolderCover readFolderCover(const QString& folder) {
     if (!file)
         return {{},
                 QStringLiteral("There is no cover picture beside the file; it was left alone.")};
-    if (QFileInfo(*file).size() > kMaxCoverBytes)
+    struct stat st;
+    if (::stat(encodePath(*file).constData(), &st) == 0 && st.st_size > kMaxCoverBytes)
         return {{},
                 QStringLiteral("The cover picture %1 is larger than 16 MiB; the file was "
                                "left alone.")
@@ -60,28 +65,44 @@ FolderCover readFolderCover(const QString& folder) {
 } // namespace
 
 std::optional<QString> folderCoverFile(const QString& folder) {
-    const QFileInfoList files =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
-    QList<QFileInfo> images;
-    for (const QFileInfo& info : files) {
-        if (kImageExtensions.contains(info.suffix().toLower()) && !info.fileName().startsWith(u'.'))
-            images.append(info);
+    // The names as the system gives them, so that a folder or picture whose name is not
+    // UTF-8 is found as well.
+    const int folderFd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return std::nullopt;
+    struct Image {
+        QString name;
+        qint64 size;
+    };
+    QList<Image> images;
+    QList<QByteArray> names = folderEntryNames(folderFd);
+    std::sort(names.begin(), names.end());
+    for (const QByteArray& raw : names) {
+        const QString name = decodePath(raw);
+        const qsizetype dot = name.lastIndexOf(u'.');
+        struct stat st;
+        if (raw.startsWith('.') || dot < 0 ||
+            !kImageExtensions.contains(name.mid(dot + 1).toLower()) ||
+            ::fstatat(folderFd, raw.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        images.append({name, qint64(st.st_size)});
     }
-    for (const QString& name : kCoverNames) {
+    ::close(folderFd);
+    const auto inFolder = [&folder](const QString& name) { return folder + u'/' + name; };
+    for (const QString& base : kCoverNames) {
         for (const QString& extension : kImageExtensions) {
-            for (const QFileInfo& info : images) {
-                if (info.completeBaseName().compare(name, Qt::CaseInsensitive) == 0 &&
-                    info.suffix().compare(extension, Qt::CaseInsensitive) == 0)
-                    return info.absoluteFilePath();
+            for (const Image& image : images) {
+                if (image.name.compare(base + u'.' + extension, Qt::CaseInsensitive) == 0)
+                    return inFolder(image.name);
             }
         }
     }
-    const QFileInfo* largest = nullptr;
-    for (const QFileInfo& info : images) {
-        if (!largest || info.size() > largest->size())
-            largest = &info;
+    const Image* largest = nullptr;
+    for (const Image& image : images) {
+        if (!largest || image.size > largest->size)
+            largest = &image;
     }
-    return largest ? std::optional<QString>(largest->absoluteFilePath()) : std::nullopt;
+    return largest ? std::optional<QString>(inFolder(largest->name)) : std::nullopt;
 }
 
 QString taggedFolderPictureText() {
