@@ -4,10 +4,9 @@
 #include "core/lookup/LookupClient.h"
 #include "core/lookup/LookupError.h"
 #include "core/lookup/LookupJob.h"
+#include "core/lookup/SearchTerms.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsLocation.h"
-
-#include <QHash>
 
 namespace {
 
@@ -43,31 +42,20 @@ int lookupFailed(CliContext& context, const QString& message) {
     return kExitFailures;
 }
 
-// The text most of the loaded files have in a field (ID3v2.x, else ID3v1.1).
-QString commonText(const TrackStore& store, QString Id3v2Record::*v2, QString Id3v1Record::*v1) {
-    QHash<QString, int> counts;
-    QString best;
-    for (qsizetype e = 0; e < store.m_files.size(); ++e) {
-        const QString text =
-            (store.m_id3v2[e].noTag ? store.m_id3v1[e].*v1 : store.m_id3v2[e].*v2).trimmed();
-        if (text.isEmpty())
-            continue;
-        if (++counts[text] > counts.value(best))
-            best = text;
-    }
-    return best;
-}
-
 int runSearch(CliBatch& cli, LookupClient& client) {
     QString artist = cli.options().value(QStringLiteral("artist"));
     QString album = cli.options().value(QStringLiteral("album"));
     if (!cli.options().paths().isEmpty() && (!cli.options().isSet(QStringLiteral("artist")) ||
                                              !cli.options().isSet(QStringLiteral("album")))) {
         cli.load();
+        QList<qsizetype> elements;
+        for (qsizetype e = 0; e < cli.store().m_files.size(); ++e)
+            elements.append(e);
+        const ReleaseSearchTerms terms = searchTermsOf(cli.store(), elements);
         if (!cli.options().isSet(QStringLiteral("artist")))
-            artist = commonText(cli.store(), &Id3v2Record::artist, &Id3v1Record::artist);
+            artist = terms.artist;
         if (!cli.options().isSet(QStringLiteral("album")))
-            album = commonText(cli.store(), &Id3v2Record::album, &Id3v1Record::album);
+            album = terms.album;
     }
     if (artist.trimmed().isEmpty() && album.trimmed().isEmpty())
         return cli.usageError(

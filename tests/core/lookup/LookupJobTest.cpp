@@ -2,6 +2,7 @@
 
 #include "core/batch/BatchRefresh.h"
 #include "core/lookup/ReleaseJson.h"
+#include "core/lookup/SearchTerms.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"
@@ -60,6 +61,27 @@ TEST(LookupJob, WritesTheTracksTheUserChose) {
 
     apply.chosen->insert(folder.dir.file("b.mp3"), TrackPlace{0, 0});
     EXPECT_THROW(folder.run(lookupJob(apply, true)), std::invalid_argument);
+}
+
+// The search is filled from what most files name; a file without an ID3v2 tag speaks
+// with its ID3v1.1 tag.
+TEST(LookupSearchTerms, TakeWhatMostFilesName) {
+    fixtures::TempDir dir;
+    const auto tagged = [](const QString& artist, const QString& album) {
+        return fixtures::id3v2Tag(
+                   3, {fixtures::textFrame("TPE1", artist), fixtures::textFrame("TALB", album)}) +
+               fixtures::mpegFrames(2);
+    };
+    fixtures::writeFile(dir.file("1.mp3"), tagged("Aurora Lane", "Polar Nights"));
+    fixtures::writeFile(dir.file("2.mp3"), tagged("Bo Ek", "Polar Nights"));
+    fixtures::writeFile(dir.file("3.mp3"),
+                        fixtures::mpegFrames(2) + fixtures::id3v1Tag({"t", "Bo Ek", "Other"}));
+    fixtures::writeFile(dir.file("4.mp3"), tagged("", ""));
+    TrackStore store;
+    loadTracks(store, dir.path(), LoadOptions{});
+    const ReleaseSearchTerms terms = searchTermsOf(store, {0, 1, 2, 3});
+    EXPECT_EQ(terms.artist, "Bo Ek");
+    EXPECT_EQ(terms.album, "Polar Nights");
 }
 
 } // namespace
