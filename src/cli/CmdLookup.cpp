@@ -1,5 +1,6 @@
 #include "cli/CliBatch.h"
 #include "cli/CliText.h"
+#include "cli/Interrupt.h"
 #include "core/lookup/HttpGet.h"
 #include "core/lookup/LookupClient.h"
 #include "core/lookup/LookupError.h"
@@ -170,8 +171,12 @@ int runLookup(CliContext& context) {
     LookupServices services;
     if (!lookupServices(cli, &services))
         return kExitUsage;
+    // Ctrl-C stops a request or a wait for the service; nothing is written by then.
+    CancelFlag stop;
+    const InterruptGuard interrupt(stop);
     LookupTiming timing;
     timing.notice = [&cli](const QString& text) { cli.notifier().message(text); };
+    timing.cancel = &stop;
     LookupClient client(services, timing);
     return search ? runSearch(cli, client) : runRelease(cli, client);
 }

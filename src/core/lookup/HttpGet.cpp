@@ -1,5 +1,6 @@
 #include "core/lookup/HttpGet.h"
 
+#include "core/base/Progress.h"
 #include "core/lookup/LookupError.h"
 
 #include <QEventLoop>
@@ -35,8 +36,12 @@ bool isFollowableRedirect(const QUrl& from, const QUrl& to) {
              to.scheme().toLower() == QLatin1String("http"));
 }
 
-HttpGet::HttpGet(QByteArray userAgent, qint64 timeoutMs)
-    : m_userAgent(std::move(userAgent)), m_timeoutMs(timeoutMs),
+QString lookupStoppedText() {
+    return QStringLiteral("The lookup was stopped.");
+}
+
+HttpGet::HttpGet(QByteArray userAgent, qint64 timeoutMs, const CancelFlag* cancel)
+    : m_userAgent(std::move(userAgent)), m_timeoutMs(timeoutMs), m_cancel(cancel),
       m_manager(std::make_unique<QNetworkAccessManager>()) {}
 
 HttpGet::~HttpGet() = default;
@@ -67,6 +72,8 @@ HttpAnswer HttpGet::get(const QUrl& url, qint64 maxBytes, const QString& service
 
 HttpAnswer HttpGet::getOnce(const QUrl& url, qint64 maxBytes, const QString& service,
                             QUrl* redirect) {
+    if (m_cancel && m_cancel->isCancelled())
+        throw LookupError(lookupStoppedText());
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
@@ -100,13 +107,27 @@ HttpAnswer HttpGet::getOnce(const QUrl& url, qint64 maxBytes, const QString& ser
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A stop is looked for a few times a second; the flag cannot wake the loop itself.
+    bool stopped = false;
+    QTimer stopCheck;
+    QObject::connect(&stopCheck, &QTimer::timeout, &loop, [&] {
+        if (m_cancel && m_cancel->isCancelled() && !stopped) {
+            stopped = true;
+            reply->abort();
+        }
+    });
+    if (m_cancel)
+        stopCheck.start(50);
     timer.start(int(m_timeoutMs));
     if (!reply->isFinished())
         loop.exec();
     timer.stop();
-    if (!tooLarge && !timedOut)
+    stopCheck.stop();
+    if (!tooLarge && !timedOut && !stopped)
         take();
 
+    if (stopped)
+        throw LookupError(lookupStoppedText());
     if (timedOut)
         throw LookupError(QStringLiteral("%1 did not answer within %2 seconds.")
                               .arg(service)

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <memory>
 
+class CancelFlag;
 class QNetworkAccessManager;
 
 // What a web server answered: the HTTP status, the body and the Retry-After header.
@@ -18,10 +19,11 @@ struct HttpAnswer {
 // at most five times; the
 // answer must come within the timeout and hold at most `maxBytes`. A server that cannot
 // be reached, a redirect elsewhere, a late or oversized answer throw LookupError naming
-// `service`; an HTTP error status is an answer like any other.
+// `service`; an HTTP error status is an answer like any other. A stop asked for through
+// the cancel flag ends the request at once, with LookupError too.
 class HttpGet {
 public:
-    HttpGet(QByteArray userAgent, qint64 timeoutMs);
+    HttpGet(QByteArray userAgent, qint64 timeoutMs, const CancelFlag* cancel = nullptr);
     ~HttpGet();
     HttpGet(const HttpGet&) = delete;
     HttpGet& operator=(const HttpGet&) = delete;
@@ -33,8 +35,12 @@ private:
 
     QByteArray m_userAgent;
     qint64 m_timeoutMs;
+    const CancelFlag* m_cancel;
     std::unique_ptr<QNetworkAccessManager> m_manager;
 };
+
+// The message of a stopped lookup.
+QString lookupStoppedText();
 
 // Whether an address may be asked: http or https with a host.
 bool isWebAddress(const QUrl& url);

@@ -1,5 +1,6 @@
 #include "core/lookup/LookupClient.h"
 
+#include "core/base/Progress.h"
 #include "core/lookup/HttpGet.h"
 #include "core/lookup/LookupError.h"
 #include "core/lookup/ReleaseJson.h"
@@ -70,7 +71,7 @@ QByteArray LookupClient::userAgent() const {
 HttpGet& LookupClient::http() {
     // Made at the first request, on the thread that asks.
     if (!m_http)
-        m_http = std::make_unique<HttpGet>(userAgent(), m_timing.timeoutMs);
+        m_http = std::make_unique<HttpGet>(userAgent(), m_timing.timeoutMs, m_timing.cancel);
     return *m_http;
 }
 
@@ -84,12 +85,16 @@ qint64 LookupClient::now() const {
 }
 
 void LookupClient::wait(qint64 ms) {
-    if (ms <= 0)
-        return;
-    if (m_timing.waitMs)
+    const auto stopped = [this] { return m_timing.cancel && m_timing.cancel->isCancelled(); };
+    if (ms > 0 && m_timing.waitMs) {
         m_timing.waitMs(ms);
-    else
-        QThread::msleep(quint64(ms));
+    } else {
+        // In slices, so that a stop does not wait for the end.
+        for (qint64 left = ms; left > 0 && !stopped(); left -= 100)
+            QThread::msleep(quint64(qMin<qint64>(left, 100)));
+    }
+    if (stopped())
+        throw LookupError(lookupStoppedText());
 }
 
 void LookupClient::keepSpacing() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class CancelFlag;
 class HttpGet;
 
 // Where the lookup asks and who it says it is.
@@ -35,6 +36,8 @@ struct LookupTiming {
     std::function<void(qint64)> waitMs; // blocks the thread; sleeps when empty
     // Told before a wait for a busy service, with a message for the user.
     std::function<void(const QString&)> notice;
+    // A stop asked for here ends a request or a wait at once with LookupError.
+    const CancelFlag* cancel = nullptr;
 };
 
 // The client of the MusicBrainz web service (version 2, JSON) and the Cover Art Archive.

@@ -1,5 +1,6 @@
 #include "core/lookup/LookupClient.h"
 
+#include "core/base/Progress.h"
 #include "core/lookup/HttpGet.h"
 #include "core/lookup/LookupError.h"
 #include "support/Id3v2Fixtures.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +214,25 @@ TEST_F(LookupClientTest, GivesUpOnASlowOrMissingServer) {
     LookupClient nowhere(LookupServices{address, address, QString()});
     const QString missing = failureOf([&] { nowhere.release(kReleaseId); });
     EXPECT_TRUE(missing.contains("could not be reached")) << missing.toStdString();
+}
+
+// A stop ends a request the server never answers, and a wait for a busy service.
+TEST_F(LookupClientTest, StopsWhenAsked) {
+    CancelFlag stop;
+    LookupTiming timing;
+    timing.cancel = &stop;
+    LookupClient stoppable(LookupServices{m_server.base(), m_server.base(), QString()}, timing);
+    m_server.on(kReleasePath, {{200, "", {}, true, false}});
+    QTimer::singleShot(20, [&stop] { stop.cancel(); });
+    EXPECT_EQ(failureOf([&] { stoppable.release(kReleaseId); }), "The lookup was stopped.");
+
+    stop.reset();
+    timing.waitMs = [&stop](qint64) { stop.cancel(); };
+    LookupClient waiting(LookupServices{m_server.base(), m_server.base(), QString()}, timing);
+    m_server.on(kReleasePath, {{503, "", {{"Retry-After", "5"}}, false, false}});
+    const qsizetype before = m_server.requests().size();
+    EXPECT_EQ(failureOf([&] { waiting.release(kReleaseId); }), "The lookup was stopped.");
+    EXPECT_EQ(m_server.requests().size(), before + 1);
 }
 
 TEST(LookupClientParts, ReadsRetryAfterAndBuildsQueries) {
