@@ -162,14 +162,45 @@ const QList<CliCommandHelp>& cliCommandHelp() {
          kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli lyrics --file words.txt ~/Music/Album/01.mp3"},
         {"picture",
-         "Attaches a picture to the ID3v2 tag of each file.",
+         "Attaches a picture to the ID3v2 tag of each file; or embeds the front cover found "
+         "beside each file; or writes each folder's front cover to a picture file beside its "
+         "files.",
          {
              {"--file F", "the picture, a JPEG or PNG file"},
              {"--type N", "the picture type, 0 to 20 (default: 3, the front cover)"},
              {"--description D", "the picture's description"},
+             {"--from-folder",
+              "embed as front cover the picture beside each file: cover, folder or front (.jpg, "
+              ".jpeg or .png, in any letter case), else the largest JPEG or PNG file there"},
+             {"--extract",
+              "write each folder's front cover to cover.jpg (cover.png for a PNG) beside its "
+              "files; an existing file is never replaced and the MP3 files do not change"},
          },
          kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli picture --file cover.jpg ~/Music/Album"},
+        {"lookup",
+         "Fills the tags of an album's files from a MusicBrainz release, with its front cover "
+         "from the Cover Art Archive, as one batch that undo takes back; or searches for "
+         "releases. Files are matched to tracks by disc and track numbers, else by titles and "
+         "play times, else by their order; a file that matches no track is left alone. "
+         "Written: title, artist, album, album artist, year (the date in ID3v2.4), track and "
+         "disc as n/total, and the MusicBrainz ids. The addresses default to the settings "
+         "keys musicbrainzserver and coverartserver, the contact the requests name to "
+         "lookupcontact. A failed lookup writes nothing.",
+         {
+             {"--release ID", "apply the release of this MusicBrainz id"},
+             {"--search", "print the releases found: score, id, artist - title, date, tracks"},
+             {"--artist A", "search for this artist (default: the files' artist)"},
+             {"--album B", "search for this album title (default: the files' album)"},
+             {"--server URL", "the MusicBrainz server (default: https://musicbrainz.org)"},
+             {"--cover-server URL",
+              "the Cover Art Archive server (default: https://coverartarchive.org)"},
+             {"--no-cover", "write no front cover"},
+             {"--replace-cover", "also replace a front cover a file has already"},
+             {"--dry-run", "print each file's track and the values it would get; change nothing"},
+         },
+         true,
+         "quorvel-cli lookup --release 5b11f4ce-a62d-471e-81fc-a69a8278c7da ~/Music/Album"},
         {"export",
          "Writes the rows of the ID3v1.1 list (or the ID3v2.x list) into a tab-delimited text "
          "file.",

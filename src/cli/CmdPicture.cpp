@@ -1,5 +1,6 @@
 #include "cli/CliBatch.h"
 #include "core/batch/BatchCommands.h"
+#include "core/batch/FolderCovers.h"
 
 namespace {
 
@@ -8,11 +9,23 @@ int runPicture(CliContext& context) {
     cli.options()
         .add(QStringLiteral("file"), CliOptions::Kind::Value)
         .add(QStringLiteral("type"), CliOptions::Kind::Value)
-        .add(QStringLiteral("description"), CliOptions::Kind::Value);
+        .add(QStringLiteral("description"), CliOptions::Kind::Value)
+        .add(QStringLiteral("from-folder"), CliOptions::Kind::Flag)
+        .add(QStringLiteral("extract"), CliOptions::Kind::Flag);
     if (!cli.parse())
         return kExitUsage;
-    if (!cli.options().isSet(QStringLiteral("file")))
-        return cli.usageError(QStringLiteral("give the picture with --file F"));
+    const QStringList sources = {QStringLiteral("file"), QStringLiteral("from-folder"),
+                                 QStringLiteral("extract")};
+    if (cli.options().countSet(sources) != 1)
+        return cli.usageError(
+            QStringLiteral("give the picture with --file F, or --from-folder or --extract"));
+    if (!cli.options().isSet(QStringLiteral("file"))) {
+        if (cli.options().countSet({QStringLiteral("type"), QStringLiteral("description")}) > 0)
+            return cli.usageError(QStringLiteral("--type and --description go with --file"));
+        if (cli.options().isSet(QStringLiteral("extract")))
+            return cli.run(TrackList::Id3v2, extractCoverJob());
+        return cli.run(TrackList::Id3v2, coverFromFolderJob());
+    }
     int type = 3;
     if (cli.options().isSet(QStringLiteral("type"))) {
         bool ok = false;
@@ -35,5 +48,7 @@ int runPicture(CliContext& context) {
 
 } // namespace
 
-QUORVEL_CLI_COMMAND(picture, "picture", "picture --file F [--type N] [--description D] PATH...",
+QUORVEL_CLI_COMMAND(picture, "picture",
+                    "picture --file F|--from-folder|--extract [--type N] [--description D] "
+                    "PATH...",
                     runPicture)

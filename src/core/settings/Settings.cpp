@@ -88,6 +88,9 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("websearchalbum", v.m_searchAlbum);
     visit("websearchtitle", v.m_searchTitle);
     visit("bPreview", v.m_preview);
+    visit("musicbrainzserver", v.m_musicBrainzServer);
+    visit("coverartserver", v.m_coverArtServer);
+    visit("lookupcontact", v.m_lookupContact);
 }
 
 // The seven copy flags as seven digits, in the order title, artist, album, year,

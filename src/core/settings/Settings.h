@@ -140,6 +140,11 @@ struct SettingsValues {
     QString m_searchArtist = QStringLiteral("https://www.allmusic.com/search/artists/{query}");
     QString m_searchAlbum = QStringLiteral("https://www.allmusic.com/search/albums/{query}");
     QString m_searchTitle = QStringLiteral("https://www.allmusic.com/search/songs/{query}");
+    // Where Look Up Album asks (base addresses) and the contact address its requests
+    // name; an empty contact names the program's home page.
+    QString m_musicBrainzServer = QStringLiteral("https://musicbrainz.org");
+    QString m_coverArtServer = QStringLiteral("https://coverartarchive.org");
+    QString m_lookupContact;
     // Show what Rename Files, Create Directory, Clean Filenames and Write Tags with a
     // format would do, and let the user apply the safe files only, before anything changes.
     bool m_preview = true;

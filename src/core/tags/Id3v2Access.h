@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Reading and writing the ID3v2 tag at the start of an MP3 file.
@@ -61,6 +62,45 @@ std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type);
 TagWriteResult writeId3v2Field(const QString& path, Id3v2Field field, const QString& text);
 // Several fields, each as above, with one parse and at most one save.
 TagWriteResult writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields);
+
+// A user text frame (TXXX), found by its description in any letter case.
+struct Id3v2UserText {
+    QString description;
+    QStringList values;
+};
+// A unique file identifier (UFID), found by its owner.
+struct Id3v2UniqueId {
+    QString owner;
+    QByteArray identifier;
+};
+// A text frame outside the seven fields, by its id ("TPE2", "TPOS").
+struct Id3v2FrameText {
+    QByteArray id;
+    QString text;
+};
+
+// Frames of a whole album's worth of data for one file. Empty texts, values and
+// identifiers are not written (nothing is removed); everything else is written only when
+// it differs from what the tag holds, so that unchanged frames keep their bytes.
+struct Id3v2FrameWrites {
+    QList<Id3v2FieldText> fields; // as writeId3v2Fields writes them
+    // "2019", "2019-03" or "2019-03-01": the whole date in v2.4 (TDRC), its year in v2.3
+    // (TYER alone).
+    QString date;
+    QList<Id3v2FrameText> texts;
+    // Several values are separate strings in v2.4 and joined by "/" in v2.3.
+    QList<Id3v2UserText> userTexts;
+    QList<Id3v2UniqueId> uniqueIds;
+    // A front cover (type 3). A tag that has one keeps it unless replaceFrontCover is
+    // set; the note then says so.
+    std::optional<Id3v2PictureData> frontCover;
+    bool replaceFrontCover = false;
+};
+// One parse and at most one save for all of them.
+TagWriteResult writeId3v2Frames(const QString& path, const Id3v2FrameWrites& writes);
+
+// The text of the first frame `id` as a list shows it; empty when the file has none.
+QString readId3v2FrameText(const QString& path, const char* id);
 
 // Trailing white space is dropped; what remains replaces all lyrics frames with one
 // (language "XXX", no description), or removes them all when nothing remains.

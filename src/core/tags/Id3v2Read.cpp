@@ -135,6 +135,12 @@ Id3v2Record readId3v2Record(const QString& path) {
     return readId3v2Record(path, headOf(path));
 }
 
+QString readId3v2FrameText(const QString& path, const char* id) {
+    QString text;
+    withTag(path, headOf(path), [&](Tag& tag) { text = firstText(tag, id); });
+    return text;
+}
+
 QString readId3v2Lyrics(const QString& path) {
     QString lyrics;
     withTag(path, headOf(path), [&](Tag& tag) { lyrics = firstText(tag, "USLT"); });

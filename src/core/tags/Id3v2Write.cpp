@@ -16,6 +16,7 @@
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/textidentificationframe.h>
+#include <taglib/uniquefileidentifierframe.h>
 #include <taglib/unsynchronizedlyricsframe.h>
 
 namespace {
@@ -229,6 +230,105 @@ void checkPictureType(int type) {
         throw std::invalid_argument("picture type out of range");
 }
 
+void addPicture(Tag& tag, const Id3v2PictureData& picture, int version) {
+    auto* frame = new TagLib::ID3v2::AttachedPictureFrame();
+    frame->setTextEncoding(encodingFor(picture.description, version));
+    frame->setMimeType(toTagString(pictureMimeType(picture.data, picture.mimeType)));
+    frame->setType(TagLib::ID3v2::AttachedPictureFrame::Type(picture.type));
+    frame->setDescription(toTagString(picture.description));
+    frame->setPicture(TagLib::ByteVector(picture.data.constData(), unsigned(picture.data.size())));
+    tag.addFrame(frame);
+}
+
+TagLib::ID3v2::AttachedPictureFrame* firstPicture(Tag& tag, int type) {
+    for (Frame* frame : tag.frameList("APIC")) {
+        if (hasPictureType(frame, type))
+            return static_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame);
+    }
+    return nullptr;
+}
+
+QStringList textFrameValues(Frame* frame) {
+    QStringList values;
+    if (const auto* text = dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(frame)) {
+        for (const TagLib::String& value : text->fieldList())
+            values.append(toQString(value));
+    }
+    return values;
+}
+
+// A text frame outside the seven fields; an unchanged one keeps its bytes.
+bool setOtherTextFrame(Tag& tag, const Id3v2FrameText& write, int version) {
+    const TagLib::ID3v2::FrameList frames = tag.frameList(write.id.constData());
+    if (frames.size() == 1 && joinFrameValues(textFrameValues(frames.front())) == write.text)
+        return false;
+    return setTextFrame(tag, write.id.constData(), write.text, version);
+}
+
+bool isUserTextOf(Frame* frame, const QString& description) {
+    const auto* user = dynamic_cast<TagLib::ID3v2::UserTextIdentificationFrame*>(frame);
+    return user && toQString(user->description()).compare(description, Qt::CaseInsensitive) == 0;
+}
+
+bool setUserText(Tag& tag, const Id3v2UserText& write, int version) {
+    const QStringList values =
+        version == 4 ? write.values : QStringList{write.values.join(QLatin1Char('/'))};
+    TagLib::ID3v2::UserTextIdentificationFrame* kept = nullptr;
+    bool changed = false;
+    for (Frame* frame : tag.frameList("TXXX")) {
+        if (!isUserTextOf(frame, write.description))
+            continue;
+        if (kept) {
+            // A second frame of the same description would go on showing its old value.
+            tag.removeFrame(frame);
+            changed = true;
+        } else {
+            kept = static_cast<TagLib::ID3v2::UserTextIdentificationFrame*>(frame);
+        }
+    }
+    if (kept) {
+        const QStringList fields = textFrameValues(kept);
+        if (fields.mid(1) == values)
+            return changed;
+        kept->setText(toTagStrings(values));
+        fitEncoding(kept, values.join(QString()) + write.description, version);
+        return true;
+    }
+    auto* frame = new TagLib::ID3v2::UserTextIdentificationFrame(
+        encodingFor(values.join(QString()) + write.description, version));
+    frame->setDescription(toTagString(write.description));
+    frame->setText(toTagStrings(values));
+    tag.addFrame(frame);
+    return true;
+}
+
+bool setUniqueId(Tag& tag, const Id3v2UniqueId& write) {
+    const TagLib::String owner = toTagString(write.owner);
+    const TagLib::ByteVector identifier(write.identifier.constData(),
+                                        unsigned(write.identifier.size()));
+    TagLib::ID3v2::UniqueFileIdentifierFrame* kept = nullptr;
+    bool changed = false;
+    for (Frame* frame : tag.frameList("UFID")) {
+        auto* ufid = dynamic_cast<TagLib::ID3v2::UniqueFileIdentifierFrame*>(frame);
+        if (!ufid || ufid->owner() != owner)
+            continue;
+        if (kept) {
+            tag.removeFrame(frame);
+            changed = true;
+        } else {
+            kept = ufid;
+        }
+    }
+    if (kept) {
+        if (kept->identifier() == identifier)
+            return changed;
+        kept->setIdentifier(identifier);
+        return true;
+    }
+    tag.addFrame(new TagLib::ID3v2::UniqueFileIdentifierFrame(owner, identifier));
+    return true;
+}
+
 QByteArray padded(QByteArray tag, int version, qint64 length) {
     tag.resize(length, '\0');
     tag.replace(0, kId3v2HeaderSize, id3v2Header(version, length));
@@ -307,6 +407,61 @@ TagWriteResult writeId3v2Field(const QString& path, Id3v2Field field, const QStr
     return writeId3v2Fields(path, {Id3v2FieldText{field, text}});
 }
 
+TagWriteResult writeId3v2Frames(const QString& path, const Id3v2FrameWrites& writes) {
+    TagWriteResult result;
+    if (writes.frontCover)
+        checkPictureType(writes.frontCover->type);
+    result.changed = editTag(path, [&](Tag& tag, const TagState& state) {
+        const Id3v2Record shown =
+            state.bytes.isEmpty() ? Id3v2Record() : id3v2RecordOfTagBytes(state.bytes);
+        const QString date = state.version == 4 ? writes.date : writes.date.left(4);
+        for (const Id3v2FieldText& field : writes.fields) {
+            if (auto problem = fieldProblem(field.field, field.text, state.version))
+                throw InputError(*problem);
+        }
+        if (!date.isEmpty()) {
+            if (auto problem = fieldProblem(Id3v2Field::Year, date, state.version))
+                throw InputError(*problem);
+        }
+        bool changed = false;
+        for (const Id3v2FieldText& field : writes.fields) {
+            if (!field.text.isEmpty() && field.text != shownText(shown, field.field))
+                changed |= applyField(tag, field.field, field.text, state.version);
+        }
+        // A v2.3 tag whose TYER, TDAT and TIME tell the whole date already keeps them.
+        if (!date.isEmpty() && date != shown.year && writes.date != shown.year)
+            changed |= setYear(tag, date, state.version);
+        for (const Id3v2FrameText& text : writes.texts) {
+            if (!text.text.isEmpty())
+                changed |= setOtherTextFrame(tag, text, state.version);
+        }
+        for (const Id3v2UserText& user : writes.userTexts) {
+            if (!user.values.isEmpty())
+                changed |= setUserText(tag, user, state.version);
+        }
+        for (const Id3v2UniqueId& id : writes.uniqueIds) {
+            if (!id.identifier.isEmpty())
+                changed |= setUniqueId(tag, id);
+        }
+        if (writes.frontCover && !writes.frontCover->data.isEmpty()) {
+            const Id3v2PictureData& cover = *writes.frontCover;
+            TagLib::ID3v2::AttachedPictureFrame* old = firstPicture(tag, cover.type);
+            const bool same = old && QByteArray(old->picture().data(),
+                                                qsizetype(old->picture().size())) == cover.data;
+            if (old && !writes.replaceFrontCover) {
+                if (!same)
+                    result.note = QStringLiteral("A front cover the file had already was kept.");
+            } else if (!same) {
+                removeFirstPicture(tag, cover.type);
+                addPicture(tag, cover, state.version);
+                changed = true;
+            }
+        }
+        return changed;
+    });
+    return result;
+}
+
 void writeId3v2Lyrics(const QString& path, const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
@@ -327,14 +482,7 @@ void writeId3v2Picture(const QString& path, const Id3v2PictureData& picture) {
         return;
     editTag(path, [&](Tag& tag, const TagState& state) {
         removeFirstPicture(tag, picture.type);
-        auto* frame = new TagLib::ID3v2::AttachedPictureFrame();
-        frame->setTextEncoding(encodingFor(picture.description, state.version));
-        frame->setMimeType(toTagString(pictureMimeType(picture.data, picture.mimeType)));
-        frame->setType(TagLib::ID3v2::AttachedPictureFrame::Type(picture.type));
-        frame->setDescription(toTagString(picture.description));
-        frame->setPicture(
-            TagLib::ByteVector(picture.data.constData(), unsigned(picture.data.size())));
-        tag.addFrame(frame);
+        addPicture(tag, picture, state.version);
         return true;
     });
 }

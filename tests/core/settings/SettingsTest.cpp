@@ -161,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoredKey{"Preferences", "websearchalbum",
                   "https://www.allmusic.com/search/albums/{query}"},
         StoredKey{"Preferences", "websearchtitle", "https://www.allmusic.com/search/songs/{query}"},
-        StoredKey{"Preferences", "bPreview", "1"}));
+        StoredKey{"Preferences", "bPreview", "1"},
+        StoredKey{"Preferences", "musicbrainzserver", "https://musicbrainz.org"},
+        StoredKey{"Preferences", "coverartserver", "https://coverartarchive.org"},
+        StoredKey{"Preferences", "lookupcontact", ""}));
 
 // A file as the Windows program leaves it, edited by hand here and there.
 TEST(Settings, ReadsAWindowsFileUnchanged) {

@@ -1,0 +1,162 @@
+#include "core/batch/FolderCovers.h"
+
+#include "core/base/InputError.h"
+#include "core/batch/TagOperations.h"
+#include "core/io/NewFile.h"
+#include "core/io/PathCodec.h"
+#include "core/io/PathInfo.h"
+#include "core/tags/Id3v2Access.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A picture larger than this is no cover art a player shows.
+constexpr qint64 kMaxCoverBytes = qint64(16) << 20;
+
+const QStringList kCoverNames = {QStringLiteral("cover"), QStringLiteral("folder"),
+                                 QStringLiteral("front")};
+const QStringList kImageExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("png")};
+
+bool isJpeg(const QByteArray& data) {
+    return data.startsWith("\xFF\xD8\xFF");
+}
+bool isPng(const QByteArray& data) {
+    return data.startsWith("\x89PNG\r\n\x1A\n");
+}
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
+
+// A folder's cover as read once: its bytes, or why there are none.
+struct FolderCover {
+    QByteArray data;
+    QString problem;
+};
+
+FolderCover readFolderCover(const QString& folder) {
+    const std::optional<QString> file = folderCoverFile(folder);
+    if (!file)
+        return {{},
+                QStringLiteral("There is no cover picture beside the file; it was left alone.")};
+    struct stat st;
+    if (::stat(encodePath(*file).constData(), &st) == 0 && st.st_size > kMaxCoverBytes)
+        return {{},
+                QStringLiteral("The cover picture %1 is larger than 16 MiB; the file was "
+                               "left alone.")
+                    .arg(*file)};
+    QByteArray data = readWholeFile(*file);
+    if (!isJpeg(data) && !isPng(data))
+        return {{},
+                QStringLiteral("The cover picture %1 is no JPEG or PNG image; the file was "
+                               "left alone.")
+                    .arg(*file)};
+    return {data, QString()};
+}
+
+} // namespace
+
+std::optional<QString> folderCoverFile(const QString& folder) {
+    // The names as the system gives them, so that a folder or picture whose name is not
+    // UTF-8 is found as well.
+    const int folderFd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return std::nullopt;
+    struct Image {
+        QString name;
+        qint64 size;
+    };
+    QList<Image> images;
+    QList<QByteArray> names = folderEntryNames(folderFd);
+    std::sort(names.begin(), names.end());
+    for (const QByteArray& raw : names) {
+        const QString name = decodePath(raw);
+        const qsizetype dot = name.lastIndexOf(u'.');
+        struct stat st;
+        if (raw.startsWith('.') || dot < 0 ||
+            !kImageExtensions.contains(name.mid(dot + 1).toLower()) ||
+            ::fstatat(folderFd, raw.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        images.append({name, qint64(st.st_size)});
+    }
+    ::close(folderFd);
+    const auto inFolder = [&folder](const QString& name) { return folder + u'/' + name; };
+    for (const QString& base : kCoverNames) {
+        for (const QString& extension : kImageExtensions) {
+            for (const Image& image : images) {
+                if (image.name.compare(base + u'.' + extension, Qt::CaseInsensitive) == 0)
+                    return inFolder(image.name);
+            }
+        }
+    }
+    const Image* largest = nullptr;
+    for (const Image& image : images) {
+        if (!largest || image.size > largest->size)
+            largest = &image;
+    }
+    return largest ? std::optional<QString>(inFolder(largest->name)) : std::nullopt;
+}
+
+QString taggedFolderPictureText() {
+    return QStringLiteral("Tagged Picture from Folder");
+}
+
+QString extractedCoverText() {
+    return QStringLiteral("Extracted Front Cover");
+}
+
+BatchJob coverFromFolderJob() {
+    auto covers = std::make_shared<QHash<QString, FolderCover>>();
+    return BatchJob{taggedFolderPictureText(),
+                    [covers](BatchFile& f) {
+                        const QString folder = folderOf(f.path);
+                        auto found = covers->find(folder);
+                        if (found == covers->end())
+                            found = covers->insert(folder, readFolderCover(folder));
+                        if (!found->problem.isEmpty())
+                            throw InputError(found->problem);
+                        writeFilePicture(f.path,
+                                         PictureWriteInput{found->data,
+                                                           isPng(found->data)
+                                                               ? QStringLiteral("image/png")
+                                                               : QStringLiteral("image/jpeg"),
+                                                           3, QString()});
+                    },
+                    BatchAfter::RereadFile};
+}
+
+BatchJob extractCoverJob() {
+    // Folders whose cover file is there, written by this batch or found.
+    auto done = std::make_shared<QHash<QString, bool>>();
+    return BatchJob{
+        extractedCoverText(),
+        [done](BatchFile& f) {
+            const QString folder = folderOf(f.path);
+            if (done->contains(folder))
+                return;
+            const std::optional<Id3v2PictureData> cover = readId3v2Picture(f.path, 3);
+            if (!cover || cover->data.isEmpty())
+                throw InputError(QStringLiteral("The file has no front cover to extract."));
+            if (!isJpeg(cover->data) && !isPng(cover->data))
+                throw InputError(
+                    QStringLiteral("The file's front cover is no JPEG or PNG image; it was not "
+                                   "extracted."));
+            const QString target = folder + (isPng(cover->data) ? QStringLiteral("/cover.png")
+                                                                : QStringLiteral("/cover.jpg"));
+            done->insert(folder, true);
+            if (createNewFile(target, cover->data))
+                f.notifier.message(QStringLiteral("Wrote the front cover to %1").arg(target));
+            else
+                f.notifier.message(
+                    QStringLiteral("%1 was there already and was kept as it is.").arg(target));
+        },
+        BatchAfter::Nothing};
+}

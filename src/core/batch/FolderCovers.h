@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/batch/BatchFrame.h"
+
+#include <QString>
+#include <optional>
+
+// Front covers kept as picture files beside the MP3 files of an album.
+
+// The front cover picture in the folder: cover, folder or front with the extension jpg,
+// jpeg or png, in any letter case (in that order of preference), else the largest JPEG or
+// PNG file; none when there is no such file.
+std::optional<QString> folderCoverFile(const QString& folder);
+
+// Embeds into each file, as its front cover (type 3, replacing the one it has), the
+// cover picture of its folder, read once per folder. A file whose folder has none, or
+// whose picture is no JPEG or PNG image, is left alone and fails, saying so.
+BatchJob coverFromFolderJob();
+
+// Writes each folder's front cover, taken from the first of its files that has one, to
+// cover.jpg beside them (cover.png for a PNG picture). An existing file of that name is
+// never replaced; the files of such a folder are left as they are. A file without a front
+// cover fails, unless its folder has its cover file already. The MP3 files do not change.
+BatchJob extractCoverJob();
+
+// Status names: "Tagged Picture from Folder", "Extracted Front Cover".
+QString taggedFolderPictureText();
+QString extractedCoverText();
