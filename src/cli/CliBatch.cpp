@@ -11,6 +11,7 @@
 #include "core/tags/FolderScan.h"
 #include "core/tags/ListColumns.h"
 #include "core/tags/ReadOneFile.h"
+#include "core/text/Id3v1CodePage.h"
 
 #include <QSet>
 
@@ -25,13 +26,41 @@ CliBatch::CliBatch(CliContext& context, const char* command)
     : m_context(context), m_command(QString::fromUtf8(command)), m_progress(context.err),
       m_notifier(context.err, m_progress) {
     m_options.addCommon();
+    // Until a command chooses another, ID3v1 bytes are Windows-1252.
+    id3v1text::setCodePage(QStringLiteral("windows-1252"));
 }
 
 bool CliBatch::parse() {
-    if (m_options.parse(m_context.args))
-        return true;
-    usageError(m_options.error());
-    return false;
+    if (!m_options.parse(m_context.args)) {
+        usageError(m_options.error());
+        return false;
+    }
+    return !m_takesV1CodePage || applyV1CodePage();
+}
+
+void CliBatch::addV1CodePageOption() {
+    m_options.add(QStringLiteral("v1-codepage"), CliOptions::Kind::Value);
+    m_takesV1CodePage = true;
+}
+
+bool CliBatch::applyV1CodePage() {
+    const QString option = QStringLiteral("v1-codepage");
+    if (m_options.isSet(option)) {
+        if (id3v1text::setCodePage(m_options.value(option)))
+            return true;
+        usageError(QStringLiteral("'%1' is not a code page Qt's converters know, such as "
+                                  "windows-1251, koi8-r or shift_jis")
+                       .arg(m_options.value(option)));
+        return false;
+    }
+    const QString stored = settings().v1CodePage;
+    if (!id3v1text::setCodePage(stored)) {
+        m_notifier.message(QStringLiteral("The settings file's ID3v1 code page '%1' is unknown; "
+                                          "ID3v1 tags are read as windows-1252.")
+                               .arg(stored));
+        id3v1text::setCodePage(QStringLiteral("windows-1252"));
+    }
+    return true;
 }
 
 int CliBatch::usageError(const QString& message) {

@@ -19,6 +19,7 @@ struct CliSettings {
     CaseWordLists caseLists;
     RenameOptions renameOptions;
     PageFieldSet copyFields = PageFieldSet::all();
+    QString v1CodePage; // as stored ("v1codepage")
 };
 
 // Reads the settings file at `path`, or the user's own when `path` is empty; a missing

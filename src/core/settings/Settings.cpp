@@ -88,6 +88,7 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("websearchalbum", v.m_searchAlbum);
     visit("websearchtitle", v.m_searchTitle);
     visit("bPreview", v.m_preview);
+    visit("v1codepage", v.m_v1CodePage);
 }
 
 // The seven copy flags as seven digits, in the order title, artist, album, year,

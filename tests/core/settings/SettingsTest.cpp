@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredKey{"Preferences", "websearchalbum",
                   "https://www.allmusic.com/search/albums/{query}"},
         StoredKey{"Preferences", "websearchtitle", "https://www.allmusic.com/search/songs/{query}"},
-        StoredKey{"Preferences", "bPreview", "1"}));
+        StoredKey{"Preferences", "bPreview", "1"},
+        StoredKey{"Preferences", "v1codepage", "windows-1252"}));
 
 // A file as the Windows program leaves it, edited by hand here and there.
 TEST(Settings, ReadsAWindowsFileUnchanged) {
