@@ -66,21 +66,25 @@ std::optional<QString> decodeStrictly(QByteArrayView bytes, const QString& codeP
 QByteArray encode(QStringView text, const QString& codePage, qsizetype maxBytes) {
     if (isWindows1252(codePage))
         return windows1252::encode(text, maxBytes);
-    QStringEncoder encoder(codePage.toLatin1().constData(), QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
+    const QByteArray name = codePage.toLatin1();
+    if (!QStringEncoder(name.constData()).isValid())
         return windows1252::encode(text, maxBytes);
     const QString composed = text.toString().normalized(QString::NormalizationForm_C);
     QByteArray bytes;
-    // One character at a time, so that the cut falls between characters and a character
-    // the code page lacks becomes '?' rather than the converter's own substitute.
+    // One character at a time, so that the cut falls between characters. A character
+    // the code page lacks becomes '?': the converter's own substitute (0x1A, or a
+    // look-alike letter) is told by the bytes not reading back as the character.
     for (qsizetype i = 0; i < composed.size();) {
-        const qsizetype length = composed.at(i).isHighSurrogate() && i + 1 < composed.size() &&
-                                         composed.at(i + 1).isLowSurrogate()
-                                     ? 2
-                                     : 1;
-        encoder.resetState();
-        QByteArray one = encoder.encode(QStringView(composed).sliced(i, length));
-        if (encoder.hasError() || one.isEmpty())
+        const qsizetype length =
+            composed.at(i).isHighSurrogate() && i + 1 < composed.size() &&
+                    composed.at(i + 1).isLowSurrogate()
+                ? 2
+                : 1;
+        const QStringView character = QStringView(composed).sliced(i, length);
+        QStringEncoder encoder(name.constData(), QStringConverter::Flag::Stateless);
+        QByteArray one = encoder.encode(character);
+        QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
+        if (encoder.hasError() || one.isEmpty() || QString(decoder.decode(one)) != character)
             one = QByteArrayLiteral("?");
         if (bytes.size() + one.size() > maxBytes)
             break;
