@@ -60,6 +60,14 @@ std::optional<QStringList> undoneDoubleUtf8(const QStringList& values, bool forc
     return meant;
 }
 
+// Frames of numbers, dates and times: text in no language, whatever their bytes.
+bool holdsNumbers(const QByteArray& frameId) {
+    static const QList<QByteArray> kNumeric = {"TYER", "TDAT", "TIME", "TRCK", "TPOS",
+                                               "TBPM", "TLEN", "TSIZ", "TORY", "TDRC",
+                                               "TDOR", "TDRL", "TDEN", "TDTG", "TDLY"};
+    return kNumeric.contains(frameId);
+}
+
 struct FrameFinding {
     FieldRepair shown;
     Id3v2TextRewrite rewrite;
@@ -68,6 +76,8 @@ struct FrameFinding {
 std::optional<FrameFinding> findInFrame(const Id3v2StoredText& frame,
                                         const EncodingRepairOptions& options) {
     const QString& forced = options.forcedCodePage;
+    if (holdsNumbers(frame.frameId))
+        return std::nullopt;
     std::optional<QStringList> repaired;
     QString codePage;
     if (frame.encoding == kLatin1) {

@@ -445,6 +445,9 @@ QList<TextReading> candidateReadings(QByteArrayView bytes) {
 std::optional<TextRepair> findStoredCodePage(QByteArrayView bytes) {
     if (!hasByteBeyondAscii(bytes))
         return std::nullopt;
+    // A byte-order mark: UTF-16 marked as Latin-1, which no 8-bit code page explains.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return std::nullopt;
     return bestRepair(storedReading(bytes), candidateReadings(bytes));
 }
 

@@ -38,7 +38,8 @@ struct TextRepair {
 const QList<QString>& candidateCodePages();
 
 // Bytes held as Latin-1 or Windows-1252: the code page they were really written in,
-// when one reads clearly better; none keeps them as they are.
+// when one reads clearly better; none keeps them as they are, and so does a byte-order
+// mark in front (UTF-16 marked as Latin-1 is no code page's text).
 std::optional<TextRepair> findStoredCodePage(QByteArrayView bytes);
 
 // Unicode text that is UTF-8 read as Windows-1252 (or Latin-1): the text it was meant

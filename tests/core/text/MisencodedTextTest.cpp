@@ -350,6 +350,9 @@ TEST(MisencodedText, FindsUtf8EncodedTwice) {
 TEST(MisencodedText, AsciiAndUnknownBytesStayAsTheyAre) {
     EXPECT_FALSE(findStoredCodePage(QByteArray("The Beatles - Let It Be")));
     EXPECT_FALSE(findStoredCodePage(QByteArray()));
+    // UTF-16 in a frame marked Latin-1 is no code page's text.
+    EXPECT_FALSE(findStoredCodePage(QByteArray("\xFE\xFF")));
+    EXPECT_FALSE(findStoredCodePage(QByteArray("\xFF\xFE\x1A\x04\x38\x04")));
     EXPECT_FALSE(findDoubleUtf8(u"Plain title"_qs));
     // Characters outside Windows-1252 cannot be UTF-8 read as it.
     EXPECT_FALSE(findDoubleUtf8(u"Кукушка"_qs));
