@@ -25,13 +25,19 @@ constexpr double kLatinMargin = 0.75;
 constexpr double kUtf8CleanCost = 1.5;
 constexpr double kUtf8Margin = 0.5;
 
+// A letter of a word; the ordinal indicators ª and º, which Unicode counts as letters,
+// are signs here.
+bool isTextLetter(QChar c) {
+    return c.isLetter() && c.unicode() != 0x00AA && c.unicode() != 0x00BA;
+}
+
 enum class Kind { Ascii, Latin, Cyrillic, Greek, Han, Kana, HalfwidthKana, Hangul, Other };
 
 Kind kindOf(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80)
         return Kind::Ascii;
-    if (!c.isLetter())
+    if (!isTextLetter(c))
         return Kind::Other;
     if (u >= 0xFF61 && u <= 0xFF9F)
         return Kind::HalfwidthKana;
@@ -64,7 +70,7 @@ bool isCjk(Kind k) {
 
 // The script a letter counts for when a word mixes scripts; -1 for what is no letter.
 int scriptGroup(QChar c) {
-    if (!c.isLetter())
+    if (!isTextLetter(c))
         return -1;
     if (kindOf(c) == Kind::Other && c.unicode() >= 0x80)
         return 4;
@@ -150,8 +156,8 @@ double cjkCost(QChar c, Kind kind, const LanguageProfile& p) {
 double characterCost(QStringView word, qsizetype i, const LanguageProfile& p) {
     const QChar c = word.at(i);
     const Kind kind = kindOf(c);
-    const bool letterBefore = i > 0 && word.at(i - 1).isLetter();
-    const bool letterAfter = i + 1 < word.size() && word.at(i + 1).isLetter();
+    const bool letterBefore = i > 0 && isTextLetter(word.at(i - 1));
+    const bool letterAfter = i + 1 < word.size() && isTextLetter(word.at(i + 1));
     const bool inWord = letterBefore && letterAfter;
     // Inside the word rather than at one of its ends.
     const bool enclosed = i > 0 && i + 1 < word.size();
@@ -163,6 +169,10 @@ double characterCost(QStringView word, qsizetype i, const LanguageProfile& p) {
             return 0; // "Don’t"
         if (u == 0x00B7 && p.middleDot && inWord)
             return 0; // "Col·lecció"
+        // Ordinals and powers after a number or a short word: "1º", "Nº", "m³".
+        if ((u == 0x00BA || u == 0x00AA || u == 0x00B9 || u == 0x00B2 || u == 0x00B3) && i > 0 &&
+            i + 1 == word.size() && (word.at(i - 1).isDigit() || word.size() <= 3))
+            return 0.2;
         if (p.script == Script::Cjk && isCjkPunctuation(u))
             return 0.3;
         if (isCommonPunctuation(u))
@@ -185,7 +195,7 @@ double characterCost(QStringView word, qsizetype i, const LanguageProfile& p) {
             (((c == u'þ' || c == u'Þ') && i > 0) || ((c == u'ð' || c == u'Ð') && i == 0)))
             return 3;
         if (p.cedillaRule && (c == u'ç' || c == u'Ç') && i + 1 < word.size() &&
-            word.at(i + 1).isLetter() && !isLatinVowelAou(word.at(i + 1)))
+            isTextLetter(word.at(i + 1)) && !isLatinVowelAou(word.at(i + 1)))
             return 2;
         return 0;
     case Script::Cyrillic:
@@ -214,7 +224,7 @@ double alphabetWordCost(QStringView word, Script script) {
     static constexpr char16_t kTonos[] = u"άέήίόύώΐΰΆΈΉΊΌΎΏ";
     QString letters;
     for (const QChar c : word) {
-        if (c.isLetter())
+        if (isTextLetter(c))
             letters += c;
     }
     if (letters.isEmpty())
@@ -268,7 +278,7 @@ double wordCost(QStringView word, const LanguageProfile& p) {
     QString cased;
     bool nonAsciiCased = false;
     for (const QChar c : word) {
-        if (c.isLetter() && (c.isUpper() || c.isLower())) {
+        if (isTextLetter(c) && (c.isUpper() || c.isLower())) {
             cased += c;
             nonAsciiCased = nonAsciiCased || c.unicode() >= 0x80;
         }
@@ -291,7 +301,7 @@ double wordCost(QStringView word, const LanguageProfile& p) {
         qsizetype letters = 0;
         qsizetype accented = 0;
         for (const QChar c : word) {
-            if (c.isLetter()) {
+            if (isTextLetter(c)) {
                 ++letters;
                 accented += c.unicode() >= 0x80 ? 1 : 0;
             }
