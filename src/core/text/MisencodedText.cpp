@@ -175,6 +175,9 @@ double characterCost(QStringView word, qsizetype i, const LanguageProfile& p) {
             return 0.2;
         if (p.script == Script::Cjk && isCjkPunctuation(u))
             return 0.3;
+        // A currency sign stands before a number, not before a letter ("£zy").
+        if ((u == 0x00A3 || u == 0x20AC || u == 0x00A5) && letterAfter)
+            return 2.5;
         if (isCommonPunctuation(u))
             return enclosed ? 2.5 : 0.2;
         if (c.isDigit())
@@ -194,6 +197,10 @@ double characterCost(QStringView word, qsizetype i, const LanguageProfile& p) {
         if (p.thornRule &&
             (((c == u'þ' || c == u'Þ') && i > 0) || ((c == u'ð' || c == u'Ð') && i == 0)))
             return 3;
+        // French œ comes before u or i ("cœur", "œil"), in learned words d, n or s.
+        if ((c == u'œ' || c == u'Œ') && letterAfter &&
+            !QStringView(u"uidnsUIDNS").contains(word.at(i + 1)))
+            return 2;
         if (p.cedillaRule && (c == u'ç' || c == u'Ç') && i + 1 < word.size() &&
             isTextLetter(word.at(i + 1)) && !isLatinVowelAou(word.at(i + 1)))
             return 2;
