@@ -35,7 +35,7 @@ bool CliBatch::parse() {
         usageError(m_options.error());
         return false;
     }
-    return !m_takesV1CodePage || applyV1CodePage();
+    return applyV1CodePage();
 }
 
 void CliBatch::addV1CodePageOption() {
@@ -45,7 +45,7 @@ void CliBatch::addV1CodePageOption() {
 
 bool CliBatch::applyV1CodePage() {
     const QString option = QStringLiteral("v1-codepage");
-    if (m_options.isSet(option)) {
+    if (m_takesV1CodePage && m_options.isSet(option)) {
         if (id3v1text::setCodePage(m_options.value(option)))
             return true;
         usageError(QStringLiteral("'%1' is not a code page Qt's converters know, such as "
@@ -53,7 +53,11 @@ bool CliBatch::applyV1CodePage() {
                        .arg(m_options.value(option)));
         return false;
     }
-    const QString stored = settings().v1CodePage;
+    const QString stored = m_settings
+                               ? m_settings->v1CodePage
+                               : storedV1CodePage(m_options.isSet(QStringLiteral("settings"))
+                                                      ? m_options.value(QStringLiteral("settings"))
+                                                      : QString());
     if (!id3v1text::setCodePage(stored)) {
         m_notifier.message(QStringLiteral("The settings file's ID3v1 code page '%1' is unknown; "
                                           "ID3v1 tags are read as windows-1252.")

@@ -51,8 +51,9 @@ public:
     void addTagSideOptions();
     bool tagSide(TagSide* side);
 
-    // Declares --v1-codepage; parse() then sets the code page ID3v1 bytes are read and
-    // written in from it, or from the settings file's "v1codepage" when it is not given.
+    // Declares --v1-codepage. Every command's parse() sets the code page ID3v1 bytes are
+    // read and written in: from this option when given, else from the settings file's
+    // "v1codepage".
     void addV1CodePageOption();
 
     // Declares --format, --dir-format and --dry-run.

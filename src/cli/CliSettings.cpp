@@ -42,3 +42,9 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier) {
     settings.v1CodePage = stored.m_v1CodePage;
     return settings;
 }
+
+QString storedV1CodePage(const QString& path) {
+    AppSettings stored;
+    stored.load(resolveSettingsPath(path));
+    return stored.m_v1CodePage;
+}

@@ -26,3 +26,7 @@ struct CliSettings {
 // file gives the defaults. Stored formats that do not parse fall back to the defaults
 // after the parser's messages.
 CliSettings loadCliSettings(const QString& path, INotifier& notifier);
+
+// Only the ID3v1 code page of the same file ("v1codepage"; windows-1252 when missing),
+// for the commands that take nothing else from it.
+QString storedV1CodePage(const QString& path);

@@ -204,6 +204,12 @@ TEST_F(FixEncodingCli, Id3v1CodePageReadsWritesAndCopies) {
     ASSERT_EQ(shown.code, kExitOk) << shown.err.toStdString();
     EXPECT_TRUE(
         QString::fromUtf8(readFile(m_dir.file(u"out.txt"_qs))).contains(u"Группа крови"_qs));
+
+    // Commands without the option read the key too: names built from the ID3v1 list.
+    writeFile(settings(), "[Preferences]\r\nv1codepage=windows-1251\r\n");
+    const CliResult renamed =
+        run({"rename", "--v1", "--dry-run", "--format", "<Title> - <Artist>"}, cyrillic());
+    EXPECT_TRUE(renamed.out.contains(u"Кино - Виктор Цой.mp3"_qs)) << renamed.out.toStdString();
 }
 
 } // namespace
