@@ -75,11 +75,10 @@ QByteArray encode(QStringView text, const QString& codePage, qsizetype maxBytes)
     // the code page lacks becomes '?': the converter's own substitute (0x1A, or a
     // look-alike letter) is told by the bytes not reading back as the character.
     for (qsizetype i = 0; i < composed.size();) {
-        const qsizetype length =
-            composed.at(i).isHighSurrogate() && i + 1 < composed.size() &&
-                    composed.at(i + 1).isLowSurrogate()
-                ? 2
-                : 1;
+        const qsizetype length = composed.at(i).isHighSurrogate() && i + 1 < composed.size() &&
+                                         composed.at(i + 1).isLowSurrogate()
+                                     ? 2
+                                     : 1;
         const QStringView character = QStringView(composed).sliced(i, length);
         QStringEncoder encoder(name.constData(), QStringConverter::Flag::Stateless);
         QByteArray one = encoder.encode(character);
