@@ -182,6 +182,10 @@ double characterCost(QStringView word, qsizetype i, const LanguageProfile& p) {
         if (p.thornRule &&
             (((c == u'þ' || c == u'Þ') && i > 0) || ((c == u'ð' || c == u'Ð') && i == 0)))
             return 3;
+        // An Icelandic word holds ý once at most.
+        if (p.thornRule && (c == u'ý' || c == u'Ý') &&
+            (word.first(i).contains(u'ý') || word.first(i).contains(u'Ý')))
+            return 3;
         // French œ comes before u or i ("cœur", "œil"), in learned words d, n or s.
         if ((c == u'œ' || c == u'Œ') && letterAfter &&
             !QStringView(u"uidnsUIDNS").contains(word.at(i + 1)))
@@ -327,12 +331,27 @@ double readingCost(const QString& text, const QString& codePage) {
         beyondAscii += c.unicode() >= 0x80 ? 1 : 0;
     if (beyondAscii == 0 || profiles.isEmpty())
         return 0;
+    const QList<QStringView> words = wordsOf(text);
     double total = 0;
-    for (const QStringView word : wordsOf(text)) {
-        double best = std::numeric_limits<double>::max();
-        for (const LanguageProfile& p : profiles)
-            best = std::min(best, wordCostIn(word, p));
-        total += best;
+    if (codePage == QLatin1String("windows-1252")) {
+        // The stored reading: each word in the Western language it reads best in, so that
+        // "Björk – Café" is as good as one language.
+        for (const QStringView word : words) {
+            double best = std::numeric_limits<double>::max();
+            for (const LanguageProfile& p : profiles)
+                best = std::min(best, wordCostIn(word, p));
+            total += best;
+        }
+    } else {
+        // Another code page is for one language at a time: a reading that needs Romanian
+        // for one word and Czech for the next is no better than either.
+        total = std::numeric_limits<double>::max();
+        for (const LanguageProfile& p : profiles) {
+            double sum = 0;
+            for (const QStringView word : words)
+                sum += wordCostIn(word, p);
+            total = std::min(total, sum);
+        }
     }
     return total / double(beyondAscii);
 }

@@ -350,8 +350,10 @@ struct Tally {
 
 TEST(MisencodedText, FindsTheCodePageOfShortTexts) {
     Tally tally;
+    QStringList perPage;
     for (const CodePageTexts& page : foreignTexts()) {
         const QString codePage = QString::fromLatin1(page.codePage);
+        const int foundBefore = tally.found;
         for (const QString& text : page.texts) {
             const QByteArray bytes = codepage::encode(text, codePage);
             ASSERT_EQ(codepage::decode(bytes, codePage), text) << page.codePage;
@@ -371,7 +373,10 @@ TEST(MisencodedText, FindsTheCodePageOfShortTexts) {
                 tally.misses.append(codePage + u": "_qs + text);
             }
         }
+        perPage.append(
+            u"%1 %2/%3"_qs.arg(codePage).arg(tally.found - foundBefore).arg(page.texts.size()));
     }
+    std::cout << "detection by code page: " << perPage.join(u", "_qs).toStdString() << "\n";
     std::cout << "detection: " << tally.found << " of " << tally.cases << " found, " << tally.wrong
               << " repaired wrongly; left alone:\n  " << tally.misses.join(u"\n  "_qs).toStdString()
               << "\n";
