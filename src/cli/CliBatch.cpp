@@ -13,6 +13,7 @@
 #include "core/tags/FolderScan.h"
 #include "core/tags/ListColumns.h"
 #include "core/tags/ReadOneFile.h"
+#include "core/text/Id3v1CodePage.h"
 
 #include <QSet>
 
@@ -48,13 +49,45 @@ CliBatch::CliBatch(CliContext& context, const char* command)
     // them; only those that read settings offer it.
     if (!m_options.isDeclared(QStringLiteral("settings")))
         m_options.add(QStringLiteral("settings"), CliOptions::Kind::Value);
+    // Until a command chooses another, ID3v1 bytes are Windows-1252.
+    id3v1text::setCodePage(QStringLiteral("windows-1252"));
 }
 
 bool CliBatch::parse() {
-    if (m_options.parse(m_context.args))
-        return true;
-    usageError(m_options.error());
-    return false;
+    if (!m_options.parse(m_context.args)) {
+        usageError(m_options.error());
+        return false;
+    }
+    return applyV1CodePage();
+}
+
+void CliBatch::addV1CodePageOption() {
+    m_options.add(QStringLiteral("v1-codepage"), CliOptions::Kind::Value);
+    m_takesV1CodePage = true;
+}
+
+bool CliBatch::applyV1CodePage() {
+    const QString option = QStringLiteral("v1-codepage");
+    if (m_takesV1CodePage && m_options.isSet(option)) {
+        if (id3v1text::setCodePage(m_options.value(option)))
+            return true;
+        usageError(QStringLiteral("'%1' is not a code page Qt's converters know, such as "
+                                  "windows-1251, koi8-r or shift_jis")
+                       .arg(m_options.value(option)));
+        return false;
+    }
+    const QString stored = m_settings
+                               ? m_settings->v1CodePage
+                               : storedV1CodePage(m_options.isSet(QStringLiteral("settings"))
+                                                      ? m_options.value(QStringLiteral("settings"))
+                                                      : QString());
+    if (!id3v1text::setCodePage(stored)) {
+        m_notifier.message(QStringLiteral("The settings file's ID3v1 code page '%1' is unknown; "
+                                          "ID3v1 tags are read as windows-1252.")
+                               .arg(stored));
+        id3v1text::setCodePage(QStringLiteral("windows-1252"));
+    }
+    return true;
 }
 
 int CliBatch::usageError(const QString& message) {

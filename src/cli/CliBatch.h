@@ -53,6 +53,11 @@ public:
     void addTagSideOptions();
     bool tagSide(TagSide* side);
 
+    // Declares --v1-codepage. Every command's parse() sets the code page ID3v1 bytes are
+    // read and written in: from this option when given, else from the settings file's
+    // "v1codepage".
+    void addV1CodePageOption();
+
     // Declares --format, --dir-format and --dry-run.
     void addFormatOptions();
     // The formats a naming command uses: those given by --format and --dir-format, or
@@ -91,14 +96,16 @@ public:
     int finish(const QString& statusLine, bool allSucceeded);
 
     CliContext& context() { return m_context; }
+    // Prints a line of output above the progress line.
+    void printLine(const QString& line);
 
 private:
     void addFile(const QString& path);
     void printFileLine(const BatchFileReport& report, bool dryRun);
-    void printLine(const QString& line);
     // A failure's line: on stdout with the results, and on stderr after the command's name
     // unless stderr is the same file or terminal as stdout.
     void printFailure(const QString& line);
+    bool applyV1CodePage();
 
     CliContext& m_context;
     QString m_command;
@@ -108,5 +115,6 @@ private:
     TrackStore m_store;
     QStringList m_files;
     int m_refused = 0;
+    bool m_takesV1CodePage = false;
     std::optional<CliSettings> m_settings;
 };

@@ -8,6 +8,11 @@ namespace {
 
 constexpr const char* kSideOption = "--v1, --v2";
 constexpr const char* kDryRunText = "print what would be done (old -> new) and change nothing";
+constexpr const char* kV1CodePageText =
+    "the code page ID3v1.1 tags are read and written in: a name Qt's converters take, such as "
+    "windows-1251, koi8-r or shift_jis, in any letter case (default: v1codepage of the settings "
+    "file, windows-1252)";
+constexpr CliOptionHelp kV1CodePageOption = {"--v1-codepage NAME", kV1CodePageText};
 constexpr const char* kFormatText =
     "the filename format, for example '<Artist> - <Title>' (default: the chosen format of the "
     "settings file)";
@@ -49,6 +54,9 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--v2", "print the ID3v2.x list instead of the ID3v1.1 list"},
              {"--columns TITLE,...", "print only these columns, by their titles"},
              {"--json", "print one JSON object per row, keyed by column title"},
+             {"--v1-codepage NAME",
+              "the code page ID3v1.1 tags are read in: a name Qt's converters take, such as "
+              "windows-1251, koi8-r or shift_jis, in any letter case (default: windows-1252)"},
          },
          kNoBatchOptions,
          "quorvel-cli list -r --columns FileName,Artist,Title ~/Music"},
@@ -64,6 +72,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--comment C", "the comment"},
              {"--track N", "the track number (ID3v1.1: 0 to 255)"},
              {"--genre G", "the genre (ID3v1.1: a name of the genre table)"},
+             kV1CodePageOption,
          },
          kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli write --v1 --album 'Polar Nights' --year 2019 ~/Music/Polar"},
@@ -117,6 +126,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
          "Corrects the letter case of the tag fields by the word lists of the settings file.",
          {
              {kSideOption, "correct the ID3v1.1 tag or the ID3v2.x tag (default: --v2)"},
+             kV1CodePageOption,
          },
          kRecursiveOption | kPreserveTimesOption | kSettingsOption,
          "quorvel-cli case --v1 -r ~/Music"},
@@ -128,15 +138,33 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--fields NAME,...",
               "copy only these of title, artist, album, year, comment, genre, track (default: "
               "those of the settings file)"},
+             kV1CodePageOption,
          },
          kRecursiveOption | kPreserveTimesOption | kSettingsOption,
-         "quorvel-cli copy --v2-to-v1 --fields title,artist,album ~/Music"},
+         "quorvel-cli copy --v1-to-v2 --v1-codepage windows-1251 ~/Music"},
         {"sync",
          "Synchronises the two tags of each file: each empty field of one tag is filled from "
          "the other.",
-         {},
+         {kV1CodePageOption},
          kRecursiveOption | kPreserveTimesOption,
          "quorvel-cli sync -r ~/Music"},
+        {"fix-encoding",
+         "Finds tag text that was written in another code page than the tag says (Cyrillic, "
+         "Central European, Greek, Turkish, Baltic, Japanese, Chinese or Korean bytes in ID3v2 "
+         "frames marked Latin-1, and UTF-8 encoded twice in any frame) and rewrites those frames "
+         "as Unicode (UTF-16 in ID3v2.3, UTF-8 in ID3v2.4); nothing else in the file changes. "
+         "Text that reads as real Western text is left alone. ID3v1.1 fields are reported but "
+         "keep their bytes: read them with --v1-codepage.",
+         {
+             {"--dry-run",
+              "print, per file and field, the text as stored and as repaired with its code page, "
+              "and change nothing"},
+             {"--from CODEPAGE",
+              "read every Latin-1 frame beyond ASCII in this code page instead of finding one, "
+              "such as windows-1251, shift_jis or utf-8"},
+         },
+         kRecursiveOption | kPreserveTimesOption,
+         "quorvel-cli fix-encoding --dry-run -r ~/Music"},
         {"remove",
          "Removes one kind of tag data from each file.",
          {
@@ -199,7 +227,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--replace-cover", "also replace a front cover a file has already"},
              {"--dry-run", "print each file's track and the values it would get; change nothing"},
          },
-         true,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption,
          "quorvel-cli lookup --release 5b11f4ce-a62d-471e-81fc-a69a8278c7da ~/Music/Album"},
         {"export",
          "Writes the rows of the ID3v1.1 list (or the ID3v2.x list) into a tab-delimited text "
@@ -208,6 +236,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--v2", "export the ID3v2.x list instead of the ID3v1.1 list"},
              {"--columns TITLE,...", "export only these columns, by their titles"},
              {"-o, --output FILE.txt", "the text file to write"},
+             kV1CodePageOption,
          },
          kRecursiveOption,
          "quorvel-cli export -r -o tracks.txt ~/Music"},

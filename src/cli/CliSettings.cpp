@@ -44,5 +44,12 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier) {
     settings.caseLists = stored.m_caseWords;
     settings.renameOptions = stored.m_rename;
     settings.copyFields = fieldSetOf(stored.m_copyFields);
+    settings.v1CodePage = stored.m_v1CodePage;
     return settings;
+}
+
+QString storedV1CodePage(const QString& path) {
+    AppSettings stored;
+    stored.load(resolveSettingsPath(path));
+    return stored.m_v1CodePage;
 }

@@ -19,9 +19,14 @@ struct CliSettings {
     CaseWordLists caseLists;
     RenameOptions renameOptions;
     PageFieldSet copyFields = PageFieldSet::all();
+    QString v1CodePage; // as stored ("v1codepage")
 };
 
 // Reads the settings file at `path`, or the user's own when `path` is empty; a missing
 // file gives the defaults. Stored formats that do not parse fall back to the defaults
 // after the parser's messages.
 CliSettings loadCliSettings(const QString& path, INotifier& notifier);
+
+// Only the ID3v1 code page of the same file ("v1codepage"; windows-1252 when missing),
+// for the commands that take nothing else from it.
+QString storedV1CodePage(const QString& path);

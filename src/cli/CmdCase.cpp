@@ -6,6 +6,7 @@ namespace {
 int runCase(CliContext& context) {
     CliBatch cli(context, "case");
     cli.addTagSideOptions();
+    cli.addV1CodePageOption();
     TagSide side;
     if (!cli.parse() || !cli.tagSide(&side))
         return kExitUsage;
@@ -14,4 +15,4 @@ int runCase(CliContext& context) {
 
 } // namespace
 
-QUORVEL_CLI_COMMAND(correctCase, "case", "case [--v1|--v2] PATH...", runCase)
+QUORVEL_CLI_COMMAND(correctCase, "case", "case [--v1|--v2] [--v1-codepage NAME] PATH...", runCase)

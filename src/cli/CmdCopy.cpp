@@ -21,6 +21,7 @@ int runCopy(CliContext& context) {
         .add(QStringLiteral("v1-to-v2"), CliOptions::Kind::Flag)
         .add(QStringLiteral("v2-to-v1"), CliOptions::Kind::Flag)
         .add(QStringLiteral("fields"), CliOptions::Kind::Value);
+    cli.addV1CodePageOption();
     if (!cli.parse())
         return kExitUsage;
     if (cli.options().countSet({QStringLiteral("v1-to-v2"), QStringLiteral("v2-to-v1")}) != 1)
@@ -40,5 +41,5 @@ int runCopy(CliContext& context) {
 
 QUORVEL_CLI_COMMAND(copy, "copy",
                     "copy --v1-to-v2|--v2-to-v1 [--fields title,artist,album,year,comment,"
-                    "genre,track] PATH...",
+                    "genre,track] [--v1-codepage NAME] PATH...",
                     runCopy)

@@ -23,6 +23,7 @@ int runExport(CliContext& context) {
         .add(QStringLiteral("v2"), CliOptions::Kind::Flag)
         .add(QStringLiteral("columns"), CliOptions::Kind::Value)
         .add(QStringLiteral("output"), CliOptions::Kind::Value, QStringLiteral("o"));
+    cli.addV1CodePageOption();
     if (!cli.parse())
         return kExitUsage;
     const TrackList list =
@@ -53,5 +54,6 @@ int runExport(CliContext& context) {
 
 } // namespace
 
-QUORVEL_CLI_COMMAND(exportRows, "export", "export [--v2] [--columns TITLE,...] -o FILE.txt PATH...",
+QUORVEL_CLI_COMMAND(exportRows, "export",
+                    "export [--v2] [--columns TITLE,...] [--v1-codepage NAME] -o FILE.txt PATH...",
                     runExport)

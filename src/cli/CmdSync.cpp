@@ -5,6 +5,7 @@ namespace {
 
 int runSync(CliContext& context) {
     CliBatch cli(context, "sync");
+    cli.addV1CodePageOption();
     if (!cli.parse())
         return kExitUsage;
     return cli.run(TrackList::Id3v1, syncTagsJob());
@@ -12,4 +13,4 @@ int runSync(CliContext& context) {
 
 } // namespace
 
-QUORVEL_CLI_COMMAND(sync, "sync", "sync PATH...", runSync)
+QUORVEL_CLI_COMMAND(sync, "sync", "sync [--v1-codepage NAME] PATH...", runSync)

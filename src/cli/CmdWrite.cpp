@@ -32,6 +32,7 @@ QString v1ValueProblem(const FieldWriteInput& input) {
 int runWrite(CliContext& context) {
     CliBatch cli(context, "write");
     cli.addTagSideOptions();
+    cli.addV1CodePageOption();
     for (const FieldOption& o : kFieldOptions)
         cli.options().add(QLatin1String(o.name), CliOptions::Kind::Value);
     FieldWriteInput input;
@@ -57,5 +58,5 @@ int runWrite(CliContext& context) {
 
 QUORVEL_CLI_COMMAND(write, "write",
                     "write [--v1|--v2] [--title T] [--artist A] [--album A] [--year Y] "
-                    "[--comment C] [--track N] [--genre G] PATH...",
+                    "[--comment C] [--track N] [--genre G] [--v1-codepage NAME] PATH...",
                     runWrite)

@@ -8,6 +8,7 @@
 #include "core/io/PathInfo.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/ListColumns.h"
+#include "core/text/Id3v1CodePage.h"
 
 #include <QJsonObject>
 #include <unistd.h>
@@ -24,6 +25,7 @@ struct ListArgs {
     QString columns; // comma-separated titles; empty for every column
     bool json = false;
     QString folder;
+    QString v1CodePage = QStringLiteral("windows-1252");
 };
 
 int usageError(CliContext& ctx, const QString& message) {
@@ -51,6 +53,12 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
             parsed.columns = args[i];
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--columns="))) {
             parsed.columns = arg.mid(10);
+        } else if (!optionsEnded && arg == QLatin1String("--v1-codepage")) {
+            if (++i == args.size())
+                return QStringLiteral("--v1-codepage needs a code page, such as windows-1251");
+            parsed.v1CodePage = args[i];
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("--v1-codepage="))) {
+            parsed.v1CodePage = arg.mid(14);
         } else if (!optionsEnded && arg.startsWith(u'-') && arg.size() > 1) {
             return QStringLiteral("unknown option '%1'").arg(arg);
         } else if (parsed.folder.isEmpty()) {
@@ -61,6 +69,10 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
     }
     if (parsed.folder.isEmpty())
         return QStringLiteral("no folder given");
+    if (!id3v1text::setCodePage(parsed.v1CodePage))
+        return QStringLiteral("'%1' is not a code page Qt's converters know, such as "
+                              "windows-1251, koi8-r or shift_jis")
+            .arg(parsed.v1CodePage);
     return {};
 }
 
@@ -199,7 +211,9 @@ int runList(CliContext& ctx) {
 
 } // namespace
 
-QUORVEL_CLI_COMMAND(list, "list",
-                    "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] FOLDER   "
-                    "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
-                    runList)
+QUORVEL_CLI_COMMAND(
+    list, "list",
+    "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] [--v1-codepage NAME] "
+    "FOLDER   "
+    "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
+    runList)

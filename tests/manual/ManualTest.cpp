@@ -83,7 +83,7 @@ TEST(Manual, BashCompletesCommandsAndTheirOptions) {
     EXPECT_EQ(completions(script, {"quorvel-cli", "re"}), QStringList({"rename", "remove"}));
     EXPECT_EQ(completions(script, {"quorvel-cli", "rename", "--dr"}), QStringList({"--dry-run"}));
     EXPECT_EQ(completions(script, {"quorvel-cli", "copy", "--v"}),
-              QStringList({"--v1-to-v2", "--v2-to-v1"}));
+              QStringList({"--v1-to-v2", "--v2-to-v1", "--v1-codepage"}));
     EXPECT_EQ(completions(script, {"quorvel-cli", "sync", "--d"}), QStringList());
     // A path is left to the shell's own file completion.
     EXPECT_EQ(completions(script, {"quorvel-cli", "sync", "Mus"}), QStringList());

@@ -45,6 +45,9 @@ inline QString cleanedFilename() {
 inline QString createdDirectories() {
     return QStringLiteral("Created Directories");
 }
+inline QString repairedTextEncodings() {
+    return QStringLiteral("Repaired Text Encodings");
+}
 inline QString reading() {
     return QStringLiteral("Reading");
 }

@@ -148,6 +148,8 @@ struct SettingsValues {
     // Show what Rename Files, Create Directory, Clean Filenames and Write Tags with a
     // format would do, and let the user apply the safe files only, before anything changes.
     bool m_preview = true;
+    // The code page of ID3v1 tags' bytes, as Qt's converters name it.
+    QString m_v1CodePage = QStringLiteral("windows-1252");
 
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };

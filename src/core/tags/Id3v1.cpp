@@ -6,7 +6,7 @@
 #include "core/io/RawFile.h"
 #include "core/io/WriteLock.h"
 #include "core/tags/GenreTable.h"
-#include "core/text/Windows1252.h"
+#include "core/text/Id3v1CodePage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,7 +106,7 @@ Id3v1Record id3v1::parseTag(QByteArrayView tag) {
     text.replace('\0', ' ');
     const auto field = [&](Id3v1Field f) {
         const FieldSpot spot = spotOf(f);
-        return windows1252::decode(
+        return id3v1text::decode(
             trimmedRight(QByteArrayView(text).sliced(spot.offset - kTextStart, spot.length)));
     };
     rec.title = field(Id3v1Field::Title);
@@ -114,7 +114,7 @@ Id3v1Record id3v1::parseTag(QByteArrayView tag) {
     rec.album = field(Id3v1Field::Album);
     rec.year = field(Id3v1Field::Year);
     if (isVersion10(tag)) {
-        rec.comment = windows1252::decode(
+        rec.comment = id3v1text::decode(
             trimmedRight(QByteArrayView(text).sliced(kCommentAt - kTextStart, kLongComment)));
         rec.track.clear();
     } else {
@@ -242,7 +242,7 @@ const QString kCommentCutNote =
 
 // Puts `text` into the field's bytes, zero-padded and cut to `length` encoded bytes.
 void placeText(QByteArray& tag, qsizetype offset, qsizetype length, const QString& text) {
-    const QByteArray encoded = windows1252::encode(text, length);
+    const QByteArray encoded = id3v1text::encode(text, length);
     QByteArray bytes(length, '\0');
     std::copy(encoded.begin(), encoded.end(), bytes.begin());
     tag.replace(offset, length, bytes);
@@ -261,7 +261,7 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
     if (trackChanged && version10) {
         // Making room for the track: the comment keeps its first 28 bytes.
         const QString comment = edit.texts[size_t(Id3v1Field::Comment)].value_or(shown.comment);
-        if (windows1252::encode(comment, kLongComment).size() > spotOf(Id3v1Field::Comment).length)
+        if (id3v1text::encode(comment, kLongComment).size() > spotOf(Id3v1Field::Comment).length)
             result.note = kCommentCutNote;
         placeText(tag, kCommentAt, spotOf(Id3v1Field::Comment).length, comment);
         tag[kMarkerAt] = '\0';
@@ -275,7 +275,7 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
         if (Id3v1Field(i) == Id3v1Field::Comment && version10)
             spot.length = kLongComment;
         else if (Id3v1Field(i) == Id3v1Field::Comment &&
-                 windows1252::encode(*edit.texts[i], kLongComment).size() > spot.length)
+                 id3v1text::encode(*edit.texts[i], kLongComment).size() > spot.length)
             result.note = kCommentCutNote;
         placeText(tag, spot.offset, spot.length, *edit.texts[i]);
         result.changed = true;

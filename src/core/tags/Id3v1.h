@@ -19,7 +19,8 @@ using Id3v1Text = std::optional<QString>;
 // no data: each call opens the file, does its work and closes it. A path whose last four
 // characters are not ".mp3" in any letter case is never touched: reading gives the
 // no-tag record and the writers report success. File errors pass to the caller as
-// FileError. Texts are Windows-1252 on disk; field limits count encoded bytes.
+// FileError. Texts are in the ID3v1 code page on disk (Id3v1CodePage.h: Windows-1252
+// unless the user chose another); field limits count encoded bytes.
 namespace id3v1 {
 
 // The file's tag, or the no-tag record when the last 128 bytes do not begin "TAG". An

@@ -7,6 +7,7 @@
 #include "core/io/WriteLock.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/Id3v2Header.h"
+#include "core/tags/Id3v2StoredTexts.h"
 #include "core/tags/Id3v2TagBytes.h"
 #include "core/tags/Id3v2Texts.h"
 
@@ -510,4 +511,73 @@ QString pictureMimeType(const QByteArray& data, const QString& given) {
     if (data.startsWith("\x89PNG\r\n\x1A\n"))
         return QStringLiteral("image/png");
     return given;
+}
+
+namespace {
+
+// The frame's values as readId3v2StoredTexts gives them.
+QStringList storedValues(Frame* frame) {
+    const auto latin1 = [](const TagLib::String& value, TagLib::String::Type encoding) {
+        if (encoding != TagLib::String::Latin1)
+            return toQString(value);
+        const std::string bytes = value.to8Bit(false);
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    };
+    if (auto* comment = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(frame))
+        return {latin1(comment->text(), comment->textEncoding())};
+    if (auto* lyrics = dynamic_cast<TagLib::ID3v2::UnsynchronizedLyricsFrame*>(frame))
+        return {latin1(lyrics->text(), lyrics->textEncoding())};
+    QStringList values;
+    if (auto* text = dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(frame)) {
+        for (const TagLib::String& value : text->fieldList())
+            values.append(latin1(value, text->textEncoding()));
+    }
+    return values;
+}
+
+Frame* frameAt(Tag& tag, const QByteArray& id, int occurrence) {
+    int seen = 0;
+    for (Frame* frame : tag.frameList()) {
+        const TagLib::ByteVector frameId = frame->frameID();
+        if (QByteArray(frameId.data(), qsizetype(frameId.size())) == id && seen++ == occurrence)
+            return frame;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TagWriteResult rewriteId3v2Texts(const QString& path, const QList<Id3v2TextRewrite>& rewrites) {
+    TagWriteResult result;
+    if (rewrites.isEmpty())
+        return result;
+    result.changed = editTag(path, [&](Tag& tag, const TagState& state) {
+        const auto unicode = state.version == 4 ? TagLib::String::UTF8 : TagLib::String::UTF16;
+        // Every frame is checked before any is changed, so that a file another program
+        // rewrote is left alone as a whole.
+        QList<Frame*> frames;
+        for (const Id3v2TextRewrite& rewrite : rewrites) {
+            Frame* frame = frameAt(tag, rewrite.frameId, rewrite.occurrence);
+            if (!frame || storedValues(frame) != rewrite.expected || rewrite.values.isEmpty())
+                throw FileError(kCauseChangedElsewhere, -1, path);
+            frames.append(frame);
+        }
+        for (qsizetype i = 0; i < rewrites.size(); ++i) {
+            const QStringList& values = rewrites[i].values;
+            if (auto* comment = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(frames[i])) {
+                comment->setTextEncoding(unicode);
+                comment->setText(toTagString(values.join(QLatin1Char(' '))));
+            } else if (auto* lyrics =
+                           dynamic_cast<TagLib::ID3v2::UnsynchronizedLyricsFrame*>(frames[i])) {
+                lyrics->setTextEncoding(unicode);
+                lyrics->setText(toTagString(values.join(QLatin1Char(' '))));
+            } else if (auto* text =
+                           dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(frames[i])) {
+                text->setTextEncoding(unicode);
+                text->setText(toTagStrings(values));
+            }
+        }
+        return true;
+    });
+    return result;
 }

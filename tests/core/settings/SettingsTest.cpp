@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredKey{"Preferences", "bPreview", "1"},
         StoredKey{"Preferences", "musicbrainzserver", "https://musicbrainz.org"},
         StoredKey{"Preferences", "coverartserver", "https://coverartarchive.org"},
-        StoredKey{"Preferences", "lookupcontact", ""}));
+        StoredKey{"Preferences", "lookupcontact", ""},
+        StoredKey{"Preferences", "v1codepage", "windows-1252"}));
 
 // A file as the Windows program leaves it, edited by hand here and there.
 TEST(Settings, ReadsAWindowsFileUnchanged) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The code page of the bytes of ID3v1 tags, for the whole program: Windows-1252 unless
+// the user chose another (the "v1codepage" setting, --v1-codepage). Set it before files
+// are read or written, not while they are.
+namespace id3v1text {
+
+// The code page's name as the converters give it (see CodePage.h).
+QString codePage();
+// False, keeping the code page, when the converters do not know `name`.
+bool setCodePage(const QString& name);
+
+QString decode(QByteArrayView bytes);
+// Cut at a character boundary to at most maxBytes bytes; '?' for what the code page
+// cannot hold.
+QByteArray encode(QStringView text, qsizetype maxBytes);
+
+} // namespace id3v1text
