@@ -3,7 +3,8 @@
 # (newest first) and NEWEST_VERSION_VARIABLE to the first release's version. A release
 # starts with "VERSION (YYYY-MM-DD)" at the left margin; its notes are lines starting with
 # "- ", continued on lines indented by two spaces. Anything before the first release is
-# the file's own introduction. Stops with an error that names the line for anything else.
+# the file's own introduction, or notes under "Unreleased", and is left out. Stops with an
+# error that names the line for anything else.
 #
 # Also runs as a script: cmake -DNEWS=FILE -DOUT=FILE -P NewsReleases.cmake writes the
 # elements into OUT (the tests use it).
