@@ -140,7 +140,7 @@ void WindowLifecycleTest::aboutGivesTheVersionAndTheLicence() {
     });
     (*m_w)->runCommand(Command::About);
     QVERIFY(text->startsWith(QStringLiteral("Quorvel Tag Editor Version " QUORVEL_VERSION)));
-    QVERIFY(text->contains(QLatin1String("Proprietary")));
+    QVERIFY(text->contains(QLatin1String("GPL-3.0-or-later")));
 }
 
 void WindowLifecycleTest::yearAndTrackKeepTheirWidthAsTheWindowGrows() {

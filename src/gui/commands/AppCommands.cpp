@@ -19,8 +19,10 @@ void AppCommands::run(Command command) {
     else if (command == Command::About)
         QMessageBox::about(m_window, QStringLiteral("About Quorvel Tag Editor"),
                            QStringLiteral("Quorvel Tag Editor Version " QUORVEL_VERSION
-                                          "\n\nProprietary software: all rights reserved by "
-                                          "its authors.\nBuilt with Qt %1 and TagLib.")
+                                          "\n\nFree software under the GNU General Public "
+                                          "License, version 3 or any later version "
+                                          "(GPL-3.0-or-later), with no warranty.\nBuilt with "
+                                          "Qt %1 and TagLib.")
                                .arg(QString::fromLatin1(qVersion())));
 }
 

@@ -1,0 +1,110 @@
+# quorvel_news_releases(NEWS_FILE OUT_VARIABLE NEWEST_VERSION_VARIABLE)
+# Reads the release notes file and sets OUT_VARIABLE to the AppStream <release> elements
+# (newest first) and NEWEST_VERSION_VARIABLE to the first release's version. A release
+# starts with "VERSION (YYYY-MM-DD)" at the left margin; its notes are lines starting with
+# "- ", continued on lines indented by two spaces. Anything before the first release is
+# the file's own introduction, or notes under "Unreleased", and is left out. Stops with an
+# error that names the line for anything else.
+#
+# Also runs as a script: cmake -DNEWS=FILE -DOUT=FILE -P NewsReleases.cmake writes the
+# elements into OUT (the tests use it).
+
+# Appends one note, as an XML list item, to the variable named by items_var.
+function(_quorvel_news_item items_var note)
+  string(ASCII 1 semicolon)
+  string(ASCII 2 open_bracket)
+  string(ASCII 3 close_bracket)
+  string(REPLACE "&" "&amp;" note "${note}")
+  string(REPLACE "<" "&lt;" note "${note}")
+  string(REPLACE ">" "&gt;" note "${note}")
+  string(REPLACE "${semicolon}" ";" note "${note}")
+  string(REPLACE "${open_bracket}" "[" note "${note}")
+  string(REPLACE "${close_bracket}" "]" note "${note}")
+  set(${items_var} "${${items_var}}          <li>${note}</li>\n" PARENT_SCOPE)
+endfunction()
+
+function(quorvel_news_releases news out_var newest_var)
+  file(READ "${news}" text)
+  # What CMake's lists would take apart is held as control characters while the file is
+  # split into lines, and put back (escaped for XML) in each note.
+  string(ASCII 1 semicolon)
+  string(ASCII 2 open_bracket)
+  string(ASCII 3 close_bracket)
+  string(REPLACE ";" "${semicolon}" text "${text}")
+  string(REPLACE "[" "${open_bracket}" text "${text}")
+  string(REPLACE "]" "${close_bracket}" text "${text}")
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+
+  set(result "")
+  set(newest "")
+  set(in_release FALSE)
+  set(item "")
+  set(items "")
+  set(number 0)
+  # The sentinel, after the last line, closes the last release.
+  string(ASCII 4 sentinel)
+  list(APPEND lines "${sentinel}")
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    set(release_line FALSE)
+    if(line STREQUAL sentinel)
+      set(release_line TRUE)
+      set(version "")
+    elseif(line MATCHES "^([0-9][0-9A-Za-z.+~-]*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+      set(release_line TRUE)
+      set(version "${CMAKE_MATCH_1}")
+      set(date "${CMAKE_MATCH_2}")
+    elseif(line MATCHES "^[0-9][^ ]* \\(")
+      message(FATAL_ERROR "${news}:${number}: a release line is \"VERSION (YYYY-MM-DD)\": ${line}")
+    endif()
+    if(release_line)
+      if(in_release)
+        if(NOT item STREQUAL "")
+          _quorvel_news_item(items "${item}")
+        endif()
+        if(items STREQUAL "")
+          message(FATAL_ERROR "${news}: release ${release_version} has no notes")
+        endif()
+        string(APPEND result "    <release version=\"${release_version}\" date=\"${release_date}\">\n"
+                             "      <description>\n        <ul>\n${items}        </ul>\n"
+                             "      </description>\n    </release>\n")
+      endif()
+      if(newest STREQUAL "" AND NOT version STREQUAL "")
+        set(newest "${version}")
+      endif()
+      set(release_version "${version}")
+      set(release_date "${date}")
+      set(in_release TRUE)
+      set(item "")
+      set(items "")
+    elseif(NOT in_release)
+      # The introduction.
+    elseif(line MATCHES "^- (.+)$")
+      if(NOT item STREQUAL "")
+        _quorvel_news_item(items "${item}")
+      endif()
+      set(item "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^  +([^ ].*)$" AND NOT item STREQUAL "")
+      string(APPEND item " ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[ \t]*$")
+      if(NOT item STREQUAL "")
+        _quorvel_news_item(items "${item}")
+      endif()
+      set(item "")
+    else()
+      message(FATAL_ERROR "${news}:${number}: neither a release line \"VERSION (YYYY-MM-DD)\", "
+                          "a note \"- ...\" nor its continuation: ${line}")
+    endif()
+  endforeach()
+  if(newest STREQUAL "")
+    message(FATAL_ERROR "${news}: no release line \"VERSION (YYYY-MM-DD)\"")
+  endif()
+  set(${out_var} "${result}" PARENT_SCOPE)
+  set(${newest_var} "${newest}" PARENT_SCOPE)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  quorvel_news_releases("${NEWS}" releases newest)
+  file(WRITE "${OUT}" "${releases}")
+endif()
