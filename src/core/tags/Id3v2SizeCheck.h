@@ -14,12 +14,13 @@ struct Id3v2SizeCheck {
         // The declared size is taken as it is: it holds, or it cannot be checked.
         Holds,
         // The frames and their zero padding end before the declared size, and MPEG audio
-        // (mpegAudioStartsAt) or an appended tag follows them inside it: the tag is
-        // `ownLength` bytes long.
+        // (mpegAudioStartsAt) starts behind them inside it, or an appended tag does: the
+        // tag is `ownLength` bytes long, up to the first audio frame, or up to the end of
+        // the padding when there is no audio.
         RunsOn,
-        // The declared size reaches into an appended tag, but where the frames end
-        // cannot be told (a frame size that is no size, a frame passing the declared
-        // end): nothing can be written or removed safely.
+        // The declared size reaches into an appended tag, there is no audio in front of
+        // it, and the frames do not end at padding (bytes that are no frame, a frame
+        // passing the declared end): nothing can be written or removed safely.
         Unclear,
     };
     Verdict verdict = Verdict::Holds;

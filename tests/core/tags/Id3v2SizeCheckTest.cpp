@@ -41,8 +41,14 @@ TEST(Id3v2SizeCheck, TellsASizeThatRunsIntoTheAudioOrATagBehindIt) {
     const QByteArray bare = id3v2Tag(3, {textFrame("TIT2", "Old title")});
     const QByteArray v24 = id3v2Tag(4, {textFrame("TIT2", "Old title")}, 40);
     const QByteArray v22 = id3v2Tag(2, {textFrame("TT2", "Old title")}, 40);
-    // A frame size that is no syncsafe number: where the frames end cannot be told.
+    // A frame size that is no syncsafe number, taken as a plain one: the frame passes the
+    // declared end, and where the frames end cannot be told.
     const QByteArray badSize = withByte(v24, 10 + 4 + 2, char(0x80));
+    // Version 2.4 frames with plain sizes, as some taggers wrote them: the walk takes
+    // them as TagLib does.
+    QByteArray plainSizes = id3v2Tag(
+        3, {textFrame("TIT2", QString(300, QLatin1Char('x'))), textFrame("TPE1", "A")}, 40);
+    plainSizes[3] = 4;
     struct Case {
         const char* what;
         QByteArray file;
@@ -79,7 +85,14 @@ TEST(Id3v2SizeCheck, TellsASizeThatRunsIntoTheAudioOrATagBehindIt) {
         {"unwalkable frames, into the ID3v1 tag",
          withDeclaredLength(badSize + kV1, badSize.size() + 2), Verdict::Unclear, 0},
         {"unwalkable frames, into the audio",
-         withDeclaredLength(badSize + kAudio, badSize.size() + 500), Verdict::Holds, 0},
+         withDeclaredLength(badSize + kAudio, badSize.size() + 500), Verdict::RunsOn,
+         badSize.size()},
+        {"junk behind the padding, then the audio",
+         withDeclaredLength(kTag + QByteArray(50, 'x') + kAudio, kTagEnd + 300), Verdict::RunsOn,
+         kTagEnd + 50},
+        {"plain version 2.4 frame sizes, into the ID3v1 tag",
+         withDeclaredLength(plainSizes + kV1, plainSizes.size() + 2), Verdict::RunsOn,
+         plainSizes.size()},
         {"unsynchronised: taken at its word",
          withByte(withDeclaredLength(kFile, kTagEnd + 1500), 5, char(0x80)), Verdict::Holds, 0},
     };
