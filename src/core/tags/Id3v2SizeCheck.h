@@ -24,7 +24,7 @@ struct Id3v2SizeCheck {
         Unclear,
     };
     Verdict verdict = Verdict::Holds;
-    qint64 ownLength = 0; // RunsOn: header, frames and padding
+    qint64 ownLength = 0; // RunsOn: from the header to the audio or the end of the padding
 };
 
 // Checks the tag whose header stands at `tagStart`. Only a tag whose frames can be walked
