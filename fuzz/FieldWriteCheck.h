@@ -20,6 +20,9 @@ struct FieldWriteCase {
 };
 
 // Writes `file` to `path`, writes the field and, when the write reported no failure,
-// checks that the bytes it must keep are kept. Returns what went wrong; empty when
-// nothing did.
+// checks that the bytes it must keep are kept. For an ID3v2 write into a file whose
+// leading tag's frames stay inside it, the same write then goes into the file with MPEG
+// audio planted behind the tag and the tag's declared size running into that audio: a
+// write reported as done must leave the audio byte for byte. Returns what went wrong;
+// empty when nothing did.
 QString checkFieldWrite(const QString& path, const FieldWriteCase& write);

@@ -1,7 +1,10 @@
 // Writes one field into a damaged file and checks what a write reported as done left:
 // for an ID3v2 write every byte behind the leading tag (audio, appended tags, the ID3v1
-// tag), for an ID3v1.1 write every byte in front of the ID3v1.1 tag. The input's first
-// two bytes choose the tag, the field and the text's length; the rest is the file.
+// tag; behind its own frames and padding when its declared size runs into the audio or
+// an appended tag), for an ID3v1.1 write every byte in front of the ID3v1.1 tag. ID3v2
+// writes are repeated with audio planted behind the tag and the declared size running
+// into it, which must survive. The input's first two bytes choose the tag, the field and
+// the text's length; the rest is the file.
 #include "FieldWriteCheck.h"
 
 #include <QDir>

@@ -53,6 +53,11 @@ qint64 tagLength(const QByteArray& file) {
     return 10 + readSyncsafe(file, 6) + (footer ? 10 : 0);
 }
 
+QByteArray withDeclaredLength(QByteArray file, qint64 length) {
+    file.replace(6, 4, mp3::syncSafe(uint32_t(length - 10)));
+    return file;
+}
+
 QList<RawFrame> tagFrames(const QByteArray& file) {
     QList<RawFrame> frames;
     const qint64 end = qMin<qint64>(tagLength(file), file.size());

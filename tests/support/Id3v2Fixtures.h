@@ -32,6 +32,9 @@ QString frameText(const RawFrame& frame);
 Enc frameEncoding(const RawFrame& frame);
 // The complete size of the tag at the start of `file` by its header; 0 without one.
 qint64 tagLength(const QByteArray& file);
+// `file` with the header of its leading tag declaring `length` bytes in all (header
+// included, no footer), whatever the tag holds: a size as broken taggers leave it.
+QByteArray withDeclaredLength(QByteArray file, qint64 length);
 
 // A JPEG and a PNG signature with a few bytes behind them; not decodable images.
 QByteArray fakeJpeg();

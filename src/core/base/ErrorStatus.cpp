@@ -19,6 +19,8 @@ QString ErrorStatus::text() const {
         return QStringLiteral("ERROR: ") + m_reason;
     if (m_cause != 0)
         return QStringLiteral("ERROR: ") + FileError::causeText(m_cause);
+    if (!m_warning.isEmpty())
+        return QStringLiteral("WARNING: ") + m_warning;
     return QStringLiteral("OK");
 }
 

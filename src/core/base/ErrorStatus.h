@@ -5,8 +5,9 @@
 #include <exception>
 
 // The outcome of the last operation on one file: nothing wrong, a file-access cause,
-// a system error code (errno) or a refused input with its reason. The lists show it in
-// their "Status" column.
+// a system error code (errno) or a refused input with its reason, and a warning beside
+// any of them. The lists show it in their "Status" column. A warning alone is no
+// failure: isOk() says only whether something failed.
 class ErrorStatus {
 public:
     quint32 m_systemError = 0; // errno of a failed system call; 0 when none
@@ -14,9 +15,13 @@ public:
     // Why an input was refused (InputError), or what a failure concerned (the files of a
     // rename, a file that is no regular file); empty when none.
     QString m_reason;
+    // Something about the file the user should know that is no failure (a tag size that
+    // does not hold); empty when none.
+    QString m_warning;
 
     // "OK", or "ERROR: " and a description: the system's text with the reason after it,
-    // else the reason, else the cause's text.
+    // else the reason, else the cause's text; without a failure "WARNING: " and the
+    // warning when there is one.
     QString text() const;
 
     // The entry for a failure caught around one file's work (never "OK"); a null

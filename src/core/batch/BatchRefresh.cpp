@@ -20,6 +20,7 @@ void refreshFileRecords(TrackStore& store, qsizetype element) {
     store.m_id3v1[element] = std::move(fresh.v1);
     store.m_id3v2[element] = std::move(fresh.v2);
     store.m_files[element].identity = fresh.path.identity;
+    store.m_statuses[element].m_warning = fresh.status.m_warning;
     MpegRecord& mpeg = store.m_mpeg[element];
     mpeg.fileSize = fresh.mpeg.fileSize;
     mpeg.headerPosition = fresh.mpeg.headerPosition;

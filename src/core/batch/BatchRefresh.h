@@ -4,6 +4,7 @@
 
 // The refresh the window and the command line give the batch frame: re-reads one file's
 // ID3v1.1 and ID3v2.x records, its size, its audio position and its identity (the other
-// MPEG texts stay, a tag write does not change them). When the file cannot be read, the records
-// keep their values and the failure is thrown for the frame to record.
+// MPEG texts stay, a tag write does not change them) and the warning of its error entry. When the
+// file cannot be read, the records keep their values and the failure is thrown for the frame to
+// record.
 void refreshFileRecords(TrackStore& store, qsizetype element);

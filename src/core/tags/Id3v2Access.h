@@ -18,8 +18,11 @@
 // space is written in place, padded to that space; a larger one is written with fresh padding in
 // front of a copy of the rest of the file, which then replaces the file in one step. Each write
 // gives the owner write permission first (clearAttributes), parses once and saves at most once; a
-// write that changes nothing (removing what is not there) leaves the file alone. Failures throw
-// FileError (or std::exception for memory and the like).
+// write that changes nothing (removing what is not there) leaves the file alone. A tag whose
+// declared size runs on into the audio or an appended tag is taken by its own bytes (up to the
+// audio, or to the end of its padding: checkId3v2Size), so that what follows them stays; one where
+// that cannot be told is refused with InputError. Failures throw FileError (or std::exception for
+// memory and the like).
 
 enum class Id3v2Field { Title, Artist, Album, Year, Comment, Track, Genre };
 

@@ -1,12 +1,14 @@
 #include "core/base/FileError.h"
 #include "core/base/InputError.h"
 #include "core/io/FileAttributes.h"
+#include "core/io/FileBytes.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
 #include "core/io/WriteLock.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/Id3v2Header.h"
+#include "core/tags/Id3v2SizeCheck.h"
 #include "core/tags/Id3v2StoredTexts.h"
 #include "core/tags/Id3v2TagBytes.h"
 #include "core/tags/Id3v2Texts.h"
@@ -359,10 +361,22 @@ bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&
     if (old.kind == Id3v2Extent::Kind::Valid && old.length > fileSize)
         throw FileError(kCauseEndOfFile, -1, path);
     const bool hadTag = old.kind == Id3v2Extent::Kind::Valid;
+    // A declared size that runs on into the audio or an appended tag: only the tag's own
+    // bytes are rewritten, and every byte behind them stays.
+    FileBytes bytes(fileSize, head, 0,
+                    [&file](qint64 pos, qint64 length) { return file.readUpTo(pos, length); });
+    const Id3v2SizeCheck size = hadTag ? checkId3v2Size(bytes) : Id3v2SizeCheck();
+    if (size.verdict == Id3v2SizeCheck::Verdict::Unclear)
+        throw InputError(unclearId3v2SizeText() + QStringLiteral(" Nothing was written."));
+    const bool runsOn = size.verdict == Id3v2SizeCheck::Verdict::RunsOn;
+    const qint64 oldLength = runsOn ? size.ownLength : old.length;
 
-    const QByteArray oldBytes = !hadTag                     ? QByteArray()
-                                : old.length <= head.size() ? head.first(old.length)
-                                                            : file.readAt(0, old.length);
+    QByteArray oldBytes = !hadTag                    ? QByteArray()
+                          : oldLength <= head.size() ? head.first(oldLength)
+                                                     : file.readAt(0, oldLength);
+    // The header is made to say so, for the parse (such a tag has no flags).
+    if (runsOn)
+        oldBytes.replace(0, kId3v2HeaderSize, id3v2Header(old.majorVersion, oldLength));
     Id3v2TagBytes parsed(oldBytes, Id3v2TagBytes::Frames::AsStored);
     const int version = old.majorVersion == 4 ? 4 : 3;
     if (!edit(parsed.tag(), TagState{version, oldBytes}))
@@ -373,11 +387,11 @@ bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&
     const QByteArray rendered = parsed.render(version);
     if (rendered.size() + kGrowthPadding > kId3v2MaxLength)
         throw std::length_error("the ID3v2 tag would exceed 256 MiB");
-    if (hadTag && rendered.size() <= old.length) {
-        writeInPlace(path, file.descriptor(), 0, padded(rendered, version, old.length));
+    if (hadTag && rendered.size() <= oldLength) {
+        writeInPlace(path, file.descriptor(), 0, padded(rendered, version, oldLength));
         return true;
     }
-    replaceLeadingBytes(file, hadTag ? old.length : 0,
+    replaceLeadingBytes(file, hadTag ? oldLength : 0,
                         padded(rendered, version, rendered.size() + kGrowthPadding));
     return true;
 }

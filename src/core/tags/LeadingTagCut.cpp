@@ -1,7 +1,9 @@
 #include "core/tags/LeadingTagCut.h"
 
+#include "core/base/InputError.h"
 #include "core/io/FileBytes.h"
 #include "core/tags/Id3v2Header.h"
+#include "core/tags/Id3v2SizeCheck.h"
 
 #include <algorithm>
 
@@ -34,6 +36,16 @@ LeadingTagCut measureLeadingTagCut(FileBytes& bytes) {
             tag.kind == Id3v2Extent::Kind::Valid && cut.bytes + tag.length <= bytes.fileSize();
         if (!whole) {
             cut.damaged = cut.bytes == 0 && tag.kind != Id3v2Extent::Kind::None;
+            return cut;
+        }
+        const Id3v2SizeCheck own = checkId3v2Size(bytes, cut.bytes);
+        if (own.verdict == Id3v2SizeCheck::Verdict::Unclear) {
+            if (cut.bytes == 0)
+                throw InputError(unclearId3v2SizeText() + QStringLiteral(" Nothing was removed."));
+            return cut;
+        }
+        if (own.verdict == Id3v2SizeCheck::Verdict::RunsOn) {
+            cut.bytes += own.ownLength;
             return cut;
         }
         cut.bytes = skipZeros(bytes, cut.bytes + tag.length);

@@ -1,6 +1,7 @@
 #include "core/tags/LeadingTags.h"
 
 #include "core/io/FileBytes.h"
+#include "core/tags/Id3v2SizeCheck.h"
 
 qint64 id3v2TagSize(QByteArrayView header) {
     if (header.size() < kId3v2HeaderSize || !header.startsWith("ID3"))
@@ -20,14 +21,35 @@ qint64 id3v2TagSize(QByteArrayView header) {
     return kId3v2HeaderSize + body + (footer ? kId3v2HeaderSize : 0);
 }
 
-LeadingTags measureLeadingTags(FileBytes& bytes) {
+namespace {
+
+// The chain of tags by their declared sizes, each size checked against the file when
+// `check` says so.
+LeadingTags chainOfTags(FileBytes& bytes, bool check) {
     LeadingTags tags;
     for (;;) {
-        const QByteArrayView header = bytes.from(tags.bytes, kId3v2HeaderSize);
-        const qint64 size = id3v2TagSize(header);
+        const qint64 size = id3v2TagSize(bytes.from(tags.bytes, kId3v2HeaderSize));
         if (size == 0)
             return tags;
-        tags.bytes += size;
+        const Id3v2SizeCheck own = check ? checkId3v2Size(bytes, tags.bytes) : Id3v2SizeCheck();
         ++tags.count;
+        if (own.verdict == Id3v2SizeCheck::Verdict::Unclear)
+            tags.sizeRunsOn = true;
+        if (own.verdict == Id3v2SizeCheck::Verdict::RunsOn) {
+            tags.bytes += own.ownLength;
+            tags.sizeRunsOn = true;
+            return tags;
+        }
+        tags.bytes += size;
     }
+}
+
+} // namespace
+
+LeadingTags measureLeadingTags(FileBytes& bytes) {
+    const LeadingTags declared = chainOfTags(bytes, false);
+    // The caller reads more and asks again.
+    if (declared.count == 0 || bytes.missingFrom() >= 0)
+        return declared;
+    return chainOfTags(bytes, true);
 }

@@ -10,6 +10,7 @@
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/Id3v2Header.h"
+#include "core/tags/Id3v2SizeCheck.h"
 #include "core/tags/LeadingTags.h"
 
 #include <algorithm>
@@ -51,12 +52,16 @@ void coverFirstTag(FileBlocks& blocks) {
         blocks.growHead(firstTag + FileBlocks::kHeadBytes);
 }
 
-MpegRecord mpegTexts(FileBlocks& blocks) {
+// The MPEG texts, searched from the end of the leading tags; `sizeRunsOn` says whether a
+// tag's declared size ran on into the audio or a tag behind it.
+MpegRecord mpegTexts(FileBlocks& blocks, bool& sizeRunsOn) {
     FileBytes bytes(blocks.size(), blocks.head(), 0,
                     [&blocks](qint64 pos, qint64 n) { return blocks.bytesAt(pos, n); });
     MpegScanner parser;
     try {
-        parser.findFirstFrame(bytes, measureLeadingTags(bytes).bytes);
+        const LeadingTags tags = measureLeadingTags(bytes);
+        sizeRunsOn = tags.sizeRunsOn;
+        parser.findFirstFrame(bytes, tags.bytes);
     } catch (const FileError&) {
         return noHeaderTexts(blocks.size());
     }
@@ -111,9 +116,13 @@ TrackFileRecords noTagRecords(const QString& path, const QString& name) {
 
 TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const QString& name) {
     coverFirstTag(blocks);
-    TrackFileRecords records{FileRecord{name, path}, {}, {}, mpegTexts(blocks), ErrorStatus{}};
+    bool sizeRunsOn = false;
+    TrackFileRecords records{
+        FileRecord{name, path}, {}, {}, mpegTexts(blocks, sizeRunsOn), ErrorStatus{}};
     records.v1 = id3v11(blocks, path, records.status);
     records.v2 = id3v2x(blocks, path, records.status);
+    if (sizeRunsOn)
+        records.status.m_warning = id3v2SizeRunsOnText();
     return records;
 }
 

@@ -7,7 +7,8 @@ class FileBlocks;
 // The per-file step of a load: a fresh error entry, the MPEG texts, the path record, the
 // ID3v1.1 record (the no-tag record and the cause when the tag cannot be read) and the
 // ID3v2.x record (the unreadable record and a system code when its read fails). Never
-// throws: every failure ends up in the error entry.
+// throws: every failure ends up in the error entry, and so does a warning about an ID3v2
+// tag whose declared size runs into the audio or a tag behind it.
 TrackFileRecords readOneFile(const QString& path, const QString& name);
 
 // The records of a file of which nothing could be read: the no-tag ID3v1.1 record, the

@@ -2,6 +2,7 @@
 
 #include "core/base/FileError.h"
 #include "core/batch/ExportFile.h"
+#include "core/tags/Id3v2SizeCheck.h"
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
 
@@ -33,6 +34,24 @@ TEST(RefreshFileRecords, RereadsTagsSizeAndAudioPositionOnly) {
     store.m_id3v1[1].title = QStringLiteral("as listed");
     EXPECT_THROW(refreshFileRecords(store, 1), FileError);
     EXPECT_EQ(store.m_id3v1[1].title, QStringLiteral("as listed"));
+}
+
+TEST(RefreshFileRecords, KeepsTheWarningOfATagSizeThatRunsIntoTheAudio) {
+    fixtures::TempDir dir;
+    const QString path = dir.file("a.mp3");
+    const QByteArray tag = fixtures::id3v2Tag(3, {fixtures::textFrame("TIT2", "T")}, 100);
+    const QByteArray file = tag + fixtures::mpegFrames(3) + fixtures::id3v1Tag({"v1"});
+    fixtures::writeFile(path, fixtures::withDeclaredLength(file, tag.size() + 500));
+    TrackStore store;
+    store.appendFile({"a.mp3", path}, {}, {}, {});
+    store.linkRecords();
+
+    refreshFileRecords(store, 0);
+    EXPECT_EQ(store.m_statuses[0].text(), "WARNING: " + id3v2SizeRunsOnText());
+    EXPECT_EQ(store.m_mpeg[0].headerPosition, QStringLiteral("%1 bytes").arg(tag.size()));
+    fixtures::writeFile(path, file);
+    refreshFileRecords(store, 0);
+    EXPECT_EQ(store.m_statuses[0].text(), QStringLiteral("OK"));
 }
 
 TEST(BuildExportText, RowsInListOrderWhateverOrderTheyCameIn) {
