@@ -93,8 +93,13 @@ public:
                 break;
             }
             work(i, group ? &*group : nullptr);
-            if (!group || group->pendingCount() >= filesPerGroup ||
-                group->pendingBytes() >= kGroupBytes || groupAge.elapsed() >= kGroupMilliseconds) {
+            // Renames and moves are reported in groups too, each group once its folders
+            // are synced.
+            const bool full = group ? group->pendingCount() >= filesPerGroup ||
+                                          group->pendingBytes() >= kGroupBytes
+                                    : qsizetype(m_worked.size()) >= filesPerGroup;
+            if ((!group && m_job.after != BatchAfter::UpdatePath) || full ||
+                groupAge.elapsed() >= kGroupMilliseconds) {
                 finishWorked(group ? &*group : nullptr);
                 groupAge.start();
             }
@@ -102,6 +107,9 @@ public:
         finishWorked(group ? &*group : nullptr);
         if (afterWalk)
             afterWalk();
+        // What the walk's end moved (files put back from aside) is durable before the
+        // batch returns; the files were reported already.
+        (void)m_recording->syncNames();
         m_messages.flush(m_hooks.notifier);
     }
 
@@ -144,20 +152,25 @@ private:
                 }
             }
         }
+        // No file is reported as moved before its new name is durable.
+        const int namesError = m_recording ? m_recording->syncNames() : 0;
         for (WorkedFile& file : m_worked)
-            finish(file);
+            finish(file, namesError);
         m_worked.clear();
     }
 
     // What follows a file's work, inside one guarded block: a failure anywhere leaves the
-    // records as they were.
-    void finish(WorkedFile& file) {
+    // records as they were. A file that moved is where it is now also when its folder
+    // could not be synced, so its path is updated, and the failure is its status.
+    void finish(WorkedFile& file, int namesError) {
         const qsizetype element = m_elements[file.index];
         if (!file.failed) {
             try {
                 if (file.times)
                     file.times->restore();
                 afterWork(element, file.newPath);
+                if (namesError != 0 && !file.newPath.isEmpty() && file.newPath != file.startPath)
+                    throw FileError::fromErrno(namesError, file.newPath);
                 m_result.status.stepStatus();
                 report(m_hooks, m_result.status);
             } catch (...) {

@@ -103,15 +103,16 @@ void BatchRecorder::aboutToMove(const QString& source, const QString& target) {
 
 BatchRecording::BatchRecording(const BatchJob& job, const QStringList& paths) {
     const QString folder = undoJournalFolder();
-    if (folder.isEmpty() || job.after == BatchAfter::Nothing || paths.isEmpty())
-        return;
-    try {
-        m_recorder = std::make_unique<BatchRecorder>(folder, job.operation, paths,
-                                                     job.after == BatchAfter::RereadFile);
-        m_observing = std::make_unique<ScopedMoveObserver>(m_recorder.get());
-    } catch (...) {
-        m_error = std::current_exception();
+    if (!folder.isEmpty() && job.after != BatchAfter::Nothing && !paths.isEmpty()) {
+        try {
+            m_recorder = std::make_unique<BatchRecorder>(folder, job.operation, paths,
+                                                         job.after == BatchAfter::RereadFile);
+        } catch (...) {
+            m_error = std::current_exception();
+        }
     }
+    m_changes = std::make_unique<FolderChanges>(m_recorder.get());
+    m_observing = std::make_unique<ScopedMoveObserver>(m_changes.get());
 }
 
 void BatchRecording::beforeWork(qsizetype i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/BatchFrame.h"
+#include "core/batch/FolderChanges.h"
 #include "core/batch/UndoJournal.h"
 #include "core/naming/MoveObserver.h"
 
@@ -54,7 +55,8 @@ private:
 // The frame's view of the journal: records a batch into the process's journal folder
 // (setUndoJournalFolder) when one is set and the job changes files, and does nothing
 // otherwise. A journal that cannot be written fails each file before its work, so that
-// no change goes unrecorded.
+// no change goes unrecorded. Journal or not, it notes the folders the batch's moves and
+// folder creations change, for syncNames.
 class BatchRecording {
 public:
     BatchRecording(const BatchJob& job, const QStringList& paths);
@@ -63,9 +65,12 @@ public:
 
     void beforeWork(qsizetype i);
     void afterWork(qsizetype i, const QString& path) noexcept;
+    // Makes the names changed since the last call durable; 0 or the errno of a failure.
+    int syncNames() { return m_changes->syncNoted(); }
 
 private:
     std::unique_ptr<BatchRecorder> m_recorder;
     std::exception_ptr m_error;
+    std::unique_ptr<FolderChanges> m_changes;
     std::unique_ptr<ScopedMoveObserver> m_observing;
 };

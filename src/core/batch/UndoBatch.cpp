@@ -1,14 +1,18 @@
 #include "core/batch/UndoBatch.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/batch/FolderChanges.h"
+#include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
 #include "core/io/SafeWrite.h"
 #include "core/naming/FileMove.h"
 #include "core/naming/PathText.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -51,8 +55,25 @@ std::optional<OuterLayout> writtenLayout(const QString& path, const JournalEntry
     return done.layout;
 }
 
+// What the undo changed, to be made durable before the batch leaves the journal.
+struct PutBack {
+    FolderChanges folders; // noted by the moves back, through the move observer
+    QStringList files;     // whose bytes and times were put back
+
+    int sync() {
+        int first = folders.syncNoted();
+        for (const QString& file : std::as_const(files)) {
+            const int err = syncFile(file);
+            if (first == 0)
+                first = err;
+        }
+        files.clear();
+        return first;
+    }
+};
+
 // Returns whether the file's bytes were put back.
-bool restoreBytes(const JournalEntry& entry) {
+bool restoreBytes(const JournalEntry& entry, PutBack& putBack) {
     const JournalRecord& before = *entry.before;
     if (!before.state.exists())
         return false;
@@ -74,11 +95,26 @@ bool restoreBytes(const JournalEntry& entry) {
     replaceOuterBytes(path, layout->leadLength, before.outer.lead, now.size - layout->tailLength,
                       before.outer.tail);
     setModified(path, before.state.modifiedNs);
+    putBack.files.append(path);
     return true;
 }
 
+bool existsOnDisk(const QString& path) {
+    struct stat st {};
+    return ::lstat(encodePath(path).constData(), &st) == 0;
+}
+
+// Creates the folders missing from `folder` up, noting each for the sync.
+void createFolders(const QString& folder, FolderChanges& changes) {
+    for (QString missing = withoutTrailingSlashes(folder);
+         missing.size() > 1 && !existsOnDisk(missing);
+         missing = withoutTrailingSlashes(folderOf(missing)))
+        changes.noteEntryOf(missing);
+    makeFolderPath(folder);
+}
+
 // Moves the file back; returns whether it moved. Never replaces a file.
-bool reverseMove(const JournalRecord& move) {
+bool reverseMove(const JournalRecord& move, PutBack& putBack) {
     const FileState moved = fileStateOf(move.target);
     const bool sourceTaken = fileStateOf(move.path).exists();
     if (!moved.exists()) {
@@ -90,7 +126,7 @@ bool reverseMove(const JournalRecord& move) {
         throw Refusal{changedSinceText()};
     if (sourceTaken)
         throw Refusal{QStringLiteral("%1 exists").arg(move.path)};
-    makeFolderPath(folderOf(move.path));
+    createFolders(folderOf(move.path), putBack.folders);
     moveFileNoReplace(move.target, move.path);
     return true;
 }
@@ -101,16 +137,16 @@ QString entryPath(const JournalEntry& entry) {
     return entry.done ? entry.done->path : entry.before->path;
 }
 
-void undoEntry(const JournalEntry& entry, UndoReport& report) {
+void undoEntry(const JournalEntry& entry, UndoReport& report, PutBack& putBack) {
     try {
         bool changed = false;
         for (auto move = entry.moves.crbegin(); move != entry.moves.crend(); ++move) {
-            if (reverseMove(*move)) {
+            if (reverseMove(*move, putBack)) {
                 report.undone.append(move->target + QStringLiteral(" -> ") + move->path);
                 changed = true;
             }
         }
-        if (entry.before && restoreBytes(entry) && !changed)
+        if (entry.before && restoreBytes(entry, putBack) && !changed)
             report.undone.append(entry.before->path);
     } catch (const Refusal& refusal) {
         report.refused.append(entryPath(entry) + QStringLiteral(": ") + refusal.reason);
@@ -153,16 +189,24 @@ UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
         return report;
     }
     settleLeftovers(*batch);
+    PutBack putBack;
+    const ScopedMoveObserver observing(&putBack.folders);
     for (auto entry = batch->entries.crbegin(); entry != batch->entries.crend(); ++entry) {
         if (cancel && cancel->isCancelled()) {
             report.cancelled = true;
+            report.syncError = putBack.sync();
             return report;
         }
-        undoEntry(*entry, report);
+        undoEntry(*entry, report, putBack);
     }
-    for (auto folder = batch->folders.crbegin(); folder != batch->folders.crend(); ++folder)
-        (void)::rmdir(encodePath(*folder).constData());
-    journal.removeBatch(batch->journalPath);
+    for (auto folder = batch->folders.crbegin(); folder != batch->folders.crend(); ++folder) {
+        if (::rmdir(encodePath(*folder).constData()) == 0)
+            putBack.folders.noteEntryOf(*folder);
+    }
+    // A crash must not leave the batch's names with nothing left to undo them.
+    report.syncError = putBack.sync();
+    if (report.syncError == 0)
+        journal.removeBatch(batch->journalPath);
     return report;
 }
 
@@ -176,6 +220,10 @@ QString undoReportText(const UndoReport& report) {
                        .arg(report.undone.size());
     if (report.cancelled)
         text += QStringLiteral("\nThe undo was stopped; run it again to undo the rest.");
+    else if (report.syncError != 0)
+        text += QStringLiteral("\nWhat was put back could not be made durable (%1); the batch "
+                               "stays in the journal, so run Undo again.")
+                    .arg(QString::fromStdString(std::generic_category().message(report.syncError)));
     for (const QString& refused : report.refused)
         text += QStringLiteral("\nNot undone: ") + refused;
     return text;

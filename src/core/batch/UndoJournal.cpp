@@ -1,6 +1,7 @@
 #include "core/batch/UndoJournal.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 
 #include <QDir>
@@ -24,14 +25,6 @@ QString s_folder;
 
 [[noreturn]] void fail(int err, const QString& path) {
     throw FileError::fromErrno(err, path);
-}
-
-void syncFolder(const QString& folder) {
-    const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
 }
 
 qint64 sequenceOf(const QString& fileName) {

@@ -1,6 +1,7 @@
 #include "core/io/InPlaceWrite.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FolderSync.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
 #include "core/io/SideFileName.h"
@@ -174,14 +175,6 @@ void restore(int recordFd, const Record& record, int fileFd, const QString& path
 }
 
 } // namespace
-
-void syncFolder(const QString& folder) {
-    const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-}
 
 InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, qint64 offset, QByteArray bytes)
     : m_target(target), m_offset(offset), m_bytes(std::move(bytes)), m_newLength(m_bytes.size()) {

@@ -77,6 +77,3 @@ bool isRecoveryRecordName(const QByteArray& name);
 // record. A record whose file is gone or is another file now is left for the user.
 // Returns whether the record was removed.
 bool recoverInterruptedWrite(int folderFd, const QByteArray& name);
-
-// Syncs a folder so that names created, renamed or removed in it are durable.
-void syncFolder(const QString& folder);

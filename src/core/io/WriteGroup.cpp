@@ -1,6 +1,7 @@
 #include "core/io/WriteGroup.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FolderSync.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
