@@ -1,6 +1,7 @@
 #include "core/batch/UndoJournal.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
 #include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 
@@ -50,30 +51,21 @@ QString undoJournalFolder() {
 
 JournalWriter::JournalWriter(int fd, QString path) : m_fd(fd), m_path(std::move(path)) {}
 
-JournalWriter::~JournalWriter() {
-    ::close(m_fd);
-}
+JournalWriter::~JournalWriter() = default;
 
 void JournalWriter::append(const JournalRecord& record) {
     const QByteArray bytes = encodeJournalRecord(record);
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t put = ::write(m_fd, data, size_t(left));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            fail(errno, m_path);
-        data += put;
-        left -= put;
-    }
+    if (const int err = writeFully(m_fd.get(), bytes.constData(), bytes.size()))
+        fail(err, m_path);
 }
 
 void JournalWriter::sync() {
-    if (::fdatasync(m_fd) != 0)
+    if (::fdatasync(m_fd.get()) != 0)
         fail(errno, m_path);
     if (!m_named) {
-        syncFolder(QFileInfo(m_path).absolutePath());
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (const int err = syncFolder(folder))
+            fail(err, folder);
         m_named = true;
     }
 }

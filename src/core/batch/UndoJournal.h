@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/JournalRecord.h"
+#include "core/io/FileWrite.h"
 
 #include <QList>
 #include <QString>
@@ -42,7 +43,7 @@ public:
     const QString& path() const { return m_path; }
 
 private:
-    int m_fd;
+    OwnedFd m_fd;
     QString m_path;
     bool m_named = false; // the folder was synced since the file was created
 };

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -41,18 +42,22 @@ QString folderOfPath(const QString& path) {
     return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-} // namespace
+// An atomic no-replace rename is missing on some network and FUSE file systems; a hard
+// link claims the name as surely there.
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return errno;
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    QString target = followedLinkPath(path);
-    if (target.isEmpty())
-        target = path; // nothing there yet
+void writeWhole(const QString& target, const QByteArray& bytes, mode_t mode, bool replace) {
     const QByteArray native = encodePath(target);
-    struct stat old {};
-    const bool existed = ::stat(native.constData(), &old) == 0;
-    const mode_t mode = existed ? old.st_mode & 07777 : 0666 & ~currentUmask();
     const QString folder = folderOfPath(target);
-
     QByteArray tempName = sideFileTemplate(target, kTempMark);
     const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
@@ -73,12 +78,31 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
             fail(err, target);
         if (const int fault = ioFault(IoStep::Rename))
             fail(fault, target);
-        if (::rename(tempName.constData(), native.constData()) != 0)
-            fail(errno, target);
+        if (replace) {
+            if (::rename(tempName.constData(), native.constData()) != 0)
+                fail(errno, target);
+        } else if (const int err = renameNoReplace(tempName, native)) {
+            fail(err, target);
+        }
     } catch (...) {
         ::unlink(tempName.constData());
         throw;
     }
     if (const int err = syncFolder(folder))
         fail(err, folder);
+}
+
+} // namespace
+
+void writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QString target = followedLinkPath(path);
+    if (target.isEmpty())
+        target = path; // nothing there yet
+    struct stat old {};
+    const bool existed = ::stat(encodePath(target).constData(), &old) == 0;
+    writeWhole(target, bytes, existed ? old.st_mode & 07777 : 0666 & ~currentUmask(), true);
+}
+
+void createFileAtomically(const QString& path, const QByteArray& bytes, mode_t mode) {
+    writeWhole(path, bytes, mode, false);
 }

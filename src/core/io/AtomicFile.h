@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 // Writes a whole file (settings, an export, a trash entry's information) so that an
 // interruption leaves the old file or the new one, never a part: the bytes go unbuffered to
@@ -13,3 +14,8 @@
 // folder that cannot take the temporary file is named in it. On failure the old file is
 // as it was and the temporary file is gone.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The same for a file that must not exist yet (a name claimed by creating it): the
+// complete, synced file takes the name only if it is free, with the given mode; a taken
+// name throws FileError whose m_osError is EEXIST, and nothing is left.
+void createFileAtomically(const QString& path, const QByteArray& bytes, mode_t mode);

@@ -31,11 +31,15 @@ int OwnedFd::close() {
     return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
 }
 
-int writeFully(int fd, const char* data, qint64 size) {
+namespace {
+
+// The one write loop: at the file's position when `pos` is negative, else at `pos`.
+int writeLoop(int fd, const char* data, qint64 size, qint64 pos) {
     if (const int fault = ioFault(IoStep::Write))
         return fault;
     while (size > 0) {
-        const ssize_t put = ::write(fd, data, size_t(size));
+        const ssize_t put = pos < 0 ? ::write(fd, data, size_t(size))
+                                    : ::pwrite(fd, data, size_t(size), off_t(pos));
         if (put < 0) {
             if (errno == EINTR)
                 continue;
@@ -45,6 +49,18 @@ int writeFully(int fd, const char* data, qint64 size) {
             return ENOSPC;
         data += put;
         size -= put;
+        if (pos >= 0)
+            pos += put;
     }
     return 0;
+}
+
+} // namespace
+
+int writeFully(int fd, const char* data, qint64 size) {
+    return writeLoop(fd, data, size, -1);
+}
+
+int writeFullyAt(int fd, const char* data, qint64 size, qint64 pos) {
+    return writeLoop(fd, data, size, pos);
 }

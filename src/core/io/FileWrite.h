@@ -30,3 +30,5 @@ private:
 // until the system says why it cannot go on. Returns 0 or that errno (ENOSPC for a write
 // that takes nothing).
 int writeFully(int fd, const char* data, qint64 size);
+// The same at the absolute position `pos` (pwrite); the file's position stays.
+int writeFullyAt(int fd, const char* data, qint64 size, qint64 pos);

@@ -1,6 +1,7 @@
 #include "core/io/InPlaceWrite.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
 #include "core/io/FolderSync.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
@@ -38,15 +39,6 @@ struct RecordHeader {
     quint32 nameLength;
 };
 
-// Closes a descriptor when it goes out of scope.
-struct OwnedFd {
-    int fd;
-    ~OwnedFd() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 [[noreturn]] void fail(int err, const QString& path) {
     throw FileError::fromErrno(err, path);
 }
@@ -57,17 +49,7 @@ void check(int fault, const QString& path) {
 }
 
 void writeAllAt(int fd, const char* data, qint64 size, qint64 pos, const QString& path) {
-    check(ioFault(IoStep::Write), path);
-    while (size > 0) {
-        const ssize_t put = ::pwrite(fd, data, size_t(size), pos);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            fail(errno, path);
-        data += put;
-        size -= put;
-        pos += put;
-    }
+    check(writeFullyAt(fd, data, size, pos), path);
 }
 
 // Up to n bytes at pos; fewer only at the end of the file.
@@ -347,27 +329,28 @@ bool recoverInterruptedWrite(int folderFd, const QByteArray& name) {
         return false;
     const OwnedFd record{
         ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-    if (record.fd < 0)
+    if (record.get() < 0)
         return false;
     struct stat held {};
     struct stat named {};
     // A running writer holds the lock; the name must still be the record checked.
-    if (::fstat(record.fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid() ||
-        ::flock(record.fd, LOCK_EX | LOCK_NB) != 0 ||
+    if (::fstat(record.get(), &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid() ||
+        ::flock(record.get(), LOCK_EX | LOCK_NB) != 0 ||
         ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         named.st_dev != held.st_dev || named.st_ino != held.st_ino)
         return false;
     const QString shown = decodePath(name);
     try {
-        if (const std::optional<Record> read = readRecord(record.fd, shown)) {
+        if (const std::optional<Record> read = readRecord(record.get(), shown)) {
             const OwnedFd file{::openat(folderFd, read->name.constData(),
                                         O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
             struct stat st {};
-            if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+            if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
                 quint64(st.st_dev) != read->header.device ||
-                quint64(st.st_ino) != read->header.inode || birthTime(file.fd) != read->header.born)
+                quint64(st.st_ino) != read->header.inode ||
+                birthTime(file.get()) != read->header.born)
                 return false;
-            restore(record.fd, *read, file.fd, shown);
+            restore(record.get(), *read, file.get(), shown);
         }
     } catch (const FileError&) {
         return false;

@@ -1,6 +1,7 @@
 #include "core/io/SafeWrite.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
 #include "core/io/FolderSync.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
@@ -38,18 +39,8 @@ QString resolvedTarget(const QString& path) {
 }
 
 void writeAll(int fd, const char* data, qint64 size, const QString& path) {
-    if (const int fault = ioFault(IoStep::Write))
-        fail(fault, path);
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size_t(size));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno, path);
-        }
-        data += put;
-        size -= put;
-    }
+    if (const int err = writeFully(fd, data, size))
+        fail(err, path);
 }
 
 constexpr char kTempMark[] = ".quorvel-tmp-";
