@@ -5,8 +5,8 @@
 #include "core/io/FolderSync.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
+#include "core/io/PendingWrites.h"
 #include "core/io/SideFileName.h"
-#include "core/io/WriteGroup.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -314,7 +314,7 @@ void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArr
     if (target.isEmpty())
         fail(errno, path);
     auto write = std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes);
-    if (WriteGroup* group = WriteGroup::current())
+    if (PendingWrites* group = PendingWrites::current())
         group->add(std::move(write));
     else
         write->runAlone();

@@ -74,6 +74,7 @@ void closeRemovedFiles(std::vector<int> fds) {
 
 WriteGroup::WriteGroup() : m_outer(t_current) {
     t_current = this;
+    registerOnThread();
 }
 
 WriteGroup::~WriteGroup() {
@@ -86,6 +87,7 @@ WriteGroup::~WriteGroup() {
     }
     m_inPlace.clear();
     releaseLocks();
+    unregister();
     t_current = m_outer;
 }
 
@@ -249,9 +251,4 @@ void WriteGroup::commitEarly() {
 void settlePendingWrite(const QString& path) {
     if (WriteGroup* group = WriteGroup::current())
         group->settle(path);
-}
-
-bool settlePendingWrite(dev_t device, ino_t inode) {
-    WriteGroup* group = WriteGroup::current();
-    return group && group->settle(device, inode);
 }
