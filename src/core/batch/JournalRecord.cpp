@@ -1,5 +1,6 @@
 #include "core/batch/JournalRecord.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -20,7 +21,7 @@ QDataStream& operator>>(QDataStream& in, JournalRecord& r) {
         r.outer.lead >> r.outer.tail >> r.outer.audioLength >> r.outer.audioPrint >>
         r.layout.leadLength >> r.layout.tailLength >> r.print;
     r.kind = JournalRecord::Kind(kind);
-    if (kind < quint8(JournalRecord::Kind::Begin) || kind > quint8(JournalRecord::Kind::Done))
+    if (kind < quint8(JournalRecord::Kind::Begin) || kind > quint8(JournalRecord::Kind::Writing))
         in.setStatus(QDataStream::ReadCorruptData);
     return in;
 }
@@ -71,4 +72,8 @@ QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes) {
         at += kHeaderBytes + length;
     }
     return records;
+}
+
+QByteArray writtenPrint(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }

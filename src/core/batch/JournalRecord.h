@@ -14,6 +14,9 @@ struct JournalRecord {
         Folder,    // file, path: a folder about to be created
         Move,      // file, path -> target, state: a file about to be moved
         Done,      // file, path, state, layout, print: the file after its work
+        End,       // the batch ended, or what a crash cut short of it was settled
+        Writing,   // file, path; layout.leadLength: offset, state.size: length, print: of
+                   // the bytes: a write in place over journaled bytes about to begin
     };
 
     Kind kind = Kind::Begin;
@@ -32,3 +35,6 @@ QByteArray encodeJournalRecord(const JournalRecord& record);
 
 // The records of a journal file's bytes, up to the first that is cut short or damaged.
 QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes);
+
+// The print of the bytes a write in place puts in a file (a Writing record's).
+QByteArray writtenPrint(const QByteArray& bytes);

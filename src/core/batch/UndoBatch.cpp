@@ -2,6 +2,7 @@
 
 #include "core/base/ErrorStatus.h"
 #include "core/batch/FolderChanges.h"
+#include "core/batch/InterruptedBatches.h"
 #include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
@@ -156,25 +157,6 @@ void undoEntry(const JournalEntry& entry, UndoReport& report, PutBack& putBack) 
     }
 }
 
-// Settles what a batch cut short left beside its files: temporary copies go, and writes
-// in place that did not finish are put back from their recovery records.
-void settleLeftovers(const JournalBatch& batch) {
-    QStringList folders;
-    for (const JournalEntry& entry : batch.entries) {
-        const QString folder = folderOf(entry.before ? entry.before->path : entryPath(entry));
-        if (!folder.isEmpty() && !folders.contains(folder))
-            folders.append(folder);
-    }
-    for (const QString& folder : folders) {
-        const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        for (const QByteArray& name : folderEntryNames(fd))
-            settleInterruptedWrite(fd, name);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
@@ -188,7 +170,7 @@ UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
         report.running = true;
         return report;
     }
-    settleLeftovers(*batch);
+    (void)settleLeftovers(*batch);
     PutBack putBack;
     const ScopedMoveObserver observing(&putBack.folders);
     for (auto entry = batch->entries.crbegin(); entry != batch->entries.crend(); ++entry) {

@@ -156,6 +156,10 @@ JournalBatch readJournalBatch(const QString& journalPath) {
             batch.operation = record.path;
             continue;
         }
+        if (record.kind == JournalRecord::Kind::End) {
+            batch.ended = true;
+            continue;
+        }
         if (record.kind == JournalRecord::Kind::Folder) {
             batch.folders.append(record.path);
             continue;
@@ -163,7 +167,7 @@ JournalBatch readJournalBatch(const QString& journalPath) {
         auto entry = std::find_if(batch.entries.begin(), batch.entries.end(),
                                   [&](const JournalEntry& e) { return e.file == record.file; });
         if (entry == batch.entries.end()) {
-            batch.entries.append(JournalEntry{record.file, {}, {}, {}});
+            batch.entries.append(JournalEntry{record.file, {}, {}, {}, {}});
             entry = batch.entries.end() - 1;
         }
         switch (record.kind) {
@@ -172,6 +176,9 @@ JournalBatch readJournalBatch(const QString& journalPath) {
             break;
         case JournalRecord::Kind::Move:
             entry->moves.append(std::move(record));
+            break;
+        case JournalRecord::Kind::Writing:
+            entry->writes.append(std::move(record));
             break;
         default:
             entry->done = std::move(record);

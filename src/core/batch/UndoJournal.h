@@ -53,6 +53,7 @@ struct JournalEntry {
     qint32 file = -1;
     std::optional<JournalRecord> before;
     QList<JournalRecord> moves;
+    QList<JournalRecord> writes; // writes in place that began over journaled bytes
     std::optional<JournalRecord> done;
 };
 
@@ -61,6 +62,7 @@ struct JournalBatch {
     QString operation;
     QList<JournalEntry> entries; // in file order
     QStringList folders;         // created by the batch, in the order they were made
+    bool ended = false;          // ended, or settled after a crash (an End record)
 };
 
 // The batches of one journal folder, oldest first.

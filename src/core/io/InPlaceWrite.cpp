@@ -4,6 +4,7 @@
 #include "core/io/FileWrite.h"
 #include "core/io/FolderSync.h"
 #include "core/io/IoFaults.h"
+#include "core/io/OldBytesKeeper.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PendingWrites.h"
 #include "core/io/SideFileName.h"
@@ -164,7 +165,15 @@ InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, qint64 offset, QBy
         m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
         if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
             fail(errno, target);
-        createRecord(offset, m_newLength);
+        OldBytesKeeper* keeper = OldBytesKeeper::current();
+        if (keeper && keeper->holdsOldBytes(m_original, offset, m_newLength)) {
+            m_keeper = keeper;
+            m_oldBytes =
+                readUpTo(m_fileFd, offset,
+                         qBound<qint64>(0, m_original.st_size - offset, m_newLength), target);
+        } else {
+            createRecord(offset, m_newLength);
+        }
     } catch (...) {
         closeDescriptors();
         throw;
@@ -246,7 +255,8 @@ void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
 }
 
 void InPlaceWrite::syncRecord() {
-    syncFd(m_recordFd, m_target);
+    if (hasRecord())
+        syncFd(m_recordFd, m_target);
 }
 
 void InPlaceWrite::write() {
@@ -273,7 +283,7 @@ void InPlaceWrite::syncFile() {
 }
 
 void InPlaceWrite::finish() {
-    if (::unlink(m_recordName.constData()) != 0)
+    if (hasRecord() && ::unlink(m_recordName.constData()) != 0)
         fail(errno, m_target);
     m_finished = true;
 }
@@ -289,15 +299,27 @@ int InPlaceWrite::takeRemovedRecord() {
 void InPlaceWrite::runAlone() {
     const QString folder = QFileInfo(m_target).absolutePath();
     syncRecord();
-    syncFolder(folder);
+    if (hasRecord())
+        syncFolder(folder);
+    else if (const int err = m_keeper->aboutToWrite({intent()}))
+        fail(err, m_target);
     write();
     syncFile();
     finish();
-    syncFolder(folder);
+    if (hasRecord())
+        syncFolder(folder);
 }
 
 void InPlaceWrite::undo() {
     try {
+        if (!hasRecord()) {
+            writeAllAt(m_fileFd, m_oldBytes.constData(), m_oldBytes.size(), m_offset, m_target);
+            if (::ftruncate(m_fileFd, m_original.st_size) != 0)
+                fail(errno, m_target);
+            syncFd(m_fileFd, m_target);
+            m_finished = true;
+            return;
+        }
         const std::optional<Record> record = readRecord(m_recordFd, m_target);
         if (!record)
             return;

@@ -102,6 +102,7 @@ private:
     // failure goes to that write's entry in `errors`.
     void syncTogether(const std::vector<PendingInPlace>& writes, std::vector<int>& errors,
                       int (InPlaceWrite::*part)() const);
+    void tellKeepers(const std::vector<PendingInPlace>& writes, std::vector<int>& errors);
     void releaseLocks();
     // Waits for the file handed to m_sync with this ticket to be on disk: 0, or the errno
     // that kept it off (a fault injected at the sync step included).
