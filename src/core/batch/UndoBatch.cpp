@@ -1,15 +1,18 @@
 #include "core/batch/UndoBatch.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/base/FileError.h"
 #include "core/batch/FolderChanges.h"
 #include "core/batch/InterruptedBatches.h"
 #include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
 #include "core/io/SafeWrite.h"
+#include "core/io/WriteGroup.h"
 #include "core/naming/FileMove.h"
 #include "core/naming/PathText.h"
 
+#include <QHash>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,25 +59,70 @@ std::optional<OuterLayout> writtenLayout(const QString& path, const JournalEntry
     return done.layout;
 }
 
-// What the undo changed, to be made durable before the batch leaves the journal.
-struct PutBack {
-    FolderChanges folders; // noted by the moves back, through the move observer
-    QStringList files;     // whose bytes and times were put back
+// A file whose old bytes wait in the undo's write group.
+struct PendingRestore {
+    qsizetype owner;
+    QString path;
+    qint64 modifiedNs;
+    bool tell; // reported as put back by its path (not already by a move)
+};
 
-    int sync() {
-        int first = folders.syncNoted();
-        for (const QString& file : std::as_const(files)) {
-            const int err = syncFile(file);
-            if (first == 0)
-                first = err;
+// What the undo changed, to be made durable before the batch leaves the journal. Old
+// bytes go back through one write group, up to kGroupFiles files at a time, so that the
+// files share their syncs as the batch's writes did.
+struct PutBack {
+    static constexpr qsizetype kGroupFiles = 1024;
+
+    FolderChanges folders; // noted by the moves back, through the move observer
+    WriteGroup group;
+    std::vector<PendingRestore> pending;
+    qsizetype owners = 0;
+    int error = 0; // the first failed sync
+
+    void add(const QString& path, qint64 modifiedNs, bool tell) {
+        pending.push_back({owners++, path, modifiedNs, tell});
+    }
+
+    // Puts the pending files' bytes in place, durable, then their modification times,
+    // made durable by one sync of each file system they are on.
+    void commit(UndoReport& report) {
+        if (pending.empty())
+            return;
+        QHash<qsizetype, int> failed;
+        for (const ReplacementResult& r : group.commit())
+            if (r.error != 0)
+                failed.insert(r.owner, r.error);
+        QHash<dev_t, QString> devices;
+        for (const PendingRestore& p : pending) {
+            if (const int err = failed.value(p.owner, 0)) {
+                report.refused.append(p.path + QStringLiteral(": ") +
+                                      FileError::causeText(FileError::causeFromErrno(err)));
+                continue;
+            }
+            setModified(p.path, p.modifiedNs);
+            struct stat st {};
+            if (::stat(encodePath(p.path).constData(), &st) == 0 && !devices.contains(st.st_dev))
+                devices.insert(st.st_dev, p.path);
+            if (p.tell)
+                report.undone.append(p.path);
         }
-        files.clear();
-        return first;
+        for (const QString& path : std::as_const(devices)) {
+            const int err = syncFileSystemOf(path);
+            if (error == 0)
+                error = err;
+        }
+        pending.clear();
+    }
+
+    int sync(UndoReport& report) {
+        commit(report);
+        const int err = folders.syncNoted();
+        return error != 0 ? error : err;
     }
 };
 
-// Returns whether the file's bytes were put back.
-bool restoreBytes(const JournalEntry& entry, PutBack& putBack) {
+// Returns whether the file's bytes are being put back (with the group's commit).
+bool restoreBytes(const JournalEntry& entry, PutBack& putBack, bool tell) {
     const JournalRecord& before = *entry.before;
     if (!before.state.exists())
         return false;
@@ -93,10 +141,10 @@ bool restoreBytes(const JournalEntry& entry, PutBack& putBack) {
     const OuterBytes current = outerBytesAt(path, *layout);
     if (current.lead == before.outer.lead && current.tail == before.outer.tail)
         return false;
+    putBack.group.setOwner(putBack.owners);
     replaceOuterBytes(path, layout->leadLength, before.outer.lead, now.size - layout->tailLength,
                       before.outer.tail);
-    setModified(path, before.state.modifiedNs);
-    putBack.files.append(path);
+    putBack.add(path, before.state.modifiedNs, tell);
     return true;
 }
 
@@ -147,8 +195,8 @@ void undoEntry(const JournalEntry& entry, UndoReport& report, PutBack& putBack) 
                 changed = true;
             }
         }
-        if (entry.before && restoreBytes(entry, putBack) && !changed)
-            report.undone.append(entry.before->path);
+        if (entry.before)
+            restoreBytes(entry, putBack, !changed);
     } catch (const Refusal& refusal) {
         report.refused.append(entryPath(entry) + QStringLiteral(": ") + refusal.reason);
     } catch (...) {
@@ -176,17 +224,20 @@ UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
     for (auto entry = batch->entries.crbegin(); entry != batch->entries.crend(); ++entry) {
         if (cancel && cancel->isCancelled()) {
             report.cancelled = true;
-            report.syncError = putBack.sync();
+            report.syncError = putBack.sync(report);
             return report;
         }
         undoEntry(*entry, report, putBack);
+        if (qsizetype(putBack.pending.size()) >= PutBack::kGroupFiles)
+            putBack.commit(report);
     }
+    putBack.commit(report);
     for (auto folder = batch->folders.crbegin(); folder != batch->folders.crend(); ++folder) {
         if (::rmdir(encodePath(*folder).constData()) == 0)
             putBack.folders.noteEntryOf(*folder);
     }
     // A crash must not leave the batch's names with nothing left to undo them.
-    report.syncError = putBack.sync();
+    report.syncError = putBack.sync(report);
     if (report.syncError == 0)
         journal.removeBatch(batch->journalPath);
     return report;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QStandardPaths>
 #include <algorithm>
@@ -151,6 +152,7 @@ JournalBatch readJournalBatch(const QString& journalPath) {
     QFile file(journalPath);
     if (!file.open(QIODevice::ReadOnly))
         return batch;
+    QHash<qint32, qsizetype> entryOf; // a file's entry, counted from 1
     for (JournalRecord& record : decodeJournalRecords(file.readAll())) {
         if (record.kind == JournalRecord::Kind::Begin) {
             batch.operation = record.path;
@@ -164,12 +166,12 @@ JournalBatch readJournalBatch(const QString& journalPath) {
             batch.folders.append(record.path);
             continue;
         }
-        auto entry = std::find_if(batch.entries.begin(), batch.entries.end(),
-                                  [&](const JournalEntry& e) { return e.file == record.file; });
-        if (entry == batch.entries.end()) {
+        qsizetype& at = entryOf[record.file];
+        if (at == 0) {
             batch.entries.append(JournalEntry{record.file, {}, {}, {}, {}});
-            entry = batch.entries.end() - 1;
+            at = batch.entries.size();
         }
+        JournalEntry* entry = &batch.entries[at - 1];
         switch (record.kind) {
         case JournalRecord::Kind::Before:
             entry->before = std::move(record);

@@ -36,3 +36,14 @@ int syncFolder(const QString& folder) {
 int syncFile(const QString& path) {
     return syncPath(path, O_NOFOLLOW | O_NONBLOCK);
 }
+
+int syncFileSystemOf(const QString& path) {
+    if (const int fault = ioFault(IoStep::FolderSync))
+        return fault;
+    const int fd = ::open(encodePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int result = ::syncfs(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
+}

@@ -10,3 +10,7 @@ int syncFolder(const QString& folder);
 
 // Makes a file's contents and status (mode, times) durable. Returns 0 or the errno.
 int syncFile(const QString& path);
+
+// Makes everything written to the file system that holds `path` durable (syncfs), the
+// metadata of every file on it included. Returns 0 or the errno.
+int syncFileSystemOf(const QString& path);
