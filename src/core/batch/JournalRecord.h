@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // One entry of a batch's journal file. Which fields count depends on the kind.
 struct JournalRecord {
@@ -35,6 +36,11 @@ QByteArray encodeJournalRecord(const JournalRecord& record);
 
 // The records of a journal file's bytes, up to the first that is cut short or damaged.
 QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes);
+
+// Reads a journal file's records one by one, handing each to `take`, in blocks, so that
+// neither the file nor its records are ever held whole. Stops at the first record that
+// is cut short or damaged; false when the file cannot be opened.
+bool readJournalRecords(const QString& path, const std::function<void(JournalRecord&)>& take);
 
 // The print of the bytes a write in place puts in a file (a Writing record's).
 QByteArray writtenPrint(const QByteArray& bytes);

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kSequenceDigits = 10;
+// A record's header and the fixed part of its payload, at the least.
+constexpr qint64 kSmallestRecordBytes = 64;
 const QString kSuffix = QStringLiteral(".batch");
 
 QMutex s_folderMutex;
@@ -149,22 +151,23 @@ void UndoJournal::prune(const QString& keep) {
 JournalBatch readJournalBatch(const QString& journalPath) {
     JournalBatch batch;
     batch.journalPath = journalPath;
-    QFile file(journalPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return batch;
     QHash<qint32, qsizetype> entryOf; // a file's entry, counted from 1
-    for (JournalRecord& record : decodeJournalRecords(file.readAll())) {
+    // Room for more entries than the file can hold (no record takes fewer bytes), so that
+    // the list never grows by copying; the room not used is never touched, and takes no
+    // memory.
+    batch.entries.reserve(QFileInfo(journalPath).size() / kSmallestRecordBytes + 1);
+    readJournalRecords(journalPath, [&](JournalRecord& record) {
         if (record.kind == JournalRecord::Kind::Begin) {
             batch.operation = record.path;
-            continue;
+            return;
         }
         if (record.kind == JournalRecord::Kind::End) {
             batch.ended = true;
-            continue;
+            return;
         }
         if (record.kind == JournalRecord::Kind::Folder) {
             batch.folders.append(record.path);
-            continue;
+            return;
         }
         qsizetype& at = entryOf[record.file];
         if (at == 0) {
@@ -183,10 +186,13 @@ JournalBatch readJournalBatch(const QString& journalPath) {
             entry->writes.append(std::move(record));
             break;
         default:
+            // The same path once in memory, however many records name it.
+            if (entry->before && record.path == entry->before->path)
+                record.path = entry->before->path;
             entry->done = std::move(record);
             break;
         }
-    }
+    });
     std::sort(batch.entries.begin(), batch.entries.end(),
               [](const JournalEntry& a, const JournalEntry& b) { return a.file < b.file; });
     return batch;
