@@ -224,7 +224,7 @@ void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
     m_recordName = sideFileTemplate(m_target, kRecordMark);
     m_recordFd = ::mkostemp(m_recordName.data(), O_CLOEXEC);
     if (m_recordFd < 0)
-        fail(errno, m_target);
+        fail(errno, QFileInfo(m_target).absolutePath()); // the folder cannot take the record
     (void)::flock(m_recordFd, LOCK_EX | LOCK_NB);
     try {
         const QByteArray name = encodePath(QFileInfo(m_target).fileName());

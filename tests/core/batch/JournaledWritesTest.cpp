@@ -18,6 +18,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +118,21 @@ TEST_F(JournaledWrites, WritesThatFitMakeNothingBesideTheMusic) {
         EXPECT_TRUE(undo.succeeded()) << undoReportText(undo).toStdString();
         EXPECT_EQ(contentsOf(m_music), fits);
     }
+}
+
+// A folder the user may not write, of files the user may: writes that fit need nothing
+// of the folder.
+TEST_F(JournaledWrites, AReadOnlyFolderTakesWritesThatFit) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop root";
+    Contents fits = kFiles;
+    fits.erase("c.mp3");
+    fill(fits);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_music).constData(), 0555), 0);
+    const BatchResult result = run(massTagJob(input(TagSide::Id3v2, PageField::Title, "new")));
+    ::chmod(QFile::encodeName(m_music).constData(), 0755);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_NE(contentsOf(m_music), fits);
 }
 
 // A kill at any step of a recorded batch, then the next start (which settles the
