@@ -147,6 +147,12 @@ TEST(DurableNames, RenamesMovesAndNoChangeWritesKeepTheMode) {
                            FieldWriteInput input{TagSide::Id3v1, PageFieldSet(), {}};
                            return massTagJob(input);
                        }});
+    // Removals of what the file does not have.
+    keeping.push_back({"remove ID3v1", [] { return removeTagsJob(TagSide::Id3v1); }});
+    keeping.push_back({"remove lyrics", [] { return removeLyricsJob(); }});
+    keeping.push_back({"remove pictures", [] { return removePicturesJob(); }});
+    keeping.push_back({"remove non-ID3", [] { return removeNonId3TagsJob(); }});
+    keeping.push_back({"clean ID3v1", [] { return cleanId3v1TagsJob(); }});
     for (const JobCase& c : keeping) {
         SCOPED_TRACE(c.name);
         OneFile f;
