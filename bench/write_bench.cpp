@@ -6,10 +6,15 @@
 // the disk has nothing of ours left to do, and the ratios of the speeds are printed (above
 // 1: faster than mid3v2). Both batches run once more with the undo journal recording them,
 // as the program's batches always are, to show what the journal costs.
+//
+// `write_bench --scale [FILES]` (100,000 by default) writes the growing field to that many
+// small files with the journal on, then undoes it, and prints the time of each and the
+// peak memory of the load, the write and the undo.
 
 #include "Mp3Builder.h"
 #include "core/batch/BatchCommands.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/batch/UndoBatch.h"
 #include "core/batch/UndoJournal.h"
 #include "core/tags/FolderLoader.h"
 
@@ -26,16 +31,16 @@ namespace {
 constexpr int kFiles = 1000;
 const QString kComment = QStringLiteral("A comment that the tag has to hold");
 
-QStringList makeFiles(const QString& folder, int padding) {
+QStringList makeFiles(const QString& folder, int padding, int count = kFiles, int frames = 100) {
     // A v2.3 tag with a TIT2 frame and `padding` zero bytes, then 100 frames of MPEG-1
     // Layer III, 128 kbps, 44.1 kHz: about 41 kB of audio.
     const QByteArray bytes =
         mp3::Id3v2Tag().text("TIT2", QStringLiteral("Original Title")).padding(padding).bytes() +
-        mp3::frames(100);
+        mp3::frames(frames);
     QStringList paths;
-    for (int i = 0; i < kFiles; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString path =
-            QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
+            QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 6, 10, QLatin1Char('0'));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};
@@ -74,9 +79,65 @@ double mid3v2FilesPerSecond(const QString& program, const QStringList& paths) {
     return paths.size() * 1e9 / double(timer.nsecsElapsed());
 }
 
+// The process's peak resident memory in MB since the last reset (VmHWM).
+double peakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
+// Starts the peak over from the memory in use now.
+void resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+int scale(int count) {
+    QTemporaryDir music, journal;
+    if (makeFiles(music.path(), 0, count, 4).size() != count) {
+        std::fprintf(stderr, "write_bench: cannot create the test files\n");
+        return 1;
+    }
+    setUndoJournalFolder(journal.path());
+    resetPeak();
+    TrackStore store;
+    loadTracks(store, music.path());
+    std::printf("%d files loaded, peak memory:        %8.0f MB\n", count, peakMegabytes());
+    FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}};
+    input.values[PageField::Comment] = kComment;
+    BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    const BatchResult result = runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2),
+                                        massTagJob(input), hooks);
+    const double written = timer.nsecsElapsed() / 1e9;
+    std::printf("write, tag must grow, journal:         %8.1f s, peak %5.0f MB%s\n", written,
+                peakMegabytes(), result.allSucceeded() ? "" : " (files failed)");
+    resetPeak();
+    timer.start();
+    UndoJournal undoJournal(journal.path());
+    const UndoReport undo = undoLastBatch(undoJournal);
+    const double undone = timer.nsecsElapsed() / 1e9;
+    std::printf("undo of it:                            %8.1f s, peak %5.0f MB%s\n", undone,
+                peakMegabytes(), undo.succeeded() ? "" : " (files refused)");
+    std::printf("ratio undo / write:                    %8.2f\n", undone / written);
+    setUndoJournalFolder(QString());
+    return result.allSucceeded() && undo.succeeded() ? 0 : 1;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]) == "--scale")
+        return scale(argc > 2 ? QByteArray(argv[2]).toInt() : 100000);
     QTemporaryDir roomy, tight, theirs;
     const QStringList inPlace = makeFiles(roomy.path(), 4096);
     const QStringList growing = makeFiles(tight.path(), 0);

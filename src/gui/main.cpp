@@ -1,11 +1,14 @@
+#include "core/batch/InterruptedBatches.h"
 #include "core/batch/UndoJournal.h"
 #include "core/io/PathCodec.h"
+#include "core/naming/Notifier.h"
 #include "gui/app/ApplicationIcon.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/StartupOptions.h"
 #include "gui/app/StopSignals.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -27,8 +30,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     setUndoJournalFolder(defaultUndoJournalFolder());
+    const QString settled =
+        settleReportText(settleInterruptedBatches(UndoJournal(undoJournalFolder())));
     MainWindow window(options);
     const StopSignals stopSignals([&window] { window.close(); });
     window.show();
+    if (!settled.isEmpty())
+        QTimer::singleShot(0, &window, [&window, settled] { window.notifier().message(settled); });
     return app.exec();
 }

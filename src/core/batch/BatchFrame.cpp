@@ -93,8 +93,13 @@ public:
                 break;
             }
             work(i, group ? &*group : nullptr);
-            if (!group || group->pendingCount() >= filesPerGroup ||
-                group->pendingBytes() >= kGroupBytes || groupAge.elapsed() >= kGroupMilliseconds) {
+            // Renames and moves are reported in groups too, each group once its folders
+            // are synced.
+            const bool full = group ? group->pendingCount() >= filesPerGroup ||
+                                          group->pendingBytes() >= kGroupBytes
+                                    : qsizetype(m_worked.size()) >= filesPerGroup;
+            if ((!group && m_job.after != BatchAfter::UpdatePath) || full ||
+                groupAge.elapsed() >= kGroupMilliseconds) {
                 finishWorked(group ? &*group : nullptr);
                 groupAge.start();
             }
@@ -102,6 +107,9 @@ public:
         finishWorked(group ? &*group : nullptr);
         if (afterWalk)
             afterWalk();
+        // What the walk's end moved (files put back from aside) is durable before the
+        // batch returns; the files were reported already.
+        (void)m_recording->syncNames();
         m_messages.flush(m_hooks.notifier);
     }
 
@@ -144,30 +152,54 @@ private:
                 }
             }
         }
+        // No file is reported as moved before its new name is durable.
+        const int namesError = m_recording ? m_recording->syncNames() : 0;
         for (WorkedFile& file : m_worked)
-            finish(file);
+            complete(file, namesError);
+        // Nor as written before the journal says it is done: the next start puts back
+        // from the journal a write it finds without that record.
+        const int doneError = m_recording ? m_recording->syncDone() : 0;
+        for (WorkedFile& file : m_worked)
+            tell(file, doneError);
         m_worked.clear();
     }
 
     // What follows a file's work, inside one guarded block: a failure anywhere leaves the
-    // records as they were.
-    void finish(WorkedFile& file) {
+    // records as they were. A file that moved is where it is now also when its folder
+    // could not be synced, so its path is updated, and the failure is its status.
+    void complete(WorkedFile& file, int namesError) {
         const qsizetype element = m_elements[file.index];
         if (!file.failed) {
             try {
                 if (file.times)
                     file.times->restore();
                 afterWork(element, file.newPath);
-                m_result.status.stepStatus();
-                report(m_hooks, m_result.status);
+                if (namesError != 0 && !file.newPath.isEmpty() && file.newPath != file.startPath)
+                    throw FileError::fromErrno(namesError, file.newPath);
             } catch (...) {
                 fail(file.index, std::current_exception());
+                file.failed = true;
             }
         }
         file.times.reset();
         if (m_recording)
             m_recording->afterWork(file.index,
                                    file.newPath.isEmpty() ? file.startPath : file.newPath);
+    }
+
+    // Counts and reports the file once what `complete` recorded of it is durable.
+    void tell(WorkedFile& file, int doneError) {
+        const qsizetype element = m_elements[file.index];
+        if (!file.failed && doneError != 0 && m_job.after == BatchAfter::RereadFile) {
+            fail(file.index,
+                 std::make_exception_ptr(FileError::fromErrno(
+                     doneError, file.newPath.isEmpty() ? file.startPath : file.newPath)));
+            file.failed = true;
+        }
+        if (!file.failed) {
+            m_result.status.stepStatus();
+            report(m_hooks, m_result.status);
+        }
         if (m_hooks.fileDone)
             m_hooks.fileDone({m_rows[file.index], element, file.startPath, file.newPath, file.plan,
                               m_store.m_statuses[element]});

@@ -2,13 +2,23 @@
 
 #include "core/base/FileError.h"
 
+#include <cerrno>
+
 BatchRecorder::BatchRecorder(const QString& folder, const QString& operation, QStringList paths,
                              bool keepsBytes)
     : m_journal(folder), m_writer(m_journal.beginBatch(operation)), m_paths(std::move(paths)),
-      m_keepsBytes(keepsBytes) {}
+      m_keepsBytes(keepsBytes) {
+    if (m_keepsBytes)
+        registerOnThread();
+}
 
 BatchRecorder::~BatchRecorder() {
+    if (m_keepsBytes)
+        unregister();
     try {
+        JournalRecord end;
+        end.kind = JournalRecord::Kind::End;
+        m_writer->append(end);
         m_writer->sync();
     } catch (const FileError&) {
         // What is not durable now is what a crash could have lost: undo copes with both.
@@ -42,17 +52,23 @@ void BatchRecorder::recordChunk(qsizetype from) {
     for (; i < end && bytes < kChunkBytes; ++i) {
         JournalRecord r = record(JournalRecord::Kind::Before, m_paths[i]);
         r.file = qint32(i);
+        Held held{};
         try {
             const RawFile file(r.path, RawFile::Mode::Read);
             r.state = fileStateOf(file);
             if (r.state.exists())
                 r.outer = readOuterBytes(file);
+            held = {file.status().st_dev, file.status().st_ino, r.state, r.outer.lead.size(),
+                    r.outer.tail.size()};
         } catch (const FileError&) {
             // Missing, or the work cannot read it either and fails on it.
             r.state = FileState();
         }
-        if (r.state.exists())
+        if (r.state.exists()) {
             m_before.insert(i, r.outer);
+            m_held.insert(i, held);
+            m_heldFile.insert({quint64(held.device), quint64(held.inode)}, i);
+        }
         bytes += r.outer.lead.size() + r.outer.tail.size();
         m_writer->append(r);
     }
@@ -83,7 +99,57 @@ void BatchRecorder::afterWork(qsizetype i, const QString& path) {
     }
     m_changed = m_changed || !r.print.isEmpty() || r.layout.leadLength < 0;
     m_before.erase(before);
+    if (const auto held = m_held.constFind(i); held != m_held.constEnd()) {
+        m_heldFile.remove({quint64(held->device), quint64(held->inode)});
+        m_held.erase(held);
+    }
     m_writer->append(r);
+    m_doneUnsynced = true;
+}
+
+int BatchRecorder::syncDone() {
+    if (!m_doneUnsynced)
+        return 0;
+    try {
+        m_writer->sync();
+    } catch (const FileError& e) {
+        return e.m_osError > 0 ? e.m_osError : EIO;
+    }
+    m_doneUnsynced = false;
+    return 0;
+}
+
+int BatchRecorder::aboutToWrite(const std::vector<Intent>& writes) {
+    try {
+        for (const Intent& w : writes) {
+            const qsizetype i = m_heldFile.value({quint64(w.device), quint64(w.inode)}, -1);
+            if (i < 0)
+                return EINVAL; // not a file of this batch: no write may go unrecorded
+            JournalRecord r;
+            r.kind = JournalRecord::Kind::Writing;
+            r.file = qint32(i);
+            r.path = m_paths[i];
+            r.layout.leadLength = w.offset;
+            r.state.size = w.bytes.size();
+            r.print = writtenPrint(w.bytes);
+            m_writer->append(r);
+        }
+        m_writer->sync();
+    } catch (const FileError& e) {
+        return e.m_osError > 0 ? e.m_osError : EIO;
+    }
+    return 0;
+}
+
+bool BatchRecorder::holdsOldBytes(const struct stat& status, qint64 offset, qint64 length) const {
+    const auto held = m_held.constFind(m_current);
+    if (held == m_held.constEnd() || held->device != status.st_dev ||
+        held->inode != status.st_ino || held->state.size != status.st_size ||
+        held->state.modifiedNs !=
+            qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec)
+        return false;
+    return offset >= 0 &&
+           (offset + length <= held->leadLength || offset >= held->state.size - held->tailLength);
 }
 
 void BatchRecorder::aboutToCreateFolder(const QString& folder) {
@@ -103,15 +169,16 @@ void BatchRecorder::aboutToMove(const QString& source, const QString& target) {
 
 BatchRecording::BatchRecording(const BatchJob& job, const QStringList& paths) {
     const QString folder = undoJournalFolder();
-    if (folder.isEmpty() || job.after == BatchAfter::Nothing || paths.isEmpty())
-        return;
-    try {
-        m_recorder = std::make_unique<BatchRecorder>(folder, job.operation, paths,
-                                                     job.after == BatchAfter::RereadFile);
-        m_observing = std::make_unique<ScopedMoveObserver>(m_recorder.get());
-    } catch (...) {
-        m_error = std::current_exception();
+    if (!folder.isEmpty() && job.after != BatchAfter::Nothing && !paths.isEmpty()) {
+        try {
+            m_recorder = std::make_unique<BatchRecorder>(folder, job.operation, paths,
+                                                         job.after == BatchAfter::RereadFile);
+        } catch (...) {
+            m_error = std::current_exception();
+        }
     }
+    m_changes = std::make_unique<FolderChanges>(m_recorder.get());
+    m_observing = std::make_unique<ScopedMoveObserver>(m_changes.get());
 }
 
 void BatchRecording::beforeWork(qsizetype i) {

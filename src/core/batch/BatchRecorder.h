@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/batch/BatchFrame.h"
+#include "core/batch/FolderChanges.h"
 #include "core/batch/UndoJournal.h"
+#include "core/io/OldBytesKeeper.h"
 #include "core/naming/MoveObserver.h"
 
 #include <QHash>
@@ -15,7 +17,7 @@
 // recorded and synced before it happens. After a file's work, what it holds now is
 // recorded so that an undo can tell later changes. A batch that changed nothing leaves
 // no journal file.
-class BatchRecorder : public MoveObserver {
+class BatchRecorder : public MoveObserver, public OldBytesKeeper {
 public:
     // The files whose leads and tails are recorded with one sync: this many, or as many
     // as hold this many bytes. Each sync costs about as much as writing a few hundred
@@ -34,10 +36,27 @@ public:
     // After file i's work (and its group's commit), found at `path`.
     void afterWork(qsizetype i, const QString& path);
 
+    // Makes the Done records appended since the last call durable, so that a file is
+    // reported only once the next start would leave it as it is. Returns 0 or the errno.
+    int syncDone();
+
     void aboutToCreateFolder(const QString& folder) override;
     void aboutToMove(const QString& source, const QString& target) override;
+    // The current file's lead and tail, as recorded, while it is as it was then.
+    bool holdsOldBytes(const struct stat& status, qint64 offset, qint64 length) const override;
+    int aboutToWrite(const std::vector<Intent>& writes) override;
 
 private:
+    // A recorded file as it was: to tell that a write in place is about to change the very
+    // bytes the journal holds.
+    struct Held {
+        dev_t device;
+        ino_t inode;
+        FileState state;
+        qint64 leadLength;
+        qint64 tailLength;
+    };
+
     void recordChunk(qsizetype from);
     JournalRecord record(JournalRecord::Kind kind, const QString& path) const;
 
@@ -48,13 +67,17 @@ private:
     qsizetype m_current = -1;
     qsizetype m_recordedUpTo = 0;
     QHash<qsizetype, OuterBytes> m_before; // recorded, waiting for the file's work
+    QHash<qsizetype, Held> m_held;
+    QHash<QPair<quint64, quint64>, qsizetype> m_heldFile; // by device and inode
     bool m_changed = false;
+    bool m_doneUnsynced = false;
 };
 
 // The frame's view of the journal: records a batch into the process's journal folder
 // (setUndoJournalFolder) when one is set and the job changes files, and does nothing
 // otherwise. A journal that cannot be written fails each file before its work, so that
-// no change goes unrecorded.
+// no change goes unrecorded. Journal or not, it notes the folders the batch's moves and
+// folder creations change, for syncNames.
 class BatchRecording {
 public:
     BatchRecording(const BatchJob& job, const QStringList& paths);
@@ -63,9 +86,14 @@ public:
 
     void beforeWork(qsizetype i);
     void afterWork(qsizetype i, const QString& path) noexcept;
+    // Makes the files' Done records durable; 0 or the errno of a failure.
+    int syncDone() { return m_recorder ? m_recorder->syncDone() : 0; }
+    // Makes the names changed since the last call durable; 0 or the errno of a failure.
+    int syncNames() { return m_changes->syncNoted(); }
 
 private:
     std::unique_ptr<BatchRecorder> m_recorder;
     std::exception_ptr m_error;
+    std::unique_ptr<FolderChanges> m_changes;
     std::unique_ptr<ScopedMoveObserver> m_observing;
 };

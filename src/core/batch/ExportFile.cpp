@@ -3,36 +3,14 @@
 #include "core/base/FileError.h"
 #include "core/batch/BatchFrame.h"
 #include "core/batch/ExportText.h"
+#include "core/io/AtomicFile.h"
 
-#include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
-
-static int causeOf(QFileDevice::FileError error) {
-    switch (error) {
-    case QFileDevice::PermissionsError:
-        return kCauseAccessDenied;
-    case QFileDevice::ResourceError:
-        return kCauseDiskFull;
-    case QFileDevice::OpenError:
-        return kCauseBadPath;
-    default:
-        return kCauseGeneric;
-    }
-}
 
 ExportSaveResult saveExportFile(const QString& path, const QString& text) {
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return ExportSaveResult::NotTxt;
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const int err = errno;
-        if (err != 0)
-            throw FileError::fromErrno(err, path);
-        throw FileError(causeOf(file.error()), -1, path);
-    }
+    writeFileAtomically(path, text.toUtf8());
     return ExportSaveResult::Written;
 }
 

@@ -11,9 +11,9 @@ enum class ExportSaveResult {
     NotTxt, // the chosen name does not end in ".txt": nothing is written, nothing shown
 };
 
-// Writes the export text to the chosen file in one step (a temporary file beside it,
-// renamed over it), UTF-8 without a byte-order mark, so a failure leaves any earlier
-// file of that name as it was. Throws FileError when the file cannot be written.
+// Writes the export text to the chosen file in one step (writeFileAtomically), UTF-8
+// without a byte-order mark, so a failure leaves any earlier file of that name as it was.
+// Throws FileError when the file cannot be written whole and durable.
 ExportSaveResult saveExportFile(const QString& path, const QString& text);
 
 enum class ExportOutcome { Written, NothingSelected, NoColumns, NotTxt };

@@ -1,6 +1,8 @@
 #include "core/batch/JournalRecord.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
+#include <QFile>
 #include <QIODevice>
 
 namespace {
@@ -20,7 +22,7 @@ QDataStream& operator>>(QDataStream& in, JournalRecord& r) {
         r.outer.lead >> r.outer.tail >> r.outer.audioLength >> r.outer.audioPrint >>
         r.layout.leadLength >> r.layout.tailLength >> r.print;
     r.kind = JournalRecord::Kind(kind);
-    if (kind < quint8(JournalRecord::Kind::Begin) || kind > quint8(JournalRecord::Kind::Done))
+    if (kind < quint8(JournalRecord::Kind::Begin) || kind > quint8(JournalRecord::Kind::Writing))
         in.setStatus(QDataStream::ReadCorruptData);
     return in;
 }
@@ -51,24 +53,58 @@ QByteArray encodeJournalRecord(const JournalRecord& record) {
     return bytes + payload;
 }
 
-QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes) {
-    QList<JournalRecord> records;
-    qsizetype at = 0;
+namespace {
+
+// Decodes the whole records at the front of `bytes` from `at` on, moving `at` past them.
+// Returns false at a damaged record (one that is only incomplete may still come whole).
+bool decodeFrom(const QByteArray& bytes, qsizetype& at,
+                const std::function<void(JournalRecord&)>& take) {
     while (bytes.size() - at >= kHeaderBytes) {
         const qsizetype length = readWord(bytes, at);
         if (length > bytes.size() - at - kHeaderBytes)
-            break;
+            return true;
         const QByteArray payload = bytes.sliced(at + kHeaderBytes, length);
         if (qChecksum(payload) != readWord(bytes, at + 4))
-            break;
+            return false;
         QDataStream in(payload);
         in.setVersion(kStreamVersion);
         JournalRecord record;
         in >> record;
         if (in.status() != QDataStream::Ok)
-            break;
-        records.append(record);
+            return false;
+        take(record);
         at += kHeaderBytes + length;
     }
+    return true;
+}
+
+} // namespace
+
+QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes) {
+    QList<JournalRecord> records;
+    qsizetype at = 0;
+    decodeFrom(bytes, at, [&](JournalRecord& r) { records.append(std::move(r)); });
     return records;
+}
+
+bool readJournalRecords(const QString& path, const std::function<void(JournalRecord&)>& take) {
+    constexpr qint64 kBlock = 1 << 20;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray block = file.read(kBlock);
+        if (block.isEmpty())
+            return true;
+        bytes += block;
+        qsizetype at = 0;
+        if (!decodeFrom(bytes, at, take))
+            return true;
+        bytes.remove(0, at);
+    }
+}
+
+QByteArray writtenPrint(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // One entry of a batch's journal file. Which fields count depends on the kind.
 struct JournalRecord {
@@ -14,6 +15,9 @@ struct JournalRecord {
         Folder,    // file, path: a folder about to be created
         Move,      // file, path -> target, state: a file about to be moved
         Done,      // file, path, state, layout, print: the file after its work
+        End,       // the batch ended, or what a crash cut short of it was settled
+        Writing,   // file, path; layout.leadLength: offset, state.size: length, print: of
+                   // the bytes: a write in place over journaled bytes about to begin
     };
 
     Kind kind = Kind::Begin;
@@ -32,3 +36,11 @@ QByteArray encodeJournalRecord(const JournalRecord& record);
 
 // The records of a journal file's bytes, up to the first that is cut short or damaged.
 QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes);
+
+// Reads a journal file's records one by one, handing each to `take`, in blocks, so that
+// neither the file nor its records are ever held whole. Stops at the first record that
+// is cut short or damaged; false when the file cannot be opened.
+bool readJournalRecords(const QString& path, const std::function<void(JournalRecord&)>& take);
+
+// The print of the bytes a write in place puts in a file (a Writing record's).
+QByteArray writtenPrint(const QByteArray& bytes);

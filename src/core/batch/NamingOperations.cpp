@@ -83,7 +83,6 @@ QList<FieldWrite> valuesFromFolders(const QString& path, const FormatTagInput& i
 TagWriteResult writeFileFormats(const QString& path, const FormatTagInput& input,
                                 INotifier& notifier) {
     const QList<PageFieldWrite> writes = planFileFormats(path, input, notifier);
-    clearAttributes(path);
     return writeTagFields(path, input.page.side, writes);
 }
 
@@ -130,7 +129,7 @@ void prepareSource(const QString& path, DryRunLedger* dryRun, const QString& loc
     if (dryRun)
         dryRun->checkSource(path);
     else
-        clearAttributes(location.isEmpty() ? path : location);
+        requireRegularFile(location.isEmpty() ? path : location);
 }
 
 // The plans of a rename, one step at a time: each step's plan starts where the one before

@@ -23,7 +23,7 @@ BatchJob renameToNameJob(const QString& name) {
                         PlannedMove plan;
                         plan.source = f.path;
                         plan.target = f.path.left(f.path.lastIndexOf(QLatin1Char('/')) + 1) + name;
-                        clearAttributes(f.path);
+                        requireRegularFile(f.path);
                         f.newPath = applyMove(plan);
                     },
                     BatchAfter::UpdatePath};

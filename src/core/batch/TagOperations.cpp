@@ -3,7 +3,6 @@
 #include "core/base/FileError.h"
 #include "core/base/InputError.h"
 #include "core/batch/TagWriter.h"
-#include "core/io/FileAttributes.h"
 #include "core/io/PathInfo.h"
 #include "core/io/RawFile.h"
 #include "core/naming/NameText.h"
@@ -15,9 +14,8 @@
 #include "core/text/LeadingNumber.h"
 
 TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input) {
-    // An ID3v2 edit gives the owner write permission itself, once it holds the file's lock.
-    if (input.side == TagSide::Id3v1)
-        clearAttributes(path);
+    // Each tag's write gives the owner write permission itself, once it holds the file's
+    // lock and knows that bytes change: a write that changes nothing keeps the mode.
     return writeTagFields(path, input.side, selectedWrites(input.values, input.ticked));
 }
 
@@ -45,7 +43,6 @@ TagWriteResult copyTagsFile(const QString& path, const CopyTagsInput& input) {
     if (input.sourceMissing)
         throw InputError(missingSourceReason(
             path, input.target == TagSide::Id3v2 ? TagSide::Id3v1 : TagSide::Id3v2));
-    clearAttributes(path);
     return writeTagFields(path, input.target, selectedWrites(input.source, input.fields));
 }
 
@@ -74,7 +71,6 @@ bool isEmptyOnV2(PageField f, const QString& text) {
 TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input) {
     if (input.v2Missing && startsWithId3v2(path))
         throw InputError(damagedId3v2Text() + QStringLiteral(" Nothing was synchronized."));
-    clearAttributes(path);
     QList<PageFieldWrite> toV1, toV2;
     for (PageField f : kPageFields) {
         const QString& v1 = input.v1[f];
@@ -96,7 +92,6 @@ TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input) {
 }
 
 TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& input) {
-    clearAttributes(path);
     QList<PageFieldWrite> writes;
     for (PageField f : kPageFields) {
         const QString corrected = correctCase(input.record[f], input.lists);
@@ -112,7 +107,6 @@ TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& inpu
 }
 
 void writeFileLyrics(const QString& path, const QString& lyrics) {
-    clearAttributes(path);
     writeId3v2Lyrics(path, lyrics);
 }
 
@@ -129,7 +123,6 @@ static QString mimeTypeOfFormat(const QString& format) {
 void writeFilePicture(const QString& path, const PictureWriteInput& input) {
     if (input.data.isEmpty())
         return;
-    clearAttributes(path);
     writeId3v2Picture(path, Id3v2PictureData{input.data, mimeTypeOfFormat(input.format), input.type,
                                              input.description});
 }

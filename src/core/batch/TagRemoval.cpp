@@ -14,8 +14,8 @@
 
 #include <QList>
 
+// Each removal gives the owner write permission only where it changes bytes.
 void removeId3v1Tag(const QString& path) {
-    clearAttributes(path);
     id3v1::removeTag(path);
 }
 
@@ -23,7 +23,6 @@ void cutLeadingBytes(const QString& path) {
     if (!hasMp3Extension(path))
         return;
     const WriteLock lock(path);
-    clearAttributes(path);
     LeadingTagCut cut;
     qint64 size = 0;
     {
@@ -41,16 +40,15 @@ void cutLeadingBytes(const QString& path) {
     if (cut.bytes >= size)
         throw InputError(
             QStringLiteral("The file holds nothing but its ID3v2 tag; nothing was removed."));
+    clearAttributes(path);
     replaceLeadingBytes(path, cut.bytes, QByteArray());
 }
 
 void removeLyrics(const QString& path) {
-    clearAttributes(path);
     removeId3v2Lyrics(path);
 }
 
 void removePictures(const QString& path) {
-    clearAttributes(path);
     removeId3v2Pictures(path);
 }
 
@@ -71,7 +69,6 @@ void removeNonId3Tags(const QString& path) {
     if (!hasMp3Extension(path))
         return;
     const WriteLock lock(path);
-    clearAttributes(path);
     QByteArray tail;
     qint64 audioEnd = 0;
     {
@@ -88,10 +85,10 @@ void removeNonId3Tags(const QString& path) {
         for (const AppendedTag& tag : kept)
             tail += file.readAt(tag.offset, tag.size);
     }
+    clearAttributes(path);
     replaceTrailingBytes(path, audioEnd, tail);
 }
 
 void cleanFile(const QString& path) {
-    clearAttributes(path);
     id3v1::cleanTag(path);
 }

@@ -2,6 +2,8 @@
 
 #include "core/base/FileError.h"
 #include "core/base/StatusText.h"
+#include "core/io/AtomicFile.h"
+#include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
 #include "core/naming/FileMove.h"
@@ -56,22 +58,21 @@ static void moveRawNameToTrash(const QString& path, const QString& trash) {
         "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + "\n";
     for (int n = 1; n < 1000; ++n) {
         const QString entry = n == 1 ? name : name + QStringLiteral(".%1").arg(n);
-        const QByteArray infoPath =
-            encodePath(trash + QStringLiteral("/info/") + entry + QStringLiteral(".trashinfo"));
-        const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            throw SystemError(errno);
-        const bool written = ::write(fd, info.constData(), size_t(info.size())) == info.size();
-        ::close(fd);
+        const QString infoPath =
+            trash + QStringLiteral("/info/") + entry + QStringLiteral(".trashinfo");
         try {
-            if (!written)
-                throw SystemError(EIO);
+            createFileAtomically(infoPath, info, 0600);
+        } catch (const FileError& e) {
+            if (e.m_osError == EEXIST)
+                continue;
+            throw SystemError(e.m_osError > 0 ? e.m_osError : EIO);
+        }
+        try {
             moveFileNoReplace(path, trash + QStringLiteral("/files/") + entry);
             return;
         } catch (const SystemError& e) {
-            ::unlink(infoPath.constData());
+            ::unlink(encodePath(infoPath).constData());
+            syncFolder(trash + QStringLiteral("/info"));
             if (e.m_error != EEXIST)
                 throw;
         }

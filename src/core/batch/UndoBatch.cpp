@@ -1,14 +1,22 @@
 #include "core/batch/UndoBatch.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/base/FileError.h"
+#include "core/batch/FolderChanges.h"
+#include "core/batch/InterruptedBatches.h"
+#include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
 #include "core/io/SafeWrite.h"
+#include "core/io/WriteGroup.h"
 #include "core/naming/FileMove.h"
 #include "core/naming/PathText.h"
 
+#include <QHash>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -51,8 +59,70 @@ std::optional<OuterLayout> writtenLayout(const QString& path, const JournalEntry
     return done.layout;
 }
 
-// Returns whether the file's bytes were put back.
-bool restoreBytes(const JournalEntry& entry) {
+// A file whose old bytes wait in the undo's write group.
+struct PendingRestore {
+    qsizetype owner;
+    QString path;
+    qint64 modifiedNs;
+    bool tell; // reported as put back by its path (not already by a move)
+};
+
+// What the undo changed, to be made durable before the batch leaves the journal. Old
+// bytes go back through one write group, up to kGroupFiles files at a time, so that the
+// files share their syncs as the batch's writes did.
+struct PutBack {
+    static constexpr qsizetype kGroupFiles = 1024;
+
+    FolderChanges folders; // noted by the moves back, through the move observer
+    WriteGroup group;
+    std::vector<PendingRestore> pending;
+    qsizetype owners = 0;
+    int error = 0; // the first failed sync
+
+    void add(const QString& path, qint64 modifiedNs, bool tell) {
+        pending.push_back({owners++, path, modifiedNs, tell});
+    }
+
+    // Puts the pending files' bytes in place, durable, then their modification times,
+    // made durable by one sync of each file system they are on.
+    void commit(UndoReport& report) {
+        if (pending.empty())
+            return;
+        QHash<qsizetype, int> failed;
+        for (const ReplacementResult& r : group.commit())
+            if (r.error != 0)
+                failed.insert(r.owner, r.error);
+        QHash<dev_t, QString> devices;
+        for (const PendingRestore& p : pending) {
+            if (const int err = failed.value(p.owner, 0)) {
+                report.refused.append(p.path + QStringLiteral(": ") +
+                                      FileError::causeText(FileError::causeFromErrno(err)));
+                continue;
+            }
+            setModified(p.path, p.modifiedNs);
+            struct stat st {};
+            if (::stat(encodePath(p.path).constData(), &st) == 0 && !devices.contains(st.st_dev))
+                devices.insert(st.st_dev, p.path);
+            if (p.tell)
+                report.undone.append(p.path);
+        }
+        for (const QString& path : std::as_const(devices)) {
+            const int err = syncFileSystemOf(path);
+            if (error == 0)
+                error = err;
+        }
+        pending.clear();
+    }
+
+    int sync(UndoReport& report) {
+        commit(report);
+        const int err = folders.syncNoted();
+        return error != 0 ? error : err;
+    }
+};
+
+// Returns whether the file's bytes are being put back (with the group's commit).
+bool restoreBytes(const JournalEntry& entry, PutBack& putBack, bool tell) {
     const JournalRecord& before = *entry.before;
     if (!before.state.exists())
         return false;
@@ -71,14 +141,29 @@ bool restoreBytes(const JournalEntry& entry) {
     const OuterBytes current = outerBytesAt(path, *layout);
     if (current.lead == before.outer.lead && current.tail == before.outer.tail)
         return false;
+    putBack.group.setOwner(putBack.owners);
     replaceOuterBytes(path, layout->leadLength, before.outer.lead, now.size - layout->tailLength,
                       before.outer.tail);
-    setModified(path, before.state.modifiedNs);
+    putBack.add(path, before.state.modifiedNs, tell);
     return true;
 }
 
+bool existsOnDisk(const QString& path) {
+    struct stat st {};
+    return ::lstat(encodePath(path).constData(), &st) == 0;
+}
+
+// Creates the folders missing from `folder` up, noting each for the sync.
+void createFolders(const QString& folder, FolderChanges& changes) {
+    for (QString missing = withoutTrailingSlashes(folder);
+         missing.size() > 1 && !existsOnDisk(missing);
+         missing = withoutTrailingSlashes(folderOf(missing)))
+        changes.noteEntryOf(missing);
+    makeFolderPath(folder);
+}
+
 // Moves the file back; returns whether it moved. Never replaces a file.
-bool reverseMove(const JournalRecord& move) {
+bool reverseMove(const JournalRecord& move, PutBack& putBack) {
     const FileState moved = fileStateOf(move.target);
     const bool sourceTaken = fileStateOf(move.path).exists();
     if (!moved.exists()) {
@@ -90,7 +175,7 @@ bool reverseMove(const JournalRecord& move) {
         throw Refusal{changedSinceText()};
     if (sourceTaken)
         throw Refusal{QStringLiteral("%1 exists").arg(move.path)};
-    makeFolderPath(folderOf(move.path));
+    createFolders(folderOf(move.path), putBack.folders);
     moveFileNoReplace(move.target, move.path);
     return true;
 }
@@ -101,41 +186,22 @@ QString entryPath(const JournalEntry& entry) {
     return entry.done ? entry.done->path : entry.before->path;
 }
 
-void undoEntry(const JournalEntry& entry, UndoReport& report) {
+void undoEntry(const JournalEntry& entry, UndoReport& report, PutBack& putBack) {
     try {
         bool changed = false;
         for (auto move = entry.moves.crbegin(); move != entry.moves.crend(); ++move) {
-            if (reverseMove(*move)) {
+            if (reverseMove(*move, putBack)) {
                 report.undone.append(move->target + QStringLiteral(" -> ") + move->path);
                 changed = true;
             }
         }
-        if (entry.before && restoreBytes(entry) && !changed)
-            report.undone.append(entry.before->path);
+        if (entry.before)
+            restoreBytes(entry, putBack, !changed);
     } catch (const Refusal& refusal) {
         report.refused.append(entryPath(entry) + QStringLiteral(": ") + refusal.reason);
     } catch (...) {
         report.refused.append(entryPath(entry) + QStringLiteral(": ") +
                               ErrorStatus::fromException(std::current_exception()).text());
-    }
-}
-
-// Settles what a batch cut short left beside its files: temporary copies go, and writes
-// in place that did not finish are put back from their recovery records.
-void settleLeftovers(const JournalBatch& batch) {
-    QStringList folders;
-    for (const JournalEntry& entry : batch.entries) {
-        const QString folder = folderOf(entry.before ? entry.before->path : entryPath(entry));
-        if (!folder.isEmpty() && !folders.contains(folder))
-            folders.append(folder);
-    }
-    for (const QString& folder : folders) {
-        const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        for (const QByteArray& name : folderEntryNames(fd))
-            settleInterruptedWrite(fd, name);
-        ::close(fd);
     }
 }
 
@@ -152,17 +218,28 @@ UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
         report.running = true;
         return report;
     }
-    settleLeftovers(*batch);
+    (void)settleLeftovers(*batch);
+    PutBack putBack;
+    const ScopedMoveObserver observing(&putBack.folders);
     for (auto entry = batch->entries.crbegin(); entry != batch->entries.crend(); ++entry) {
         if (cancel && cancel->isCancelled()) {
             report.cancelled = true;
+            report.syncError = putBack.sync(report);
             return report;
         }
-        undoEntry(*entry, report);
+        undoEntry(*entry, report, putBack);
+        if (qsizetype(putBack.pending.size()) >= PutBack::kGroupFiles)
+            putBack.commit(report);
     }
-    for (auto folder = batch->folders.crbegin(); folder != batch->folders.crend(); ++folder)
-        (void)::rmdir(encodePath(*folder).constData());
-    journal.removeBatch(batch->journalPath);
+    putBack.commit(report);
+    for (auto folder = batch->folders.crbegin(); folder != batch->folders.crend(); ++folder) {
+        if (::rmdir(encodePath(*folder).constData()) == 0)
+            putBack.folders.noteEntryOf(*folder);
+    }
+    // A crash must not leave the batch's names with nothing left to undo them.
+    report.syncError = putBack.sync(report);
+    if (report.syncError == 0)
+        journal.removeBatch(batch->journalPath);
     return report;
 }
 
@@ -176,6 +253,10 @@ QString undoReportText(const UndoReport& report) {
                        .arg(report.undone.size());
     if (report.cancelled)
         text += QStringLiteral("\nThe undo was stopped; run it again to undo the rest.");
+    else if (report.syncError != 0)
+        text += QStringLiteral("\nWhat was put back could not be made durable (%1); the batch "
+                               "stays in the journal, so run Undo again.")
+                    .arg(QString::fromStdString(std::generic_category().message(report.syncError)));
     for (const QString& refused : report.refused)
         text += QStringLiteral("\nNot undone: ") + refused;
     return text;

@@ -14,8 +14,12 @@ struct UndoReport {
     QString operation;   // the batch's status name
     QStringList undone;  // what was put back: a path, or "new path -> old path"
     QStringList refused; // "path: why", for each file left as it is
+    // The errno of a failed sync of what was put back (the batch then stays), or 0.
+    int syncError = 0;
 
-    bool succeeded() const { return found && !running && !cancelled && refused.isEmpty(); }
+    bool succeeded() const {
+        return found && !running && !cancelled && refused.isEmpty() && syncError == 0;
+    }
 };
 
 // Undoes the newest batch of the journal, file by file from the last: tags are put back
@@ -23,9 +27,10 @@ struct UndoReport {
 // then the old modification time), moves are reversed without ever replacing a file, and
 // the folders the batch created are removed when empty. A file that changed since the
 // batch is refused and left as it is. A batch that was stopped or cut short by a crash
-// is undone as far as it got. Once the walk ends the batch leaves the journal, also when
-// files were refused; a cancelled undo keeps it, and undoing it again skips what is
-// back already.
+// is undone as far as it got. Every file, name and folder put back is made durable
+// before the batch leaves the journal, which it does once the walk ends, also when files
+// were refused; a cancelled undo, or one whose changes could not be synced, keeps it,
+// and undoing it again skips what is back already.
 UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel = nullptr);
 
 // The message telling what was undone and what was refused.

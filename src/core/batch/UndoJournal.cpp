@@ -1,10 +1,13 @@
 #include "core/batch/UndoJournal.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
+#include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QStandardPaths>
 #include <algorithm>
@@ -17,6 +20,8 @@
 namespace {
 
 constexpr int kSequenceDigits = 10;
+// A record's header and the fixed part of its payload, at the least.
+constexpr qint64 kSmallestRecordBytes = 64;
 const QString kSuffix = QStringLiteral(".batch");
 
 QMutex s_folderMutex;
@@ -24,14 +29,6 @@ QString s_folder;
 
 [[noreturn]] void fail(int err, const QString& path) {
     throw FileError::fromErrno(err, path);
-}
-
-void syncFolder(const QString& folder) {
-    const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
 }
 
 qint64 sequenceOf(const QString& fileName) {
@@ -57,30 +54,21 @@ QString undoJournalFolder() {
 
 JournalWriter::JournalWriter(int fd, QString path) : m_fd(fd), m_path(std::move(path)) {}
 
-JournalWriter::~JournalWriter() {
-    ::close(m_fd);
-}
+JournalWriter::~JournalWriter() = default;
 
 void JournalWriter::append(const JournalRecord& record) {
     const QByteArray bytes = encodeJournalRecord(record);
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t put = ::write(m_fd, data, size_t(left));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            fail(errno, m_path);
-        data += put;
-        left -= put;
-    }
+    if (const int err = writeFully(m_fd.get(), bytes.constData(), bytes.size()))
+        fail(err, m_path);
 }
 
 void JournalWriter::sync() {
-    if (::fdatasync(m_fd) != 0)
+    if (::fdatasync(m_fd.get()) != 0)
         fail(errno, m_path);
     if (!m_named) {
-        syncFolder(QFileInfo(m_path).absolutePath());
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (const int err = syncFolder(folder))
+            fail(err, folder);
         m_named = true;
     }
 }
@@ -163,24 +151,30 @@ void UndoJournal::prune(const QString& keep) {
 JournalBatch readJournalBatch(const QString& journalPath) {
     JournalBatch batch;
     batch.journalPath = journalPath;
-    QFile file(journalPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return batch;
-    for (JournalRecord& record : decodeJournalRecords(file.readAll())) {
+    QHash<qint32, qsizetype> entryOf; // a file's entry, counted from 1
+    // Room for more entries than the file can hold (no record takes fewer bytes), so that
+    // the list never grows by copying; the room not used is never touched, and takes no
+    // memory.
+    batch.entries.reserve(QFileInfo(journalPath).size() / kSmallestRecordBytes + 1);
+    readJournalRecords(journalPath, [&](JournalRecord& record) {
         if (record.kind == JournalRecord::Kind::Begin) {
             batch.operation = record.path;
-            continue;
+            return;
+        }
+        if (record.kind == JournalRecord::Kind::End) {
+            batch.ended = true;
+            return;
         }
         if (record.kind == JournalRecord::Kind::Folder) {
             batch.folders.append(record.path);
-            continue;
+            return;
         }
-        auto entry = std::find_if(batch.entries.begin(), batch.entries.end(),
-                                  [&](const JournalEntry& e) { return e.file == record.file; });
-        if (entry == batch.entries.end()) {
-            batch.entries.append(JournalEntry{record.file, {}, {}, {}});
-            entry = batch.entries.end() - 1;
+        qsizetype& at = entryOf[record.file];
+        if (at == 0) {
+            batch.entries.append(JournalEntry{record.file, {}, {}, {}, {}});
+            at = batch.entries.size();
         }
+        JournalEntry* entry = &batch.entries[at - 1];
         switch (record.kind) {
         case JournalRecord::Kind::Before:
             entry->before = std::move(record);
@@ -188,11 +182,17 @@ JournalBatch readJournalBatch(const QString& journalPath) {
         case JournalRecord::Kind::Move:
             entry->moves.append(std::move(record));
             break;
+        case JournalRecord::Kind::Writing:
+            entry->writes.append(std::move(record));
+            break;
         default:
+            // The same path once in memory, however many records name it.
+            if (entry->before && record.path == entry->before->path)
+                record.path = entry->before->path;
             entry->done = std::move(record);
             break;
         }
-    }
+    });
     std::sort(batch.entries.begin(), batch.entries.end(),
               [](const JournalEntry& a, const JournalEntry& b) { return a.file < b.file; });
     return batch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/JournalRecord.h"
+#include "core/io/FileWrite.h"
 
 #include <QList>
 #include <QString>
@@ -42,7 +43,7 @@ public:
     const QString& path() const { return m_path; }
 
 private:
-    int m_fd;
+    OwnedFd m_fd;
     QString m_path;
     bool m_named = false; // the folder was synced since the file was created
 };
@@ -52,6 +53,7 @@ struct JournalEntry {
     qint32 file = -1;
     std::optional<JournalRecord> before;
     QList<JournalRecord> moves;
+    QList<JournalRecord> writes; // writes in place that began over journaled bytes
     std::optional<JournalRecord> done;
 };
 
@@ -60,6 +62,7 @@ struct JournalBatch {
     QString operation;
     QList<JournalEntry> entries; // in file order
     QStringList folders;         // created by the batch, in the order they were made
+    bool ended = false;          // ended, or settled after a crash (an End record)
 };
 
 // The batches of one journal folder, oldest first.

@@ -32,3 +32,21 @@ void clearAttributes(int fd, const struct stat& status, const QString& path) {
     if (lacksOwnerWrite(status, path) && ::fchmod(fd, (status.st_mode & 07777) | S_IWUSR) != 0)
         throw FileError::fromErrno(errno, path);
 }
+
+void requireRegularFile(const QString& path) {
+    struct stat st {};
+    if (::stat(encodePath(path).constData(), &st) != 0)
+        throw FileError::fromErrno(errno, path);
+    (void)lacksOwnerWrite(st, path);
+}
+
+OwnerWriteGrant::OwnerWriteGrant(int fd, const struct stat& status, const QString& path)
+    : m_fd(fd), m_mode(status.st_mode & 07777) {
+    m_granted = lacksOwnerWrite(status, path);
+    clearAttributes(fd, status, path);
+}
+
+OwnerWriteGrant::~OwnerWriteGrant() {
+    if (m_granted)
+        (void)::fchmod(m_fd, m_mode);
+}

@@ -1,10 +1,13 @@
 #include "core/io/InPlaceWrite.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
+#include "core/io/FolderSync.h"
 #include "core/io/IoFaults.h"
+#include "core/io/OldBytesKeeper.h"
 #include "core/io/PathCodec.h"
+#include "core/io/PendingWrites.h"
 #include "core/io/SideFileName.h"
-#include "core/io/WriteGroup.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -37,15 +40,6 @@ struct RecordHeader {
     quint32 nameLength;
 };
 
-// Closes a descriptor when it goes out of scope.
-struct OwnedFd {
-    int fd;
-    ~OwnedFd() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 [[noreturn]] void fail(int err, const QString& path) {
     throw FileError::fromErrno(err, path);
 }
@@ -56,17 +50,7 @@ void check(int fault, const QString& path) {
 }
 
 void writeAllAt(int fd, const char* data, qint64 size, qint64 pos, const QString& path) {
-    check(ioFault(IoStep::Write), path);
-    while (size > 0) {
-        const ssize_t put = ::pwrite(fd, data, size_t(size), pos);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            fail(errno, path);
-        data += put;
-        size -= put;
-        pos += put;
-    }
+    check(writeFullyAt(fd, data, size, pos), path);
 }
 
 // Up to n bytes at pos; fewer only at the end of the file.
@@ -175,21 +159,21 @@ void restore(int recordFd, const Record& record, int fileFd, const QString& path
 
 } // namespace
 
-void syncFolder(const QString& folder) {
-    const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-}
-
 InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, qint64 offset, QByteArray bytes)
     : m_target(target), m_offset(offset), m_bytes(std::move(bytes)), m_newLength(m_bytes.size()) {
     try {
         m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
         if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
             fail(errno, target);
-        createRecord(offset, m_newLength);
+        OldBytesKeeper* keeper = OldBytesKeeper::current();
+        if (keeper && keeper->holdsOldBytes(m_original, offset, m_newLength)) {
+            m_keeper = keeper;
+            m_oldBytes =
+                readUpTo(m_fileFd, offset,
+                         qBound<qint64>(0, m_original.st_size - offset, m_newLength), target);
+        } else {
+            createRecord(offset, m_newLength);
+        }
     } catch (...) {
         closeDescriptors();
         throw;
@@ -240,7 +224,7 @@ void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
     m_recordName = sideFileTemplate(m_target, kRecordMark);
     m_recordFd = ::mkostemp(m_recordName.data(), O_CLOEXEC);
     if (m_recordFd < 0)
-        fail(errno, m_target);
+        fail(errno, QFileInfo(m_target).absolutePath()); // the folder cannot take the record
     (void)::flock(m_recordFd, LOCK_EX | LOCK_NB);
     try {
         const QByteArray name = encodePath(QFileInfo(m_target).fileName());
@@ -271,7 +255,8 @@ void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
 }
 
 void InPlaceWrite::syncRecord() {
-    syncFd(m_recordFd, m_target);
+    if (hasRecord())
+        syncFd(m_recordFd, m_target);
 }
 
 void InPlaceWrite::write() {
@@ -298,7 +283,7 @@ void InPlaceWrite::syncFile() {
 }
 
 void InPlaceWrite::finish() {
-    if (::unlink(m_recordName.constData()) != 0)
+    if (hasRecord() && ::unlink(m_recordName.constData()) != 0)
         fail(errno, m_target);
     m_finished = true;
 }
@@ -314,15 +299,27 @@ int InPlaceWrite::takeRemovedRecord() {
 void InPlaceWrite::runAlone() {
     const QString folder = QFileInfo(m_target).absolutePath();
     syncRecord();
-    syncFolder(folder);
+    if (hasRecord())
+        syncFolder(folder);
+    else if (const int err = m_keeper->aboutToWrite({intent()}))
+        fail(err, m_target);
     write();
     syncFile();
     finish();
-    syncFolder(folder);
+    if (hasRecord())
+        syncFolder(folder);
 }
 
 void InPlaceWrite::undo() {
     try {
+        if (!hasRecord()) {
+            writeAllAt(m_fileFd, m_oldBytes.constData(), m_oldBytes.size(), m_offset, m_target);
+            if (::ftruncate(m_fileFd, m_original.st_size) != 0)
+                fail(errno, m_target);
+            syncFd(m_fileFd, m_target);
+            m_finished = true;
+            return;
+        }
         const std::optional<Record> record = readRecord(m_recordFd, m_target);
         if (!record)
             return;
@@ -339,7 +336,7 @@ void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArr
     if (target.isEmpty())
         fail(errno, path);
     auto write = std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes);
-    if (WriteGroup* group = WriteGroup::current())
+    if (PendingWrites* group = PendingWrites::current())
         group->add(std::move(write));
     else
         write->runAlone();
@@ -354,27 +351,28 @@ bool recoverInterruptedWrite(int folderFd, const QByteArray& name) {
         return false;
     const OwnedFd record{
         ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-    if (record.fd < 0)
+    if (record.get() < 0)
         return false;
     struct stat held {};
     struct stat named {};
     // A running writer holds the lock; the name must still be the record checked.
-    if (::fstat(record.fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid() ||
-        ::flock(record.fd, LOCK_EX | LOCK_NB) != 0 ||
+    if (::fstat(record.get(), &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid() ||
+        ::flock(record.get(), LOCK_EX | LOCK_NB) != 0 ||
         ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         named.st_dev != held.st_dev || named.st_ino != held.st_ino)
         return false;
     const QString shown = decodePath(name);
     try {
-        if (const std::optional<Record> read = readRecord(record.fd, shown)) {
+        if (const std::optional<Record> read = readRecord(record.get(), shown)) {
             const OwnedFd file{::openat(folderFd, read->name.constData(),
                                         O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
             struct stat st {};
-            if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+            if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
                 quint64(st.st_dev) != read->header.device ||
-                quint64(st.st_ino) != read->header.inode || birthTime(file.fd) != read->header.born)
+                quint64(st.st_ino) != read->header.inode ||
+                birthTime(file.get()) != read->header.born)
                 return false;
-            restore(record.fd, *read, file.fd, shown);
+            restore(record.get(), *read, file.get(), shown);
         }
     } catch (const FileError&) {
         return false;

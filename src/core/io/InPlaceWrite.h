@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/OldBytesKeeper.h"
+
 #include <QByteArray>
 #include <QString>
 #include <sys/stat.h>
@@ -11,6 +13,10 @@
 // record holds the file's name, identity and size and the old bytes, and is locked while
 // its writer runs; one found without a running writer is put back over its file by
 // recoverInterruptedWrite (the folder scan does this before files are read).
+//
+// Where the batch's undo journal holds the overwritten bytes durably already
+// (OldBytesKeeper), no record is made: the write keeps the old bytes in memory only, to
+// put them back itself when it fails, and an interrupted one is put back from the journal.
 //
 // The steps are separate so that a write group can take many files through each step
 // together (one journal commit for many records); runAlone takes one file through all.
@@ -31,11 +37,20 @@ public:
     dev_t device() const { return m_original.st_dev; }
     ino_t inode() const { return m_original.st_ino; }
     qint64 newBytes() const { return m_newLength; }
+    // -1 for a write whose old bytes the journal holds.
     int recordFd() const { return m_recordFd; }
+    bool hasRecord() const { return m_recordFd >= 0; }
+    // The journal that holds the old bytes instead of a record, or null, and what it is
+    // told before the write begins.
+    OldBytesKeeper* keeper() const { return m_keeper; }
+    OldBytesKeeper::Intent intent() const {
+        return {m_original.st_dev, m_original.st_ino, m_offset, m_bytes};
+    }
     int fileFd() const { return m_fileFd; }
 
     // Each throws FileError; the folder syncs are left to the caller. A group syncs the
-    // records and the files through their descriptors instead, many together.
+    // records and the files through their descriptors instead, many together, and tells
+    // the keeper of writes without a record about them before any begins.
     void syncRecord();
     // Refuses (ESTALE) a file that another program changed or replaced since it was read.
     void write();
@@ -62,6 +77,9 @@ private:
     qint64 m_newSize = -1; // where the file ends afterwards; -1 where the write leaves it
     QByteArray m_recordName;
     int m_recordFd = -1;
+    // Without a record: the journal that holds the old bytes, and those bytes again.
+    OldBytesKeeper* m_keeper = nullptr;
+    QByteArray m_oldBytes;
     bool m_started = false;
     bool m_finished = false;
 };
@@ -77,6 +95,3 @@ bool isRecoveryRecordName(const QByteArray& name);
 // record. A record whose file is gone or is another file now is left for the user.
 // Returns whether the record was removed.
 bool recoverInterruptedWrite(int folderFd, const QByteArray& name);
-
-// Syncs a folder so that names created, renamed or removed in it are durable.
-void syncFolder(const QString& folder);

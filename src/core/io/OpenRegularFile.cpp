@@ -1,7 +1,7 @@
 #include "core/io/OpenRegularFile.h"
 
 #include "core/base/FileError.h"
-#include "core/io/WriteGroup.h"
+#include "core/io/PendingWrites.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,7 @@
 #include "core/io/RawFile.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
 #include "core/io/IoFaults.h"
 #include "core/io/OpenRegularFile.h"
 #include "core/io/PathCodec.h"
@@ -84,19 +85,8 @@ QByteArray RawFile::readAt(qint64 pos, qint64 n) const {
 }
 
 void RawFile::writeAt(qint64 pos, const QByteArray& bytes) {
-    if (const int fault = ioFault(IoStep::Write))
-        fail(fault);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put =
-            ::pwrite(m_fd, bytes.constData() + done, size_t(bytes.size() - done), pos + done);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        done += put;
-    }
+    if (const int err = writeFullyAt(m_fd, bytes.constData(), bytes.size(), pos))
+        fail(err);
 }
 
 void RawFile::truncate(qint64 length) {

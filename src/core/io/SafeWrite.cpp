@@ -1,6 +1,8 @@
 #include "core/io/SafeWrite.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
+#include "core/io/FolderSync.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
@@ -37,18 +39,8 @@ QString resolvedTarget(const QString& path) {
 }
 
 void writeAll(int fd, const char* data, qint64 size, const QString& path) {
-    if (const int fault = ioFault(IoStep::Write))
-        fail(fault, path);
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size_t(size));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno, path);
-        }
-        data += put;
-        size -= put;
-    }
+    if (const int err = writeFully(fd, data, size))
+        fail(err, path);
 }
 
 constexpr char kTempMark[] = ".quorvel-tmp-";
@@ -85,8 +77,9 @@ public:
     Replacement(const QString& target, const struct stat& original)
         : m_target(target), m_original(original), m_tempName(sideFileTemplate(target, kTempMark)) {
         m_fd = ::mkostemp(m_tempName.data(), O_CLOEXEC);
+        // The folder is what cannot take the new file (a full disk, no right to write it).
         if (m_fd < 0)
-            fail(errno, target);
+            fail(errno, QFileInfo(target).absolutePath());
         (void)::flock(m_fd, LOCK_EX | LOCK_NB);
     }
     ~Replacement() {

@@ -1,8 +1,10 @@
 #include "core/io/WriteGroup.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FolderSync.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
+#include "core/io/OldBytesKeeper.h"
 #include "core/io/PathCodec.h"
 #include "core/io/WriteLock.h"
 
@@ -73,6 +75,7 @@ void closeRemovedFiles(std::vector<int> fds) {
 
 WriteGroup::WriteGroup() : m_outer(t_current) {
     t_current = this;
+    registerOnThread();
 }
 
 WriteGroup::~WriteGroup() {
@@ -85,6 +88,7 @@ WriteGroup::~WriteGroup() {
     }
     m_inPlace.clear();
     releaseLocks();
+    unregister();
     t_current = m_outer;
 }
 
@@ -170,11 +174,17 @@ std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPl
             }
         }
     };
+    // Only the folders that hold records: a write whose old bytes the journal holds
+    // changes no folder.
     std::vector<QString> folders;
     syncTogether(writes, errors, &InPlaceWrite::recordFd);
-    step([&](InPlaceWrite& w) { addFolder(folders, w.target()); });
+    step([&](InPlaceWrite& w) {
+        if (w.hasRecord())
+            addFolder(folders, w.target());
+    });
     for (const QString& folder : folders)
         syncFolder(folder);
+    tellKeepers(writes, errors);
     step([](InPlaceWrite& w) { w.write(); });
     syncTogether(writes, errors, &InPlaceWrite::fileFd);
     step([](InPlaceWrite& w) { w.finish(); });
@@ -190,12 +200,35 @@ std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPl
     return results;
 }
 
+// Each journal that holds old bytes for some of the writes records, with one sync, that
+// they begin; a journal that cannot keeps its writes from beginning.
+void WriteGroup::tellKeepers(const std::vector<PendingInPlace>& writes, std::vector<int>& errors) {
+    std::vector<OldBytesKeeper*> keepers;
+    for (const PendingInPlace& w : writes)
+        if (OldBytesKeeper* k = w.write->keeper();
+            k && std::find(keepers.begin(), keepers.end(), k) == keepers.end())
+            keepers.push_back(k);
+    for (OldBytesKeeper* keeper : keepers) {
+        std::vector<OldBytesKeeper::Intent> intents;
+        std::vector<size_t> told;
+        for (size_t i = 0; i < writes.size(); ++i) {
+            if (errors[i] == 0 && writes[i].write->keeper() == keeper) {
+                intents.push_back(writes[i].write->intent());
+                told.push_back(i);
+            }
+        }
+        if (const int err = keeper->aboutToWrite(intents))
+            for (size_t i : told)
+                errors[i] = err;
+    }
+}
+
 void WriteGroup::syncTogether(const std::vector<PendingInPlace>& writes, std::vector<int>& errors,
                               int (InPlaceWrite::*part)() const) {
     std::vector<qint64> tickets(writes.size(), -1);
     for (size_t i = 0; i < writes.size(); ++i)
-        if (errors[i] == 0)
-            tickets[i] = m_sync.start((*writes[i].write.*part)(), writes[i].write->newBytes());
+        if (const int fd = (*writes[i].write.*part)(); errors[i] == 0 && fd >= 0)
+            tickets[i] = m_sync.start(fd, writes[i].write->newBytes());
     for (size_t i = 0; i < writes.size(); ++i) {
         if (tickets[i] < 0)
             continue;
@@ -248,9 +281,4 @@ void WriteGroup::commitEarly() {
 void settlePendingWrite(const QString& path) {
     if (WriteGroup* group = WriteGroup::current())
         group->settle(path);
-}
-
-bool settlePendingWrite(dev_t device, ino_t inode) {
-    WriteGroup* group = WriteGroup::current();
-    return group && group->settle(device, inode);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/GroupFlush.h"
+#include "core/io/PendingWrites.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,11 +54,11 @@ struct ReplacementResult {
 // A later read or write of a file through RawFile, the block reader or a safe write
 // first commits that file's pending replacement (settle), so work that touches a file
 // twice sees its own first write.
-class WriteGroup {
+class WriteGroup : public PendingWrites {
 public:
     WriteGroup();
     // Whatever was not committed is dropped: the temporary files go, the files stay old.
-    ~WriteGroup();
+    ~WriteGroup() override;
     WriteGroup(const WriteGroup&) = delete;
     WriteGroup& operator=(const WriteGroup&) = delete;
 
@@ -71,20 +72,20 @@ public:
     qint64 pendingBytes() const { return m_pendingBytes; }
 
     void add(PendingReplacement replacement);
-    void add(std::unique_ptr<InPlaceWrite> write);
+    void add(std::unique_ptr<InPlaceWrite> write) override;
     // Holds one more reference on a write lock of this thread until the next commit.
-    void keepLock(dev_t device, ino_t inode);
+    void keepLock(dev_t device, ino_t inode) override;
 
     // Commits at once the pending replacement of the file that `path` names, if any.
     void settle(const QString& path);
     // The same for the file with this identity; true when there was one.
-    bool settle(dev_t device, ino_t inode);
+    bool settle(dev_t device, ino_t inode) override;
 
     // Commits every pending replacement and reports each one handed over since the last
     // commit, those settled early included.
     std::vector<ReplacementResult> commit();
     // Commits now and keeps the results for the next commit() to report.
-    void commitEarly();
+    void commitEarly() override;
 
 private:
     struct PendingInPlace {
@@ -101,6 +102,7 @@ private:
     // failure goes to that write's entry in `errors`.
     void syncTogether(const std::vector<PendingInPlace>& writes, std::vector<int>& errors,
                       int (InPlaceWrite::*part)() const);
+    void tellKeepers(const std::vector<PendingInPlace>& writes, std::vector<int>& errors);
     void releaseLocks();
     // Waits for the file handed to m_sync with this ticket to be on disk: 0, or the errno
     // that kept it off (a fault injected at the sync step included).
@@ -118,6 +120,3 @@ private:
 
 // Commits the path's pending replacement when a group is open on this thread.
 void settlePendingWrite(const QString& path);
-// Commits the pending replacement of the file just opened with this identity; true when
-// there was one, and the path then names the new file, to be opened again.
-bool settlePendingWrite(dev_t device, ino_t inode);

@@ -3,7 +3,7 @@
 #include "core/base/FileError.h"
 #include "core/io/OpenRegularFile.h"
 #include "core/io/PathCodec.h"
-#include "core/io/WriteGroup.h"
+#include "core/io/PendingWrites.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -65,7 +65,7 @@ int lockCurrentFile(const QByteArray& native, const QString& path, struct stat& 
         if (!committed) {
             committed = true;
             waited.start();
-            if (WriteGroup* group = WriteGroup::current())
+            if (PendingWrites* group = PendingWrites::current())
                 group->commitEarly();
         }
         if (waited.elapsed() >= g_timeoutMs.load())
@@ -89,7 +89,7 @@ WriteLock::WriteLock(const QString& path) {
 }
 
 WriteLock::~WriteLock() {
-    if (WriteGroup* group = WriteGroup::current())
+    if (PendingWrites* group = PendingWrites::current())
         group->keepLock(m_status.st_dev, m_status.st_ino);
     releaseWriteLock(m_status.st_dev, m_status.st_ino);
 }

@@ -1,11 +1,12 @@
 #include "core/settings/IniFile.h"
 
+#include "core/base/FileError.h"
+#include "core/io/AtomicFile.h"
 #include "core/settings/IniEncoding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <iterator>
 
@@ -103,20 +104,11 @@ bool IniFile::write(const QString& path, QString* error) const {
             *error = QStringLiteral("Cannot create the folder %1").arg(folder);
         return false;
     }
-    // Buffered, QSaveFile commits a file cut short by a full disk as a success, so the
-    // bytes go out unbuffered and each short write is retried until the system says why
-    // it failed. Without commit() the old file stays untouched.
-    QSaveFile file(path);
-    const QByteArray bytes = toBytes();
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 done = 0; ok && done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        ok = written > 0;
-        done += written;
-    }
-    if (!ok || !file.commit()) {
+    try {
+        writeFileAtomically(path, toBytes());
+    } catch (const FileError& e) {
         if (error)
-            *error = file.errorString();
+            *error = QString::fromStdString(e.what());
         return false;
     }
     return true;

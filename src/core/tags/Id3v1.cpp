@@ -143,10 +143,12 @@ bool id3v1::createTag(const QString& path) {
     if (!hasMp3Extension(path))
         return true;
     const WriteLock lock(path);
-    clearAttributes(path);
+    OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
     RawFile file(path, RawFile::Mode::ReadWrite);
-    if (!isTag(readTail(file).bytes))
+    if (!isTag(readTail(file).bytes)) {
+        grant.keep();
         appendTag(file, emptyTag());
+    }
     return true;
 }
 
@@ -154,11 +156,13 @@ bool id3v1::removeTag(const QString& path) {
     if (!hasMp3Extension(path))
         return true;
     const WriteLock lock(path);
-    clearAttributes(path);
+    OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     const TagImage image = readTail(file);
-    if (isTag(image.bytes))
+    if (isTag(image.bytes)) {
+        grant.keep();
         file.truncate(image.pos);
+    }
     return true;
 }
 
@@ -166,7 +170,7 @@ void id3v1::cleanTag(const QString& path) {
     if (!hasMp3Extension(path))
         return;
     const WriteLock lock(path);
-    clearAttributes(path);
+    OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     const TagImage image = readTail(file);
     if (!isTag(image.bytes))
@@ -187,9 +191,11 @@ void id3v1::cleanTag(const QString& path) {
         if (comment && !version10 && kept == spot.length)
             cleaned[kMarkerAt] = '\0';
     }
-    if (cleaned != image.bytes)
+    if (cleaned != image.bytes) {
+        grant.keep();
         writeInPlace(path, file.descriptor(), image.pos + kTextStart,
                      cleaned.sliced(kTextStart, kGenreAt - kTextStart));
+    }
 }
 
 bool id3v1::writeTitle(const QString& path, const Id3v1Text& text) {

@@ -349,7 +349,7 @@ struct TagState {
 // change; true when it did. Only the tag's own bytes are ever replaced.
 bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&)>& edit) {
     const WriteLock lock(path);
-    clearAttributes(lock.descriptor(), lock.status(), path);
+    OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
     RawFile file(path, RawFile::Mode::ReadWrite);
     const qint64 fileSize = file.status().st_size;
     // One read takes the header and, mostly, the whole tag with it.
@@ -387,6 +387,7 @@ bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&
     const QByteArray rendered = parsed.render(version);
     if (rendered.size() + kGrowthPadding > kId3v2MaxLength)
         throw std::length_error("the ID3v2 tag would exceed 256 MiB");
+    grant.keep();
     if (hadTag && rendered.size() <= oldLength) {
         writeInPlace(path, file.descriptor(), 0, padded(rendered, version, oldLength));
         return true;

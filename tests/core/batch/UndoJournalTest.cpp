@@ -1,6 +1,7 @@
 #include "core/batch/BatchCommands.h"
 #include "core/batch/BatchRefresh.h"
 #include "core/batch/UndoBatch.h"
+#include "core/io/IoFaults.h"
 #include "core/tags/FolderLoader.h"
 #include "support/Fixtures.h"
 #include "support/FolderSnapshot.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -240,6 +242,37 @@ TEST_F(UndoJournalTest, KeepsTheNewestBatchesWithinItsLimits) {
     fixtures::writeFile(files.constLast(), QByteArray(limits.bytes, 'x'));
     journal.prune(files.constLast());
     EXPECT_EQ(journal.batchFiles(), QStringList{files.constLast()});
+}
+
+// Undo makes what it put back durable before the batch leaves the journal: when a folder
+// or a file put back cannot be synced, the batch stays, and a second undo ends it.
+TEST_F(UndoJournalTest, BatchStaysUntilWhatUndoPutBackIsDurable) {
+    const JobCase cases[] = {
+        {"rename", [] { return renameJob(renameInput(QStringLiteral("<Artist> - <Title>"))); }},
+        {"move",
+         [] { return moveJob(renameInput({}, QStringLiteral("<Current Folder>/<Artist>/"))); }},
+        {"long comment", [] { return massTagJob(commentInput(QString(3000, QLatin1Char('x')))); }},
+    };
+    for (const JobCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FolderSnapshot before = snapshotFolder(m_music);
+        ASSERT_EQ(run(c.job()).failed, 0);
+        {
+            setIoFaultHook([](IoStep step) { return step == IoStep::FolderSync ? EIO : 0; });
+            const UndoReport report = undo();
+            setIoFaultHook(nullptr);
+            EXPECT_FALSE(report.succeeded());
+            EXPECT_TRUE(undoReportText(report).contains(QStringLiteral("stays in the journal")))
+                << undoReportText(report).toStdString();
+        }
+        EXPECT_EQ(snapshotFolder(m_music), before);
+        EXPECT_EQ(UndoJournal(m_journalFolder).batchFiles().size(), 1);
+
+        const UndoReport again = undo();
+        EXPECT_TRUE(again.succeeded()) << undoReportText(again).toStdString();
+        EXPECT_EQ(snapshotFolder(m_music), before);
+        EXPECT_TRUE(UndoJournal(m_journalFolder).batchFiles().isEmpty());
+    }
 }
 
 } // namespace

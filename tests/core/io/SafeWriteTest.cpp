@@ -160,7 +160,13 @@ TEST(SafeWrite, UnwritableFolderFailsWithoutTouchingTheFile) {
     const QString path = folder + "/a.mp3";
     writeFile(path, "old");
     ASSERT_EQ(::chmod(folder.toUtf8().constData(), 0555), 0);
-    EXPECT_THROW(replaceFileContents(path, "new"), FileError);
+    try {
+        replaceFileContents(path, "new");
+        ADD_FAILURE() << "no failure";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.m_cause, kCauseAccessDenied);
+        EXPECT_EQ(e.m_fileName, folder); // the folder that cannot take the new file
+    }
     ::chmod(folder.toUtf8().constData(), 0755);
     EXPECT_EQ(readFile(path), QByteArray("old"));
 }

@@ -313,13 +313,17 @@ const WriteOp kWriteOps[] = {
     {"WriteGenre", [](const QString& p) { id3v1::writeGenre(p, 18); }},
 };
 
-TEST(Id3v1Writers, ReadOnlyFileBecomesWritable) {
+// A write that changes bytes gives the owner write permission; one that changes nothing
+// (a tag created where there is one, a tag already clean) leaves the mode as it was.
+TEST(Id3v1Writers, ReadOnlyFileBecomesWritableOnlyWhenWritten) {
     TempDir dir;
     for (const WriteOp& op : kWriteOps) {
         const auto sample = makeMp3(dir, QStringLiteral("song.mp3"), filledTag());
+        const QByteArray before = sample.bytes();
         fixtures::setFileMode(sample.path, 0444);
         op.run(sample.path);
-        EXPECT_EQ(fixtures::fileMode(sample.path), 0644) << op.name;
+        EXPECT_EQ(fixtures::fileMode(sample.path), sample.bytes() == before ? 0444 : 0644)
+            << op.name;
         EXPECT_TRUE(sample.audioUnchanged()) << op.name;
     }
 }

@@ -1,0 +1,20 @@
+#include "core/io/OldBytesKeeper.h"
+
+namespace {
+
+thread_local OldBytesKeeper* t_current = nullptr;
+
+} // namespace
+
+OldBytesKeeper* OldBytesKeeper::current() {
+    return t_current;
+}
+
+void OldBytesKeeper::registerOnThread() {
+    m_outer = t_current;
+    t_current = this;
+}
+
+void OldBytesKeeper::unregister() {
+    t_current = m_outer;
+}

@@ -1,0 +1,208 @@
+// Writes in place whose old bytes the undo journal holds: nothing is made beside the
+// music, and a crash at any step is settled at the next start from the journal.
+
+#include "core/batch/BatchCommands.h"
+#include "core/batch/BatchRefresh.h"
+#include "core/batch/InterruptedBatches.h"
+#include "core/batch/UndoBatch.h"
+#include "core/io/IoFaults.h"
+#include "core/tags/FolderLoader.h"
+#include "support/CrashChild.h"
+#include "support/Fixtures.h"
+#include "support/Id3v2Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace fixtures;
+using Contents = std::map<QString, QByteArray>;
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+Contents contentsOf(const QString& folder) {
+    Contents contents;
+    for (const QString& name : entries(folder))
+        contents[name] = readFile(folder + QLatin1Char('/') + name);
+    return contents;
+}
+
+FieldWriteInput input(TagSide side, PageField field, const QString& text) {
+    FieldWriteInput in{side, PageFieldSet().set(field), {}};
+    in.values[field] = text;
+    return in;
+}
+
+// Files whose tags have room for the batch's title, among one whose tag must grow.
+const Contents kFiles = {
+    {"a.mp3", id3v2Tag(3, {textFrame("TIT2", "one")}, 4096) + mpegFrames(6)},
+    {"b.mp3", id3v2Tag(4, {textFrame("TIT2", "two")}, 300 * 1024) + mpegFrames(4)},
+    {"c.mp3", id3v2Tag(3, {textFrame("TIT2", "three")}) + mpegFrames(5)},
+    {"d.mp3", id3v2Tag(3, {textFrame("TIT2", "four")}, 512) + mpegFrames(3) +
+                  id3v1Tag({"four", "band", "album", "2001"})},
+};
+
+class JournaledWrites : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_music = m_root.file(QStringLiteral("music"));
+        m_journal = m_root.file(QStringLiteral("journal"));
+        setUndoJournalFolder(m_journal);
+    }
+    void TearDown() override { setUndoJournalFolder(QString()); }
+
+    void fill(const Contents& files) {
+        QDir(m_music).removeRecursively();
+        QDir().mkpath(m_music);
+        for (const auto& [name, bytes] : files)
+            writeFile(m_music + QLatin1Char('/') + name, bytes);
+    }
+
+    BatchResult run(const BatchJob& job) {
+        TrackStore store;
+        loadTracks(store, m_music);
+        BatchHooks hooks;
+        hooks.refresh = refreshFileRecords;
+        return runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2), job, hooks);
+    }
+
+    fixtures::TempDir m_root;
+    QString m_music;
+    QString m_journal;
+};
+
+std::atomic<bool> g_sawSideFile{false};
+QString g_watched;
+
+// Looks into the music folder before every step of the write.
+int watchFolder(IoStep) {
+    for (const QString& name : QDir(g_watched).entryList(QDir::Hidden | QDir::Files)) {
+        if (name.startsWith(QLatin1Char('.')))
+            g_sawSideFile = true;
+    }
+    return 0;
+}
+
+// A recorded batch whose writes fit changes no folder at any moment: no recovery record
+// or temporary file ever appears beside the music.
+TEST_F(JournaledWrites, WritesThatFitMakeNothingBesideTheMusic) {
+    Contents fits = kFiles;
+    fits.erase("c.mp3");
+    for (const TagSide side : {TagSide::Id3v2, TagSide::Id3v1}) {
+        fill(fits);
+        g_watched = m_music;
+        g_sawSideFile = false;
+        setIoFaultHook(watchFolder);
+        const BatchResult result = run(massTagJob(input(side, PageField::Title, "new title")));
+        setIoFaultHook(nullptr);
+        EXPECT_EQ(result.failed, 0);
+        EXPECT_EQ(result.succeeded(), qsizetype(fits.size()));
+        EXPECT_FALSE(g_sawSideFile.load());
+        EXPECT_NE(contentsOf(m_music), fits);
+        EXPECT_EQ(entries(m_music), entries(m_music).filter(QStringLiteral(".mp3")));
+
+        // And it is undone to the byte from the journal alone.
+        UndoJournal journal(m_journal);
+        const UndoReport undo = undoLastBatch(journal);
+        EXPECT_TRUE(undo.succeeded()) << undoReportText(undo).toStdString();
+        EXPECT_EQ(contentsOf(m_music), fits);
+    }
+}
+
+// A folder the user may not write, of files the user may: writes that fit need nothing
+// of the folder.
+TEST_F(JournaledWrites, AReadOnlyFolderTakesWritesThatFit) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop root";
+    Contents fits = kFiles;
+    fits.erase("c.mp3");
+    fill(fits);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_music).constData(), 0555), 0);
+    const BatchResult result = run(massTagJob(input(TagSide::Id3v2, PageField::Title, "new")));
+    ::chmod(QFile::encodeName(m_music).constData(), 0755);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_NE(contentsOf(m_music), fits);
+}
+
+// A kill at any step of a recorded batch, then the next start (which settles the
+// journal): every file is old or new and whole, and only the music is in its folder.
+TEST_F(JournaledWrites, AKillAtAnyStepIsSettledAtTheNextStart) {
+    fill(kFiles);
+    ASSERT_EQ(run(massTagJob(input(TagSide::Id3v2, PageField::Title, QString(200, u'n')))).failed,
+              0);
+    const Contents done = contentsOf(m_music);
+    int crashes = 0;
+    for (int step = 1; step < 2000; ++step) {
+        fill(kFiles);
+        QDir(m_journal).removeRecursively();
+        const ChildEnd end = runUntilStep(step, [&] {
+            run(massTagJob(input(TagSide::Id3v2, PageField::Title, QString(200, u'n'))));
+        });
+        ASSERT_NE(end, ChildEnd::Failed) << "step " << step;
+        settleInterruptedBatches(UndoJournal(m_journal));
+        const Contents now = contentsOf(m_music);
+        ASSERT_EQ(entries(m_music), entries(m_music).filter(QRegularExpression("^[a-d]\\.mp3$")))
+            << "step " << step;
+        for (const auto& [name, bytes] : now) {
+            EXPECT_TRUE(bytes == kFiles.at(name) || bytes == done.at(name))
+                << name.toStdString() << " is neither old nor new after a kill at step " << step;
+        }
+        // Settled once: a second start finds nothing to do.
+        EXPECT_TRUE(settleInterruptedBatches(UndoJournal(m_journal)).isEmpty());
+        if (end == ChildEnd::Finished) {
+            EXPECT_EQ(now, done);
+            break;
+        }
+        ++crashes;
+    }
+    EXPECT_GT(crashes, 10);
+}
+
+// A kill in the middle of the write itself (the kernel stops a large write between pages)
+// leaves the tag part new, part old: the next start puts the old one back from the
+// journal, and the window or the command line says so.
+TEST_F(JournaledWrites, AWriteCutShortIsPutBackFromTheJournal) {
+    const QString path = m_music + QStringLiteral("/b.mp3");
+    for (int step = 1; step < 2000; ++step) {
+        fill(kFiles);
+        QDir(m_journal).removeRecursively();
+        const ChildEnd end = runUntilStep(step, [&] {
+            run(massTagJob(input(TagSide::Id3v2, PageField::Title, QString(200, u'n'))));
+        });
+        ASSERT_EQ(end, ChildEnd::Crashed) << "no kill found b.mp3 written and not yet done";
+        const std::optional<JournalBatch> batch = UndoJournal(m_journal).lastBatch();
+        if (!batch || readFile(path) == kFiles.at("b.mp3"))
+            continue;
+        const auto entry = std::find_if(batch->entries.begin(), batch->entries.end(),
+                                        [](const JournalEntry& e) { return e.file == 1; });
+        if (entry == batch->entries.end() || entry->writes.isEmpty() || entry->done)
+            continue;
+        // The front of the tag as it was before, the rest new.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray old = kFiles.at("b.mp3");
+        file.write(old.first(24));
+        file.close();
+        ASSERT_NE(readFile(path), old);
+
+        const SettleReport settled = settleInterruptedBatches(UndoJournal(m_journal));
+        EXPECT_EQ(settled.putBack, 1);
+        EXPECT_FALSE(settleReportText(settled).isEmpty());
+        EXPECT_EQ(readFile(path), old);
+        return;
+    }
+    FAIL() << "no step left b.mp3 written and not yet done";
+}
+
+} // namespace
