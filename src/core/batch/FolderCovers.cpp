@@ -1,8 +1,9 @@
 #include "core/batch/FolderCovers.h"
 
+#include "core/base/FileError.h"
 #include "core/base/InputError.h"
 #include "core/batch/TagOperations.h"
-#include "core/io/NewFile.h"
+#include "core/io/AtomicFile.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
 #include "core/tags/Id3v2Access.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -152,11 +154,16 @@ BatchJob extractCoverJob() {
             const QString target = folder + (isPng(cover->data) ? QStringLiteral("/cover.png")
                                                                 : QStringLiteral("/cover.jpg"));
             done->insert(folder, true);
-            if (createNewFile(target, cover->data))
-                f.notifier.message(QStringLiteral("Wrote the front cover to %1").arg(target));
-            else
+            try {
+                createFileAtomically(target, cover->data, 0644);
+            } catch (const FileError& e) {
+                if (e.m_osError != EEXIST)
+                    throw;
                 f.notifier.message(
                     QStringLiteral("%1 was there already and was kept as it is.").arg(target));
+                return;
+            }
+            f.notifier.message(QStringLiteral("Wrote the front cover to %1").arg(target));
         },
         BatchAfter::Nothing};
 }
