@@ -20,6 +20,8 @@ private Q_SLOTS:
     void cleanup() { closeWindow(); }
     void editedTitleIsWrittenToTheFileThatWasShown();
     void movingWithoutAnEditWritesNothing();
+    void escapeInAChangedFieldPutsItBackAndKeepsTheWindow_data();
+    void escapeInAChangedFieldPutsItBackAndKeepsTheWindow();
     void anEditMadeAfterWriteTagsIsSavedToo();
     void aRefusedTrackWritesNothingAndSaysSoOnce();
     void id3v2GenreCountsWhenPickedOrTyped_data();
@@ -57,6 +59,46 @@ void SaveOnLeaveTest::movingWithoutAnEditWritesNothing() {
     clickRow(list, rowOfName(list, "a.mp3"));
     clickRow(list, rowOfName(list, "b.mp3"));
     clickRow(list, rowOfName(list, "a.mp3"));
+    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
+}
+
+void SaveOnLeaveTest::escapeInAChangedFieldPutsItBackAndKeepsTheWindow_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ID3v1.1 title") << 0 << int(FieldTitle) << QStringLiteral("Title A");
+    QTest::newRow("ID3v1.1 year") << 0 << int(FieldYear) << QStringLiteral("2001");
+    QTest::newRow("ID3v2.x typed genre") << 1 << int(FieldGenre) << QString();
+}
+
+// Esc cancels the edit of a field: the field shows what it showed, the window stays
+// open and nothing is written, now or when the window closes on the next Esc.
+void SaveOnLeaveTest::escapeInAChangedFieldPutsItBackAndKeepsTheWindow() {
+    QFETCH(int, tab);
+    QFETCH(int, field);
+    QFETCH(QString, shown);
+    (*m_w)->runCommand(tab == 0 ? Command::ViewID3v1 : Command::ViewID3v2);
+    TrackListView* list = tab == 0 ? (*m_w)->id3v1List() : (*m_w)->id3v2List();
+    TagPage* page = (*m_w)->pageOfTab(tab);
+    clickRow(list, rowOfName(list, "a.mp3"));
+    const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
+    QWidget* control = page->fieldControl(EditField(field));
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit)
+        edit = qobject_cast<QComboBox*>(control)->lineEdit();
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "19");
+    QVERIFY(page->hasEdits());
+    pressKeys(m_w->window.get(), QKeySequence(Qt::Key_Escape), edit);
+    QVERIFY((*m_w)->isVisible());
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(!page->hasEdits());
+    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
+    // Unchanged, the field lets Esc close the window as it does elsewhere.
+    pressKeys(m_w->window.get(), QKeySequence(Qt::Key_Escape), edit);
+    QVERIFY(!(*m_w)->isVisible());
     QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
 }
 

@@ -172,6 +172,8 @@ void TagPage::fillFromRows(const QList<PageFieldTexts>& rows) {
     }
     m_filling = false;
     m_edited.fill(false);
+    for (EditField field : kWalkOrder)
+        m_shownTexts[field] = fieldText(field);
 }
 
 void TagPage::showDifferent(EditField field, bool different) {
@@ -403,7 +405,41 @@ void TagPage::selectGenreEntry(QComboBox* box, const QString& name) {
     box->setCurrentIndex(found);
 }
 
+int TagPage::fieldOfControl(const QObject* watched) const {
+    for (int field = 0; field < EditFieldCount; ++field) {
+        const QWidget* control = m_controls[field];
+        if (control && (watched == control || watched->parent() == control))
+            return field;
+    }
+    return -1;
+}
+
+bool TagPage::revertsOnEscape(const QObject* watched) const {
+    const int field = fieldOfControl(watched);
+    return field >= 0 && m_edited[field] && fieldText(EditField(field)) != m_shownTexts[field];
+}
+
+void TagPage::revertField(EditField field) {
+    m_filling = true;
+    setFieldText(field, m_shownTexts[field]);
+    m_filling = false;
+    m_edited[field] = false;
+}
+
 bool TagPage::eventFilter(QObject* watched, QEvent* event) {
+    // Esc in a field the user changed puts back what it showed, instead of reaching the
+    // window, whose Esc closes it and so would write the half-typed text.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            revertsOnEscape(watched)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                revertField(EditField(fieldOfControl(watched)));
+            return true;
+        }
+    }
+
     if (event->type() == QEvent::ShortcutOverride && qobject_cast<QPlainTextEdit*>(watched)) {
         // Ctrl+Enter types a line break here instead of reaching the window's Play key.
         auto* key = static_cast<QKeyEvent*>(event);

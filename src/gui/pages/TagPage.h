@@ -140,6 +140,12 @@ private:
     void showDifferent(EditField field, bool different);
     // The control's text cut to the field's limit.
     QString storedText(EditField field) const;
+    // The field whose control (or its line edit) this is; -1 for none.
+    int fieldOfControl(const QObject* watched) const;
+    // Whether Esc in this control puts its field back: the user changed what it showed.
+    bool revertsOnEscape(const QObject* watched) const;
+    // Shows the field as it was filled and forgets its edit.
+    void revertField(EditField field);
 
     TagSide m_side;
     FieldShapes m_shapes{};
@@ -149,5 +155,7 @@ private:
     INotifier* m_notifier = nullptr;
     std::function<QString(const QString&)> m_caseCorrector;
     std::array<bool, EditFieldCount> m_edited{};
+    // What each control showed when the page was last filled.
+    std::array<QString, EditFieldCount> m_shownTexts{};
     bool m_filling = false; // controls are being filled: their changes are not edits
 };
