@@ -26,6 +26,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         return cell(index.row(), index.column());
     case Qt::ToolTipRole:
         return toolTip(index.row(), index.column());

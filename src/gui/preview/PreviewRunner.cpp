@@ -107,7 +107,10 @@ void PreviewRunner::onFinished() {
         if (names)
             outcome = r.status.isOk() ? targetText(r.path, r.plan) : QString();
         rows.append({nameOf(r.path), outcome, reviews[i]});
-        if (reviews[i].isSafe())
+        // A value write that fails fails again the same way in the real run, which puts
+        // the failure in the Status column and counts the file; a file name a plan found
+        // in conflict must not be touched at all.
+        if (reviews[i].isSafe() || !names)
             pending->safeRows.append(r.row);
     }
     auto* dialog =

@@ -24,8 +24,9 @@ struct PreviewRequest {
 
 // Shows what a naming command would do before anything changes: each selected file's
 // dry run on the worker, judged together (reviewPlans), in a PreviewDialog. Apply runs the
-// real job over the files without problems only; Format Options opens the options and
-// then previews again.
+// real job: a command that names files over the files without problems only, one that
+// writes values over every file (those that fail then say so in the Status column and the
+// count); Format Options opens the options and then previews again.
 class PreviewRunner : public QObject {
     Q_OBJECT
 public:
