@@ -125,8 +125,16 @@ void WindowLifecycleTest::includeSubfoldersIsAnOptionOfTheDirectoryCommandAndThe
     QVERIFY(option->isCheckable());
     Q_EMIT fileMenu->aboutToShow();
     QVERIFY(option->isChecked());
+    // Turned off, and on again as the start-up hint advises, it lists the folder anew.
     option->trigger();
     QVERIFY(!(*m_w)->settings().m_recurse);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE((*m_w)->id3v1List()->model()->rowCount(), 600);
+    option->trigger();
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE((*m_w)->id3v1List()->model()->rowCount(), 601);
+    option->trigger();
+    QVERIFY(loaded.wait(30000));
     (*m_w)->close();
     QVERIFY(!saved().m_recurse);
 }

@@ -39,6 +39,9 @@ void FolderCommands::run(Command command) {
     bool& recurse = m_context.settings().m_recurse;
     if (command == Command::IncludeSubfolders) {
         recurse = !recurse;
+        // The list shows what the option now says.
+        if (!m_context.settings().m_currentFolder.isEmpty())
+            refreshList();
         return;
     }
     FolderDialog dialog(m_window, m_context.settings().m_currentFolder, recurse);
