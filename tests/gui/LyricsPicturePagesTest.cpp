@@ -235,6 +235,18 @@ void LyricsPicturePagesTest::picturesAreWrittenShownAfterAReloadAndRemoved() {
     QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
     (*m_w)->runCommand(Command::Refresh);
     QVERIFY(loaded.wait(30000));
+    // A file without a picture of the type last chosen shows its first one, and says
+    // which type that is.
+    picturePage()->choosePictureType(0);
+    clickFile("c.mp3");
+    QCOMPARE(picturePage()->pictureData(), png);
+    QCOMPARE(picturePage()->typeBox()->currentText(), QStringLiteral("Cover (front)"));
+    QCOMPARE(picturePage()->pictureType(), 3);
+    // A type the user picks shows that type only.
+    picturePage()->choosePictureType(0);
+    Q_EMIT picturePage()->typeBox()->activated(picturePage()->typeBox()->currentIndex());
+    QVERIFY(picturePage()->pictureData().isEmpty());
+    QCOMPARE(picturePage()->sizeLabel()->text(), QStringLiteral("No picture"));
     picturePage()->choosePictureType(3);
     clickFile("b.mp3");
     QCOMPARE(picturePage()->view()->image().size(), QSize(40, 30));

@@ -48,7 +48,8 @@ Id3v2Record id3v2RecordOfTagBytes(const QByteArray& tagBytes);
 
 // The text of the first lyrics frame; empty when there is none.
 QString readId3v2Lyrics(const QString& path);
-// The first picture of the given type, if any.
+// The first picture of the given type, if any; of any type for kAnyPictureType.
+inline constexpr int kAnyPictureType = -1;
 std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type);
 
 // Writes a field only when its text differs from what the file shows for it, so that an
