@@ -178,6 +178,17 @@ void WriteTagsTest::aFailingFileIsMarkedAndTheOthersAreWritten() {
     QCOMPARE((*m_w)->statusDisplay()->statusLine(),
              QStringLiteral("Status: Mass Tagged 2 of 3 Files"));
     QCOMPARE((*m_w)->statusDisplay()->percentText(), QStringLiteral("66%"));
+    // What the user typed stays, marked, so that the write can be tried again.
+    QCOMPARE(edit(page, FieldYear)->text(), QStringLiteral("2024"));
+    QVERIFY(page->isEdited(FieldYear));
+    QVERIFY(page->isMarkedNotWritten(FieldYear));
+    QVERIFY(!page->isMarkedNotWritten(FieldTitle));
+    const auto a = v1("First", "Old Artist", "Album A", "1990", 1);
+    writeMp3(m_dir->file("a.mp3"), &a);
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QCOMPARE(id3v1::readTag(m_dir->file("a.mp3")).year, QStringLiteral("2024"));
+    QVERIFY(!page->isMarkedNotWritten(FieldYear));
+    QVERIFY(!page->hasEdits());
 }
 
 void WriteTagsTest::nothingSelectedIsReported() {

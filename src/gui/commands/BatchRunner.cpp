@@ -17,6 +17,7 @@ struct BatchRunner::Pending {
     BatchResult result;
     CollectingNotifier messages;
     TrackListView* list = nullptr;
+    PageAfter page = PageAfter::Refill;
 };
 
 BatchRunner::BatchRunner(ICommandContext& context, BackgroundRun& run, QObject* parent)
@@ -24,12 +25,14 @@ BatchRunner::BatchRunner(ICommandContext& context, BackgroundRun& run, QObject* 
 
 BatchRunner::~BatchRunner() = default;
 
-void BatchRunner::start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job) {
+void BatchRunner::start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job,
+                        PageAfter page) {
     m_context.setBusy(true);
     auto pending = std::make_shared<Pending>();
     m_pending = pending;
     pending->store = m_context.store(); // shares the arrays until the job changes them
     pending->list = list;
+    pending->page = page;
     const TrackList which = list->list();
     connect(&m_run, &BackgroundRun::finished, this, &BatchRunner::onFinished,
             Qt::SingleShotConnection);
@@ -62,7 +65,10 @@ void BatchRunner::onFinished() {
     for (TrackListView* list : m_context.lists())
         list->model()->allRowsChanged();
     TrackListView* list = pending->list;
-    list->fillPageFromSelection();
+    if (pending->page == PageAfter::KeepEditsOnFailure && pending->result.failed > 0)
+        m_context.pageOf(list->list())->markEditsNotWritten();
+    else
+        list->fillPageFromSelection();
     m_context.setBusy(false);
     list->focusList();
     for (const QString& text : pending->messages.takeSummary())

@@ -19,7 +19,13 @@ public:
     BatchRunner(ICommandContext& context, BackgroundRun& run, QObject* parent = nullptr);
     ~BatchRunner() override;
 
-    void start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job);
+    // What the list's page shows once the job has ended.
+    enum class PageAfter {
+        Refill,             // the files' new values
+        KeepEditsOnFailure, // the page's edits stay, marked, when a file failed: a retry
+    };
+    void start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job,
+               PageAfter page = PageAfter::Refill);
     // Starts the job over the list's selected rows, with the status line counting them;
     // with none selected says so and gives the list the focus. False when nothing started.
     bool startOnSelection(TrackListView* list, const BatchJob& job);

@@ -128,7 +128,7 @@ void TagCommands::writeTags() {
                          {QStringLiteral("Write Tags"), false, formatJob, [this] { writeTags(); }});
         return;
     }
-    m_batches.start(list, rows, job);
+    m_batches.start(list, rows, job, BatchRunner::PageAfter::KeepEditsOnFailure);
 }
 
 void TagCommands::saveEditedFiles(TrackList list, const QStringList& paths) {

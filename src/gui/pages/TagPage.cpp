@@ -160,8 +160,10 @@ void TagPage::fillFromRows(const QList<PageFieldTexts>& rows) {
             shared[f].clear();
     }
     m_filling = true;
-    for (EditField field : kWalkOrder)
+    for (EditField field : kWalkOrder) {
+        showNotWritten(field, false);
         showDifferent(field, false);
+    }
     for (const auto& [field, text] : kStoredTexts)
         this->*text = shared[kPageFieldOf[field]];
     fillTrackAndGenre(shared[PageField::Track], shared[PageField::Genre]);
@@ -193,6 +195,24 @@ void TagPage::showDifferent(EditField field, bool different) {
             combo->setCurrentIndex(-1);
         }
     }
+}
+
+void TagPage::markEditsNotWritten() {
+    for (EditField field : kWalkOrder) {
+        if (m_edited[field])
+            showNotWritten(field, true);
+    }
+}
+
+void TagPage::showNotWritten(EditField field, bool notWritten) {
+    m_notWritten[field] = notWritten;
+    QWidget* control = m_controls[field];
+    QFont font = control->font();
+    font.setBold(notWritten);
+    control->setFont(font);
+    control->setToolTip(notWritten ? QStringLiteral("Not written to every file: the Status "
+                                                    "column says why. Write Tags tries again.")
+                                   : QString());
 }
 
 void TagPage::emptyFields() {

@@ -59,6 +59,11 @@ public:
     // A field takes part in a write only when its box is enabled and ticked.
     bool isFieldWritten(EditField field) const;
 
+    // After a write that failed for a file: the edits stay, so that the write can be
+    // tried again, and each edited field says that it was not written.
+    void markEditsNotWritten();
+    bool isMarkedNotWritten(EditField field) const { return m_notWritten[field]; }
+
     // Whether the user edited a field since the page was last filled.
     bool hasEdits() const;
     bool isEdited(EditField field) const { return m_edited[field]; }
@@ -136,6 +141,8 @@ private:
     void registerControl(EditField field, QWidget* control);
     QLayout* makeButtonRow();
     void setFieldState(EditField field, bool checked);
+    // Marks a field as not written (bold, with the reason as its tip), or takes the mark.
+    void showNotWritten(EditField field, bool notWritten);
     // Shows "(different values)" in an empty field whose files disagree, or nothing.
     void showDifferent(EditField field, bool different);
     // The control's text cut to the field's limit.
@@ -155,6 +162,7 @@ private:
     INotifier* m_notifier = nullptr;
     std::function<QString(const QString&)> m_caseCorrector;
     std::array<bool, EditFieldCount> m_edited{};
+    std::array<bool, EditFieldCount> m_notWritten{};
     // What each control showed when the page was last filled.
     std::array<QString, EditFieldCount> m_shownTexts{};
     bool m_filling = false; // controls are being filled: their changes are not edits
