@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QStackedWidget>
 
 using namespace guitest;
@@ -152,6 +153,20 @@ void TabSwitchTest::ctrl4ShowsThePictureTabWithTheSameFile() {
     QCOMPARE(list2->rowPath(list2->m_currentRow), path);
     QVERIFY(list2->isVisible());
     QVERIFY(m_w->notifier.messages.isEmpty());
+    // The View menu lists every tab with its key.
+    QMenu* view = (*m_w)->menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    QVERIFY(view);
+    QStringList tabs;
+    for (const QAction* action : view->actions()) {
+        if (action->text().contains(QLatin1String("\tCtrl+")))
+            tabs.append(action->text());
+    }
+    QCOMPARE(tabs,
+             (QStringList{QStringLiteral("ID3v&1.1\tCtrl+1"), QStringLiteral("ID3v&2.x\tCtrl+2"),
+                          QStringLiteral("&Lyrics\tCtrl+3"), QStringLiteral("&Picture\tCtrl+4")}));
+    (*m_w)->runCommand(Command::ViewID3v1);
+    (*m_w)->action(Command::ViewFourth)->trigger();
+    QCOMPARE((*m_w)->currentTab(), 3);
 }
 
 QTEST_MAIN(TabSwitchTest)
