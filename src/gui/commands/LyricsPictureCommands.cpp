@@ -143,8 +143,6 @@ ErrorStatus LyricsPictureCommands::writeToFile(const QString& path,
 }
 
 void LyricsPictureCommands::writeTags() {
-    if (!m_context.isIdle())
-        return;
     const bool lyrics = m_context.currentTab() == kLyricsTab;
     if (!lyrics && m_picture->pictureData().isEmpty()) {
         m_context.notifier().message(noPictureText());

@@ -22,8 +22,6 @@ QList<Command> TagBatchCommands::commands() const {
 }
 
 void TagBatchCommands::run(Command command) {
-    if (!m_context.isIdle())
-        return;
     switch (command) {
     case Command::removeNonId3Tags:
         start(removeNonId3TagsJob(),

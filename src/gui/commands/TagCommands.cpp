@@ -83,8 +83,6 @@ QString TagCommands::refusal(const FieldWriteInput& input) const {
 }
 
 void TagCommands::writeTags() {
-    if (!m_context.isIdle())
-        return;
     if (m_context.currentTab() > 1) {
         Q_EMIT writeTagsOnLyricsOrPicture();
         return;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class BackgroundRun;
+class StoreJobRunner;
 class BatchRunner;
 class ICommandContext;
 class PreviewDialog;
@@ -32,7 +32,7 @@ class PreviewRunner : public QObject {
 public:
     using OpenFormatOptions = std::function<void(std::function<void()> afterOk)>;
 
-    PreviewRunner(ICommandContext& context, BackgroundRun& run, BatchRunner& batches,
+    PreviewRunner(ICommandContext& context, StoreJobRunner& runner, BatchRunner& batches,
                   OpenFormatOptions openFormatOptions, QObject* parent = nullptr);
     ~PreviewRunner() override;
 
@@ -43,11 +43,12 @@ Q_SIGNALS:
     void shown(PreviewDialog* dialog);
 
 private:
-    void onFinished();
+    // The dry runs have ended: the dialog opens on their plans.
+    void showPreview();
     void onClosed(int result);
 
     ICommandContext& m_context;
-    BackgroundRun& m_run;
+    StoreJobRunner& m_runner;
     BatchRunner& m_batches;
     OpenFormatOptions m_openFormatOptions;
     struct Pending;

@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 #include "core/settings/Settings.h"
-#include "gui/commands/BackgroundRun.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/FormatCommands.h"
+#include "gui/commands/StoreJobRunner.h"
 #include "gui/commands/TagCommands.h"
 #include "gui/controls/FormatChooser.h"
 #include "gui/controls/StatusDisplay.h"
@@ -57,7 +57,7 @@ private:
 // The tag commands over a stand-in window, with the families they are built on.
 struct TagFamily {
     FakeContext context;
-    BackgroundRun run;
+    StoreJobRunner run{context};
     BatchRunner batches{context, run};
     FormatChooser chooser;
     FormatCommands formats{context, &chooser};
