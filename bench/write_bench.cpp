@@ -48,8 +48,8 @@ QStringList makeFiles(const QString& folder, int padding) {
 double batchFilesPerSecond(const QString& folder) {
     TrackStore store;
     loadTracks(store, folder);
-    FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}};
-    input.values[PageField::Comment] = kComment;
+    FieldWriteInput input{TagSide::Id3v2, TagFieldSet().set(TagField::Comment), {}};
+    input.values[TagField::Comment] = kComment;
     BatchHooks hooks;
     hooks.refresh = refreshFileRecords;
     ::sync();

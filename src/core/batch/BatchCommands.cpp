@@ -136,14 +136,14 @@ BatchJob cleanId3v1TagsJob() {
     return tagJob(OperationName::cleanedId3v1Tags(), [](BatchFile& f) { cleanFile(f.path); });
 }
 
-BatchJob copyTagsJob(TagSide target, PageFieldSet fields) {
+BatchJob copyTagsJob(TagSide target, TagFieldSet fields) {
     return recordValuesJob(OperationName::copiedTags(), [target, fields](BatchFile& f) {
         const Id3v1Record& v1 = f.store.m_id3v1[f.element];
         const Id3v2Record& v2 = f.store.m_id3v2[f.element];
         const CopyTagsInput input =
             target == TagSide::Id3v2
-                ? CopyTagsInput{target, fields, PageFieldTexts::of(v1), v1.noTag != 0}
-                : CopyTagsInput{target, fields, PageFieldTexts::of(v2), v2.noTag != 0};
+                ? CopyTagsInput{target, fields, TagFieldTexts::of(v1), v1.noTag != 0}
+                : CopyTagsInput{target, fields, TagFieldTexts::of(v2), v2.noTag != 0};
         tellNote(f, copyTagsFile(f.path, input));
     });
 }
@@ -152,17 +152,16 @@ BatchJob syncTagsJob() {
     return recordValuesJob(OperationName::synchronizedTags(), [](BatchFile& f) {
         const Id3v1Record& v1 = f.store.m_id3v1[f.element];
         const Id3v2Record& v2 = f.store.m_id3v2[f.element];
-        tellNote(f,
-                 syncTagsFile(f.path, SyncTagsInput{PageFieldTexts::of(v1), PageFieldTexts::of(v2),
-                                                    v1.noTag != 0, v2.noTag != 0}));
+        tellNote(f, syncTagsFile(f.path, SyncTagsInput{TagFieldTexts::of(v1), TagFieldTexts::of(v2),
+                                                       v1.noTag != 0, v2.noTag != 0}));
     });
 }
 
 BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists) {
     return recordValuesJob(OperationName::correctedCase(), [side, lists](BatchFile& f) {
-        const PageFieldTexts record = side == TagSide::Id3v1
-                                          ? PageFieldTexts::of(f.store.m_id3v1[f.element])
-                                          : PageFieldTexts::of(f.store.m_id3v2[f.element]);
+        const TagFieldTexts record = side == TagSide::Id3v1
+                                         ? TagFieldTexts::of(f.store.m_id3v1[f.element])
+                                         : TagFieldTexts::of(f.store.m_id3v2[f.element]);
         tellNote(f, correctCaseFile(f.path, CorrectCaseInput{side, record, lists}));
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tags/TagField.h"
 #include "core/tags/TagWriteResult.h"
 #include "core/tags/TrackRecords.h"
 
@@ -19,13 +20,6 @@
 // gives the owner write permission first (clearAttributes), parses once and saves at most once; a
 // write that changes nothing (removing what is not there) leaves the file alone. Failures throw
 // FileError (or std::exception for memory and the like).
-
-enum class Id3v2Field { Title, Artist, Album, Year, Comment, Track, Genre };
-
-struct Id3v2FieldText {
-    Id3v2Field field;
-    QString text;
-};
 
 struct Id3v2PictureData {
     QByteArray data;
@@ -59,9 +53,9 @@ std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type);
 // (its language stays; a new one is "XXX"). An empty text removes the field's frames.
 // The year goes to TDRC in v2.4 and to TYER, TDAT and TIME in v2.3. A track or year the
 // tag cannot hold throws InputError and leaves the file alone.
-TagWriteResult writeId3v2Field(const QString& path, Id3v2Field field, const QString& text);
+TagWriteResult writeId3v2Field(const QString& path, TagField field, const QString& text);
 // Several fields, each as above, with one parse and at most one save.
-TagWriteResult writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields);
+TagWriteResult writeId3v2Fields(const QString& path, const QList<FieldWrite>& fields);
 
 // Trailing white space is dropped; what remains replaces all lyrics frames with one
 // (language "XXX", no description), or removes them all when nothing remains.

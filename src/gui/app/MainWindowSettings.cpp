@@ -11,27 +11,22 @@
 #include <QScreen>
 
 namespace {
-// The settings' flag of each page field, in EditField order.
-constexpr std::array<bool TagFieldFlags::*, EditFieldCount> kFlagOf = {
-    &TagFieldFlags::title, &TagFieldFlags::artist,  &TagFieldFlags::album, &TagFieldFlags::year,
-    &TagFieldFlags::genre, &TagFieldFlags::comment, &TagFieldFlags::track};
-
-void restoreTagBoxes(TagPage* page, TagFieldFlags flags) {
-    for (EditField field : TagPage::tagBoxOrder())
-        page->setTagBoxState(field, flags.*kFlagOf[field]);
+void restoreTagBoxes(TagPage* page, const TagFieldSet& ticked) {
+    for (TagField field : kTagFields)
+        page->setTagBoxState(field, ticked.has(field));
 }
 
-TagFieldFlags tagBoxesOf(const TagPage* page) {
-    TagFieldFlags flags;
-    for (EditField field : TagPage::tagBoxOrder())
-        flags.*kFlagOf[field] = page->fieldCheck(field)->isChecked();
-    return flags;
+TagFieldSet tagBoxesOf(const TagPage* page) {
+    TagFieldSet ticked;
+    for (TagField field : kTagFields)
+        ticked.set(field, page->fieldCheck(field)->isChecked());
+    return ticked;
 }
 
 // The settings each list and its page keep apart from the other's.
 struct ListSettings {
     ListLayout& layout;
-    TagFieldFlags& tagBoxes;
+    TagFieldSet& tagBoxes;
     ListColors& colours;
 };
 

@@ -69,11 +69,11 @@ void TrackListView::onCurrentRowChanged(const QModelIndex& current, const QModel
     Q_EMIT currentRowShown(m_list, m_currentRow);
 }
 
-PageFieldTexts TrackListView::rowTexts(qsizetype row) const {
+TagFieldTexts TrackListView::rowTexts(qsizetype row) const {
     if (!isRow(row))
         return {};
-    return m_list == TrackList::Id3v1 ? PageFieldTexts::of(m_store.rowId3v1(row))
-                                      : PageFieldTexts::of(m_store.rowId3v2(row));
+    return m_list == TrackList::Id3v1 ? TagFieldTexts::of(m_store.rowId3v1(row))
+                                      : TagFieldTexts::of(m_store.rowId3v2(row));
 }
 
 QList<qsizetype> TrackListView::pageRows() const {
@@ -96,7 +96,7 @@ void TrackListView::followSelection() {
 void TrackListView::fillPageFromSelection() {
     const QList<qsizetype> rows = pageRows();
     m_pagePaths.clear();
-    QList<PageFieldTexts> texts;
+    QList<TagFieldTexts> texts;
     for (qsizetype row : rows) {
         m_pagePaths.append(rowPath(row));
         texts.append(rowTexts(row));

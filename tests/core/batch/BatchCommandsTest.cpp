@@ -80,7 +80,7 @@ struct JobCase {
 };
 
 const JobCase kJobs[] = {
-    {"copy ID3v2 to ID3v1", [] { return copyTagsJob(TagSide::Id3v1, PageFieldSet::all()); }},
+    {"copy ID3v2 to ID3v1", [] { return copyTagsJob(TagSide::Id3v1, TagFieldSet::all()); }},
     {"synchronize", [] { return syncTagsJob(); }},
     {"correct case of ID3v2", [] { return correctCaseJob(TagSide::Id3v2, CaseWordLists{}); }},
 };
@@ -150,7 +150,7 @@ TEST(RecordValueJobs, AFileReplacedSinceTheLoadIsRefusedAndTheOthersAreWritten) 
             // The files written were re-read: the next batches find them as they are now,
             // also when the write's time was put back; the replaced one waits for a load.
             folder.expectOnlyReplacedRefused(correctCaseJob(TagSide::Id3v1, CaseWordLists{}), true);
-            folder.expectOnlyReplacedRefused(copyTagsJob(TagSide::Id3v2, PageFieldSet::all()));
+            folder.expectOnlyReplacedRefused(copyTagsJob(TagSide::Id3v2, TagFieldSet::all()));
         }
     }
 }

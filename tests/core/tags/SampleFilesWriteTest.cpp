@@ -99,7 +99,7 @@ TEST_P(SampleFiles, ChangedTitleKeepsEveryOtherFrameAndTheAudio) {
         QFile::remove(path);
         fixtures::writeFile(path, original);
         try {
-            writeId3v2Field(path, Id3v2Field::Title, title);
+            writeId3v2Field(path, TagField::Title, title);
         } catch (const std::exception&) {
             // A damaged tag is refused; then nothing may have changed.
             EXPECT_EQ(fixtures::readFile(path), original);

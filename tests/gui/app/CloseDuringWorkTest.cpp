@@ -83,7 +83,8 @@ void CloseDuringWorkTest::start(const QString& kind) {
         });
         window()->runCommand(Command::ExportData);
     } else if (kind == QLatin1String("undo")) {
-        auto* title = qobject_cast<QLineEdit*>(window()->id3v1Page()->fieldControl(FieldTitle));
+        auto* title =
+            qobject_cast<QLineEdit*>(window()->id3v1Page()->fieldControl(TagField::Title));
         title->setText(QStringLiteral("Changed"));
         Q_EMIT title->textEdited(title->text());
         QVERIFY(m_w->runBatch(Command::WriteTags));

@@ -32,7 +32,7 @@ void SettingsRestoreTest::firstRunWritesTheDefaults() {
         Window w;
         w.open(ini);
         QCOMPARE(w->currentTab(), 0);
-        for (EditField field : TagPage::tagBoxOrder())
+        for (TagField field : kTagFields)
             QVERIFY(w->id3v1Page()->fieldCheck(field)->isChecked());
         QVERIFY(!w->formats()->isInUse(FormatKind::Filename));
         QCOMPARE(w->formats()->formats(FormatKind::Filename), QStringList{"<Artist> - <Title>"});
@@ -61,7 +61,7 @@ void SettingsRestoreTest::closingAndReopeningRestoresTheState() {
         header->resizeSection(1, 217);
         order = w->id3v1List()->columnOrder();
         titleWidth = header->sectionSize(1);
-        QTest::mouseClick(w->id3v2Page()->fieldCheck(FieldYear), Qt::LeftButton);
+        QTest::mouseClick(w->id3v2Page()->fieldCheck(TagField::Year), Qt::LeftButton);
         QTest::mouseClick(w->formats()->useBox(FormatKind::Directory), Qt::LeftButton);
         w->runCommand(Command::ViewID3v2);
         w->setGeometry(QRect(40, 50, 900, 640));
@@ -74,9 +74,9 @@ void SettingsRestoreTest::closingAndReopeningRestoresTheState() {
     QCOMPARE(w->findChild<QTabWidget*>("tabControl")->currentIndex(), 1);
     QCOMPARE(w->id3v1List()->columnOrder(), order);
     QCOMPARE(w->id3v1List()->table()->horizontalHeader()->sectionSize(1), titleWidth);
-    QVERIFY(!w->id3v2Page()->fieldCheck(FieldYear)->isChecked());
-    QVERIFY(!w->id3v2Page()->fieldControl(FieldYear)->isEnabled());
-    QVERIFY(w->id3v1Page()->fieldCheck(FieldYear)->isChecked());
+    QVERIFY(!w->id3v2Page()->fieldCheck(TagField::Year)->isChecked());
+    QVERIFY(!w->id3v2Page()->fieldControl(TagField::Year)->isEnabled());
+    QVERIFY(w->id3v1Page()->fieldCheck(TagField::Year)->isChecked());
     QVERIFY(w->formats()->isInUse(FormatKind::Directory));
     QVERIFY(w->formats()->formatList(FormatKind::Directory)->isEnabled());
     QCOMPARE(w->normalGeometry().size(), placement.size());

@@ -155,15 +155,15 @@ void WindowLifecycleTest::yearAndTrackKeepTheirWidthAsTheWindowGrows() {
     openIdle();
     QList<QWidget*> fields;
     for (TagPage* page : (*m_w)->pages()) {
-        fields.append(page->fieldControl(FieldYear));
-        fields.append(page->fieldControl(FieldTrack));
+        fields.append(page->fieldControl(TagField::Year));
+        fields.append(page->fieldControl(TagField::Track));
     }
     QList<int> before;
     for (QWidget* field : fields)
         before.append(field->width());
-    const int titleBefore = (*m_w)->id3v1Page()->fieldControl(FieldTitle)->width();
+    const int titleBefore = (*m_w)->id3v1Page()->fieldControl(TagField::Title)->width();
     (*m_w)->resize((*m_w)->width() + 400, (*m_w)->height());
-    QTRY_VERIFY((*m_w)->id3v1Page()->fieldControl(FieldTitle)->width() > titleBefore);
+    QTRY_VERIFY((*m_w)->id3v1Page()->fieldControl(TagField::Title)->width() > titleBefore);
     for (int i = 0; i < fields.size(); ++i)
         QCOMPARE(fields[i]->width(), before[i]);
 }

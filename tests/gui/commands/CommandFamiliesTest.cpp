@@ -81,12 +81,12 @@ void CommandFamiliesTest::fieldCommandsWorkOnTheShownPageOnly() {
 
     context.m_tab = 1;
     family.tags.run(Command::SelectNoFields);
-    QVERIFY(!context.pageOfTab(1)->fieldCheck(FieldTitle)->isChecked());
-    QVERIFY(context.pageOfTab(0)->fieldCheck(FieldTitle)->isChecked());
+    QVERIFY(!context.pageOfTab(1)->fieldCheck(TagField::Title)->isChecked());
+    QVERIFY(context.pageOfTab(0)->fieldCheck(TagField::Title)->isChecked());
     context.m_tab = 2;
     family.tags.run(Command::InvertFields);
-    QVERIFY(!context.pageOfTab(1)->fieldCheck(FieldTitle)->isChecked());
-    QVERIFY(context.pageOfTab(0)->fieldCheck(FieldTitle)->isChecked());
+    QVERIFY(!context.pageOfTab(1)->fieldCheck(TagField::Title)->isChecked());
+    QVERIFY(context.pageOfTab(0)->fieldCheck(TagField::Title)->isChecked());
 }
 
 void CommandFamiliesTest::writeTagsOnTheLyricsAndPictureTabsIsHandedOn() {

@@ -441,7 +441,7 @@ void NamingCommandsTest::inPlaceRenameRenamesOrRefuses() {
     };
 
     // A single click on the current row that only gives the list the focus opens nothing.
-    win()->id3v1Page()->fieldControl(FieldTitle)->setFocus();
+    win()->id3v1Page()->fieldControl(TagField::Title)->setFocus();
     QVERIFY(!list->table()->hasFocus());
     clickRow(list, row);
     QTest::qWait(2 * QApplication::doubleClickInterval());

@@ -41,7 +41,7 @@ void SaveOnLeaveTest::editedTitleIsWrittenToTheFileThatWasShown() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
     clickRow(list, rowOfName(list, "a.mp3"));
-    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Title));
     title->selectAll();
     QTest::keyClicks(title, "Changed A");
     clickRow(list, rowOfName(list, "b.mp3"));
@@ -66,9 +66,9 @@ void SaveOnLeaveTest::escapeInAChangedFieldPutsItBackAndKeepsTheWindow_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ID3v1.1 title") << 0 << int(FieldTitle) << QStringLiteral("Title A");
-    QTest::newRow("ID3v1.1 year") << 0 << int(FieldYear) << QStringLiteral("2001");
-    QTest::newRow("ID3v2.x typed genre") << 1 << int(FieldGenre) << QString();
+    QTest::newRow("ID3v1.1 title") << 0 << int(TagField::Title) << QStringLiteral("Title A");
+    QTest::newRow("ID3v1.1 year") << 0 << int(TagField::Year) << QStringLiteral("2001");
+    QTest::newRow("ID3v2.x typed genre") << 1 << int(TagField::Genre) << QString();
 }
 
 // Esc cancels the edit of a field: the field shows what it showed, the window stays
@@ -82,7 +82,7 @@ void SaveOnLeaveTest::escapeInAChangedFieldPutsItBackAndKeepsTheWindow() {
     TagPage* page = (*m_w)->pageOfTab(tab);
     clickRow(list, rowOfName(list, "a.mp3"));
     const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
-    QWidget* control = page->fieldControl(EditField(field));
+    QWidget* control = page->fieldControl(TagField(field));
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (!edit)
         edit = qobject_cast<QComboBox*>(control)->lineEdit();
@@ -110,7 +110,7 @@ void SaveOnLeaveTest::anEditMadeAfterWriteTagsIsSavedToo() {
     // Nothing was edited: Write Tags leaves the file as it is.
     QVERIFY(m_w->runBatch(Command::WriteTags));
     QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
-    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Title));
     QTest::keyClicks(title, " edited");
     clickRow(list, rowOfName(list, "b.mp3"));
     QCOMPARE(id3v1::readTag(m_dir->file("a.mp3")).title, QStringLiteral("Title A edited"));
@@ -121,8 +121,8 @@ void SaveOnLeaveTest::aRefusedTrackWritesNothingAndSaysSoOnce() {
     Id3v1Page* page = (*m_w)->id3v1Page();
     clickRow(list, rowOfName(list, "a.mp3"));
     const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
-    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
-    auto* track = qobject_cast<QLineEdit*>(page->fieldControl(FieldTrack));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Title));
+    auto* track = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Track));
     QTest::keyClicks(title, " edited");
     track->selectAll();
     QTest::keyClicks(track, "300");
@@ -147,7 +147,7 @@ void SaveOnLeaveTest::id3v2GenreCountsWhenPickedOrTyped() {
     TrackListView* list = (*m_w)->id3v2List();
     Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, "a.mp3"));
-    auto* genre = qobject_cast<QComboBox*>(page->fieldControl(FieldGenre));
+    auto* genre = qobject_cast<QComboBox*>(page->fieldControl(TagField::Genre));
     if (picked) {
         const int jazz = genre->findText(QStringLiteral("Jazz"));
         QVERIFY(jazz >= 0);
