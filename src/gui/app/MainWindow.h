@@ -59,7 +59,6 @@ public:
     bool isIdle() const override { return m_idle; }
 
     const AppSettings& settings() const { return m_settings; }
-    const QString& settingsPath() const { return m_settingsPath; }
     TrackListView* id3v1List() const { return list(TrackList::Id3v1); }
     TrackListView* id3v2List() const { return list(TrackList::Id3v2); }
     Id3v1Page* id3v1Page() const { return m_id3v1Page; }

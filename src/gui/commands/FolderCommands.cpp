@@ -76,7 +76,6 @@ void FolderCommands::startLoad(const QString& folder) {
     // Edits not yet written go to their files before the lists empty.
     for (TrackListView* list : m_context.lists())
         list->savePageEdits();
-    m_loading = true;
     // Both lists and pages empty at once; the files come back when the load ends.
     const auto lists = m_context.lists();
     for (TrackListView* list : lists)
@@ -136,7 +135,6 @@ void FolderCommands::showLoaded(TrackStore& store, const LoadResult& result) {
     else if (!outcome.status.isEmpty())
         m_context.statusDisplay()->setStatusLine(outcome.status);
     m_window->setWindowTitle(QStringLiteral("%1 - Quorvel Tag Editor").arg(result.folder));
-    m_loading = false;
     qCInfo(lcLoad).noquote() << "shows" << lists.front()->model()->rowCount() << "files of"
                              << result.folder;
     // An empty list would not say why: the files are there, one level down or more.

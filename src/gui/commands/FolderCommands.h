@@ -25,7 +25,6 @@ public:
     // current one. Nothing happens while work runs.
     void refreshList();
     void loadFolder(const QString& folder);
-    bool isLoading() const { return m_loading; }
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
@@ -40,5 +39,4 @@ private:
     ICommandContext& m_context;
     StoreJobRunner& m_runner;
     QWidget* m_window;
-    bool m_loading = false;
 };

@@ -1,6 +1,7 @@
 #include "core/tags/ColumnSortKeys.h"
 
 #include "core/tags/ListColumns.h"
+#include "support/ColumnRules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
