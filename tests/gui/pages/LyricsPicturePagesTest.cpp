@@ -64,6 +64,7 @@ private Q_SLOTS:
     void leavingWithoutAnEditWritesNothing();
     void switchingTabsSavesTheEditedLyrics();
     void closingTheWindowSavesTheEditedLyrics();
+    void escapeInChangedLyricsPutsThemBack();
     void aFailedSaveSaysSoOnceAndMarksTheFile();
     void writeTagsPutsTheLyricsIntoEverySelectedFile_data();
     void writeTagsPutsTheLyricsIntoEverySelectedFile();
@@ -153,6 +154,21 @@ void LyricsPicturePagesTest::closingTheWindowSavesTheEditedLyrics() {
     QCOMPARE(lyrics.size(), 1);
     QCOMPARE(fixtures::frameText(lyrics.first()), QStringLiteral("Last words"));
     QVERIFY(fixtures::readFile(file("c.mp3")).endsWith(fixtures::mpegFrames(3)));
+}
+
+// Esc cancels the edit instead of closing the window, which would write it.
+void LyricsPicturePagesTest::escapeInChangedLyricsPutsThemBack() {
+    (*m_w)->runCommand(Command::ViewLyrics);
+    clickFile("c.mp3");
+    const QString shown = lyricsPage()->lyrics();
+    const QByteArray before = fixtures::readFile(file("c.mp3"));
+    QTest::keyClicks(lyricsPage()->editor(), QStringLiteral("Half a li"));
+    pressKeys(m_w->window.get(), QKeySequence(Qt::Key_Escape), lyricsPage()->editor());
+    QVERIFY((*m_w)->isVisible());
+    QCOMPARE(lyricsPage()->lyrics(), shown);
+    QVERIFY(!lyricsPage()->isEdited());
+    QVERIFY(m_w->window->close());
+    QCOMPARE(fixtures::readFile(file("c.mp3")), before);
 }
 
 void LyricsPicturePagesTest::aFailedSaveSaysSoOnceAndMarksTheFile() {
