@@ -142,7 +142,7 @@ int runList(CliContext& ctx) {
         outcome = streamTracks(args.folder, options, [&](const TrackStore& one) {
             // A row that shows an error is a file that could not be read: the listing is
             // not whole.
-            allRead = allRead && one.m_statuses[0].isOk();
+            allRead = allRead && one.status(0).isOk();
             printHeader();
             rowLine(line, one, args, columns, texts);
             progress.writeLine(ctx.out, line);

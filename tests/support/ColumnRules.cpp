@@ -28,11 +28,11 @@ qint64 numberWithoutCommas(const QString& text) {
 // Compares two records of one list by a shared column's rule.
 template <typename Rec>
 int compareShared(const TrackStore& store, const Rec& a, const Rec& b, int column) {
-    const auto& ma = store.m_mpeg[a.file];
-    const auto& mb = store.m_mpeg[b.file];
+    const auto& ma = store.mpeg(a.file);
+    const auto& mb = store.mpeg(b.file);
     switch (column) {
     case Id3v1Column::FileName:
-        return compareText(store.m_files[a.file].fileName, store.m_files[b.file].fileName);
+        return compareText(store.file(a.file).fileName, store.file(b.file).fileName);
     case Id3v1Column::Title:
         return compareText(a.title, b.title);
     case Id3v1Column::Artist:
@@ -54,8 +54,8 @@ int compareShared(const TrackStore& store, const Rec& a, const Rec& b, int colum
     case Id3v1Column::Genre:
         return compareText(a.genre, b.genre);
     case Id3v1Column::FilePath: {
-        const QString& pa = store.m_files[a.file].filePath;
-        const QString& pb = store.m_files[b.file].filePath;
+        const QString& pa = store.file(a.file).filePath;
+        const QString& pb = store.file(b.file).filePath;
         if (int c = compareText(folderPart(pa), folderPart(pb)))
             return c;
         return compareText(namePart(pa), namePart(pb));
@@ -96,21 +96,21 @@ int compareElements(const TrackStore& store, TrackList list, int column, qsizety
     if (column < 0 || column >= columnCount(list))
         return 0;
     if (list == TrackList::Id3v1) {
-        const Id3v1Record& ra = store.m_id3v1[a];
-        const Id3v1Record& rb = store.m_id3v1[b];
+        const Id3v1Record& ra = store.id3v1(a);
+        const Id3v1Record& rb = store.id3v1(b);
         if (shared)
             return compareShared(store, ra, rb, column);
-        return compareText(store.m_statuses[ra.file].text(), store.m_statuses[rb.file].text());
+        return compareText(store.status(ra.file).text(), store.status(rb.file).text());
     }
-    const Id3v2Record& ra = store.m_id3v2[a];
-    const Id3v2Record& rb = store.m_id3v2[b];
+    const Id3v2Record& ra = store.id3v2(a);
+    const Id3v2Record& rb = store.id3v2(b);
     if (shared)
         return compareShared(store, ra, rb, column);
     if (column == Id3v2Column::Lyrics)
         return compareNumber(ra.noLyrics, rb.noLyrics);
     if (column == Id3v2Column::Picture)
         return compareNumber(ra.noPicture, rb.noPicture);
-    return compareText(store.m_statuses[ra.file].text(), store.m_statuses[rb.file].text());
+    return compareText(store.status(ra.file).text(), store.status(rb.file).text());
 }
 
 } // namespace

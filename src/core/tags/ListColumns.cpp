@@ -85,8 +85,8 @@ QString tagInfo(const Id3v2Record& rec) {
 }
 
 template <typename Rec> QString sharedText(const TrackStore& store, const Rec& rec, int column) {
-    const FileRecord& p = store.m_files[rec.file];
-    const MpegRecord& m = store.m_mpeg[rec.file];
+    const FileRecord& p = store.file(rec.file);
+    const MpegRecord& m = store.mpeg(rec.file);
     switch (column) {
     case Id3v1Column::FileName:
         return displayPath(p.fileName);
@@ -143,7 +143,7 @@ QString recordCellText(const TrackStore& store, const Rec& rec, Kind kind, int c
     case Kind::Shared:
         return sharedText(store, rec, column);
     case Kind::Status:
-        return store.m_statuses[rec.file].text();
+        return store.status(rec.file).text();
     default:
         return {};
     }
@@ -205,8 +205,8 @@ int defaultColumnWidth(TrackList list, int column, int listWidth) {
 QString elementCellText(const TrackStore& store, TrackList list, qsizetype element, int column) {
     const Kind kind = kindOf(list, column);
     if (list == TrackList::Id3v1)
-        return recordCellText(store, store.m_id3v1[element], kind, column);
-    const Id3v2Record& rec = store.m_id3v2[element];
+        return recordCellText(store, store.id3v1(element), kind, column);
+    const Id3v2Record& rec = store.id3v2(element);
     switch (kind) {
     case Kind::Lyrics:
         return yesNo(rec.noLyrics);

@@ -136,7 +136,7 @@ ErrorStatus LyricsPictureCommands::writeToFile(const QString& path,
         status = ErrorStatus::fromException(std::current_exception());
     }
     if (element >= 0)
-        store.m_statuses[element] = status;
+        store.status(element) = status;
     for (TrackListView* list : m_context.lists())
         list->refreshRow(store.findRowByPath(list->list(), path));
     return status;

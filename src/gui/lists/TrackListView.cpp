@@ -52,7 +52,7 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
 QString TrackListView::rowPath(qsizetype row) const {
     if (!isRow(row))
         return {};
-    return m_store.m_files[m_store.elementAtRow(m_list, row)].filePath;
+    return m_store.file(m_store.elementAtRow(m_list, row)).filePath;
 }
 
 void TrackListView::refreshRow(qsizetype row) {
@@ -125,7 +125,7 @@ void TrackListView::showMpeg(qsizetype row) {
         m_mpegInfo->showHeader(nullptr);
         return;
     }
-    m_mpegInfo->showHeader(&m_store.m_mpeg[m_store.elementAtRow(m_list, row)]);
+    m_mpegInfo->showHeader(&m_store.mpeg(m_store.elementAtRow(m_list, row)));
 }
 
 void TrackListView::resetSort() {
@@ -136,7 +136,7 @@ void TrackListView::resetSort() {
 }
 
 void TrackListView::sortRows() {
-    if (m_store.m_files.isEmpty() || m_sortColumn < 0)
+    if (m_store.elementCount() == 0 || m_sortColumn < 0)
         return;
     m_model->sortBy(m_sortColumn, m_sortAscending);
     m_table->horizontalHeader()->setSortIndicator(

@@ -112,8 +112,8 @@ struct Folder {
     }
 
     const ErrorStatus& statusOf(const QString& name) const {
-        return store.m_statuses[store.elementAtRow(
-            TrackList::Id3v2, store.findRowByPath(TrackList::Id3v2, dir.file(name)))];
+        return store.status(store.elementAtRow(
+            TrackList::Id3v2, store.findRowByPath(TrackList::Id3v2, dir.file(name))));
     }
 
     // Runs the job: the replaced file fails as changed elsewhere and keeps its bytes, the
@@ -186,7 +186,7 @@ TEST(RecordValueJobs, AFileWhoseReadIsNotKnownIsRefused) {
         hooks.refresh = refreshFileRecords;
         const BatchResult result = runBatch(store, TrackList::Id3v2, {0}, job.make(), hooks);
         EXPECT_EQ(result.failed, 1);
-        EXPECT_EQ(store.m_statuses[0].m_cause, kCauseChangedElsewhere);
+        EXPECT_EQ(store.status(0).m_cause, kCauseChangedElsewhere);
         EXPECT_EQ(readFile(path), loadedFile());
     }
 }

@@ -23,16 +23,16 @@ TEST(RefreshFileRecords, RereadsTagsSizeAndAudioPositionOnly) {
     store.linkRecords();
 
     refreshFileRecords(store, 0);
-    EXPECT_EQ(store.m_id3v2[0].title, QStringLiteral("New"));
-    EXPECT_EQ(store.m_id3v1[0].title, QStringLiteral("Old v1"));
-    EXPECT_EQ(store.m_id3v1[0].file, 0);
-    EXPECT_EQ(store.m_id3v2[0].file, 0);
-    EXPECT_EQ(store.m_mpeg[0].bitrate, QStringLiteral("kept"));
-    EXPECT_NE(store.m_mpeg[0].headerPosition, QString());
+    EXPECT_EQ(store.id3v2(0).title, QStringLiteral("New"));
+    EXPECT_EQ(store.id3v1(0).title, QStringLiteral("Old v1"));
+    EXPECT_EQ(store.id3v1(0).file, 0);
+    EXPECT_EQ(store.id3v2(0).file, 0);
+    EXPECT_EQ(store.mpeg(0).bitrate, QStringLiteral("kept"));
+    EXPECT_NE(store.mpeg(0).headerPosition, QString());
 
-    store.m_id3v1[1].title = QStringLiteral("as listed");
+    store.id3v1(1).title = QStringLiteral("as listed");
     EXPECT_THROW(refreshFileRecords(store, 1), FileError);
-    EXPECT_EQ(store.m_id3v1[1].title, QStringLiteral("as listed"));
+    EXPECT_EQ(store.id3v1(1).title, QStringLiteral("as listed"));
 }
 
 TEST(BuildExportText, RowsInListOrderWhateverOrderTheyCameIn) {
