@@ -98,6 +98,13 @@ void NamingCommandsTest::formatOptionsStoresFormatsAndKeepsTheWindowInStep() {
     QVERIFY(dialog);
     FilenameFormatPage* page = dialog->filenamePage();
     QCOMPARE(page->storedFormats(), QStringList{QStringLiteral("<Artist> - <Title>")});
+    // The separator box shows its text whole, blanks and all, from its start.
+    QLineEdit* separator =
+        page->findChild<QComboBox*>(QStringLiteral("separatorCombo"))->lineEdit();
+    QCOMPARE(separator->text(), QStringLiteral(" - "));
+    QVERIFY(separator->width() >=
+            separator->fontMetrics().horizontalAdvance(QStringLiteral("(-)")) * 2);
+    QCOMPARE(separator->cursorPosition(), 0);
 
     // Shortcuts become placeholders as they are typed, and tick their boxes.
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("emptyButton")), Qt::LeftButton);
