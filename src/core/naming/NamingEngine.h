@@ -42,31 +42,30 @@ public:
     QList<FieldWrite> fieldValues(const QStringList& values, const FilenameFormat& format,
                                   TagSide side) const;
 
+    // Names from the record of either tag.
+    //
     // The new file name with ".mp3" from m_fileFormat, or empty when the record gives none.
-    QString buildFileNameV1(const Id3v1Record& record, const RenameOptions& options) const;
-    QString buildFileNameV2(const Id3v2Record& record, const RenameOptions& options) const;
+    QString fileNameFor(const Id3v1Record& record, const RenameOptions& options) const;
+    QString fileNameFor(const Id3v2Record& record, const RenameOptions& options) const;
     // The folder chain of a file: the first element names the starting folder (the
     // file's own folder for a root at the current folder; "" for "/" and then one element
     // per folder of a fixed root), each further one a folder name below the previous one
     // (empty for a level that gives no name).
-    void buildFolderChainV1(QStringList& chain, const DirectoryFormat& format,
-                            const Id3v1Record& record, const QString& filePath,
-                            const RenameOptions& options) const;
-    void buildFolderChainV2(QStringList& chain, const DirectoryFormat& format,
-                            const Id3v2Record& record, const QString& filePath,
-                            const RenameOptions& options) const;
+    QStringList folderChainFor(const DirectoryFormat& format, const Id3v1Record& record,
+                               const QString& filePath, const RenameOptions& options) const;
+    QStringList folderChainFor(const DirectoryFormat& format, const Id3v2Record& record,
+                               const QString& filePath, const RenameOptions& options) const;
     // The folder name of one level, possibly empty; never "." or "..", never with a `/`.
-    QString buildFolderNameV1(const FilenameFormat& level, const Id3v1Record& record,
-                              const RenameOptions& options) const;
-    QString buildFolderNameV2(const FilenameFormat& level, const Id3v2Record& record,
-                              const RenameOptions& options) const;
+    QString folderNameFor(const FilenameFormat& level, const Id3v1Record& record,
+                          const RenameOptions& options) const;
+    QString folderNameFor(const FilenameFormat& level, const Id3v2Record& record,
+                          const RenameOptions& options) const;
 
     INotifier& notifier() const { return m_notifier; }
 
 private:
-    void buildFolderChain(QStringList& chain, const DirectoryFormat& format,
-                          const NameFields& fields, const QString& filePath,
-                          const RenameOptions& options) const;
+    QStringList folderChainOf(const DirectoryFormat& format, const NameFields& fields,
+                              const QString& filePath, const RenameOptions& options) const;
 
     INotifier& m_notifier;
 };

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void PrintTo(const FieldWrite& write, std::ostream* os) {
+// Found by the test framework next to the type it prints.
+static void PrintTo(const FieldWrite& write, std::ostream* os) {
     *os << "{" << tagFieldName(write.field).data() << ", \"" << write.text.toStdString() << "\"}";
 }
+
+namespace {
 
 struct SplitCase {
     const char* format;
