@@ -32,8 +32,8 @@ QList<FieldWrite> planFileFormats(const QString& path, const FormatTagInput& inp
     // A file the chosen formats give nothing for is a failure the user must see, not a
     // quiet success.
     NamingEngine engine(notifier);
-    engine.m_fileFormat = input.fileFormat;
-    engine.m_dirFormat = input.dirFormat;
+    engine.setFileFormat(input.fileFormat);
+    engine.setDirFormat(input.dirFormat);
     if (input.useFileFormat) {
         const QList<FieldWrite> values =
             engine.valuesFromFileName(baseNameOf(path), input.page.side);
@@ -82,8 +82,8 @@ QString renameSteps(const QString& path, const Rec& record, const MpegRecord& mp
                     const RenameInput& input, INotifier& notifier,
                     const std::function<QString(const PlannedMove&)>& apply) {
     NamingEngine engine(notifier);
-    engine.m_fileFormat = input.fileFormat;
-    engine.m_dirFormat = input.dirFormat;
+    engine.setFileFormat(input.fileFormat);
+    engine.setDirFormat(input.dirFormat);
     QString current = path;
     if (input.useFileFormat)
         current = apply(planRenameByFormat(current, record, mpeg, engine, input.options));

@@ -11,14 +11,17 @@
 
 // The naming engine: reads tag values out of file and folder names by the chosen
 // formats, and builds file names and folder chains from tags. One engine serves one
-// batch command; the command copies its chosen formats into it first.
+// batch command; the command gives it its chosen formats first.
 class NamingEngine {
 public:
     explicit NamingEngine(INotifier& notifier);
     virtual ~NamingEngine() = default;
 
-    DirectoryFormat m_dirFormat;
-    FilenameFormat m_fileFormat;
+    // The formats names are read by and built from.
+    const FilenameFormat& fileFormat() const { return m_fileFormat; }
+    const DirectoryFormat& dirFormat() const { return m_dirFormat; }
+    void setFileFormat(const FilenameFormat& format) { m_fileFormat = format; }
+    void setDirFormat(const DirectoryFormat& format) { m_dirFormat = format; }
 
     // Tagging from names: the values found, in the order of the format's tags, for the
     // writer of the tag of `side` (writeTagFields); nothing is written here. A genre
@@ -68,4 +71,6 @@ private:
                               const QString& filePath, const RenameOptions& options) const;
 
     INotifier& m_notifier;
+    FilenameFormat m_fileFormat;
+    DirectoryFormat m_dirFormat;
 };

@@ -69,7 +69,7 @@ template <typename Record>
 PlannedMove planMove(const QString& path, const Record& record, const NamingEngine& engine,
                      const RenameOptions& options) {
     requireMp3Path(path);
-    const QStringList chain = engine.folderChainFor(engine.m_dirFormat, record, path, options);
+    const QStringList chain = engine.folderChainFor(engine.dirFormat(), record, path, options);
     PlannedMove plan;
     plan.source = path;
     QString folder = withoutTrailingSlashes(chain.first()) + kSlash;

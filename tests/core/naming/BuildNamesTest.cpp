@@ -31,7 +31,7 @@ void PrintTo(const FileNameCase& c, std::ostream* os) {
 }
 
 QString buildWith(NamingEngine& engine, const FileNameCase& c) {
-    engine.m_fileFormat = parsedFileFormat(c.format);
+    engine.setFileFormat(parsedFileFormat(c.format));
     return c.version == TagVersion::V1
                ? engine.fileNameFor(recordOf<Id3v1Record>(c.tags), c.options)
                : engine.fileNameFor(recordOf<Id3v2Record>(c.tags), c.options);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingBuildFileName, CutsTo239CharactersBeforeTheExtension) {
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    engine.m_fileFormat = parsedFileFormat("<Title>");
+    engine.setFileFormat(parsedFileFormat("<Title>"));
     Id3v1Record record;
     record.title = QString(300, QLatin1Char('a'));
     EXPECT_EQ(engine.fileNameFor(record, {}), QString(239, QLatin1Char('a')) + ".mp3");
@@ -117,7 +117,7 @@ TEST_P(NamingNameByteLimit, WholeNameFits255BytesAtACharacterBoundary) {
     const QString one = QString::fromUtf8(GetParam().character);
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    engine.m_fileFormat = parsedFileFormat("<Title>");
+    engine.setFileFormat(parsedFileFormat("<Title>"));
     Id3v2Record record;
     record.title = one.repeated(200);
 

@@ -137,7 +137,7 @@ TEST_P(NamingTagFromFolders, PairsLevelsWithFoldersBelowTheRoot) {
     const FolderCase& c = GetParam();
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    engine.m_dirFormat = parsedDirFormat(c.format);
+    engine.setDirFormat(parsedDirFormat(c.format));
     const QString path = QString::fromUtf8(c.path);
 
     EXPECT_EQ(engine.folderNames(path), c.folderNames);
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingTagFromFileName, SplitsByTheEnginesFileFormat) {
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    engine.m_fileFormat = parsedFileFormat("<Track> - <Title>");
+    engine.setFileFormat(parsedFileFormat("<Track> - <Title>"));
     EXPECT_EQ(engine.valuesFromFileName(QStringLiteral("07 - Intro"), TagSide::Id3v1),
               (QList<FieldWrite>{w(TagField::Track, "7"), w(TagField::Title, "Intro")}));
 }

@@ -15,8 +15,8 @@ namespace {
 class NamingTagWrite : public ::testing::Test {
 protected:
     NamingTagWrite() : engine(notifier) {
-        engine.m_fileFormat = parsedFileFormat(QStringLiteral("<Track> - <Artist> - <Title>"));
-        engine.m_dirFormat = parsedDirFormat(dir.path() + QStringLiteral("/<Album> (<Year>)/"));
+        engine.setFileFormat(parsedFileFormat(QStringLiteral("<Track> - <Artist> - <Title>")));
+        engine.setDirFormat(parsedDirFormat(dir.path() + QStringLiteral("/<Album> (<Year>)/")));
         path = dir.file("Jóga (1997)/07 - Björk - Hunter.mp3");
         fixtures::writeFile(path, fixtures::mpegFrames(3));
     }
