@@ -53,8 +53,8 @@ QStringList makeFiles(const QString& folder, int padding, int count = kFiles, in
 double batchFilesPerSecond(const QString& folder) {
     TrackStore store;
     loadTracks(store, folder);
-    FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}};
-    input.values[PageField::Comment] = kComment;
+    FieldWriteInput input{TagSide::Id3v2, TagFieldSet().set(TagField::Comment), {}};
+    input.values[TagField::Comment] = kComment;
     BatchHooks hooks;
     hooks.refresh = refreshFileRecords;
     ::sync();
@@ -109,8 +109,8 @@ int scale(int count) {
     TrackStore store;
     loadTracks(store, music.path());
     std::printf("%d files loaded, peak memory:        %8.0f MB\n", count, peakMegabytes());
-    FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}};
-    input.values[PageField::Comment] = kComment;
+    FieldWriteInput input{TagSide::Id3v2, TagFieldSet().set(TagField::Comment), {}};
+    input.values[TagField::Comment] = kComment;
     BatchHooks hooks;
     hooks.refresh = refreshFileRecords;
     resetPeak();

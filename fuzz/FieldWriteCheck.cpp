@@ -85,16 +85,16 @@ FieldWriteCase FieldWriteCase::fromInput(const QByteArray& input) {
     FieldWriteCase write;
     const quint8 choice = input.size() > 0 ? quint8(input[0]) : 0;
     write.side = (choice & 0x80) ? TagSide::Id3v1 : TagSide::Id3v2;
-    write.field = kPageFields[size_t(choice & 0x7F) % kPageFields.size()];
+    write.field = kTagFields[size_t(choice & 0x7F) % kTagFields.size()];
     const int length = (input.size() > 1 ? quint8(input[1]) : 0) * 37;
     switch (write.field) {
-    case PageField::Year:
+    case TagField::Year:
         write.text = length == 0 ? QString() : QStringLiteral("1999");
         break;
-    case PageField::Track:
+    case TagField::Track:
         write.text = length == 0 ? QString() : QString::number(length % 256);
         break;
-    case PageField::Genre:
+    case TagField::Genre:
         write.text = length == 0 ? QString() : QStringLiteral("Rock");
         break;
     default:
@@ -119,7 +119,7 @@ std::optional<QByteArray> writeInto(const QString& path, const FieldWriteCase& w
         }
     }
     try {
-        writeTagFields(path, write.side, {PageFieldWrite{write.field, write.text}});
+        writeTagFields(path, write.side, {FieldWrite{write.field, write.text}});
     } catch (const std::exception&) {
         // A refused or failed write must leave the file as it was.
         if (fileBytes(path) != file)

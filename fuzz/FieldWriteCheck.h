@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/batch/PageFields.h"
+#include "core/tags/TagField.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +9,7 @@
 // regression fixtures describe it.
 struct FieldWriteCase {
     TagSide side = TagSide::Id3v2;
-    PageField field = PageField::Title;
+    TagField field = TagField::Title;
     QString text;
     QByteArray file;
 

@@ -5,8 +5,8 @@
 #include "cli/CliSettings.h"
 #include "cli/TerminalProgress.h"
 #include "core/batch/BatchFrame.h"
-#include "core/batch/PageFields.h"
 #include "core/naming/Notifier.h"
+#include "core/tags/TagField.h"
 #include "core/tags/TrackStore.h"
 
 #include <QString>

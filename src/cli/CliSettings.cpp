@@ -1,6 +1,5 @@
 #include "cli/CliSettings.h"
 
-#include "core/batch/CopyFields.h"
 #include "core/naming/DirectoryFormatParser.h"
 #include "core/naming/FilenameFormatParser.h"
 #include "core/settings/SettingsLocation.h"
@@ -43,7 +42,7 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier) {
     settings.useDirFormat = stored.m_dirFormats.inUse;
     settings.caseLists = stored.m_caseWords;
     settings.renameOptions = stored.m_rename;
-    settings.copyFields = fieldSetOf(stored.m_copyFields);
+    settings.copyFields = stored.m_copyFields;
     settings.v1CodePage = stored.m_v1CodePage;
     return settings;
 }

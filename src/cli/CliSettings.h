@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/batch/PageFields.h"
 #include "core/naming/DirectoryFormat.h"
 #include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
+#include "core/tags/TagField.h"
 #include "core/text/CaseWordLists.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ struct CliSettings {
     bool useDirFormat = false;  // "Use Directory Format" ticked
     CaseWordLists caseLists;
     RenameOptions renameOptions;
-    PageFieldSet copyFields = PageFieldSet::all();
+    TagFieldSet copyFields = TagFieldSet::all();
     QString v1CodePage; // as stored ("v1codepage")
 };
 

@@ -4,10 +4,10 @@
 namespace {
 
 // "title,artist,..." as a field set; false for an unknown name.
-bool parseFields(const QString& text, PageFieldSet* fields) {
-    *fields = PageFieldSet::none();
+bool parseFields(const QString& text, TagFieldSet* fields) {
+    *fields = TagFieldSet::none();
     for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const std::optional<PageField> field = pageFieldNamed(name.trimmed());
+        const std::optional<TagField> field = tagFieldNamed(name.trimmed());
         if (!field)
             return false;
         fields->set(*field);
@@ -26,7 +26,7 @@ int runCopy(CliContext& context) {
         return kExitUsage;
     if (cli.options().countSet({QStringLiteral("v1-to-v2"), QStringLiteral("v2-to-v1")}) != 1)
         return cli.usageError(QStringLiteral("give either --v1-to-v2 or --v2-to-v1"));
-    PageFieldSet fields = cli.settings().copyFields;
+    TagFieldSet fields = cli.settings().copyFields;
     if (cli.options().isSet(QStringLiteral("fields")) &&
         !parseFields(cli.options().value(QStringLiteral("fields")), &fields))
         return cli.usageError(

@@ -50,7 +50,7 @@ int runSearch(CliBatch& cli, LookupClient& client) {
                                              !cli.options().isSet(QStringLiteral("album")))) {
         cli.load();
         QList<qsizetype> elements;
-        for (qsizetype e = 0; e < cli.store().m_files.size(); ++e)
+        for (qsizetype e = 0; e < cli.store().elementCount(); ++e)
             elements.append(e);
         const ReleaseSearchTerms terms = searchTermsOf(cli.store(), elements);
         if (!cli.options().isSet(QStringLiteral("artist")))

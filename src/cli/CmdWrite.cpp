@@ -5,27 +5,17 @@
 
 namespace {
 
-struct FieldOption {
-    const char* name;
-    PageField field;
-};
-const FieldOption kFieldOptions[] = {
-    {"title", PageField::Title}, {"artist", PageField::Artist},   {"album", PageField::Album},
-    {"year", PageField::Year},   {"comment", PageField::Comment}, {"genre", PageField::Genre},
-    {"track", PageField::Track},
-};
-
 // The ID3v1.1 tag holds a track of 0 to 255 and a genre of the table only; anything else
 // would be written as something the user did not ask for.
 QString v1ValueProblem(const FieldWriteInput& input) {
-    if (input.ticked.has(PageField::Track)) {
+    if (input.ticked.has(TagField::Track)) {
         bool ok = false;
-        const int track = input.values[PageField::Track].toInt(&ok);
+        const int track = input.values[TagField::Track].toInt(&ok);
         if (!ok || track < 0 || track > 255)
             return QStringLiteral("an ID3v1.1 track is a number from 0 to 255");
     }
-    if (input.ticked.has(PageField::Genre) && genreIndex(input.values[PageField::Genre]) < 0)
-        return QStringLiteral("'%1' is not an ID3v1.1 genre").arg(input.values[PageField::Genre]);
+    if (input.ticked.has(TagField::Genre) && genreIndex(input.values[TagField::Genre]) < 0)
+        return QStringLiteral("'%1' is not an ID3v1.1 genre").arg(input.values[TagField::Genre]);
     return QString();
 }
 
@@ -33,15 +23,16 @@ int runWrite(CliContext& context) {
     CliBatch cli(context, "write");
     cli.addTagSideOptions();
     cli.addV1CodePageOption();
-    for (const FieldOption& o : kFieldOptions)
-        cli.options().add(QLatin1String(o.name), CliOptions::Kind::Value);
+    // One option per field, named as the field is ("--title").
+    for (TagField field : kTagFields)
+        cli.options().add(tagFieldName(field), CliOptions::Kind::Value);
     FieldWriteInput input;
     if (!cli.parse() || !cli.tagSide(&input.side))
         return kExitUsage;
-    for (const FieldOption& o : kFieldOptions) {
-        if (cli.options().isSet(QLatin1String(o.name))) {
-            input.ticked.set(o.field);
-            input.values[o.field] = cli.options().value(QLatin1String(o.name));
+    for (TagField field : kTagFields) {
+        if (cli.options().isSet(tagFieldName(field))) {
+            input.ticked.set(field);
+            input.values[field] = cli.options().value(tagFieldName(field));
         }
     }
     if (input.ticked.isEmpty())

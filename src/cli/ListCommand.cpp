@@ -182,15 +182,15 @@ int runList(CliContext& ctx) {
         outcome = streamTracks(args.folder, options, [&](const TrackStore& one) {
             // A row that shows an error is a file that could not be read: the listing is
             // not whole.
-            const bool read = one.m_statuses[0].isOk();
+            const bool read = one.status(0).isOk();
             allRead = allRead && read;
             printHeader();
             rowLine(line, one, args, columns, keys, texts);
             progress.writeLine(ctx.out, line);
             if (!read && failuresAlsoOnStderr)
                 progress.writeLine(ctx.err, QStringLiteral("quorvel-cli list: %1 %2\n")
-                                                .arg(cliPathText(one.m_statuses[0].text()),
-                                                     cliPathText(one.m_files[0].filePath))
+                                                .arg(cliPathText(one.status(0).text()),
+                                                     cliPathText(one.file(0).filePath))
                                                 .toUtf8());
         });
     }

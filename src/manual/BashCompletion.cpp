@@ -1,8 +1,8 @@
 #include "cli/CliHelp.h"
-#include "core/batch/PageFields.h"
 #include "core/naming/TagPlaceholders.h"
 #include "core/tags/GenreTable.h"
 #include "core/tags/ListColumns.h"
+#include "core/tags/TagField.h"
 #include "manual/Manuals.h"
 
 namespace {
@@ -31,9 +31,9 @@ QStringList placeholders() {
 
 QStringList fieldNames() {
     QStringList names;
-    for (PageField field : {PageField::Title, PageField::Artist, PageField::Album, PageField::Year,
-                            PageField::Comment, PageField::Genre, PageField::Track})
-        names.append(pageFieldName(field));
+    for (TagField field : {TagField::Title, TagField::Artist, TagField::Album, TagField::Year,
+                           TagField::Comment, TagField::Genre, TagField::Track})
+        names.append(tagFieldName(field));
     return names;
 }
 

@@ -22,7 +22,7 @@ TEST(CliSignals, AStopSignalInABatchLeavesNoStrayFile) {
     const QString artist(300, QLatin1Char('a'));
     TempDir sample;
     writeFile(sample.file("a.mp3"), old);
-    writeId3v2Field(sample.file("a.mp3"), Id3v2Field::Artist, artist);
+    writeId3v2Field(sample.file("a.mp3"), TagField::Artist, artist);
     const QByteArray done = readFile(sample.file("a.mp3"));
 
     for (const int signal : {SIGTERM, SIGHUP}) {

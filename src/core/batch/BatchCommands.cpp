@@ -22,7 +22,7 @@ BatchJob tagJob(const QString& operation, BatchWork work) {
 BatchJob recordValuesJob(const QString& operation, BatchWork work) {
     return tagJob(operation, [work = std::move(work)](BatchFile& f) {
         const WriteLock lock(f.path);
-        requireUnchangedSinceRead(f.path, f.store.m_files[f.element].identity);
+        requireUnchangedSinceRead(f.path, f.store.file(f.element).identity);
         work(f);
     });
 }
@@ -47,7 +47,7 @@ QList<RenameParking::Move> plannedMoves(const TrackStore& store, const QList<qsi
                                         const NamingTarget& target) {
     QList<RenameParking::Move> moves;
     for (qsizetype element : elements)
-        moves.append({store.m_files[element].filePath, target(store, element)});
+        moves.append({store.file(element).filePath, target(store, element)});
     return moves;
 }
 
@@ -88,7 +88,7 @@ void tellNote(BatchFile& f, const TagWriteResult& result) {
 }
 
 NamingRecords recordsOf(const TrackStore& store, qsizetype element) {
-    return {store.m_id3v1[element], store.m_id3v2[element], store.m_mpeg[element]};
+    return {store.id3v1(element), store.id3v2(element), store.mpeg(element)};
 }
 NamingRecords recordsOf(const BatchFile& f) {
     return recordsOf(f.store, f.element);
@@ -136,33 +136,32 @@ BatchJob cleanId3v1TagsJob() {
     return tagJob(OperationName::cleanedId3v1Tags(), [](BatchFile& f) { cleanFile(f.path); });
 }
 
-BatchJob copyTagsJob(TagSide target, PageFieldSet fields) {
+BatchJob copyTagsJob(TagSide target, TagFieldSet fields) {
     return recordValuesJob(OperationName::copiedTags(), [target, fields](BatchFile& f) {
-        const Id3v1Record& v1 = f.store.m_id3v1[f.element];
-        const Id3v2Record& v2 = f.store.m_id3v2[f.element];
+        const Id3v1Record& v1 = f.store.id3v1(f.element);
+        const Id3v2Record& v2 = f.store.id3v2(f.element);
         const CopyTagsInput input =
             target == TagSide::Id3v2
-                ? CopyTagsInput{target, fields, PageFieldTexts::of(v1), v1.noTag != 0}
-                : CopyTagsInput{target, fields, PageFieldTexts::of(v2), v2.noTag != 0};
+                ? CopyTagsInput{target, fields, TagFieldTexts::of(v1), v1.noTag != 0}
+                : CopyTagsInput{target, fields, TagFieldTexts::of(v2), v2.noTag != 0};
         tellNote(f, copyTagsFile(f.path, input));
     });
 }
 
 BatchJob syncTagsJob() {
     return recordValuesJob(OperationName::synchronizedTags(), [](BatchFile& f) {
-        const Id3v1Record& v1 = f.store.m_id3v1[f.element];
-        const Id3v2Record& v2 = f.store.m_id3v2[f.element];
-        tellNote(f,
-                 syncTagsFile(f.path, SyncTagsInput{PageFieldTexts::of(v1), PageFieldTexts::of(v2),
-                                                    v1.noTag != 0, v2.noTag != 0}));
+        const Id3v1Record& v1 = f.store.id3v1(f.element);
+        const Id3v2Record& v2 = f.store.id3v2(f.element);
+        tellNote(f, syncTagsFile(f.path, SyncTagsInput{TagFieldTexts::of(v1), TagFieldTexts::of(v2),
+                                                       v1.noTag != 0, v2.noTag != 0}));
     });
 }
 
 BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists) {
     return recordValuesJob(OperationName::correctedCase(), [side, lists](BatchFile& f) {
-        const PageFieldTexts record = side == TagSide::Id3v1
-                                          ? PageFieldTexts::of(f.store.m_id3v1[f.element])
-                                          : PageFieldTexts::of(f.store.m_id3v2[f.element]);
+        const TagFieldTexts record = side == TagSide::Id3v1
+                                         ? TagFieldTexts::of(f.store.id3v1(f.element))
+                                         : TagFieldTexts::of(f.store.id3v2(f.element));
         tellNote(f, correctCaseFile(f.path, CorrectCaseInput{side, record, lists}));
     });
 }
@@ -189,7 +188,7 @@ BatchJob renameJob(const RenameInput& input, bool dryRun) {
             return renameFileByFormats(f.path, recordsOf(f), input, f.notifier, ledger, location);
         },
         [input](const TrackStore& store, qsizetype element) {
-            return plannedRenamePath(store.m_files[element].filePath, recordsOf(store, element),
+            return plannedRenamePath(store.file(element).filePath, recordsOf(store, element),
                                      input);
         });
 }
@@ -204,7 +203,7 @@ BatchJob moveJob(const RenameInput& input, bool dryRun) {
             return moveFileByDirFormat(f.path, recordsOf(f), input, f.notifier, ledger, location);
         },
         [moveOnly](const TrackStore& store, qsizetype element) {
-            return plannedRenamePath(store.m_files[element].filePath, recordsOf(store, element),
+            return plannedRenamePath(store.file(element).filePath, recordsOf(store, element),
                                      moveOnly);
         });
 }
@@ -216,6 +215,6 @@ BatchJob cleanNamesJob(const CaseWordLists& lists, bool dryRun) {
             return cleanFileNameOf(f.path, lists, ledger, location);
         },
         [lists](const TrackStore& store, qsizetype element) {
-            return plannedCleanPath(store.m_files[element].filePath, lists);
+            return plannedCleanPath(store.file(element).filePath, lists);
         });
 }

@@ -26,7 +26,7 @@ BatchJob removeNonId3TagsJob();
 BatchJob cleanId3v1TagsJob();
 
 // Copy to `target` from the other tag of each file, as the lists show it.
-BatchJob copyTagsJob(TagSide target, PageFieldSet fields);
+BatchJob copyTagsJob(TagSide target, TagFieldSet fields);
 BatchJob syncTagsJob();
 // The texts of `side` as the lists show them.
 BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists);

@@ -72,7 +72,7 @@ public:
     QStringList startPaths() const {
         QStringList paths;
         for (qsizetype element : m_elements)
-            paths.append(m_store.m_files[element].filePath);
+            paths.append(m_store.file(element).filePath);
         return paths;
     }
 
@@ -116,11 +116,11 @@ public:
 private:
     void work(qsizetype i, WriteGroup* group) {
         const qsizetype element = m_elements[i];
-        m_store.m_statuses[element] = ErrorStatus();
+        m_store.status(element) = ErrorStatus();
         m_messages.beginFile(i);
         if (group)
             group->setOwner(i);
-        BatchFile file{m_store,   m_list,    m_rows[i], element, m_store.m_files[element].filePath,
+        BatchFile file{m_store,   m_list,    m_rows[i], element, m_store.file(element).filePath,
                        QString(), QString(), m_messages};
         WorkedFile worked;
         worked.index = i;
@@ -202,7 +202,7 @@ private:
         }
         if (m_hooks.fileDone)
             m_hooks.fileDone({m_rows[file.index], element, file.startPath, file.newPath, file.plan,
-                              m_store.m_statuses[element]});
+                              m_store.status(element)});
     }
 
     void afterWork(qsizetype element, const QString& newPath) {
@@ -214,7 +214,7 @@ private:
             break;
         case BatchAfter::UpdatePath:
             if (!newPath.isEmpty()) {
-                FileRecord& file = m_store.m_files[element];
+                FileRecord& file = m_store.file(element);
                 setFilePath(file, newPath);
                 file.identity = identityAfterMove(file.identity, newPath);
             }
@@ -225,7 +225,7 @@ private:
     }
 
     void fail(qsizetype i, const std::exception_ptr& error) {
-        m_store.m_statuses[m_elements[i]] = ErrorStatus::fromException(error);
+        m_store.status(m_elements[i]) = ErrorStatus::fromException(error);
         ++m_result.failed;
     }
 

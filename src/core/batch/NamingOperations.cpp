@@ -3,7 +3,6 @@
 #include "core/base/InputError.h"
 #include "core/batch/TagWriter.h"
 #include "core/io/FileAttributes.h"
-#include "core/naming/Id3TagFieldWriter.h"
 #include "core/naming/NamingEngine.h"
 #include "core/naming/NamingSteps.h"
 #include "core/text/CorrectCase.h"
@@ -12,107 +11,50 @@
 
 namespace {
 
-PageField pageFieldOf(TagField f) {
-    switch (f) {
-    case TagField::Artist:
-        return PageField::Artist;
-    case TagField::Title:
-        return PageField::Title;
-    case TagField::Album:
-        return PageField::Album;
-    case TagField::Year:
-        return PageField::Year;
-    case TagField::Comment:
-        return PageField::Comment;
-    case TagField::Track:
-        break;
-    }
-    return PageField::Track;
-}
-
-QList<PageFieldWrite> pageWrites(const QList<FieldWrite>& writes) {
-    QList<PageFieldWrite> out;
-    for (const FieldWrite& w : writes)
-        out.append({pageFieldOf(w.field), w.value});
-    return out;
-}
-
-// Records what the engine would write instead of writing it.
-class PlanWriter : public ITagFieldWriter {
-public:
-    void writeV1(const QString&, const QList<FieldWrite>& writes) override { planned += writes; }
-    void writeV2(const QString&, const QList<FieldWrite>& writes) override { planned += writes; }
-    QList<FieldWrite> planned;
-};
-
 QString baseNameOf(const QString& path) {
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     return name.left(name.size() - 4);
-}
-
-// The values the file name gives by the filename format.
-QList<FieldWrite> valuesFromFileName(const QString& path, const FormatTagInput& input,
-                                     INotifier& notifier) {
-    PlanWriter writer;
-    NamingEngine engine(notifier, writer);
-    engine.m_fileFormat = input.fileFormat;
-    engine.tagFromFileName(baseNameOf(path));
-    if (input.page.side == TagSide::Id3v1)
-        engine.writeValuesV1(path, engine.m_fileFormat);
-    else
-        engine.writeValuesV2(path, engine.m_fileFormat);
-    return writer.planned;
-}
-
-// The values the folder names give by the directory format.
-QList<FieldWrite> valuesFromFolders(const QString& path, const FormatTagInput& input,
-                                    INotifier& notifier) {
-    PlanWriter writer;
-    NamingEngine engine(notifier, writer);
-    engine.m_dirFormat = input.dirFormat;
-    engine.splitFolderPath(path);
-    if (input.page.side == TagSide::Id3v1)
-        engine.tagFromFoldersV1(path);
-    else
-        engine.tagFromFoldersV2(path);
-    return writer.planned;
 }
 
 } // namespace
 
 TagWriteResult writeFileFormats(const QString& path, const FormatTagInput& input,
                                 INotifier& notifier) {
-    const QList<PageFieldWrite> writes = planFileFormats(path, input, notifier);
+    const QList<FieldWrite> writes = planFileFormats(path, input, notifier);
     return writeTagFields(path, input.page.side, writes);
 }
 
-QList<PageFieldWrite> planFileFormats(const QString& path, const FormatTagInput& input,
-                                      INotifier& notifier) {
+QList<FieldWrite> planFileFormats(const QString& path, const FormatTagInput& input,
+                                  INotifier& notifier) {
     DryRunLedger().checkSource(path);
-    QList<PageFieldWrite> writes = selectedWrites(input.page.values, input.page.ticked);
+    QList<FieldWrite> writes = selectedWrites(input.page.values, input.page.ticked);
     // A file the chosen formats give nothing for is a failure the user must see, not a
     // quiet success.
+    NamingEngine engine(notifier);
+    engine.setFileFormat(input.fileFormat);
+    engine.setDirFormat(input.dirFormat);
     if (input.useFileFormat) {
-        const QList<FieldWrite> values = valuesFromFileName(path, input, notifier);
+        const QList<FieldWrite> values =
+            engine.valuesFromFileName(baseNameOf(path), input.page.side);
         if (values.isEmpty())
             throw InputError(QStringLiteral("The file name does not match the filename format."));
-        writes += pageWrites(values);
+        writes += values;
     }
     if (input.useDirFormat) {
-        const QList<FieldWrite> values = valuesFromFolders(path, input, notifier);
+        const QList<FieldWrite> values = engine.valuesFromFolders(path, input.page.side);
         if (values.isEmpty())
             throw InputError(QStringLiteral(
                 "The directory format gives no values for this file: its folders are not "
                 "below the format's root folder or do not match its levels."));
-        writes += pageWrites(values);
+        writes += values;
     }
     return writes;
 }
 
-QString describeWrites(const QList<PageFieldWrite>& writes) {
+QString describeWrites(const QList<FieldWrite>& writes) {
     QStringList parts;
-    for (const PageFieldWrite& w : writes)
-        parts.append(QStringLiteral("%1 \"%2\"").arg(pageFieldName(w.field), w.text));
+    for (const FieldWrite& w : writes)
+        parts.append(QStringLiteral("%1 \"%2\"").arg(tagFieldName(w.field), w.text));
     return parts.isEmpty() ? QStringLiteral("nothing to write") : parts.join(QStringLiteral(", "));
 }
 
@@ -139,8 +81,8 @@ QString renameSteps(const QString& path, const Rec& record, const MpegRecord& mp
                     const RenameInput& input, INotifier& notifier,
                     const std::function<QString(const PlannedMove&)>& apply) {
     NamingEngine engine(notifier);
-    engine.m_fileFormat = input.fileFormat;
-    engine.m_dirFormat = input.dirFormat;
+    engine.setFileFormat(input.fileFormat);
+    engine.setDirFormat(input.dirFormat);
     QString current = path;
     if (input.useFileFormat)
         current = apply(planRenameByFormat(current, record, mpeg, engine, input.options));

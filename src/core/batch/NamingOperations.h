@@ -4,8 +4,8 @@
 #include "core/batch/TagOperations.h"
 #include "core/naming/DirectoryFormat.h"
 #include "core/naming/Notifier.h"
-#include "core/naming/TagFieldWriter.h"
 #include "core/settings/Settings.h"
+#include "core/tags/TagField.h"
 #include "core/tags/TrackRecords.h"
 
 #include <QList>
@@ -30,11 +30,11 @@ TagWriteResult writeFileFormats(const QString& path, const FormatTagInput& input
 
 // What writeFileFormats would write to the file, in order, without touching it; a field
 // written twice appears twice. The page fields come first. Fails as writeFileFormats.
-QList<PageFieldWrite> planFileFormats(const QString& path, const FormatTagInput& input,
-                                      INotifier& notifier);
+QList<FieldWrite> planFileFormats(const QString& path, const FormatTagInput& input,
+                                  INotifier& notifier);
 
 // A readable form of planned writes: artist "A", title "B".
-QString describeWrites(const QList<PageFieldWrite>& writes);
+QString describeWrites(const QList<FieldWrite>& writes);
 
 // Rename Files with a name format: renamed in its folder by the filename format, then
 // moved into the folder chain of the directory format (each when its box is ticked).

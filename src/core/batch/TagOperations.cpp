@@ -50,18 +50,18 @@ namespace {
 
 const QString kOther = QStringLiteral("Other");
 
-bool isEmptyOnV1(PageField f, const QString& text) {
-    if (f == PageField::Genre)
+bool isEmptyOnV1(TagField f, const QString& text) {
+    if (f == TagField::Genre)
         return text == kOther;
-    if (f == PageField::Track)
+    if (f == TagField::Track)
         return leadingInt(text) == 0;
     return text.isEmpty();
 }
 
-bool isEmptyOnV2(PageField f, const QString& text) {
-    if (f == PageField::Genre)
+bool isEmptyOnV2(TagField f, const QString& text) {
+    if (f == TagField::Genre)
         return text.isEmpty() || text == kOther;
-    if (f == PageField::Track)
+    if (f == TagField::Track)
         return leadingInt(text) == 0;
     return text.isEmpty();
 }
@@ -71,8 +71,8 @@ bool isEmptyOnV2(PageField f, const QString& text) {
 TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input) {
     if (input.v2Missing && startsWithId3v2(path))
         throw InputError(damagedId3v2Text() + QStringLiteral(" Nothing was synchronized."));
-    QList<PageFieldWrite> toV1, toV2;
-    for (PageField f : kPageFields) {
+    QList<FieldWrite> toV1, toV2;
+    for (TagField f : kTagFields) {
         const QString& v1 = input.v1[f];
         const QString& v2 = input.v2[f];
         const bool v1Empty = isEmptyOnV1(f, v1);
@@ -92,12 +92,12 @@ TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input) {
 }
 
 TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& input) {
-    QList<PageFieldWrite> writes;
-    for (PageField f : kPageFields) {
+    QList<FieldWrite> writes;
+    for (TagField f : kTagFields) {
         const QString corrected = correctCase(input.record[f], input.lists);
         if (input.side == TagSide::Id3v1) {
-            if (f == PageField::Title || f == PageField::Artist || f == PageField::Album ||
-                f == PageField::Comment)
+            if (f == TagField::Title || f == TagField::Artist || f == TagField::Album ||
+                f == TagField::Comment)
                 writes.append({f, corrected});
         } else if (!corrected.isEmpty()) {
             writes.append({f, corrected});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/batch/PageFields.h"
+#include "core/tags/TagField.h"
 #include "core/tags/TagWriteResult.h"
 #include "core/text/CaseWordLists.h"
 
@@ -15,8 +15,8 @@
 // Write Tags without a name format: the ticked fields of the edit page of one side.
 struct FieldWriteInput {
     TagSide side = TagSide::Id3v1;
-    PageFieldSet ticked;   // enabled and ticked boxes only
-    PageFieldTexts values; // the page's texts (ID3v1.1: genre name, track number as text)
+    TagFieldSet ticked;   // enabled and ticked boxes only
+    TagFieldTexts values; // the page's texts (ID3v1.1: genre name, track number as text)
 };
 TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input);
 
@@ -26,8 +26,8 @@ TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input
 // is missing or could not be read copies nothing: InputError says which.
 struct CopyTagsInput {
     TagSide target = TagSide::Id3v2; // the tag written
-    PageFieldSet fields = PageFieldSet::all();
-    PageFieldTexts source;      // the record of the other tag
+    TagFieldSet fields = TagFieldSet::all();
+    TagFieldTexts source;       // the record of the other tag
     bool sourceMissing = false; // that record is of no tag (none, or unreadable)
 };
 TagWriteResult copyTagsFile(const QString& path, const CopyTagsInput& input);
@@ -38,8 +38,8 @@ TagWriteResult copyTagsFile(const QString& path, const CopyTagsInput& input);
 // filled from the other, but an ID3v2 tag that is there and could not be read stops it
 // (InputError), so that its unseen values are never overwritten.
 struct SyncTagsInput {
-    PageFieldTexts v1;      // the file's ID3v1.1 record
-    PageFieldTexts v2;      // the file's ID3v2.x record
+    TagFieldTexts v1;       // the file's ID3v1.1 record
+    TagFieldTexts v2;       // the file's ID3v2.x record
     bool v1Missing = false; // the file has no ID3v1.1 tag yet
     bool v2Missing = false; // the ID3v2.x record is of no tag (none, or unreadable)
 };
@@ -50,7 +50,7 @@ TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input);
 // each only when its corrected text is not empty.
 struct CorrectCaseInput {
     TagSide side = TagSide::Id3v1;
-    PageFieldTexts record; // the texts the list shows for the file
+    TagFieldTexts record; // the texts the list shows for the file
     CaseWordLists lists;
 };
 TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& input);

@@ -36,31 +36,12 @@ std::optional<int> v1Genre(const QString& text) {
     return ok && n >= 0 && n <= 255 ? std::optional<int>(n) : std::nullopt;
 }
 
-std::optional<Id3v1Field> v1TextField(PageField f) {
-    switch (f) {
-    case PageField::Title:
-        return Id3v1Field::Title;
-    case PageField::Artist:
-        return Id3v1Field::Artist;
-    case PageField::Album:
-        return Id3v1Field::Album;
-    case PageField::Year:
-        return Id3v1Field::Year;
-    case PageField::Comment:
-        return Id3v1Field::Comment;
-    case PageField::Genre:
-    case PageField::Track:
-        break;
-    }
-    return std::nullopt;
-}
-
-id3v1::Id3v1Edit v1Edit(const QList<PageFieldWrite>& writes) {
+id3v1::Id3v1Edit v1Edit(const QList<FieldWrite>& writes) {
     id3v1::Id3v1Edit edit;
-    for (const PageFieldWrite& w : writes) {
-        if (const auto field = v1TextField(w.field))
-            edit.texts[size_t(*field)] = w.text;
-        else if (w.field == PageField::Genre)
+    for (const FieldWrite& w : writes) {
+        if (tagFieldSpec(w.field).id3v1Slot >= 0)
+            edit.setText(w.field, w.text);
+        else if (w.field == TagField::Genre)
             edit.genre = v1Genre(w.text);
         else if (const auto track = v1Track(w.text))
             edit.track = track;
@@ -70,33 +51,13 @@ id3v1::Id3v1Edit v1Edit(const QList<PageFieldWrite>& writes) {
     return edit;
 }
 
-Id3v2Field v2FieldOf(PageField f) {
-    switch (f) {
-    case PageField::Title:
-        return Id3v2Field::Title;
-    case PageField::Artist:
-        return Id3v2Field::Artist;
-    case PageField::Album:
-        return Id3v2Field::Album;
-    case PageField::Year:
-        return Id3v2Field::Year;
-    case PageField::Comment:
-        return Id3v2Field::Comment;
-    case PageField::Genre:
-        return Id3v2Field::Genre;
-    case PageField::Track:
-        break;
-    }
-    return Id3v2Field::Track;
-}
-
 // Each field once, with the last text given for it: a field is compared with the file
 // before any is written, so an earlier text must not stand beside a later one.
-QList<PageFieldWrite> lastTextPerField(const QList<PageFieldWrite>& writes) {
-    QList<PageFieldWrite> last;
-    for (const PageFieldWrite& w : writes) {
+QList<FieldWrite> lastTextPerField(const QList<FieldWrite>& writes) {
+    QList<FieldWrite> last;
+    for (const FieldWrite& w : writes) {
         auto same = std::find_if(last.begin(), last.end(),
-                                 [&](const PageFieldWrite& seen) { return seen.field == w.field; });
+                                 [&](const FieldWrite& seen) { return seen.field == w.field; });
         if (same != last.end())
             same->text = w.text;
         else
@@ -107,40 +68,35 @@ QList<PageFieldWrite> lastTextPerField(const QList<PageFieldWrite>& writes) {
 
 } // namespace
 
-TagWriteResult writeTagFields(const QString& path, TagSide side,
-                              const QList<PageFieldWrite>& given) {
-    const QList<PageFieldWrite> writes = lastTextPerField(given);
+TagWriteResult writeTagFields(const QString& path, TagSide side, const QList<FieldWrite>& given) {
+    const QList<FieldWrite> writes = lastTextPerField(given);
     if (writes.isEmpty())
         return {};
     if (side == TagSide::Id3v1)
         return id3v1::writeFields(path, v1Edit(writes));
-    QList<Id3v2FieldText> fields;
-    fields.reserve(writes.size());
-    for (const PageFieldWrite& w : writes)
-        fields.append({v2FieldOf(w.field), w.text});
-    return writeId3v2Fields(path, fields);
+    return writeId3v2Fields(path, writes);
 }
 
-std::optional<QString> fieldWriteProblem(TagSide side, const QList<PageFieldWrite>& writes) {
-    for (const PageFieldWrite& w : writes) {
+std::optional<QString> fieldWriteProblem(TagSide side, const QList<FieldWrite>& writes) {
+    for (const FieldWrite& w : writes) {
         if (side == TagSide::Id3v1) {
-            if (w.field == PageField::Track && !v1Track(w.text))
+            if (w.field == TagField::Track && !v1Track(w.text))
                 return kTrackRange;
             continue;
         }
-        if (w.field == PageField::Track)
+        if (w.field == TagField::Track)
             if (auto problem = id3v2TrackProblem(w.text))
                 return problem;
-        if (w.field == PageField::Year)
+        if (w.field == TagField::Year)
             if (auto problem = id3v2YearProblem(w.text))
                 return problem;
     }
     return std::nullopt;
 }
 
-QList<PageFieldWrite> selectedWrites(const PageFieldTexts& texts, const PageFieldSet& fields) {
-    QList<PageFieldWrite> writes;
-    for (PageField f : kPageFields) {
+QList<FieldWrite> selectedWrites(const TagFieldTexts& texts, const TagFieldSet& fields) {
+    QList<FieldWrite> writes;
+    for (TagField f : kTagFields) {
         if (fields.has(f))
             writes.append({f, texts[f]});
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/batch/PageFields.h"
+#include "core/tags/TagField.h"
 #include "core/tags/TagWriteResult.h"
 
 #include <QList>
@@ -17,12 +17,11 @@
 // a number, or number/total, of 0 to 255. ID3v2.x: see writeId3v2Fields. A value the tag
 // cannot hold throws InputError before anything is written. Nothing is written for an
 // empty list.
-TagWriteResult writeTagFields(const QString& path, TagSide side,
-                              const QList<PageFieldWrite>& writes);
+TagWriteResult writeTagFields(const QString& path, TagSide side, const QList<FieldWrite>& writes);
 
 // Why the writes cannot go to a tag of this side, checked once before a command touches
 // any file; none when they can. (An ID3v2.3 tag's narrower dates are checked per file.)
-std::optional<QString> fieldWriteProblem(TagSide side, const QList<PageFieldWrite>& writes);
+std::optional<QString> fieldWriteProblem(TagSide side, const QList<FieldWrite>& writes);
 
 // The writes for the fields of `fields`, in field order, with the texts of `texts`.
-QList<PageFieldWrite> selectedWrites(const PageFieldTexts& texts, const PageFieldSet& fields);
+QList<FieldWrite> selectedWrites(const TagFieldTexts& texts, const TagFieldSet& fields);

@@ -31,19 +31,19 @@ QString trackName(const Release& release, TrackPlace place) {
 } // namespace
 
 MatchFile matchFileOf(const TrackStore& store, qsizetype element) {
-    const Id3v2Record& v2 = store.m_id3v2[element];
-    const Id3v1Record& v1 = store.m_id3v1[element];
+    const Id3v2Record& v2 = store.id3v2(element);
+    const Id3v1Record& v1 = store.id3v1(element);
     MatchFile file;
     file.title = v2.noTag ? v1.title : v2.title;
     file.track = v2.noTag ? v1.track : v2.track;
     if (!v2.noTag) {
         try {
-            file.disc = readId3v2FrameText(store.m_files[element].filePath, "TPOS");
+            file.disc = readId3v2FrameText(store.file(element).filePath, "TPOS");
         } catch (...) {
             // A file that cannot be read now fails at its turn, saying why.
         }
     }
-    file.lengthSeconds = playTimeSeconds(store.m_mpeg[element].length);
+    file.lengthSeconds = playTimeSeconds(store.mpeg(element).length);
     return file;
 }
 
@@ -65,7 +65,7 @@ BatchJob lookupJob(LookupApply apply, bool dryRun,
             match.method = MatchMethod::Chosen;
             QSet<QPair<qsizetype, qsizetype>> taken;
             for (qsizetype element : elements) {
-                const auto found = shared->chosen->constFind(store.m_files[element].filePath);
+                const auto found = shared->chosen->constFind(store.file(element).filePath);
                 std::optional<TrackPlace> place;
                 if (found != shared->chosen->cend()) {
                     if (found->medium < 0 || found->medium >= shared->release.media.size() ||
@@ -107,7 +107,7 @@ BatchJob lookupJob(LookupApply apply, bool dryRun,
         }
         // The match was made from what the file held when it was read.
         const WriteLock lock(f.path);
-        requireUnchangedSinceRead(f.path, f.store.m_files[f.element].identity);
+        requireUnchangedSinceRead(f.path, f.store.file(f.element).identity);
         const TagWriteResult result = writeId3v2Frames(f.path, writes);
         if (!result.note.isEmpty())
             f.notifier.message(result.note);

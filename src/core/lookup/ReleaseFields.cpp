@@ -9,9 +9,9 @@ Id3v2FrameWrites releaseTrackWrites(const Release& release, TrackPlace place,
     const ReleaseTrack& track = medium.tracks.at(place.track);
     Id3v2FrameWrites writes;
     writes.fields = {
-        {Id3v2Field::Title, track.title},
-        {Id3v2Field::Album, release.title},
-        {Id3v2Field::Track, QStringLiteral("%1/%2").arg(track.position).arg(medium.tracks.size())},
+        {TagField::Title, track.title},
+        {TagField::Album, release.title},
+        {TagField::Track, QStringLiteral("%1/%2").arg(track.position).arg(medium.tracks.size())},
     };
     writes.date = release.date;
     // The artist goes to TPE1 itself: the artist field shows TPE2 where TPE1 is missing,
@@ -38,12 +38,12 @@ Id3v2FrameWrites releaseTrackWrites(const Release& release, TrackPlace place,
 
 QString describeReleaseWrites(const Id3v2FrameWrites& writes) {
     QHash<QString, QString> texts;
-    for (const Id3v2FieldText& field : writes.fields) {
-        if (field.field == Id3v2Field::Title)
+    for (const FieldWrite& field : writes.fields) {
+        if (field.field == TagField::Title)
             texts.insert(QStringLiteral("title"), field.text);
-        else if (field.field == Id3v2Field::Album)
+        else if (field.field == TagField::Album)
             texts.insert(QStringLiteral("album"), field.text);
-        else if (field.field == Id3v2Field::Track)
+        else if (field.field == TagField::Track)
             texts.insert(QStringLiteral("track"), field.text);
     }
     const QHash<QByteArray, QString> frameNames = {{"TPE1", QStringLiteral("artist")},

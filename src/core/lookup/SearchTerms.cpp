@@ -21,7 +21,7 @@ template <typename Text> QString mostNamed(const QList<qsizetype>& elements, Tex
 
 ReleaseSearchTerms searchTermsOf(const TrackStore& store, const QList<qsizetype>& elements) {
     const auto pick = [&store](qsizetype e, QString Id3v2Record::*v2, QString Id3v1Record::*v1) {
-        return store.m_id3v2[e].noTag ? store.m_id3v1[e].*v1 : store.m_id3v2[e].*v2;
+        return store.id3v2(e).noTag ? store.id3v1(e).*v1 : store.id3v2(e).*v2;
     };
     return ReleaseSearchTerms{
         mostNamed(elements,

@@ -16,42 +16,40 @@ QStringList rootElements(const QString& root) {
 
 } // namespace
 
-QString NamingEngine::buildFileNameV1(const Id3v1Record& record,
-                                      const RenameOptions& options) const {
+QString NamingEngine::fileNameFor(const Id3v1Record& record, const RenameOptions& options) const {
     return buildFileName(m_fileFormat, nameFieldsOf(record), options, m_notifier);
 }
 
-QString NamingEngine::buildFileNameV2(const Id3v2Record& record,
-                                      const RenameOptions& options) const {
+QString NamingEngine::fileNameFor(const Id3v2Record& record, const RenameOptions& options) const {
     return buildFileName(m_fileFormat, nameFieldsOf(record), options, m_notifier);
 }
 
-QString NamingEngine::buildFolderNameV1(const FilenameFormat& level, const Id3v1Record& record,
-                                        const RenameOptions& options) const {
-    return buildFolderName(level, nameFieldsOf(record), options, m_notifier);
-}
-
-QString NamingEngine::buildFolderNameV2(const FilenameFormat& level, const Id3v2Record& record,
-                                        const RenameOptions& options) const {
-    return buildFolderName(level, nameFieldsOf(record), options, m_notifier);
-}
-
-void NamingEngine::buildFolderChainV1(QStringList& chain, const DirectoryFormat& format,
-                                      const Id3v1Record& record, const QString& filePath,
-                                      const RenameOptions& options) const {
-    buildFolderChain(chain, format, nameFieldsOf(record), filePath, options);
-}
-
-void NamingEngine::buildFolderChainV2(QStringList& chain, const DirectoryFormat& format,
-                                      const Id3v2Record& record, const QString& filePath,
-                                      const RenameOptions& options) const {
-    buildFolderChain(chain, format, nameFieldsOf(record), filePath, options);
-}
-
-void NamingEngine::buildFolderChain(QStringList& chain, const DirectoryFormat& format,
-                                    const NameFields& fields, const QString& filePath,
+QString NamingEngine::folderNameFor(const FilenameFormat& level, const Id3v1Record& record,
                                     const RenameOptions& options) const {
-    chain.clear();
+    return buildFolderName(level, nameFieldsOf(record), options, m_notifier);
+}
+
+QString NamingEngine::folderNameFor(const FilenameFormat& level, const Id3v2Record& record,
+                                    const RenameOptions& options) const {
+    return buildFolderName(level, nameFieldsOf(record), options, m_notifier);
+}
+
+QStringList NamingEngine::folderChainFor(const DirectoryFormat& format, const Id3v1Record& record,
+                                         const QString& filePath,
+                                         const RenameOptions& options) const {
+    return folderChainOf(format, nameFieldsOf(record), filePath, options);
+}
+
+QStringList NamingEngine::folderChainFor(const DirectoryFormat& format, const Id3v2Record& record,
+                                         const QString& filePath,
+                                         const RenameOptions& options) const {
+    return folderChainOf(format, nameFieldsOf(record), filePath, options);
+}
+
+QStringList NamingEngine::folderChainOf(const DirectoryFormat& format, const NameFields& fields,
+                                        const QString& filePath,
+                                        const RenameOptions& options) const {
+    QStringList chain;
     if (!format.hasFixedRoot())
         chain.append(folderOf(filePath));
     else if (format.m_root.startsWith(kSlash))
@@ -60,4 +58,5 @@ void NamingEngine::buildFolderChain(QStringList& chain, const DirectoryFormat& f
         throw std::invalid_argument("directory format root is not an absolute folder");
     for (const FilenameFormat& level : format.m_levels)
         chain.append(buildFolderName(level, fields, options, m_notifier));
+    return chain;
 }

@@ -28,28 +28,6 @@ bool isUsableBase(const QString& base) {
     return !base.isEmpty() && !isDotsOnly(base);
 }
 
-QString builtFileName(const NamingEngine& engine, const Id3v1Record& record,
-                      const RenameOptions& options) {
-    return engine.buildFileNameV1(record, options);
-}
-QString builtFileName(const NamingEngine& engine, const Id3v2Record& record,
-                      const RenameOptions& options) {
-    return engine.buildFileNameV2(record, options);
-}
-
-QStringList builtChain(const NamingEngine& engine, const Id3v1Record& record, const QString& path,
-                       const RenameOptions& options) {
-    QStringList chain;
-    engine.buildFolderChainV1(chain, engine.m_dirFormat, record, path, options);
-    return chain;
-}
-QStringList builtChain(const NamingEngine& engine, const Id3v2Record& record, const QString& path,
-                       const RenameOptions& options) {
-    QStringList chain;
-    engine.buildFolderChainV2(chain, engine.m_dirFormat, record, path, options);
-    return chain;
-}
-
 QString appendixOf(const MpegRecord& mpeg, const RenameOptions& options) {
     QString appendix;
     if (options.appendBitrate)
@@ -79,7 +57,7 @@ PlannedMove planRename(const QString& path, const Record& record, const MpegReco
     requireMp3Path(path);
     PlannedMove plan;
     plan.source = path;
-    const QString built = builtFileName(engine, record, options);
+    const QString built = engine.fileNameFor(record, options);
     const QString name =
         built.isEmpty() ? QString() : finishedFileName(built, appendixOf(mpeg, options));
     if (!name.isEmpty())
@@ -91,7 +69,7 @@ template <typename Record>
 PlannedMove planMove(const QString& path, const Record& record, const NamingEngine& engine,
                      const RenameOptions& options) {
     requireMp3Path(path);
-    const QStringList chain = builtChain(engine, record, path, options);
+    const QStringList chain = engine.folderChainFor(engine.dirFormat(), record, path, options);
     PlannedMove plan;
     plan.source = path;
     QString folder = withoutTrailingSlashes(chain.first()) + kSlash;

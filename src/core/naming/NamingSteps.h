@@ -44,7 +44,7 @@ QStringList missingFolders(const PlannedMove& plan);
 QString applyMove(const PlannedMove& plan);
 
 // Rename Files with "Use Filename Format": the name built from the record by the
-// engine's m_fileFormat, with bitrate and mode appended when asked, in the same folder.
+// engine's filename format, with bitrate and mode appended when asked, in the same folder.
 PlannedMove planRenameByFormat(const QString& path, const Id3v1Record& record,
                                const MpegRecord& mpeg, const NamingEngine& engine,
                                const RenameOptions& options);
@@ -58,7 +58,7 @@ QString renameFileByFormat(const QString& path, const Id3v2Record& record, const
                            const NamingEngine& engine, const RenameOptions& options);
 
 // Create Directory, and the directory step of Rename Files: the file moved into the
-// folder chain that the engine's m_dirFormat builds from the record. Create Directory
+// folder chain that the engine's directory format builds from the record. Create Directory
 // calls clearAttributes on the file before this step; Rename Files does not.
 PlannedMove planMoveByDirFormat(const QString& path, const Id3v1Record& record,
                                 const NamingEngine& engine, const RenameOptions& options);

@@ -3,8 +3,18 @@
 #include "core/settings/ValueEncoding.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
+
+// The orders the settings file keeps: the tag boxes' keys, and the seven digits of the
+// copy fields.
+constexpr TagField kTagBoxKeyOrder[] = {TagField::Artist, TagField::Title,   TagField::Album,
+                                        TagField::Year,   TagField::Comment, TagField::Genre,
+                                        TagField::Track};
+constexpr std::array<TagField, kTagFieldCount> kCopyDigitOrder = {
+    TagField::Title,   TagField::Artist, TagField::Album, TagField::Year,
+    TagField::Comment, TagField::Genre,  TagField::Track};
 
 // A corrupt count must not make the program read (and later report) millions of
 // empty formats.
@@ -54,14 +64,13 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
 
     visit.section("TagBoxes");
     for (auto [boxes, digit] : {std::pair{&v.m_v1TagBoxes, "1"}, std::pair{&v.m_v2TagBoxes, "2"}}) {
-        const QString n = QString::fromLatin1(digit);
-        visit(QStringLiteral("Artist") + n, boxes->artist);
-        visit(QStringLiteral("Title") + n, boxes->title);
-        visit(QStringLiteral("Album") + n, boxes->album);
-        visit(QStringLiteral("Year") + n, boxes->year);
-        visit(QStringLiteral("Comment") + n, boxes->comment);
-        visit(QStringLiteral("Genre") + n, boxes->genre);
-        visit(QStringLiteral("Track") + n, boxes->track);
+        // "Title1", "Artist2", ...: the field's key name and the list's digit.
+        for (TagField field : kTagBoxKeyOrder) {
+            bool ticked = boxes->has(field);
+            visit(QLatin1String(tagFieldSpec(field).keyName) + QLatin1String(digit), ticked);
+            if constexpr (!std::is_const_v<Values>)
+                boxes->set(field, ticked);
+        }
     }
 
     visit.section("Preferences");
@@ -92,12 +101,6 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("coverartserver", v.m_coverArtServer);
     visit("lookupcontact", v.m_lookupContact);
     visit("v1codepage", v.m_v1CodePage);
-}
-
-// The seven copy flags as seven digits, in the order title, artist, album, year,
-// comment, genre, track.
-QList<bool*> copyDigitOrder(TagFieldFlags& f) {
-    return {&f.title, &f.artist, &f.album, &f.year, &f.comment, &f.genre, &f.track};
 }
 
 class Reader {
@@ -137,14 +140,13 @@ public:
     }
 
     // Seven digits of which only the lowest bit counts; any other text keeps all seven.
-    void copyFields(const char* key, TagFieldFlags& value) {
+    void copyFields(const char* key, TagFieldSet& value) {
         const QString digits = text(QString::fromLatin1(key));
-        const QList<bool*> flags = copyDigitOrder(value);
-        if (digits.size() != flags.size() ||
+        if (digits.size() != qsizetype(kCopyDigitOrder.size()) ||
             !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
             return;
-        for (qsizetype i = 0; i < flags.size(); ++i)
-            *flags[i] = (digits[i].unicode() - u'0') & 1;
+        for (size_t i = 0; i < kCopyDigitOrder.size(); ++i)
+            value.set(kCopyDigitOrder[i], (digits[qsizetype(i)].unicode() - u'0') & 1);
     }
 
     // A count of -1 (or none) keeps the default list; a key missing below the count
@@ -190,11 +192,10 @@ public:
         write(QStringLiteral("bprompt") + p, formatIniInt(value.prompt));
     }
 
-    void copyFields(const char* key, const TagFieldFlags& value) {
-        TagFieldFlags copy = value;
+    void copyFields(const char* key, const TagFieldSet& value) {
         QString digits;
-        for (const bool* flag : copyDigitOrder(copy))
-            digits += *flag ? u'1' : u'0';
+        for (TagField field : kCopyDigitOrder)
+            digits += value.has(field) ? u'1' : u'0';
         write(QString::fromLatin1(key), digits);
     }
 

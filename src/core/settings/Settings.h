@@ -2,6 +2,7 @@
 
 #include "core/settings/IniFile.h"
 #include "core/tags/ColumnIds.h"
+#include "core/tags/TagField.h"
 #include "core/text/CaseWordLists.h"
 
 #include <QDir>
@@ -69,19 +70,6 @@ struct ExportOptions {
     friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };
 
-// One flag for each of the seven tag fields (which fields are ticked for writing, or
-// which fields the copy commands copy).
-struct TagFieldFlags {
-    bool title = true;
-    bool artist = true;
-    bool album = true;
-    bool year = true;
-    bool comment = true;
-    bool genre = true;
-    bool track = true;
-    friend bool operator==(const TagFieldFlags&, const TagFieldFlags&) = default;
-};
-
 // One side of the name formats: whether the main window uses it, the chosen format and
 // the stored ones. The chosen text is kept as stored; empty or invalid means the default
 // format, which only the caller's parser can tell.
@@ -121,8 +109,8 @@ struct SettingsValues {
     StoredFormats m_dirFormats{
         false, QString(), {QStringLiteral("<Current Folder>/<Artist>/<Album>/")}};
 
-    TagFieldFlags m_v1TagBoxes; // fields ticked for writing on the ID3v1.1 page
-    TagFieldFlags m_v2TagBoxes; // and on the ID3v2.x page
+    TagFieldSet m_v1TagBoxes = TagFieldSet::all(); // fields ticked for writing on the ID3v1.1 page
+    TagFieldSet m_v2TagBoxes = TagFieldSet::all(); // and on the ID3v2.x page
 
     ExportOptions m_v1Export{ExportOptions::allButStatus(Id3v1Column::Count)};
     ExportOptions m_v2Export{ExportOptions::allButStatus(Id3v2Column::Count)};
@@ -132,7 +120,7 @@ struct SettingsValues {
     ListColors m_v1Colors;
     ListColors m_v2Colors;
     bool m_promptCopy = true; // show the copy options before copying tags
-    TagFieldFlags m_copyFields;
+    TagFieldSet m_copyFields = TagFieldSet::all();
 
     // The player command that Enqueue runs for each file (without a shell), and the web
     // search addresses of View Info, with kWebSearchQueryMarker where the query goes.

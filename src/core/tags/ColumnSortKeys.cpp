@@ -126,8 +126,8 @@ qint64 numberWithoutCommas(QStringView text, std::u16string& buffer) {
 template <typename Unit>
 template <typename Rec>
 void Builder<Unit>::shared(const TrackStore& store, const Rec& rec, int column) {
-    const FileRecord& file = store.m_files[rec.file];
-    const MpegRecord& mpeg = store.m_mpeg[rec.file];
+    const FileRecord& file = store.file(rec.file);
+    const MpegRecord& mpeg = store.mpeg(rec.file);
     switch (column) {
     case SharedColumn::FileName:
         return text(file.fileName);
@@ -186,7 +186,7 @@ template <typename Unit>
 template <typename Rec>
 void Builder<Unit>::element(const TrackStore& store, const Rec& rec, int column, int statusColumn) {
     if (column == statusColumn)
-        status(store.m_statuses[rec.file]);
+        status(store.status(rec.file));
     else if constexpr (std::is_same_v<Rec, Id3v2Record>) {
         if (column == Id3v2Column::Lyrics)
             number(rec.noLyrics);
@@ -282,8 +282,8 @@ ColumnSortKeys::ColumnSortKeys(const TrackStore& store, TrackList list, int colu
     m_sortable = column >= 0 && column < count;
     if (!m_sortable)
         return;
-    m_ranks = v1 ? ranks(store, store.m_id3v1, column, Id3v1Column::Status)
-                 : ranks(store, store.m_id3v2, column, Id3v2Column::Status);
+    m_ranks = v1 ? ranks(store, store.id3v1Records(), column, Id3v1Column::Status)
+                 : ranks(store, store.id3v2Records(), column, Id3v2Column::Status);
 }
 
 int ColumnSortKeys::compare(qsizetype elementA, qsizetype elementB) const {

@@ -26,19 +26,11 @@ TrackFileRecords readGuarded(const TrackFileReader& reader, const QString& path,
 }
 
 void reserveAll(TrackStore& store, qsizetype n) {
-    store.m_files.reserve(n);
-    store.m_id3v1.reserve(n);
-    store.m_id3v2.reserve(n);
-    store.m_mpeg.reserve(n);
-    store.m_statuses.reserve(n);
+    store.reserve(n);
 }
 
 void squeezeAll(TrackStore& store) {
-    store.m_files.squeeze();
-    store.m_id3v1.squeeze();
-    store.m_id3v2.squeeze();
-    store.m_mpeg.squeeze();
-    store.m_statuses.squeeze();
+    store.squeeze();
 }
 
 int readerThreads(const LoadOptions& options) {
@@ -168,7 +160,7 @@ LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptio
     // Both lists sort by file name from the same load order, and an element index names
     // the same file in both, so the second list takes the first one's order.
     sortRows(store, TrackList::Id3v1, kColFileName, true);
-    store.m_id3v2Rows = store.m_id3v1Rows;
+    store.rowOrder(TrackList::Id3v2) = store.rowOrder(TrackList::Id3v1);
     return outcome;
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -31,9 +32,15 @@ struct FieldSpot {
 // Title, artist, album, year, comment.
 constexpr FieldSpot kFields[] = {{3, 30}, {33, 30}, {63, 30}, {93, 4}, {97, 28}};
 
-FieldSpot spotOf(Id3v1Field field) {
-    return kFields[static_cast<int>(field)];
+// Where a text field lies; the genre and the track have no text field.
+FieldSpot spotOf(TagField field) {
+    const int slot = tagFieldSpec(field).id3v1Slot;
+    if (slot < 0)
+        throw std::invalid_argument("the field is no text field of an ID3v1.1 tag");
+    return kFields[slot];
 }
+
+constexpr int kCommentSlot = 4;
 
 bool isTag(const QByteArray& tag) {
     return tag.startsWith("TAG");
@@ -104,21 +111,21 @@ Id3v1Record id3v1::parseTag(QByteArrayView tag) {
     // Zero bytes read as spaces, so text after a terminator inside a field is kept.
     QByteArray text = tag.sliced(kTextStart, kGenreAt - kTextStart).toByteArray();
     text.replace('\0', ' ');
-    const auto field = [&](Id3v1Field f) {
+    const auto field = [&](TagField f) {
         const FieldSpot spot = spotOf(f);
         return id3v1text::decode(
             trimmedRight(QByteArrayView(text).sliced(spot.offset - kTextStart, spot.length)));
     };
-    rec.title = field(Id3v1Field::Title);
-    rec.artist = field(Id3v1Field::Artist);
-    rec.album = field(Id3v1Field::Album);
-    rec.year = field(Id3v1Field::Year);
+    rec.title = field(TagField::Title);
+    rec.artist = field(TagField::Artist);
+    rec.album = field(TagField::Album);
+    rec.year = field(TagField::Year);
     if (isVersion10(tag)) {
         rec.comment = id3v1text::decode(
             trimmedRight(QByteArrayView(text).sliced(kCommentAt - kTextStart, kLongComment)));
         rec.track.clear();
     } else {
-        rec.comment = field(Id3v1Field::Comment);
+        rec.comment = field(TagField::Comment);
         rec.track = QString::number(static_cast<unsigned char>(tag[kTrackAt]));
     }
     const int genre = static_cast<unsigned char>(tag[kGenreAt]);
@@ -181,7 +188,7 @@ void id3v1::cleanTag(const QString& path) {
     for (FieldSpot spot : kFields) {
         // The comment is cleaned together with the marker byte behind it; an ID3v1.0
         // comment also takes the track byte, and stays ID3v1.0 when it still fills them.
-        const bool comment = spot.offset == spotOf(Id3v1Field::Comment).offset;
+        const bool comment = spot.offset == spotOf(TagField::Comment).offset;
         if (comment)
             spot.length = version10 ? kLongComment : spot.length + 1;
         char* field = cleaned.data() + spot.offset;
@@ -199,28 +206,33 @@ void id3v1::cleanTag(const QString& path) {
 }
 
 bool id3v1::writeTitle(const QString& path, const Id3v1Text& text) {
-    return writeField(path, Id3v1Field::Title, text);
+    return writeField(path, TagField::Title, text);
 }
 
 bool id3v1::writeArtist(const QString& path, const Id3v1Text& text) {
-    return writeField(path, Id3v1Field::Artist, text);
+    return writeField(path, TagField::Artist, text);
 }
 
 bool id3v1::writeAlbum(const QString& path, const Id3v1Text& text) {
-    return writeField(path, Id3v1Field::Album, text);
+    return writeField(path, TagField::Album, text);
 }
 
 bool id3v1::writeYear(const QString& path, const Id3v1Text& text) {
-    return writeField(path, Id3v1Field::Year, text);
+    return writeField(path, TagField::Year, text);
 }
 
 bool id3v1::writeComment(const QString& path, const Id3v1Text& text) {
-    return writeField(path, Id3v1Field::Comment, text);
+    return writeField(path, TagField::Comment, text);
 }
 
-bool id3v1::writeField(const QString& path, Id3v1Field field, const Id3v1Text& text) {
+void id3v1::Id3v1Edit::setText(TagField field, const QString& text) {
+    spotOf(field);
+    texts[size_t(tagFieldSpec(field).id3v1Slot)] = text;
+}
+
+bool id3v1::writeField(const QString& path, TagField field, const Id3v1Text& text) {
     Id3v1Edit edit;
-    edit.texts[size_t(field)] = text.value_or(QString());
+    edit.setText(field, text.value_or(QString()));
     writeFields(path, edit);
     return true;
 }
@@ -266,10 +278,10 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
         edit.track && (version10 ? *edit.track != 0 : QString::number(*edit.track) != shown.track);
     if (trackChanged && version10) {
         // Making room for the track: the comment keeps its first 28 bytes.
-        const QString comment = edit.texts[size_t(Id3v1Field::Comment)].value_or(shown.comment);
-        if (id3v1text::encode(comment, kLongComment).size() > spotOf(Id3v1Field::Comment).length)
+        const QString comment = edit.texts[kCommentSlot].value_or(shown.comment);
+        if (id3v1text::encode(comment, kLongComment).size() > spotOf(TagField::Comment).length)
             result.note = kCommentCutNote;
-        placeText(tag, kCommentAt, spotOf(Id3v1Field::Comment).length, comment);
+        placeText(tag, kCommentAt, spotOf(TagField::Comment).length, comment);
         tag[kMarkerAt] = '\0';
         version10 = false;
         result.changed = true;
@@ -278,9 +290,9 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
         if (!edit.texts[i] || *edit.texts[i] == *shownTexts[i])
             continue;
         FieldSpot spot = kFields[i];
-        if (Id3v1Field(i) == Id3v1Field::Comment && version10)
+        if (i == kCommentSlot && version10)
             spot.length = kLongComment;
-        else if (Id3v1Field(i) == Id3v1Field::Comment &&
+        else if (i == kCommentSlot &&
                  id3v1text::encode(*edit.texts[i], kLongComment).size() > spot.length)
             result.note = kCommentCutNote;
         placeText(tag, spot.offset, spot.length, *edit.texts[i]);
@@ -324,6 +336,6 @@ TagWriteResult id3v1::writeFields(const QString& path, const Id3v1Edit& edit) {
     return result;
 }
 
-int id3v1::fieldLength(Id3v1Field field) {
+int id3v1::fieldLength(TagField field) {
     return int(spotOf(field).length);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tags/TagField.h"
 #include "core/tags/TagWriteResult.h"
 #include "core/tags/TrackRecords.h"
 
@@ -7,9 +8,6 @@
 #include <QString>
 #include <array>
 #include <optional>
-
-// The five text fields of an ID3v1.1 tag, in their order on disk.
-enum class Id3v1Field { Title, Artist, Album, Year, Comment };
 
 // A value for a text field, or none (std::nullopt). Writing none leaves the field all
 // zeros, as an empty text does; a text that merely reads "notitle" is written as text.
@@ -44,9 +42,15 @@ void cleanTag(const QString& path);
 
 // Changes to a tag: fields left unset stay as they are.
 struct Id3v1Edit {
-    std::array<std::optional<QString>, 5> texts; // by Id3v1Field
-    std::optional<int> track;                    // 0 to 255; 0 is no track
-    std::optional<int> genre;                    // 0 to 255
+    // By the field's ID3v1.1 slot (tagFieldSpec(field).id3v1Slot): title, artist, album,
+    // year and comment, their order on disk.
+    std::array<std::optional<QString>, 5> texts;
+    std::optional<int> track; // 0 to 255; 0 is no track
+    std::optional<int> genre; // 0 to 255
+
+    // Sets a text field's text; the genre and the track are no text fields and throw
+    // std::invalid_argument.
+    void setText(TagField field, const QString& text);
 };
 
 // Writes the edit's values that differ from what the tag shows, in one write of the tag
@@ -62,7 +66,8 @@ bool writeAlbum(const QString& path, const Id3v1Text& text);
 bool writeYear(const QString& path, const Id3v1Text& text);
 bool writeComment(const QString& path, const Id3v1Text& text);
 // The text is written cut to the field's length; none writes the empty text.
-bool writeField(const QString& path, Id3v1Field field, const Id3v1Text& text);
+// Only the five text fields have a slot; the others throw std::invalid_argument.
+bool writeField(const QString& path, TagField field, const Id3v1Text& text);
 
 // A number outside 0 to 255 is written as 0.
 bool writeTrack(const QString& path, int track);
@@ -71,5 +76,5 @@ bool writeTrack(const QString& path, int track);
 bool writeGenre(const QString& path, int genre);
 
 // The field's size on disk in bytes: 30, 30, 30, 4, 28.
-int fieldLength(Id3v1Field field);
+int fieldLength(TagField field);
 } // namespace id3v1

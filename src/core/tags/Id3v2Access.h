@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tags/TagField.h"
 #include "core/tags/TagWriteResult.h"
 #include "core/tags/TrackRecords.h"
 
@@ -24,13 +25,6 @@
 // that cannot be told is refused with InputError. Failures throw FileError (or std::exception for
 // memory and the like).
 
-enum class Id3v2Field { Title, Artist, Album, Year, Comment, Track, Genre };
-
-struct Id3v2FieldText {
-    Id3v2Field field;
-    QString text;
-};
-
 struct Id3v2PictureData {
     QByteArray data;
     QString mimeType;
@@ -52,7 +46,8 @@ Id3v2Record id3v2RecordOfTagBytes(const QByteArray& tagBytes);
 
 // The text of the first lyrics frame; empty when there is none.
 QString readId3v2Lyrics(const QString& path);
-// The first picture of the given type, if any.
+// The first picture of the given type, if any; of any type for kAnyPictureType.
+inline constexpr int kAnyPictureType = -1;
 std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type);
 
 // Writes a field only when its text differs from what the file shows for it, so that an
@@ -62,9 +57,9 @@ std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type);
 // (its language stays; a new one is "XXX"). An empty text removes the field's frames.
 // The year goes to TDRC in v2.4 and to TYER, TDAT and TIME in v2.3. A track or year the
 // tag cannot hold throws InputError and leaves the file alone.
-TagWriteResult writeId3v2Field(const QString& path, Id3v2Field field, const QString& text);
+TagWriteResult writeId3v2Field(const QString& path, TagField field, const QString& text);
 // Several fields, each as above, with one parse and at most one save.
-TagWriteResult writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields);
+TagWriteResult writeId3v2Fields(const QString& path, const QList<FieldWrite>& fields);
 
 // A user text frame (TXXX), found by its description in any letter case.
 struct Id3v2UserText {
@@ -86,7 +81,7 @@ struct Id3v2FrameText {
 // identifiers are not written (nothing is removed); everything else is written only when
 // it differs from what the tag holds, so that unchanged frames keep their bytes.
 struct Id3v2FrameWrites {
-    QList<Id3v2FieldText> fields; // as writeId3v2Fields writes them
+    QList<FieldWrite> fields; // as writeId3v2Fields writes them
     // "2019", "2019-03" or "2019-03-01": the whole date in v2.4 (TDRC), its year in v2.3
     // (TYER alone).
     QString date;

@@ -152,12 +152,12 @@ std::optional<Id3v2PictureData> readId3v2Picture(const QString& path, int type) 
     withTag(path, headOf(path), [&](Tag& tag) {
         for (TagLib::ID3v2::Frame* frame : tag.frameList("APIC")) {
             const auto* apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame);
-            if (!apic || int(apic->type()) != type)
+            if (!apic || (type != kAnyPictureType && int(apic->type()) != type))
                 continue;
             const TagLib::ByteVector data = apic->picture();
-            found =
-                Id3v2PictureData{QByteArray(data.data(), qsizetype(data.size())),
-                                 toQString(apic->mimeType()), type, toQString(apic->description())};
+            found = Id3v2PictureData{QByteArray(data.data(), qsizetype(data.size())),
+                                     toQString(apic->mimeType()), int(apic->type()),
+                                     toQString(apic->description())};
             return;
         }
     });

@@ -2,13 +2,17 @@
 
 #include "core/tags/Id3v2Header.h"
 
+#include <QList>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/tbytevectorstream.h>
 #include <taglib/textidentificationframe.h>
 #include <taglib/tfile.h>
+#include <vector>
 
 namespace {
 
@@ -125,6 +129,35 @@ QByteArray withoutEmptyFrames(const QByteArray& bytes) {
     return result.isEmpty() ? bytes : result;
 }
 
+// The frames of a plain v2.3 or v2.4 tag in `bytes[kId3v2HeaderSize, end)`, each with its
+// header, in order; none when the walk meets anything it cannot be sure of.
+std::optional<QList<QByteArray>> walkFrames(const QByteArray& bytes, qsizetype end,
+                                            int majorVersion) {
+    const bool syncSafe = majorVersion == 4;
+    QList<QByteArray> frames;
+    qsizetype at = kId3v2HeaderSize;
+    while (at + kId3v2HeaderSize <= end && bytes[at] != '\0') {
+        if (!std::all_of(bytes.begin() + at, bytes.begin() + at + 4, isFrameIdChar))
+            return std::nullopt;
+        qint64 size = 0;
+        for (int i = 4; i < 8; ++i) {
+            const auto byte = quint8(bytes[at + i]);
+            if (syncSafe && (byte & 0x80))
+                return std::nullopt;
+            size = syncSafe ? (size << 7) | (byte & 0x7F) : (size << 8) | byte;
+        }
+        if (at + kId3v2HeaderSize + size > end)
+            return std::nullopt;
+        frames.append(bytes.mid(at, kId3v2HeaderSize + size));
+        at += kId3v2HeaderSize + size;
+    }
+    return frames;
+}
+
+QByteArray toQByteArray(const TagLib::ByteVector& bytes) {
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
 const TagLib::ID3v2::FrameFactory* factoryFor(Id3v2TagBytes::Frames frames) {
     if (frames == Id3v2TagBytes::Frames::AsStored)
         return AsStoredFactory::instance();
@@ -138,16 +171,91 @@ struct Id3v2TagBytes::Parts {
         : stream(TagLib::ByteVector(bytes.constData(), unsigned(bytes.size()))), file(&stream),
           tag(&file, 0, factoryFor(frames)) {}
 
+    // The frames as TagLib renders the tag as version 2.`version`: header and frames,
+    // no padding (TagLib's own is cut off, but only where it is all zero bytes).
+    QByteArray renderFrames(int version) {
+        const TagLib::ByteVector rendered =
+            tag.render(version == 4 ? TagLib::ID3v2::v4 : TagLib::ID3v2::v3);
+        QByteArray bytes = toQByteArray(rendered);
+        const qint64 end = id3v2FramesEnd(bytes, version);
+        for (qint64 i = end; i < bytes.size(); ++i) {
+            if (bytes[i] != '\0')
+                throw std::runtime_error("rendered ID3v2 frames do not add up");
+        }
+        bytes.truncate(end);
+        return bytes;
+    }
+
+    // Remembers each stored frame beside TagLib's rendering of it as parsed, so that a
+    // rewrite can give back the stored bytes of every frame nobody changed. Only a plain
+    // tag is remembered, and of it only the ids whose frames TagLib renders one for one;
+    // TagLib keeps the frames of one id in their stored order, but may move an id
+    // elsewhere among the others.
+    void keepStoredFrames(const QByteArray& bytes) {
+        if (bytes.size() < kId3v2HeaderSize || (bytes[3] != 3 && bytes[3] != 4) ||
+            (bytes[5] & 0xD0) != 0)
+            return;
+        const int version = bytes[3];
+        const qsizetype end = qMin(bytes.size(), qsizetype(locateId3v2Tag(bytes).length));
+        const std::optional<QList<QByteArray>> stored = walkFrames(bytes, end, version);
+        const QByteArray now = renderFrames(version);
+        const std::optional<QList<QByteArray>> rendered = walkFrames(now, now.size(), version);
+        if (!stored || !rendered)
+            return;
+        std::map<QByteArray, std::pair<QList<QByteArray>, QList<QByteArray>>> byId;
+        for (const QByteArray& frame : *stored)
+            byId[frame.first(4)].first.append(frame);
+        for (const QByteArray& frame : *rendered)
+            byId[frame.first(4)].second.append(frame);
+        for (const auto& [id, frames] : byId) {
+            const auto& [storedOfId, renderedOfId] = frames;
+            if (storedOfId.size() != renderedOfId.size())
+                continue;
+            for (qsizetype k = 0; k < storedOfId.size(); ++k)
+                storedFrames.emplace_back(renderedOfId[k], storedOfId[k]);
+        }
+        storedVersion = version;
+    }
+
+    // The rendered frames with each one that TagLib renders as it did when parsed
+    // replaced by the bytes the tag stored for it.
+    QByteArray withStoredFrames(const QByteArray& rendered, qsizetype end, int version) {
+        if (version != storedVersion || storedFrames.empty())
+            return rendered;
+        const std::optional<QList<QByteArray>> frames = walkFrames(rendered, end, version);
+        if (!frames)
+            return rendered;
+        std::vector<bool> used(storedFrames.size(), false);
+        QByteArray result = rendered.first(kId3v2HeaderSize);
+        for (const QByteArray& frame : *frames) {
+            const QByteArray* kept = &frame;
+            for (size_t i = 0; i < storedFrames.size(); ++i) {
+                if (!used[i] && storedFrames[i].first == frame) {
+                    used[i] = true;
+                    kept = &storedFrames[i].second;
+                    break;
+                }
+            }
+            result += *kept;
+        }
+        return result;
+    }
+
     TagLib::ByteVectorStream stream;
     BytesFile file;
     TagLib::ID3v2::Tag tag;
+    int storedVersion = 0;
+    // TagLib's rendering of each stored frame as parsed, and the stored bytes.
+    std::vector<std::pair<QByteArray, QByteArray>> storedFrames;
 };
 
 Id3v2TagBytes::Id3v2TagBytes(const QByteArray& tagBytes, Frames frames) {
     const QByteArray readable = withoutEmptyFrames(tagBytes);
     m_parts = std::make_unique<Parts>(readable, frames);
-    if (frames == Frames::AsStored)
+    if (frames == Frames::AsStored) {
         restoreStoredGenres(readable, m_parts->tag);
+        m_parts->keepStoredFrames(readable);
+    }
 }
 
 Id3v2TagBytes::~Id3v2TagBytes() = default;
@@ -157,18 +265,9 @@ TagLib::ID3v2::Tag& Id3v2TagBytes::tag() {
 }
 
 QByteArray Id3v2TagBytes::render(int majorVersion) {
-    const TagLib::ByteVector rendered =
-        m_parts->tag.render(majorVersion == 4 ? TagLib::ID3v2::v4 : TagLib::ID3v2::v3);
-    QByteArray bytes(rendered.data(), qsizetype(rendered.size()));
-    // TagLib adds padding by its own rule; the caller decides the padding, so cut it
-    // off, but only where it is all zero bytes, never inside a frame.
-    const qint64 end = id3v2FramesEnd(bytes, majorVersion);
-    for (qint64 i = end; i < bytes.size(); ++i) {
-        if (bytes[i] != '\0')
-            throw std::runtime_error("rendered ID3v2 frames do not add up");
-    }
-    bytes.truncate(end);
-    bytes.replace(0, kId3v2HeaderSize, id3v2Header(majorVersion, end));
+    const QByteArray rendered = m_parts->renderFrames(majorVersion);
+    QByteArray bytes = m_parts->withStoredFrames(rendered, rendered.size(), majorVersion);
+    bytes.replace(0, kId3v2HeaderSize, id3v2Header(majorVersion, bytes.size()));
     return bytes;
 }
 

@@ -162,53 +162,22 @@ bool setYear(Tag& tag, const QString& text, int version) {
     return true;
 }
 
-bool applyField(Tag& tag, Id3v2Field field, const QString& text, int version) {
-    switch (field) {
-    case Id3v2Field::Title:
-        return setTextFrame(tag, "TIT2", text, version);
-    case Id3v2Field::Artist:
-        // The band, conductor and composer frames stay: they only stand in for a lead
-        // artist the file does not have.
-        return setTextFrame(tag, "TPE1", text, version);
-    case Id3v2Field::Album:
-        return setTextFrame(tag, "TALB", text, version);
-    case Id3v2Field::Year:
+// The year and the comment have rules of their own; every other field is the values of
+// the frame it is shown from. The artist is TPE1 alone: the band, conductor and composer
+// frames stay, as they only stand in for a lead artist the file does not have.
+bool applyField(Tag& tag, TagField field, const QString& text, int version) {
+    if (field == TagField::Year)
         return setYear(tag, text, version);
-    case Id3v2Field::Track:
-        return setTextFrame(tag, "TRCK", text, version);
-    case Id3v2Field::Genre:
-        return setTextFrame(tag, "TCON", text, version);
-    case Id3v2Field::Comment:
+    if (field == TagField::Comment)
         return setComment(tag, text, version);
-    }
-    return false;
-}
-
-const QString& shownText(const Id3v2Record& shown, Id3v2Field field) {
-    switch (field) {
-    case Id3v2Field::Title:
-        return shown.title;
-    case Id3v2Field::Artist:
-        return shown.artist;
-    case Id3v2Field::Album:
-        return shown.album;
-    case Id3v2Field::Year:
-        return shown.year;
-    case Id3v2Field::Track:
-        return shown.track;
-    case Id3v2Field::Genre:
-        return shown.genre;
-    case Id3v2Field::Comment:
-        break;
-    }
-    return shown.comment;
+    return setTextFrame(tag, tagFieldSpec(field).id3v2Frame, text, version);
 }
 
 // Why the text cannot go into the field of a tag of this version; none when it can.
-std::optional<QString> fieldProblem(Id3v2Field field, const QString& text, int version) {
-    if (field == Id3v2Field::Track)
+std::optional<QString> fieldProblem(TagField field, const QString& text, int version) {
+    if (field == TagField::Track)
         return id3v2TrackProblem(text);
-    if (field == Id3v2Field::Year)
+    if (field == TagField::Year)
         return version == 4 ? id3v2YearProblem(text) : id3v23YearProblem(text);
     return std::nullopt;
 }
@@ -399,19 +368,20 @@ bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&
 
 } // namespace
 
-TagWriteResult writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>& fields) {
+TagWriteResult writeId3v2Fields(const QString& path, const QList<FieldWrite>& fields) {
     TagWriteResult result;
     result.changed = editTag(path, [&](Tag& tag, const TagState& state) {
         const Id3v2Record shown =
             state.bytes.isEmpty() ? Id3v2Record() : id3v2RecordOfTagBytes(state.bytes);
         // A refused value leaves the whole tag as it is.
-        for (const Id3v2FieldText& field : fields) {
+        for (const FieldWrite& field : fields) {
             if (auto problem = fieldProblem(field.field, field.text, state.version))
                 throw InputError(*problem);
         }
+        const TagFieldTexts shownTexts = TagFieldTexts::of(shown);
         bool changed = false;
-        for (const Id3v2FieldText& field : fields) {
-            if (field.text != shownText(shown, field.field))
+        for (const FieldWrite& field : fields) {
+            if (field.text != shownTexts[field.field])
                 changed |= applyField(tag, field.field, field.text, state.version);
         }
         return changed;
@@ -419,8 +389,8 @@ TagWriteResult writeId3v2Fields(const QString& path, const QList<Id3v2FieldText>
     return result;
 }
 
-TagWriteResult writeId3v2Field(const QString& path, Id3v2Field field, const QString& text) {
-    return writeId3v2Fields(path, {Id3v2FieldText{field, text}});
+TagWriteResult writeId3v2Field(const QString& path, TagField field, const QString& text) {
+    return writeId3v2Fields(path, {FieldWrite{field, text}});
 }
 
 TagWriteResult writeId3v2Frames(const QString& path, const Id3v2FrameWrites& writes) {
@@ -431,17 +401,18 @@ TagWriteResult writeId3v2Frames(const QString& path, const Id3v2FrameWrites& wri
         const Id3v2Record shown =
             state.bytes.isEmpty() ? Id3v2Record() : id3v2RecordOfTagBytes(state.bytes);
         const QString date = state.version == 4 ? writes.date : writes.date.left(4);
-        for (const Id3v2FieldText& field : writes.fields) {
+        for (const FieldWrite& field : writes.fields) {
             if (auto problem = fieldProblem(field.field, field.text, state.version))
                 throw InputError(*problem);
         }
         if (!date.isEmpty()) {
-            if (auto problem = fieldProblem(Id3v2Field::Year, date, state.version))
+            if (auto problem = fieldProblem(TagField::Year, date, state.version))
                 throw InputError(*problem);
         }
+        const TagFieldTexts shownTexts = TagFieldTexts::of(shown);
         bool changed = false;
-        for (const Id3v2FieldText& field : writes.fields) {
-            if (!field.text.isEmpty() && field.text != shownText(shown, field.field))
+        for (const FieldWrite& field : writes.fields) {
+            if (!field.text.isEmpty() && field.text != shownTexts[field.field])
                 changed |= applyField(tag, field.field, field.text, state.version);
         }
         // A v2.3 tag whose TYER, TDAT and TIME tell the whole date already keeps them.

@@ -83,16 +83,10 @@ QString tagInfo(const Id3v1Record& rec) {
 QString tagInfo(const Id3v2Record& rec) {
     return rec.noTag ? QStringLiteral("No ID3v2.x Tag") : QStringLiteral("ID3v2.x Tag");
 }
-qint32 noTagFlag(const Id3v1Record& rec) {
-    return rec.noTag;
-}
-qint32 noTagFlag(const Id3v2Record& rec) {
-    return rec.noTag;
-}
 
 template <typename Rec> QString sharedText(const TrackStore& store, const Rec& rec, int column) {
-    const FileRecord& p = store.m_files[rec.file];
-    const MpegRecord& m = store.m_mpeg[rec.file];
+    const FileRecord& p = store.file(rec.file);
+    const MpegRecord& m = store.mpeg(rec.file);
     switch (column) {
     case Id3v1Column::FileName:
         return displayPath(p.fileName);
@@ -143,130 +137,15 @@ template <typename Rec> QString sharedText(const TrackStore& store, const Rec& r
     }
 }
 
-int compareText(QStringView a, QStringView b) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
-int compareNumber(qint64 a, qint64 b) {
-    return a == b ? 0 : (a > b ? 1 : -1);
-}
-
-int compareNumberText(QStringView a, QStringView b) {
-    return compareNumber(leadingNumber(a), leadingNumber(b));
-}
-
-qint64 numberWithoutCommas(const QString& text) {
-    QString digits = text;
-    digits.remove(QLatin1Char(','));
-    return leadingNumber(digits);
-}
-
-// Compares two records of one list by a shared column's rule.
-template <typename Rec>
-int compareShared(const TrackStore& store, const Rec& a, const Rec& b, int column) {
-    const auto& ma = store.m_mpeg[a.file];
-    const auto& mb = store.m_mpeg[b.file];
-    switch (column) {
-    case Id3v1Column::FileName:
-        return compareText(store.m_files[a.file].fileName, store.m_files[b.file].fileName);
-    case Id3v1Column::Title:
-        return compareText(a.title, b.title);
-    case Id3v1Column::Artist:
-        if (int c = compareText(a.artist, b.artist))
-            return c;
-        if (int c = compareText(a.album, b.album))
-            return c;
-        return compareText(a.title, b.title);
-    case Id3v1Column::Album:
-        if (int c = compareText(a.album, b.album))
-            return c;
-        return compareNumberText(a.track, b.track);
-    case Id3v1Column::Year:
-        return compareNumberText(a.year, b.year);
-    case Id3v1Column::Comment:
-        return compareText(a.comment, b.comment);
-    case Id3v1Column::Track:
-        return compareNumberText(a.track, b.track);
-    case Id3v1Column::Genre:
-        return compareText(a.genre, b.genre);
-    case Id3v1Column::FilePath: {
-        const QString& pa = store.m_files[a.file].filePath;
-        const QString& pb = store.m_files[b.file].filePath;
-        if (int c = compareText(folderPart(pa), folderPart(pb)))
-            return c;
-        return compareText(namePart(pa), namePart(pb));
-    }
-    case Id3v1Column::TagInfo:
-        return compareNumber(noTagFlag(a), noTagFlag(b));
-    case Id3v1Column::FileSize:
-        return compareNumber(numberWithoutCommas(ma.fileSize), numberWithoutCommas(mb.fileSize));
-    case Id3v1Column::HeaderPosition:
-        return compareNumberText(ma.headerPosition, mb.headerPosition);
-    case Id3v1Column::Length:
-        return compareText(ma.length, mb.length);
-    case Id3v1Column::MPEGVersion:
-        return compareText(ma.mpegVersion, mb.mpegVersion);
-    case Id3v1Column::Bitrate:
-        return compareNumberText(ma.bitrate, mb.bitrate);
-    case Id3v1Column::Frequency:
-        return compareText(ma.frequency, mb.frequency);
-    case Id3v1Column::Mode:
-        return compareText(ma.mode, mb.mode);
-    case Id3v1Column::Frames:
-        return compareNumberText(ma.frames, mb.frames);
-    case Id3v1Column::CRC:
-        return compareText(ma.crc, mb.crc);
-    case Id3v1Column::Copyright:
-        return compareText(ma.copyright, mb.copyright);
-    case Id3v1Column::Original:
-        return compareText(ma.original, mb.original);
-    case Id3v1Column::Emphasis:
-        return compareText(ma.emphasis, mb.emphasis);
-    default:
-        return 0;
-    }
-}
-
 template <typename Rec>
 QString recordCellText(const TrackStore& store, const Rec& rec, Kind kind, int column) {
     switch (kind) {
     case Kind::Shared:
         return sharedText(store, rec, column);
     case Kind::Status:
-        return store.m_statuses[rec.file].text();
+        return store.status(rec.file).text();
     default:
         return {};
-    }
-}
-
-int compareElements(const TrackStore& store, TrackList list, Kind kind, int column, qsizetype a,
-                    qsizetype b) {
-    if (list == TrackList::Id3v1) {
-        const Id3v1Record& ra = store.m_id3v1[a];
-        const Id3v1Record& rb = store.m_id3v1[b];
-        switch (kind) {
-        case Kind::Shared:
-            return compareShared(store, ra, rb, column);
-        case Kind::Status:
-            return compareText(store.m_statuses[ra.file].text(), store.m_statuses[rb.file].text());
-        default:
-            return 0;
-        }
-    }
-    const Id3v2Record& ra = store.m_id3v2[a];
-    const Id3v2Record& rb = store.m_id3v2[b];
-    switch (kind) {
-    case Kind::Shared:
-        return compareShared(store, ra, rb, column);
-    case Kind::Lyrics:
-        return compareNumber(ra.noLyrics, rb.noLyrics);
-    case Kind::Picture:
-        return compareNumber(ra.noPicture, rb.noPicture);
-    case Kind::Status:
-        return compareText(store.m_statuses[ra.file].text(), store.m_statuses[rb.file].text());
-    default:
-        return 0;
     }
 }
 
@@ -326,8 +205,8 @@ int defaultColumnWidth(TrackList list, int column, int listWidth) {
 QString elementCellText(const TrackStore& store, TrackList list, qsizetype element, int column) {
     const Kind kind = kindOf(list, column);
     if (list == TrackList::Id3v1)
-        return recordCellText(store, store.m_id3v1[element], kind, column);
-    const Id3v2Record& rec = store.m_id3v2[element];
+        return recordCellText(store, store.id3v1(element), kind, column);
+    const Id3v2Record& rec = store.id3v2(element);
     switch (kind) {
     case Kind::Lyrics:
         return yesNo(rec.noLyrics);
@@ -340,11 +219,6 @@ QString elementCellText(const TrackStore& store, TrackList list, qsizetype eleme
 
 QString cellText(const TrackStore& store, TrackList list, qsizetype row, int column) {
     return elementCellText(store, list, store.rowOrder(list)[row], column);
-}
-
-int compareRows(const TrackStore& store, TrackList list, int column, qsizetype elementA,
-                qsizetype elementB) {
-    return compareElements(store, list, kindOf(list, column), column, elementA, elementB);
 }
 
 void sortRows(TrackStore& store, TrackList list, int column, bool ascending) {

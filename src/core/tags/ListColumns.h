@@ -9,8 +9,9 @@
 #include <QStringView>
 
 // The columns of the two file lists: titles, default order and widths, the text each cell
-// shows (answered from the records on every request, never copied into the view) and
-// each column's sort rule. Both lists share their first 22 columns.
+// shows (answered from the records on every request, never copied into the view) and the
+// sort by a column (its rules are those of ColumnSortKeys). Both lists share their first
+// 22 columns.
 
 int columnCount(TrackList list);
 // The header title of a column; empty for an index outside the list's columns.
@@ -29,11 +30,6 @@ int defaultColumnWidth(TrackList list, int column, int listWidth);
 QString cellText(const TrackStore& store, TrackList list, qsizetype row, int column);
 // The same for a file given by its element index.
 QString elementCellText(const TrackStore& store, TrackList list, qsizetype element, int column);
-
-// The column's sort rule applied to two files (element indexes), ascending: negative,
-// zero or positive. A column without a rule compares equal.
-int compareRows(const TrackStore& store, TrackList list, int column, qsizetype elementA,
-                qsizetype elementB);
 
 // Sorts the list's row order by the column, ascending or descending. Only the row order
 // moves; rows that compare equal keep their previous order. Builds the column's keys for

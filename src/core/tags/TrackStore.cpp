@@ -65,3 +65,19 @@ void TrackStore::removeFileRows(qsizetype element) {
         }
     }
 }
+
+void TrackStore::reserve(qsizetype count) {
+    m_files.reserve(count);
+    m_id3v1.reserve(count);
+    m_id3v2.reserve(count);
+    m_mpeg.reserve(count);
+    m_statuses.reserve(count);
+}
+
+void TrackStore::squeeze() {
+    m_files.squeeze();
+    m_id3v1.squeeze();
+    m_id3v2.squeeze();
+    m_mpeg.squeeze();
+    m_statuses.squeeze();
+}

@@ -7,20 +7,37 @@
 // The two list views over the loaded files.
 enum class TrackList { Id3v1, Id3v2 };
 
-// The five parallel element arrays (element i of each belongs to the i-th file loaded)
-// and the two row-order arrays of the list views, which hold element indices.
+// The loaded files: five parallel element arrays (element i of each belongs to the i-th
+// file loaded) and the two row-order arrays of the list views, which hold element
+// indices. The arrays are reached through the functions below only, so that no caller
+// can put them out of step.
 class TrackStore {
 public:
-    CheckedArray<FileRecord> m_files;
-    CheckedArray<Id3v1Record> m_id3v1;
-    CheckedArray<Id3v2Record> m_id3v2;
-    CheckedArray<MpegRecord> m_mpeg;
-    CheckedArray<ErrorStatus> m_statuses;
-    CheckedArray<qsizetype> m_id3v1Rows;
-    CheckedArray<qsizetype> m_id3v2Rows;
-
     qsizetype m_filesFound = 0;
     qsizetype m_filesLoaded = 0;
+
+    // A file's elements by its element index (out of range throws).
+    FileRecord& file(qsizetype element) { return m_files[element]; }
+    const FileRecord& file(qsizetype element) const { return m_files[element]; }
+    Id3v1Record& id3v1(qsizetype element) { return m_id3v1[element]; }
+    const Id3v1Record& id3v1(qsizetype element) const { return m_id3v1[element]; }
+    Id3v2Record& id3v2(qsizetype element) { return m_id3v2[element]; }
+    const Id3v2Record& id3v2(qsizetype element) const { return m_id3v2[element]; }
+    MpegRecord& mpeg(qsizetype element) { return m_mpeg[element]; }
+    const MpegRecord& mpeg(qsizetype element) const { return m_mpeg[element]; }
+    ErrorStatus& status(qsizetype element) { return m_statuses[element]; }
+    const ErrorStatus& status(qsizetype element) const { return m_statuses[element]; }
+    // How many files have elements.
+    qsizetype elementCount() const { return m_files.size(); }
+
+    // Every element of one kind, in element order, to read.
+    const CheckedArray<FileRecord>& files() const { return m_files; }
+    const CheckedArray<Id3v1Record>& id3v1Records() const { return m_id3v1; }
+    const CheckedArray<Id3v2Record>& id3v2Records() const { return m_id3v2; }
+
+    // Room for `count` files before a load, and the spare room given back after it.
+    void reserve(qsizetype count);
+    void squeeze();
 
     // Empties every array and both counts, ready for a new load.
     void clear();
@@ -55,4 +72,13 @@ public:
 
     // Drops a file's rows from both lists (its elements stay until the next load).
     void removeFileRows(qsizetype element);
+
+private:
+    CheckedArray<FileRecord> m_files;
+    CheckedArray<Id3v1Record> m_id3v1;
+    CheckedArray<Id3v2Record> m_id3v2;
+    CheckedArray<MpegRecord> m_mpeg;
+    CheckedArray<ErrorStatus> m_statuses;
+    CheckedArray<qsizetype> m_id3v1Rows;
+    CheckedArray<qsizetype> m_id3v2Rows;
 };

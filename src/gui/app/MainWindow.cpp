@@ -4,7 +4,6 @@
 #include "gui/app/ApplicationIcon.h"
 #include "gui/app/MessageBoxNotifier.h"
 #include "gui/commands/AppCommands.h"
-#include "gui/commands/BackgroundRun.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/DeleteCommands.h"
 #include "gui/commands/ExportCommands.h"
@@ -16,6 +15,7 @@
 #include "gui/commands/PreferencesCommands.h"
 #include "gui/commands/RemoveTagsCommands.h"
 #include "gui/commands/ShellCommands.h"
+#include "gui/commands/StoreJobRunner.h"
 #include "gui/commands/TagBatchCommands.h"
 #include "gui/commands/TagCommands.h"
 #include "gui/commands/UndoCommands.h"
@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
+#include <utility>
 
 namespace {
 // The window's smallest size.
@@ -57,9 +58,11 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel Tag Editor"));
     setWindowIcon(applicationIcon());
-    m_run = new BackgroundRun(this);
-    connect(m_run, &BackgroundRun::progress, this,
+    m_run = new StoreJobRunner(*this, this);
+    connect(m_run, &StoreJobRunner::progress, this,
             [this](const ProgressReport& report) { m_status->apply(report); });
+    // Whatever the work was, a close that waited for it happens now.
+    connect(m_run, &StoreJobRunner::finished, this, &MainWindow::closeIfStopping);
     buildUi();
     buildCommands();
     buildMenus();
@@ -94,6 +97,7 @@ QPushButton* MainWindow::makeButton(const char* text, const char* name, Command 
     button->setAutoDefault(false);
     button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 20);
     connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
+    m_buttons.emplace_back(button, command);
     return button;
 }
 
@@ -278,11 +282,7 @@ void MainWindow::buildCommands() {
 
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
     connect(batches, &BatchRunner::finished, this, &MainWindow::batchFinished);
-    connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::closeIfStopping);
-    connect(batches, &BatchRunner::finished, this, &MainWindow::closeIfStopping);
     connect(deletes, &DeleteCommands::finished, this, &MainWindow::batchFinished);
-    connect(deletes, &DeleteCommands::finished, this, &MainWindow::closeIfStopping);
-    connect(exports, &ExportCommands::finished, this, &MainWindow::closeIfStopping);
     m_listCommands = new ListCommands(
         *this, [this](Command command) { runCommand(command); }, this);
     for (auto done : {&MainWindow::loadFinished, &MainWindow::batchFinished})
@@ -320,15 +320,26 @@ TagPage* MainWindow::pageOfTab(int tab) const {
     return nullptr;
 }
 
+bool MainWindow::runsWhileBusy(Command command) {
+    // The close stops the work first.
+    return command == Command::Exit;
+}
+
 void MainWindow::runCommand(Command command) {
-    // Exit alone works while work runs: the close stops it first.
-    if (!m_idle && command != Command::Exit)
+    // Its item is greyed; a key or a call that still reaches it is dropped here.
+    if (!m_idle && !runsWhileBusy(command))
         return;
     m_routes[size_t(command)]->run(command);
 }
 
 void MainWindow::setBusy(bool busy) {
     m_idle = !busy;
+    // Every command that cannot run now is greyed, in the menus and on the buttons.
+    for (size_t i = 0; i < m_actions.size(); ++i)
+        m_actions[i]->setEnabled(!busy || runsWhileBusy(Command(i)));
+    for (const auto& [button, command] : m_buttons)
+        button->setEnabled(!busy || runsWhileBusy(command));
+    m_formats->optionsButton()->setEnabled(!busy);
     // The lists and pages take no input while work runs on the files behind them.
     m_listStack->setEnabled(!busy);
     m_editArea->setEnabled(!busy);
@@ -345,7 +356,7 @@ void MainWindow::showStartFile() {
 }
 
 void MainWindow::closeIfStopping() {
-    if (m_closeWhenStopped)
+    if (std::exchange(m_closeWhenStopped, false))
         close();
 }
 

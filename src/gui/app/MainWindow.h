@@ -9,8 +9,9 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
-class BackgroundRun;
 class CommandFamily;
 class FolderCommands;
 class FormatChooser;
@@ -25,6 +26,7 @@ class PicturePage;
 class QAction;
 class QPushButton;
 class QStackedWidget;
+class StoreJobRunner;
 class QTabWidget;
 class ViewCommands;
 
@@ -41,8 +43,8 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Routes a menu item, key or button to the family that runs it. While a load or a
-    // batch runs every command but Exit is refused without a word.
+    // Routes a menu item, key or button to the family that runs it. While long work runs
+    // every command but Exit is greyed and refused.
     void runCommand(Command command);
 
     // ICommandContext
@@ -57,7 +59,6 @@ public:
     bool isIdle() const override { return m_idle; }
 
     const AppSettings& settings() const { return m_settings; }
-    const QString& settingsPath() const { return m_settingsPath; }
     TrackListView* id3v1List() const { return list(TrackList::Id3v1); }
     TrackListView* id3v2List() const { return list(TrackList::Id3v2); }
     Id3v1Page* id3v1Page() const { return m_id3v1Page; }
@@ -82,6 +83,8 @@ protected:
 private:
     void setBusy(bool busy) override;
 
+    // Whether a command may run while long work runs.
+    static bool runsWhileBusy(Command command);
     void buildUi();
     void buildCommands();
     void buildMenus();
@@ -118,7 +121,9 @@ private:
     QWidget* m_editArea = nullptr;
     std::array<QAction*, size_t(Command::CommandCount)> m_actions{};
 
-    BackgroundRun* m_run = nullptr;
+    // The buttons with the command each runs.
+    std::vector<std::pair<QPushButton*, Command>> m_buttons;
+    StoreJobRunner* m_run = nullptr;
     bool m_idle = true;
     bool m_closeWhenStopped = false;
 

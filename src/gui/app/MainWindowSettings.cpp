@@ -1,5 +1,6 @@
 #include "core/settings/SettingsLocation.h"
 #include "core/text/CorrectCase.h"
+#include "core/text/Id3v1CodePage.h"
 #include "gui/app/MainWindow.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/lists/TrackListModel.h"
@@ -11,27 +12,22 @@
 #include <QScreen>
 
 namespace {
-// The settings' flag of each page field, in EditField order.
-constexpr std::array<bool TagFieldFlags::*, EditFieldCount> kFlagOf = {
-    &TagFieldFlags::title, &TagFieldFlags::artist,  &TagFieldFlags::album, &TagFieldFlags::year,
-    &TagFieldFlags::genre, &TagFieldFlags::comment, &TagFieldFlags::track};
-
-void restoreTagBoxes(TagPage* page, TagFieldFlags flags) {
-    for (EditField field : TagPage::tagBoxOrder())
-        page->setTagBoxState(field, flags.*kFlagOf[field]);
+void restoreTagBoxes(TagPage* page, const TagFieldSet& ticked) {
+    for (TagField field : kTagFields)
+        page->setTagBoxState(field, ticked.has(field));
 }
 
-TagFieldFlags tagBoxesOf(const TagPage* page) {
-    TagFieldFlags flags;
-    for (EditField field : TagPage::tagBoxOrder())
-        flags.*kFlagOf[field] = page->fieldCheck(field)->isChecked();
-    return flags;
+TagFieldSet tagBoxesOf(const TagPage* page) {
+    TagFieldSet ticked;
+    for (TagField field : kTagFields)
+        ticked.set(field, page->fieldCheck(field)->isChecked());
+    return ticked;
 }
 
 // The settings each list and its page keep apart from the other's.
 struct ListSettings {
     ListLayout& layout;
-    TagFieldFlags& tagBoxes;
+    TagFieldSet& tagBoxes;
     ListColors& colours;
 };
 
@@ -48,6 +44,13 @@ void MainWindow::loadSettings() {
     QString error;
     if (!m_settings.load(m_settingsPath, &error))
         notify(QStringLiteral("The settings could not be read: ") + error);
+    // ID3v1 bytes are read and written in the code page the settings name.
+    if (!id3v1text::setCodePage(m_settings.m_v1CodePage)) {
+        notify(QStringLiteral("The settings file's ID3v1 code page '%1' is unknown; ID3v1 tags "
+                              "are read as windows-1252.")
+                   .arg(m_settings.m_v1CodePage));
+        id3v1text::setCodePage(QStringLiteral("windows-1252"));
+    }
 
     const CaseWordLists* words = &m_settings.m_caseWords;
     for (TrackListView* view : lists()) {

@@ -16,7 +16,6 @@ public:
     void run(Command command) override;
 
     // The guide's window once F1 has opened it.
-    UserGuideWindow* userGuide() const { return m_guide; }
 
 private:
     void showUserGuide();

@@ -56,7 +56,7 @@ const QList<CommandEntry>& commandTable() {
          {ctrl(Qt::Key_2), ctrlPad(Qt::Key_2)}},
         {Command::ViewLyrics, "&View", nullptr, "&Lyrics\tCtrl+3", "viewLyricsAction",
          {ctrl(Qt::Key_3), ctrlPad(Qt::Key_3)}},
-        {Command::ViewFourth, nullptr, nullptr, "", "viewFourthAction",
+        {Command::ViewFourth, "&View", nullptr, "&Picture\tCtrl+4", "viewFourthAction",
          {ctrl(Qt::Key_4), ctrlPad(Qt::Key_4)}},
         {Command::SwitchFocus, "&View", nullptr, "Switch Window Focus\tF4", "switchFocusAction",
          {key(Qt::Key_F4)}, true},

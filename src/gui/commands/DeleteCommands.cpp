@@ -1,30 +1,18 @@
 #include "gui/commands/DeleteCommands.h"
 
 #include "core/batch/Trash.h"
-#include "gui/commands/BackgroundRun.h"
 #include "gui/commands/CollectingNotifier.h"
 #include "gui/commands/CommandContext.h"
+#include "gui/commands/StoreJobRunner.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListView.h"
 
 #include <QMessageBox>
 
-// What a running delete works on; taken over when it ends.
-struct DeleteCommands::Pending {
-    TrackStore store;
-    DeleteResult result;
-    CollectingNotifier messages;
-    TrackListView* list = nullptr;
-};
-
-DeleteCommands::DeleteCommands(ICommandContext& context, BackgroundRun& run, QWidget* window)
-    : CommandFamily(window), m_context(context), m_run(run), m_window(window) {}
-
-DeleteCommands::~DeleteCommands() = default;
+DeleteCommands::DeleteCommands(ICommandContext& context, StoreJobRunner& runner, QWidget* window)
+    : CommandFamily(window), m_context(context), m_runner(runner), m_window(window) {}
 
 void DeleteCommands::run(Command) {
-    if (!m_context.isIdle())
-        return;
     TrackListView* list = m_context.shownList();
     const QList<qsizetype> rows = list->selectedRows();
     if (rows.isEmpty()) {
@@ -46,43 +34,43 @@ void DeleteCommands::run(Command) {
     for (TrackListView* each : m_context.lists())
         each->savePageEdits();
 
-    m_context.setBusy(true);
     m_context.statusDisplay()->begin(rows.size());
-    auto pending = std::make_shared<Pending>();
-    m_pending = pending;
-    pending->store = m_context.store();
-    pending->list = list;
+    auto result = std::make_shared<DeleteResult>();
+    auto messages = std::make_shared<CollectingNotifier>();
     const TrackList which = list->list();
-    connect(&m_run, &BackgroundRun::finished, this, &DeleteCommands::onFinished,
-            Qt::SingleShotConnection);
-    m_run.start([pending, which, rows](const ProgressCallback& progress, const CancelFlag& cancel) {
-        BatchHooks hooks;
-        hooks.progress = progress;
-        hooks.cancel = &cancel;
-        hooks.notifier = &pending->messages;
-        pending->result = deleteFilesToTrash(pending->store, which, rows, hooks);
-    });
+    m_runner.start(
+        StoreJobRunner::StoreCopy::Shown,
+        [which, rows, result, messages](TrackStore& store, const ProgressCallback& progress,
+                                        const CancelFlag& cancel) {
+            BatchHooks hooks;
+            hooks.progress = progress;
+            hooks.cancel = &cancel;
+            hooks.notifier = messages.get();
+            *result = deleteFilesToTrash(store, which, rows, hooks);
+        },
+        [this, list, result, messages](TrackStore& store) {
+            showRemaining(store, list, *result);
+            for (const QString& text : messages->takeSummary())
+                m_context.notifier().message(text);
+            Q_EMIT finished();
+        });
 }
 
-void DeleteCommands::onFinished() {
-    std::shared_ptr<Pending> pending = std::move(m_pending);
+void DeleteCommands::showRemaining(TrackStore& store, TrackListView* list,
+                                   const DeleteResult& result) {
     const auto lists = m_context.lists();
-    for (TrackListView* list : lists)
-        list->beginReload();
-    m_context.store() = std::move(pending->store);
+    for (TrackListView* each : lists)
+        each->beginReload();
+    m_context.store() = std::move(store);
     // No file is current afterwards and the pages are empty.
-    for (TrackListView* list : lists)
-        list->endReload();
-    for (TrackListView* list : lists)
-        list->fillPageFromSelection();
-    m_context.statusDisplay()->setStatusLine(pending->result.statusText);
-    m_context.setBusy(false);
-    pending->list->focusList();
-    for (const QString& text : pending->messages.takeSummary())
-        m_context.notifier().message(text);
-    if (pending->result.batch.failed > 0)
+    for (TrackListView* each : lists)
+        each->endReload();
+    for (TrackListView* each : lists)
+        each->fillPageFromSelection();
+    m_context.statusDisplay()->setStatusLine(result.statusText);
+    list->focusList();
+    if (result.batch.failed > 0)
         m_context.notifier().message(
             QStringLiteral("%L1 files could not be moved to the trash; see the Status column.")
-                .arg(pending->result.batch.failed));
-    Q_EMIT finished();
+                .arg(result.batch.failed));
 }

@@ -4,7 +4,10 @@
 
 #include <memory>
 
-class BackgroundRun;
+class StoreJobRunner;
+class TrackListView;
+class TrackStore;
+struct DeleteResult;
 class ICommandContext;
 class QWidget;
 
@@ -16,8 +19,7 @@ class DeleteCommands : public CommandFamily {
     Q_OBJECT
 public:
     // `window` is the parent of the question box.
-    DeleteCommands(ICommandContext& context, BackgroundRun& run, QWidget* window);
-    ~DeleteCommands() override;
+    DeleteCommands(ICommandContext& context, StoreJobRunner& runner, QWidget* window);
 
     QList<Command> commands() const override { return {Command::DeleteFile}; }
     void run(Command command) override;
@@ -27,11 +29,10 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void onFinished();
+    // The store without the deleted files replaces the shown one.
+    void showRemaining(TrackStore& store, TrackListView* list, const DeleteResult& result);
 
     ICommandContext& m_context;
-    BackgroundRun& m_run;
+    StoreJobRunner& m_runner;
     QWidget* m_window;
-    struct Pending;
-    std::shared_ptr<Pending> m_pending;
 };

@@ -3,32 +3,28 @@
 #include "core/batch/BatchFrame.h"
 #include "core/batch/ExportFile.h"
 #include "core/settings/Settings.h"
-#include "gui/commands/BackgroundRun.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/PreferencesCommands.h"
+#include "gui/commands/StoreJobRunner.h"
 #include "gui/lists/TrackListView.h"
 
 #include <QDir>
 #include <QFileDialog>
 
-struct ExportCommands::Pending {
-    TrackStore store;
+// How an export ended.
+struct ExportCommands::ExportResult {
     QString path;
     qsizetype rows = 0;
     ExportOutcome outcome = ExportOutcome::NothingSelected;
     QString error;
 };
 
-ExportCommands::ExportCommands(ICommandContext& context, BackgroundRun& run,
+ExportCommands::ExportCommands(ICommandContext& context, StoreJobRunner& runner,
                                PreferencesCommands& preferences, QWidget* window)
-    : CommandFamily(window), m_context(context), m_run(run), m_preferences(preferences),
+    : CommandFamily(window), m_context(context), m_runner(runner), m_preferences(preferences),
       m_window(window) {}
 
-ExportCommands::~ExportCommands() = default;
-
 void ExportCommands::run(Command) {
-    if (!m_context.isIdle())
-        return;
     TrackListView* list = m_context.shownList();
     const bool id3v1 = list->list() == TrackList::Id3v1;
     if (list->selectedRows().isEmpty()) {
@@ -53,24 +49,22 @@ void ExportCommands::run(Command) {
     if (path.isEmpty())
         return;
 
-    auto pending = std::make_shared<Pending>();
-    m_pending = pending;
-    pending->store = m_context.store(); // shares the arrays; nothing changes them meanwhile
-    pending->path = path;
+    auto result = std::make_shared<ExportResult>();
+    result->path = path;
     const QList<qsizetype> rows = list->selectedRows();
-    pending->rows = rows.size();
+    result->rows = rows.size();
     const TrackList which = list->list();
-    m_context.setBusy(true);
-    connect(&m_run, &BackgroundRun::finished, this, &ExportCommands::onFinished,
-            Qt::SingleShotConnection);
-    m_run.start([pending, which, rows, columns](const ProgressCallback&, const CancelFlag&) {
-        try {
-            pending->outcome =
-                exportRows(pending->store, which, rows, columns, pending->path, nullptr);
-        } catch (const std::exception& e) {
-            pending->error = QString::fromUtf8(e.what());
-        }
-    });
+    m_runner.start(
+        StoreJobRunner::StoreCopy::Shown,
+        [result, which, rows, columns](TrackStore& store, const ProgressCallback&,
+                                       const CancelFlag&) {
+            try {
+                result->outcome = exportRows(store, which, rows, columns, result->path, nullptr);
+            } catch (const std::exception& e) {
+                result->error = QString::fromUtf8(e.what());
+            }
+        },
+        [this, result](TrackStore&) { report(*result); });
 }
 
 QString ExportCommands::chooseFile(bool id3v1) const {
@@ -90,21 +84,17 @@ QString ExportCommands::chooseFile(bool id3v1) const {
     return dialog.selectedFiles().first();
 }
 
-void ExportCommands::onFinished() {
-    std::shared_ptr<Pending> pending = std::move(m_pending);
-    m_context.setBusy(false);
+void ExportCommands::report(const ExportResult& result) {
     m_context.shownList()->focusList();
     INotifier& notifier = m_context.notifier();
-    if (!pending->error.isEmpty())
-        notifier.message(QStringLiteral("The export could not be written:\n") + pending->error);
-    else if (pending->outcome == ExportOutcome::NotTxt)
+    if (!result.error.isEmpty())
+        notifier.message(QStringLiteral("The export could not be written:\n") + result.error);
+    else if (result.outcome == ExportOutcome::NotTxt)
         notifier.message(QStringLiteral("Nothing was exported: the file name must end in .txt.\n") +
-                         pending->path);
-    else if (pending->outcome == ExportOutcome::Written)
+                         result.path);
+    else if (result.outcome == ExportOutcome::Written)
         notifier.message(QStringLiteral("Exported %1 to\n%2")
-                             .arg(pending->rows == 1
-                                      ? QStringLiteral("1 row")
-                                      : QStringLiteral("%L1 rows").arg(pending->rows))
-                             .arg(pending->path));
-    Q_EMIT finished();
+                             .arg(result.rows == 1 ? QStringLiteral("1 row")
+                                                   : QStringLiteral("%L1 rows").arg(result.rows))
+                             .arg(result.path));
 }

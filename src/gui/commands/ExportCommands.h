@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class BackgroundRun;
+class StoreJobRunner;
 class ICommandContext;
 class PreferencesCommands;
 class QWidget;
@@ -17,26 +17,21 @@ class ExportCommands : public CommandFamily {
     Q_OBJECT
 public:
     // `window` is the parent of the dialogs.
-    ExportCommands(ICommandContext& context, BackgroundRun& run, PreferencesCommands& preferences,
-                   QWidget* window);
-    ~ExportCommands() override;
+    ExportCommands(ICommandContext& context, StoreJobRunner& runner,
+                   PreferencesCommands& preferences, QWidget* window);
 
     QList<Command> commands() const override { return {Command::ExportData}; }
     void run(Command command) override;
 
-Q_SIGNALS:
-    // The export has ended (written or not).
-    void finished();
-
 private:
     // The file the user chose; empty when the dialog was cancelled.
     QString chooseFile(bool id3v1) const;
-    void onFinished();
+    struct ExportResult;
+    // Says how the export ended.
+    void report(const ExportResult& result);
 
     ICommandContext& m_context;
-    BackgroundRun& m_run;
+    StoreJobRunner& m_runner;
     PreferencesCommands& m_preferences;
     QWidget* m_window;
-    struct Pending;
-    std::shared_ptr<Pending> m_pending;
 };

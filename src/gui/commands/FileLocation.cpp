@@ -15,9 +15,11 @@
 #endif
 
 namespace {
-void openFolders(const QStringList& paths) {
-    for (const QString& folder : foldersOf(paths))
-        QDesktopServices::openUrl(localFileUrl(folder));
+void openFolders(const QStringList& paths, const FolderNotOpened& notOpened) {
+    for (const QString& folder : foldersOf(paths)) {
+        if (!QDesktopServices::openUrl(localFileUrl(folder)) && notOpened)
+            notOpened(folder);
+    }
 }
 
 #ifdef QUORVEL_HAVE_DBUS
@@ -33,7 +35,8 @@ bool fileManagerOnBus(const QDBusConnection& bus) {
 
 // True when the call went out; a file manager that answers with an error gets the
 // folders opened instead.
-bool showItemsOverBus(const QStringList& paths, QObject* context) {
+bool showItemsOverBus(const QStringList& paths, QObject* context,
+                      const FolderNotOpened& notOpened) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!fileManagerOnBus(bus))
         return false;
@@ -46,9 +49,9 @@ bool showItemsOverBus(const QStringList& paths, QObject* context) {
     call << uris << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [paths](QDBusPendingCallWatcher* done) {
+                     [paths, notOpened](QDBusPendingCallWatcher* done) {
                          if (done->isError())
-                             openFolders(paths);
+                             openFolders(paths, notOpened);
                          done->deleteLater();
                      });
     return true;
@@ -66,14 +69,15 @@ QStringList foldersOf(const QStringList& paths) {
     return folders;
 }
 
-void showInFileManager(const QStringList& paths, QObject* context) {
+void showInFileManager(const QStringList& paths, QObject* context,
+                       const FolderNotOpened& notOpened) {
     if (paths.isEmpty())
         return;
 #ifdef QUORVEL_HAVE_DBUS
-    if (showItemsOverBus(paths, context))
+    if (showItemsOverBus(paths, context, notOpened))
         return;
 #else
     Q_UNUSED(context);
 #endif
-    openFolders(paths);
+    openFolders(paths, notOpened);
 }

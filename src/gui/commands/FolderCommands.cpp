@@ -5,8 +5,8 @@
 #include "core/settings/Settings.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/FolderScan.h"
-#include "gui/commands/BackgroundRun.h"
 #include "gui/commands/CommandContext.h"
+#include "gui/commands/StoreJobRunner.h"
 #include "gui/controls/FolderDialog.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListModel.h"
@@ -15,17 +15,15 @@
 
 #include <QLoggingCategory>
 
-struct FolderCommands::Pending {
-    TrackStore store;
+// What a load found besides the files.
+struct FolderCommands::LoadResult {
     LoadOutcome outcome;
     QString folder;
     bool onlySubfoldersHoldFiles = false; // nothing listed, and subfolders are off
 };
 
-FolderCommands::FolderCommands(ICommandContext& context, BackgroundRun& run, QWidget* window)
-    : CommandFamily(window), m_context(context), m_run(run), m_window(window) {}
-
-FolderCommands::~FolderCommands() = default;
+FolderCommands::FolderCommands(ICommandContext& context, StoreJobRunner& runner, QWidget* window)
+    : CommandFamily(window), m_context(context), m_runner(runner), m_window(window) {}
 
 QList<Command> FolderCommands::commands() const {
     return {Command::OpenDirectory, Command::Refresh, Command::IncludeSubfolders};
@@ -39,6 +37,9 @@ void FolderCommands::run(Command command) {
     bool& recurse = m_context.settings().m_recurse;
     if (command == Command::IncludeSubfolders) {
         recurse = !recurse;
+        // The list shows what the option now says.
+        if (!m_context.settings().m_currentFolder.isEmpty())
+            refreshList();
         return;
     }
     FolderDialog dialog(m_window, m_context.settings().m_currentFolder, recurse);
@@ -75,8 +76,6 @@ void FolderCommands::startLoad(const QString& folder) {
     // Edits not yet written go to their files before the lists empty.
     for (TrackListView* list : m_context.lists())
         list->savePageEdits();
-    m_context.setBusy(true);
-    m_loading = true;
     // Both lists and pages empty at once; the files come back when the load ends.
     const auto lists = m_context.lists();
     for (TrackListView* list : lists)
@@ -87,23 +86,23 @@ void FolderCommands::startLoad(const QString& folder) {
     for (TrackListView* list : lists)
         list->fillPageFromSelection();
 
-    auto pending = std::make_shared<Pending>();
-    m_pending = pending;
-    pending->folder = folder;
+    auto result = std::make_shared<LoadResult>();
+    result->folder = folder;
     const bool recurse = m_context.settings().m_recurse;
-    connect(&m_run, &BackgroundRun::finished, this, &FolderCommands::onLoadFinished,
-            Qt::SingleShotConnection);
-    m_run.start(
-        [pending, folder, recurse](const ProgressCallback& progress, const CancelFlag& cancel) {
+    m_runner.start(
+        StoreJobRunner::StoreCopy::Empty,
+        [result, folder, recurse](TrackStore& store, const ProgressCallback& progress,
+                                  const CancelFlag& cancel) {
             LoadOptions options;
             options.recurse = recurse;
             options.progress = progress;
             options.cancel = &cancel;
-            pending->outcome = loadTracks(pending->store, folder, options);
-            const LoadOutcome& outcome = pending->outcome;
+            result->outcome = loadTracks(store, folder, options);
+            const LoadOutcome& outcome = result->outcome;
             if (!recurse && outcome.folderRead && !outcome.aborted && outcome.filesLoaded == 0)
-                pending->onlySubfoldersHoldFiles = subfoldersHoldMp3Files(folder, &cancel);
-        });
+                result->onlySubfoldersHoldFiles = subfoldersHoldMp3Files(folder, &cancel);
+        },
+        [this, result](TrackStore& store) { showLoaded(store, *result); });
 }
 
 namespace {
@@ -118,17 +117,16 @@ QString onlySubfoldersHoldFilesText() {
 }
 } // namespace
 
-void FolderCommands::onLoadFinished() {
-    std::shared_ptr<Pending> pending = std::move(m_pending);
+void FolderCommands::showLoaded(TrackStore& store, const LoadResult& result) {
     const auto lists = m_context.lists();
     for (TrackListView* list : lists)
         list->beginReload();
-    m_context.store() = std::move(pending->store);
+    m_context.store() = std::move(store);
     for (TrackListView* list : lists) {
         list->resetSort();
         list->endReload();
     }
-    const LoadOutcome& outcome = pending->outcome;
+    const LoadOutcome& outcome = result.outcome;
     // A stopped load must not look complete: it says how far it came.
     if (outcome.aborted)
         m_context.statusDisplay()->setStatusLine(QStringLiteral("Stopped: %L1 of %L2 Files")
@@ -136,13 +134,11 @@ void FolderCommands::onLoadFinished() {
                                                      .arg(outcome.filesFound));
     else if (!outcome.status.isEmpty())
         m_context.statusDisplay()->setStatusLine(outcome.status);
-    m_window->setWindowTitle(QStringLiteral("%1 - Quorvel Tag Editor").arg(pending->folder));
-    m_loading = false;
-    m_context.setBusy(false);
+    m_window->setWindowTitle(QStringLiteral("%1 - Quorvel Tag Editor").arg(result.folder));
     qCInfo(lcLoad).noquote() << "shows" << lists.front()->model()->rowCount() << "files of"
-                             << pending->folder;
+                             << result.folder;
     // An empty list would not say why: the files are there, one level down or more.
-    if (pending->onlySubfoldersHoldFiles)
+    if (result.onlySubfoldersHoldFiles)
         m_context.notifier().message(onlySubfoldersHoldFilesText());
     Q_EMIT loadFinished();
 }

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-class BackgroundRun;
+class StoreJobRunner;
+class TrackStore;
 class ICommandContext;
 class QWidget;
 
@@ -15,8 +16,7 @@ class FolderCommands : public CommandFamily {
     Q_OBJECT
 public:
     // `window` is the parent of the folder dialog.
-    FolderCommands(ICommandContext& context, BackgroundRun& run, QWidget* window);
-    ~FolderCommands() override;
+    FolderCommands(ICommandContext& context, StoreJobRunner& runner, QWidget* window);
 
     QList<Command> commands() const override;
     void run(Command command) override;
@@ -25,21 +25,18 @@ public:
     // current one. Nothing happens while work runs.
     void refreshList();
     void loadFolder(const QString& folder);
-    bool isLoading() const { return m_loading; }
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
     void loadFinished();
 
 private:
+    struct LoadResult;
     void startLoad(const QString& folder);
-    void onLoadFinished();
+    // The loaded files replace the listed ones.
+    void showLoaded(TrackStore& store, const LoadResult& result);
 
     ICommandContext& m_context;
-    BackgroundRun& m_run;
+    StoreJobRunner& m_runner;
     QWidget* m_window;
-    bool m_loading = false;
-    // What a running load produces; taken over when it ends.
-    struct Pending;
-    std::shared_ptr<Pending> m_pending;
 };

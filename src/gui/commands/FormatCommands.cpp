@@ -11,11 +11,11 @@
 #include <QComboBox>
 
 namespace {
-// The edit-page field a format placeholder fills (0: none). The genre is not one of them:
+// The edit-page field a format placeholder fills, if any. The genre is not one of them:
 // its box stays open to the user while a format is in use.
-int fieldOfToken(const QString& token) {
-    const int code = tagCode(token);
-    return code < 0 || code == kTagGenre ? kTagIgnore : code;
+std::optional<TagField> fieldOfToken(const QString& token) {
+    const std::optional<TagField> field = tagFieldOfPlaceholder(tagCode(token));
+    return field == TagField::Genre ? std::nullopt : field;
 }
 
 QString defaultFormat(FormatKind kind) {
@@ -84,8 +84,10 @@ void FormatCommands::lockFields(TagPage* page, FormatKind kind, bool lock) {
         for (const FilenameFormat& level : m_dirFormat.m_levels)
             tokens += level.m_tags;
     }
-    for (const QString& token : tokens)
-        page->setFormatLock(fieldOfToken(token), lock);
+    for (const QString& token : tokens) {
+        if (const std::optional<TagField> field = fieldOfToken(token))
+            page->setFormatLock(*field, lock);
+    }
 }
 
 void FormatCommands::lockPage(TagPage* page, bool lock) {

@@ -102,8 +102,10 @@ bool ListCommands::eventFilter(QObject* watched, QEvent* event) {
     TrackListView* list = listOf(watched);
     if (!list)
         return false;
+    // A key the name editor leaves (its Enter) reaches the list too; it is the editor's.
     if (key)
-        return watched == list->table() && onKey(list, static_cast<QKeyEvent*>(event));
+        return watched == list->table() && !list->table()->isEditing() &&
+               onKey(list, static_cast<QKeyEvent*>(event));
     auto* menuEvent = static_cast<QContextMenuEvent*>(event);
     // The Menu key opens the menu at the current row; a click where it was made, after the
     // press has made the clicked row current.

@@ -50,8 +50,9 @@ LyricsPictureCommands::LyricsPictureCommands(ICommandContext& context, BatchRunn
     connect(m_picture, &PicturePage::removeRequested, this, &LyricsPictureCommands::removePicture);
     connect(m_picture, &PicturePage::pictureFileDropped, this,
             &LyricsPictureCommands::loadPictureFile);
+    // A type the user picks is shown as it is, so that a picture of it can be loaded.
     connect(m_picture, &PicturePage::typeChosen, this,
-            [this] { showPictureOf(m_picture->filePath()); });
+            [this] { showPictureOf(m_picture->filePath(), PictureChoice::ChosenTypeOnly); });
     m_window->installEventFilter(this);
 }
 
@@ -89,17 +90,22 @@ void LyricsPictureCommands::showLyricsOf(const QString& path) {
     m_lyrics->showLyrics(path, lyrics);
 }
 
-void LyricsPictureCommands::showPictureOf(const QString& path) {
+void LyricsPictureCommands::showPictureOf(const QString& path, PictureChoice choice) {
     std::optional<Id3v2PictureData> picture;
     try {
         if (!path.isEmpty())
             picture = readId3v2Picture(path, m_picture->pictureType());
+        // A file without a picture of the type last chosen shows its first one, and the
+        // type box says which type that is.
+        if (!path.isEmpty() && !picture && choice == PictureChoice::FirstWhenNone)
+            picture = readId3v2Picture(path, kAnyPictureType);
     } catch (...) {
         // As for lyrics: an unreadable file shows no picture.
     }
-    if (picture)
+    if (picture) {
+        m_picture->choosePictureType(picture->type);
         m_picture->showTagPicture(path, picture->data, picture->mimeType, picture->description);
-    else
+    } else
         m_picture->showTagPicture(path, {}, {}, {});
 }
 
@@ -130,15 +136,13 @@ ErrorStatus LyricsPictureCommands::writeToFile(const QString& path,
         status = ErrorStatus::fromException(std::current_exception());
     }
     if (element >= 0)
-        store.m_statuses[element] = status;
+        store.status(element) = status;
     for (TrackListView* list : m_context.lists())
         list->refreshRow(store.findRowByPath(list->list(), path));
     return status;
 }
 
 void LyricsPictureCommands::writeTags() {
-    if (!m_context.isIdle())
-        return;
     const bool lyrics = m_context.currentTab() == kLyricsTab;
     if (!lyrics && m_picture->pictureData().isEmpty()) {
         m_context.notifier().message(noPictureText());
@@ -242,5 +246,5 @@ void LyricsPictureCommands::removePicture() {
                     .arg(failures));
     }
     m_picture->choosePictureType(0);
-    showPictureOf(currentPath());
+    showPictureOf(currentPath(), PictureChoice::ChosenTypeOnly);
 }

@@ -15,11 +15,11 @@
 
 #include <QFileInfo>
 
-NamingCommands::NamingCommands(ICommandContext& context, BackgroundRun& run, BatchRunner& batches,
-                               FormatCommands& formats, QObject* parent)
+NamingCommands::NamingCommands(ICommandContext& context, StoreJobRunner& runner,
+                               BatchRunner& batches, FormatCommands& formats, QObject* parent)
     : CommandFamily(parent), m_context(context), m_batches(batches), m_formats(formats),
       m_preview(new PreviewRunner(
-          context, run, batches,
+          context, runner, batches,
           [this](std::function<void()> afterOk) { openFormatOptions(std::move(afterOk)); }, this)) {
     for (TrackListView* list : m_context.lists()) {
         auto* inPlace = new InPlaceRename(list);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class BackgroundRun;
+class StoreJobRunner;
 class BatchRunner;
 class FormatCommands;
 class ICommandContext;
@@ -23,7 +23,7 @@ struct PreviewRequest;
 class NamingCommands : public CommandFamily {
     Q_OBJECT
 public:
-    NamingCommands(ICommandContext& context, BackgroundRun& run, BatchRunner& batches,
+    NamingCommands(ICommandContext& context, StoreJobRunner& runner, BatchRunner& batches,
                    FormatCommands& formats, QObject* parent = nullptr);
     ~NamingCommands() override;
 

@@ -14,8 +14,6 @@ RemoveTagsCommands::RemoveTagsCommands(ICommandContext& context, BatchRunner& ba
     : CommandFamily(window), m_context(context), m_batches(batches), m_window(window) {}
 
 void RemoveTagsCommands::run(Command) {
-    if (!m_context.isIdle())
-        return;
     BatchJob job;
     QString what;
     switch (m_context.currentTab()) {

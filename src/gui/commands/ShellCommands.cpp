@@ -62,8 +62,11 @@ QStringList ShellCommands::selectedPaths() {
 void ShellCommands::play() {
     TrackListView* list = m_context.shownList();
     const QString path = list->rowPath(list->m_currentRow);
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(localFileUrl(path));
+    if (!path.isEmpty() && !QDesktopServices::openUrl(localFileUrl(path)))
+        m_context.notifier().message(
+            QStringLiteral("The file \"%1\" could not be played: the desktop has no program "
+                           "set to open it.")
+                .arg(path));
 }
 
 void ShellCommands::enqueue() {
@@ -83,7 +86,12 @@ void ShellCommands::enqueue() {
 }
 
 void ShellCommands::openFileLocation() {
-    showInFileManager(selectedPaths(), this);
+    showInFileManager(selectedPaths(), this, [this](const QString& folder) {
+        m_context.notifier().message(
+            QStringLiteral("The folder \"%1\" could not be opened: the desktop has no program "
+                           "set to open it.")
+                .arg(folder));
+    });
 }
 
 void ShellCommands::viewInfo(int column, const QString& searchAddress) {

@@ -1,7 +1,6 @@
 #include "gui/commands/TagBatchCommands.h"
 
 #include "core/batch/BatchCommands.h"
-#include "core/batch/CopyFields.h"
 #include "core/settings/Settings.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CommandContext.h"
@@ -22,8 +21,6 @@ QList<Command> TagBatchCommands::commands() const {
 }
 
 void TagBatchCommands::run(Command command) {
-    if (!m_context.isIdle())
-        return;
     switch (command) {
     case Command::removeNonId3Tags:
         start(removeNonId3TagsJob(),
@@ -56,7 +53,7 @@ void TagBatchCommands::copyTags(Command command) {
         !m_preferences.openPreferences(PreferencesPageId::CopyTags))
         return;
     const TagSide target = command == Command::CopyV1ToV2 ? TagSide::Id3v2 : TagSide::Id3v1;
-    start(copyTagsJob(target, fieldSetOf(m_context.settings().m_copyFields)));
+    start(copyTagsJob(target, m_context.settings().m_copyFields));
 }
 
 void TagBatchCommands::start(BatchJob job, const QString& question) {

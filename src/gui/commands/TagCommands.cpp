@@ -23,11 +23,11 @@ QString failureText(const TrackStore& store, TrackList list, const QList<qsizety
     qsizetype failed = 0;
     for (qsizetype row : rows) {
         const qsizetype element = store.elementAtRow(list, row);
-        if (store.m_statuses[element].isOk())
+        if (store.status(element).isOk())
             continue;
         if (failed++ == 0)
-            first = store.m_files[element].filePath + QStringLiteral("\n") +
-                    store.m_statuses[element].text();
+            first =
+                store.file(element).filePath + QStringLiteral("\n") + store.status(element).text();
     }
     if (failed > 1)
         first += QStringLiteral("\n(and %1 more files; see the Status column)").arg(failed - 1);
@@ -83,8 +83,6 @@ QString TagCommands::refusal(const FieldWriteInput& input) const {
 }
 
 void TagCommands::writeTags() {
-    if (!m_context.isIdle())
-        return;
     if (m_context.currentTab() > 1) {
         Q_EMIT writeTagsOnLyricsOrPicture();
         return;
@@ -128,7 +126,7 @@ void TagCommands::writeTags() {
                          {QStringLiteral("Write Tags"), false, formatJob, [this] { writeTags(); }});
         return;
     }
-    m_batches.start(list, rows, job);
+    m_batches.start(list, rows, job, BatchRunner::PageAfter::KeepEditsOnFailure);
 }
 
 void TagCommands::saveEditedFiles(TrackList list, const QStringList& paths) {
@@ -145,7 +143,7 @@ void TagCommands::saveEditedFiles(TrackList list, const QStringList& paths) {
     }
     if (const QString reason = refusal(input); !reason.isEmpty()) {
         for (qsizetype row : rows)
-            store.m_statuses[store.elementAtRow(list, row)].m_reason = reason;
+            store.status(store.elementAtRow(list, row)).m_reason = reason;
         m_context.notifier().message(reason);
     } else {
         BatchJob job = massTagJob(input);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class BackgroundRun;
+class StoreJobRunner;
 class FolderCommands;
 class ICommandContext;
 
@@ -14,19 +14,14 @@ class ICommandContext;
 class UndoCommands : public CommandFamily {
     Q_OBJECT
 public:
-    UndoCommands(ICommandContext& context, BackgroundRun& run, FolderCommands& folders,
+    UndoCommands(ICommandContext& context, StoreJobRunner& runner, FolderCommands& folders,
                  QObject* parent = nullptr);
-    ~UndoCommands() override;
 
     QList<Command> commands() const override { return {Command::Undo}; }
     void run(Command command) override;
 
 private:
-    void onFinished();
-
     ICommandContext& m_context;
-    BackgroundRun& m_run;
+    StoreJobRunner& m_runner;
     FolderCommands& m_folders;
-    struct Pending;
-    std::shared_ptr<Pending> m_pending;
 };

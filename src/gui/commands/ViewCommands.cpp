@@ -93,7 +93,7 @@ void ViewCommands::showSelectedTab() {
 
 QWidget* ViewCommands::firstEditControl() const {
     if (TagPage* page = m_context.shownPage())
-        return page->fieldControl(FieldTitle);
+        return page->fieldControl(TagField::Title);
     return nullptr;
 }
 

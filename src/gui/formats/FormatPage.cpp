@@ -9,6 +9,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+// The characters the separator box shows whole.
+constexpr int kSeparatorChars = 6;
+} // namespace
+
 FormatPage::FormatPage(const QString& groupTitle, const QString& listTitle,
                        const QStringList& separators, bool sorted, INotifier& notifier,
                        QWidget* parent)
@@ -22,7 +27,12 @@ FormatPage::FormatPage(const QString& groupTitle, const QString& listTitle,
     if (sorted)
         items.sort();
     m_separator->addItems(items);
+    // Wide enough for a separator of a few characters with its blanks, shown from its
+    // start: sized to its items alone the box showed " - " as "-".
+    m_separator->setMinimumContentsLength(kSeparatorChars);
+    m_separator->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_separator->setCurrentText(QStringLiteral(" - "));
+    m_separator->lineEdit()->setCursorPosition(0);
 
     auto* editGroup = new QGroupBox(groupTitle);
     auto* editBox = new QVBoxLayout(editGroup);

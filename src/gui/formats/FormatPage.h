@@ -27,7 +27,6 @@ public:
 
     QLineEdit* editor() const { return m_edit; }
     QListWidget* storedList() const { return m_list; }
-    QComboBox* separatorBox() const { return m_separator; }
 
     // Parses the editor's text; when it parses, stores it at the top of the list unless
     // an entry equal to it (ignoring case) is there, and selects that entry. False when

@@ -48,6 +48,7 @@ InPlaceRename::InPlaceRename(TrackListView* list) : QObject(list), m_list(list) 
         const QList<qsizetype> selected = m_list->selectedRows();
         if (selected.size() == 1 && selected.front() == m_pressedRow)
             start();
+        m_clickedRow = -1;
     });
 }
 
@@ -60,6 +61,12 @@ bool InPlaceRename::start() {
     table->setFocus();
     table->setCurrentIndex(index);
     table->edit(index);
+    // The name is selected without its extension, so that typing replaces the name and
+    // keeps the extension.
+    if (auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(index))) {
+        const qsizetype dot = editor->text().lastIndexOf(QLatin1Char('.'));
+        editor->setSelection(0, int(dot > 0 ? dot : editor->text().size()));
+    }
     return true;
 }
 
@@ -69,6 +76,9 @@ bool InPlaceRename::eventFilter(QObject* watched, QEvent* event) {
         filterMouse(event);
         return QObject::eventFilter(watched, event);
     }
+    // A click that gives the list the focus is a first click, whatever row it hits.
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress)
+        m_clickedRow = -1;
     return filterKey(event) || QObject::eventFilter(watched, event);
 }
 
@@ -94,6 +104,7 @@ void InPlaceRename::filterMouse(QEvent* event) {
     if (type == QEvent::MouseButtonDblClick) {
         m_slowClick.stop();
         m_pressedRow = -1;
+        m_clickedRow = -1;
         return;
     }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
@@ -106,9 +117,18 @@ void InPlaceRename::filterMouse(QEvent* event) {
     if (type == QEvent::MouseButtonPress) {
         m_slowClick.stop();
         const QList<qsizetype> selected = m_list->selectedRows();
-        m_pressedRow =
-            plainOnName && selected.size() == 1 && selected.front() == at.row() ? at.row() : -1;
-    } else if (m_pressedRow >= 0 && plainOnName && at.row() == m_pressedRow) {
-        m_slowClick.start(QApplication::doubleClickInterval());
+        // Only the second of two clicks on the same row opens the editor: the first may
+        // only be meant to give the list the focus.
+        const bool second = plainOnName && at.row() == m_clickedRow &&
+                            m_list->table()->hasFocus() && selected.size() == 1 &&
+                            selected.front() == at.row();
+        m_pressedRow = second ? at.row() : -1;
+    } else if (plainOnName) {
+        if (m_pressedRow >= 0 && at.row() == m_pressedRow)
+            m_slowClick.start(QApplication::doubleClickInterval());
+        else
+            m_clickedRow = at.row();
+    } else {
+        m_clickedRow = -1;
     }
 }

@@ -26,6 +26,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         return cell(index.row(), index.column());
     case Qt::ToolTipRole:
         return toolTip(index.row(), index.column());
@@ -54,7 +55,7 @@ QVariant TrackListModel::toolTip(qsizetype row, int column) const {
     if (column == columnCount() - 1)
         return cell(row, column);
     if (column == kColFileName)
-        return m_store.m_files[m_store.elementAtRow(m_list, row)].filePath;
+        return m_store.file(m_store.elementAtRow(m_list, row)).filePath;
     return {};
 }
 
@@ -111,7 +112,7 @@ qsizetype TrackListModel::findNamePrefix(const QString& text, qsizetype start) c
     start = (start < 0 || start >= n) ? 0 : start;
     for (qsizetype k = 0; k < n; ++k) {
         const qsizetype row = (start + k) % n;
-        const auto& name = m_store.m_files[m_store.elementAtRow(m_list, row)].fileName;
+        const auto& name = m_store.file(m_store.elementAtRow(m_list, row)).fileName;
         if (name.startsWith(text, Qt::CaseInsensitive))
             return row;
     }

@@ -52,7 +52,7 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
 QString TrackListView::rowPath(qsizetype row) const {
     if (!isRow(row))
         return {};
-    return m_store.m_files[m_store.elementAtRow(m_list, row)].filePath;
+    return m_store.file(m_store.elementAtRow(m_list, row)).filePath;
 }
 
 void TrackListView::refreshRow(qsizetype row) {
@@ -69,11 +69,11 @@ void TrackListView::onCurrentRowChanged(const QModelIndex& current, const QModel
     Q_EMIT currentRowShown(m_list, m_currentRow);
 }
 
-PageFieldTexts TrackListView::rowTexts(qsizetype row) const {
+TagFieldTexts TrackListView::rowTexts(qsizetype row) const {
     if (!isRow(row))
         return {};
-    return m_list == TrackList::Id3v1 ? PageFieldTexts::of(m_store.rowId3v1(row))
-                                      : PageFieldTexts::of(m_store.rowId3v2(row));
+    return m_list == TrackList::Id3v1 ? TagFieldTexts::of(m_store.rowId3v1(row))
+                                      : TagFieldTexts::of(m_store.rowId3v2(row));
 }
 
 QList<qsizetype> TrackListView::pageRows() const {
@@ -96,7 +96,7 @@ void TrackListView::followSelection() {
 void TrackListView::fillPageFromSelection() {
     const QList<qsizetype> rows = pageRows();
     m_pagePaths.clear();
-    QList<PageFieldTexts> texts;
+    QList<TagFieldTexts> texts;
     for (qsizetype row : rows) {
         m_pagePaths.append(rowPath(row));
         texts.append(rowTexts(row));
@@ -125,7 +125,7 @@ void TrackListView::showMpeg(qsizetype row) {
         m_mpegInfo->showHeader(nullptr);
         return;
     }
-    m_mpegInfo->showHeader(&m_store.m_mpeg[m_store.elementAtRow(m_list, row)]);
+    m_mpegInfo->showHeader(&m_store.mpeg(m_store.elementAtRow(m_list, row)));
 }
 
 void TrackListView::resetSort() {
@@ -136,7 +136,7 @@ void TrackListView::resetSort() {
 }
 
 void TrackListView::sortRows() {
-    if (m_store.m_files.isEmpty() || m_sortColumn < 0)
+    if (m_store.elementCount() == 0 || m_sortColumn < 0)
         return;
     m_model->sortBy(m_sortColumn, m_sortAscending);
     m_table->horizontalHeader()->setSortIndicator(

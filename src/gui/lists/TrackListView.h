@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/batch/PageFields.h"
+#include "core/tags/TagField.h"
 #include "core/tags/TrackStore.h"
 
 #include <QWidget>
@@ -93,7 +93,7 @@ Q_SIGNALS:
 private:
     bool isRow(qsizetype row) const { return row >= 0 && row < m_store.rowCount(m_list); }
     // The row's texts for the page; all empty for no row.
-    PageFieldTexts rowTexts(qsizetype row) const;
+    TagFieldTexts rowTexts(qsizetype row) const;
     // Makes a row current without changing the selection; -1 for none.
     void setCurrent(qsizetype row);
     void showPath(qsizetype row);

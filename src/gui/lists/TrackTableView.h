@@ -8,6 +8,8 @@
 class TrackTableView : public QTableView {
     Q_OBJECT
 public:
+    // Whether the name editor is open.
+    bool isEditing() const { return state() == EditingState; }
     explicit TrackTableView(QWidget* parent = nullptr);
 
     void keyboardSearch(const QString& search) override;

@@ -78,6 +78,3 @@ void MpegInfoPanel::showHeader(const MpegRecord* header) {
     m_values[Emphasis]->setText(header->emphasis);
 }
 
-QString MpegInfoPanel::valueText(Value value) const {
-    return m_values[value]->text();
-}

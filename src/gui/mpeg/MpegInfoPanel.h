@@ -28,7 +28,6 @@ public:
 
     // The texts of a row's MPEG record; null (no row) empties every label.
     void showHeader(const MpegRecord* header);
-    QString valueText(Value value) const;
 
 private:
     QLabel* m_values[ValueCount] = {};

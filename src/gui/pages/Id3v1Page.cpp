@@ -9,15 +9,15 @@ namespace {
 // a track of three. The comment takes 30, as an ID3v1.0 tag holds; a tag with a track
 // keeps 28 of them, which the write says. Written out whole, in field order (see
 // Id3v2Page.cpp for why no lambda builds it).
-constexpr FieldShapes kShapes = {{
-    {.limit = 30},                     // FieldTitle
-    {.limit = 30},                     // FieldArtist
-    {.limit = 30},                     // FieldAlbum
-    {.limit = 4, .allowed = "[0-9]*"}, // FieldYear
-    {},                                // FieldGenre
-    {.limit = 30},                     // FieldComment
-    {.limit = 3, .allowed = "[0-9]*"}, // FieldTrack
-}};
+constexpr FieldShapes kShapes = {{{
+    {.limit = 30},                     // TagField::Title
+    {.limit = 30},                     // TagField::Artist
+    {.limit = 30},                     // TagField::Album
+    {.limit = 4, .allowed = "[0-9]*"}, // TagField::Year
+    {},                                // TagField::Genre
+    {.limit = 30},                     // TagField::Comment
+    {.limit = 3, .allowed = "[0-9]*"}, // TagField::Track
+}}};
 } // namespace
 
 Id3v1Page::Id3v1Page(QWidget* parent) : TagPage(TagSide::Id3v1, parent) {
@@ -49,16 +49,16 @@ void Id3v1Page::fillTrackAndGenre(const QString& track, const QString& genre) {
 }
 
 void Id3v1Page::storeTrackAndGenre() {
-    m_track = fieldText(FieldTrack).trimmed();
+    m_track = fieldText(TagField::Track).trimmed();
 }
 
 void Id3v1Page::showTrackAndGenre() {
-    setFieldText(FieldTrack, m_track);
+    setFieldText(TagField::Track, m_track);
 }
 
 void Id3v1Page::writeTrackAndGenre(FieldWriteInput& input) const {
-    input.values[PageField::Genre] = m_genre >= 0 ? genreName(m_genre) : QString();
+    input.values[TagField::Genre] = m_genre >= 0 ? genreName(m_genre) : QString();
     if (m_genre < 0)
-        input.ticked.set(PageField::Genre, false);
-    input.values[PageField::Track] = m_track;
+        input.ticked.set(TagField::Genre, false);
+    input.values[TagField::Track] = m_track;
 }

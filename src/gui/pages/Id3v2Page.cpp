@@ -6,15 +6,15 @@ namespace {
 // Free texts; the year takes a year or a date ("2004-05-06T12:30"), and the comment has
 // several lines. Written out whole, in field order: g++ 12 at -O1 and above emits a table
 // made by a constexpr lambda that assigns members of a value-initialised array wrongly.
-constexpr FieldShapes kShapes = {{
-    {},                       // FieldTitle
-    {},                       // FieldArtist
-    {},                       // FieldAlbum
-    {.allowed = "[0-9T:-]*"}, // FieldYear
-    {},                       // FieldGenre
-    {.multiLine = true},      // FieldComment
-    {},                       // FieldTrack
-}};
+constexpr FieldShapes kShapes = {{{
+    {},                       // TagField::Title
+    {},                       // TagField::Artist
+    {},                       // TagField::Album
+    {.allowed = "[0-9T:-]*"}, // TagField::Year
+    {},                       // TagField::Genre
+    {.multiLine = true},      // TagField::Comment
+    {},                       // TagField::Track
+}}};
 } // namespace
 
 Id3v2Page::Id3v2Page(QWidget* parent) : TagPage(TagSide::Id3v2, parent) {
@@ -37,12 +37,12 @@ void Id3v2Page::fillTrackAndGenre(const QString& track, const QString& genre) {
 }
 
 void Id3v2Page::storeTrackAndGenre() {
-    m_genre = fieldText(FieldGenre);
-    m_track = fieldText(FieldTrack);
+    m_genre = fieldText(TagField::Genre);
+    m_track = fieldText(TagField::Track);
 }
 
 void Id3v2Page::showTrackAndGenre() {
-    setFieldText(FieldTrack, m_track);
+    setFieldText(TagField::Track, m_track);
     const QString genre = m_genre;
     const int exact = genreBox()->findText(genre, Qt::MatchFixedString);
     genreBox()->setCurrentIndex(exact);
@@ -51,6 +51,6 @@ void Id3v2Page::showTrackAndGenre() {
 }
 
 void Id3v2Page::writeTrackAndGenre(FieldWriteInput& input) const {
-    input.values[PageField::Genre] = m_genre;
-    input.values[PageField::Track] = m_track;
+    input.values[TagField::Genre] = m_genre;
+    input.values[TagField::Track] = m_track;
 }

@@ -1,6 +1,7 @@
 #include "gui/pages/LyricsPage.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -8,6 +9,7 @@ LyricsPage::LyricsPage(QWidget* parent) : QWidget(parent), m_edit(new QPlainText
     setObjectName(QStringLiteral("lyricsPage"));
     m_edit->setObjectName(QStringLiteral("lyricsEdit"));
     m_edit->setTabChangesFocus(true);
+    m_edit->installEventFilter(this);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(6, 6, 6, 6);
     box->addWidget(m_edit);
@@ -15,6 +17,7 @@ LyricsPage::LyricsPage(QWidget* parent) : QWidget(parent), m_edit(new QPlainText
 
 void LyricsPage::showLyrics(const QString& path, const QString& lyrics) {
     m_filePath = path;
+    m_shownLyrics = lyrics;
     m_edit->setPlainText(lyrics);
     setEdited(false);
 }
@@ -29,6 +32,24 @@ bool LyricsPage::isEdited() const {
 
 void LyricsPage::setEdited(bool edited) {
     m_edit->document()->setModified(edited);
+}
+
+bool LyricsPage::eventFilter(QObject* watched, QEvent* event) {
+    // Esc cancels the edit: the window's Esc would close it and so write the text.
+    if (watched == m_edit &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && isEdited() &&
+            lyrics() != m_shownLyrics) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                m_edit->setPlainText(m_shownLyrics);
+                setEdited(false);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LyricsPage::changeEvent(QEvent* event) {

@@ -7,8 +7,8 @@ class QPlainTextEdit;
 
 // The page behind the "Lyrics" tab: the unsynchronised lyrics of one file in an edit of
 // several lines, where Enter starts a new line. It remembers the file it was filled from
-// and whether the user has changed the text since; LyricsPictureCommands fills it and
-// writes it.
+// and whether the user has changed the text since; Esc in a changed text puts back what
+// was shown instead of reaching the window. LyricsPictureCommands fills it and writes it.
 class LyricsPage : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +34,10 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPlainTextEdit* m_edit;
     QString m_filePath;
+    QString m_shownLyrics; // as the page was filled
 };

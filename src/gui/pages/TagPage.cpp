@@ -17,41 +17,30 @@
 #include <algorithm>
 
 namespace {
-// All, None and Invert walk the fields in this order.
-constexpr std::array<EditField, EditFieldCount> kWalkOrder = {
-    FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack};
-
 const QString kDifferentValues = QStringLiteral("(different values)");
-
-const char* const kKeyNames[EditFieldCount] = {"Title", "Artist",  "Album", "Year",
-                                               "Genre", "Comment", "Track"};
-
-// The core's name of each page field.
-constexpr std::array<PageField, EditFieldCount> kPageFieldOf = {
-    PageField::Title, PageField::Artist,  PageField::Album, PageField::Year,
-    PageField::Genre, PageField::Comment, PageField::Track};
 
 // Where a field sits: its label in `column` of `row`, its control right of it over
 // `span` columns, its box right of the control.
 struct FieldSpot {
-    EditField field;
+    TagField field;
     const char* label;
     int row;
     int column;
     int span;
 };
-constexpr FieldSpot kSpots[] = {{FieldTitle, "Title", 0, 0, 4}, {FieldArtist, "Artist", 1, 0, 4},
-                                {FieldAlbum, "Album", 2, 0, 4}, {FieldYear, "Year", 3, 0, 1},
-                                {FieldGenre, "Genre", 3, 3, 1}, {FieldComment, "Comment", 4, 0, 4},
-                                {FieldTrack, "Track", 5, 0, 1}};
+constexpr FieldSpot kSpots[] = {
+    {TagField::Title, "Title", 0, 0, 4}, {TagField::Artist, "Artist", 1, 0, 4},
+    {TagField::Album, "Album", 2, 0, 4}, {TagField::Year, "Year", 3, 0, 1},
+    {TagField::Genre, "Genre", 3, 3, 1}, {TagField::Comment, "Comment", 4, 0, 4},
+    {TagField::Track, "Track", 5, 0, 1}};
 
 // The five texts both pages store alike; the track and the genre are each page's own.
-constexpr std::pair<EditField, QString TagPage::*> kStoredTexts[] = {
-    {FieldTitle, &TagPage::m_title},
-    {FieldArtist, &TagPage::m_artist},
-    {FieldAlbum, &TagPage::m_album},
-    {FieldYear, &TagPage::m_year},
-    {FieldComment, &TagPage::m_comment}};
+constexpr std::pair<TagField, QString TagPage::*> kStoredTexts[] = {
+    {TagField::Title, &TagPage::m_title},
+    {TagField::Artist, &TagPage::m_artist},
+    {TagField::Album, &TagPage::m_album},
+    {TagField::Year, &TagPage::m_year},
+    {TagField::Comment, &TagPage::m_comment}};
 } // namespace
 
 TagPage::TagPage(TagSide side, QWidget* parent) : QWidget(parent), m_side(side) {}
@@ -66,11 +55,11 @@ void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
         grid->addWidget(new QLabel(QLatin1String(spot.label), this), spot.row, spot.column,
                         Qt::AlignRight);
         QWidget* control = m_genreBox;
-        if (spot.field == FieldGenre)
+        if (spot.field == TagField::Genre)
             setUpGenreBox(typedGenre);
         else
             control = makeControl(spot.field, shapes[spot.field]);
-        if (spot.field == FieldYear || spot.field == FieldTrack) {
+        if (spot.field == TagField::Year || spot.field == TagField::Track) {
             // Short values keep a short box, whatever the window's width.
             control->setFixedWidth(
                 control->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
@@ -85,7 +74,7 @@ void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
     grid->setRowStretch(6, 1);
 }
 
-QWidget* TagPage::makeControl(EditField field, const FieldShape& shape) {
+QWidget* TagPage::makeControl(TagField field, const FieldShape& shape) {
     if (shape.multiLine) {
         auto* plain = new QPlainTextEdit(this);
         registerControl(field, plain);
@@ -113,12 +102,12 @@ void TagPage::setUpGenreBox(bool typed) {
         m_genreBox->setEditable(true);
         m_genreBox->setInsertPolicy(QComboBox::NoInsert);
     }
-    registerControl(FieldGenre, m_genreBox);
-    connect(m_genreBox, &QComboBox::activated, this, [this] { markEdited(FieldGenre); });
+    registerControl(TagField::Genre, m_genreBox);
+    connect(m_genreBox, &QComboBox::activated, this, [this] { markEdited(TagField::Genre); });
     if (typed) {
         m_genreBox->lineEdit()->installEventFilter(this);
         connect(m_genreBox->lineEdit(), &QLineEdit::textEdited, this,
-                [this] { markEdited(FieldGenre); });
+                [this] { markEdited(TagField::Genre); });
     }
     QStringList names = genreNames();
     names.sort(Qt::CaseInsensitive);
@@ -133,7 +122,7 @@ void TagPage::showValues() {
     showTrackAndGenre();
 }
 
-QString TagPage::storedText(EditField field) const {
+QString TagPage::storedText(TagField field) const {
     const int limit = m_shapes[field].limit;
     const QString text = fieldText(field);
     return limit < 0 ? text : text.left(limit);
@@ -145,36 +134,39 @@ void TagPage::storeFields() {
     storeTrackAndGenre();
 }
 
-void TagPage::fillFromRow(const PageFieldTexts& row) {
+void TagPage::fillFromRow(const TagFieldTexts& row) {
     fillFromRows({row});
 }
 
-void TagPage::fillFromRows(const QList<PageFieldTexts>& rows) {
-    PageFieldTexts shared = rows.isEmpty() ? PageFieldTexts() : rows.first();
-    std::array<bool, EditFieldCount> different{};
-    for (EditField field : kWalkOrder) {
-        const PageField f = kPageFieldOf[field];
-        for (const PageFieldTexts& row : rows)
-            different[field] = different[field] || row[f] != shared[f];
+void TagPage::fillFromRows(const QList<TagFieldTexts>& rows) {
+    TagFieldTexts shared = rows.isEmpty() ? TagFieldTexts() : rows.first();
+    TagFieldArray<bool> different{};
+    for (TagField field : kTagFields) {
+        for (const TagFieldTexts& row : rows)
+            different[field] = different[field] || row[field] != shared[field];
         if (different[field])
-            shared[f].clear();
+            shared[field].clear();
     }
     m_filling = true;
-    for (EditField field : kWalkOrder)
+    for (TagField field : kTagFields) {
+        showNotWritten(field, false);
         showDifferent(field, false);
+    }
     for (const auto& [field, text] : kStoredTexts)
-        this->*text = shared[kPageFieldOf[field]];
-    fillTrackAndGenre(shared[PageField::Track], shared[PageField::Genre]);
+        this->*text = shared[field];
+    fillTrackAndGenre(shared[TagField::Track], shared[TagField::Genre]);
     showValues();
-    for (EditField field : kWalkOrder) {
+    for (TagField field : kTagFields) {
         if (different[field])
             showDifferent(field, true);
     }
     m_filling = false;
     m_edited.fill(false);
+    for (TagField field : kTagFields)
+        m_shownTexts[field] = fieldText(field);
 }
 
-void TagPage::showDifferent(EditField field, bool different) {
+void TagPage::showDifferent(TagField field, bool different) {
     const QString text = different ? kDifferentValues : QString();
     QWidget* control = m_controls[field];
     // The Year and Track boxes are too narrow to show the grey text whole.
@@ -193,6 +185,24 @@ void TagPage::showDifferent(EditField field, bool different) {
     }
 }
 
+void TagPage::markEditsNotWritten() {
+    for (TagField field : kTagFields) {
+        if (m_edited[field])
+            showNotWritten(field, true);
+    }
+}
+
+void TagPage::showNotWritten(TagField field, bool notWritten) {
+    m_notWritten[field] = notWritten;
+    QWidget* control = m_controls[field];
+    QFont font = control->font();
+    font.setBold(notWritten);
+    control->setFont(font);
+    control->setToolTip(notWritten ? QStringLiteral("Not written to every file: the Status "
+                                                    "column says why. Write Tags tries again.")
+                                   : QString());
+}
+
 void TagPage::emptyFields() {
     for (const auto& [field, text] : kStoredTexts)
         (this->*text).clear();
@@ -200,40 +210,32 @@ void TagPage::emptyFields() {
     fillTrackAndGenre(QString(), QStringLiteral("Other"));
     showValues();
     m_filling = false;
-    for (EditField field : kWalkOrder)
+    for (TagField field : kTagFields)
         markEdited(field);
 }
 
 bool TagPage::hasEdits() const {
-    return std::find(m_edited.begin(), m_edited.end(), true) != m_edited.end();
+    return std::find(m_edited.items.begin(), m_edited.items.end(), true) != m_edited.items.end();
 }
 
 FieldWriteInput TagPage::writeInput() const {
     FieldWriteInput input;
     input.side = m_side;
-    for (EditField field : kWalkOrder)
-        input.ticked.set(kPageFieldOf[field], isFieldWritten(field) && m_edited[field]);
+    for (TagField field : kTagFields)
+        input.ticked.set(field, isFieldWritten(field) && m_edited[field]);
     for (const auto& [field, text] : kStoredTexts)
-        input.values[kPageFieldOf[field]] = this->*text;
+        input.values[field] = this->*text;
     writeTrackAndGenre(input);
     return input;
 }
 
-const std::array<EditField, EditFieldCount>& TagPage::tagBoxOrder() {
-    return kWalkOrder;
-}
-
-QString TagPage::tagBoxKeyName(EditField field) {
-    return QLatin1String(kKeyNames[field]);
-}
-
-bool TagPage::isFieldWritten(EditField field) const {
+bool TagPage::isFieldWritten(TagField field) const {
     return m_checks[field]->isEnabled() && m_checks[field]->isChecked();
 }
 
-QCheckBox* TagPage::makeCheck(EditField field) {
+QCheckBox* TagPage::makeCheck(TagField field) {
     auto* check = new QCheckBox(this);
-    check->setObjectName(pageFieldName(kPageFieldOf[field]) + QStringLiteral("Check"));
+    check->setObjectName(tagFieldName(field) + QStringLiteral("Check"));
     check->setChecked(true);
     check->setToolTip(QStringLiteral("Write this field"));
     // Only the box itself, so that a click anywhere on the control toggles it.
@@ -247,10 +249,10 @@ QCheckBox* TagPage::makeCheck(EditField field) {
     return check;
 }
 
-void TagPage::registerControl(EditField field, QWidget* control) {
+void TagPage::registerControl(TagField field, QWidget* control) {
     const QString suffix =
         qobject_cast<QComboBox*>(control) ? QStringLiteral("Combo") : QStringLiteral("Edit");
-    control->setObjectName(pageFieldName(kPageFieldOf[field]) + suffix);
+    control->setObjectName(tagFieldName(field) + suffix);
     control->installEventFilter(this);
     m_controls[field] = control;
 }
@@ -282,13 +284,13 @@ QLayout* TagPage::makeButtonRow() {
     return row;
 }
 
-void TagPage::setFieldState(EditField field, bool checked) {
+void TagPage::setFieldState(TagField field, bool checked) {
     m_checks[field]->setChecked(checked);
     m_controls[field]->setEnabled(checked);
 }
 
 void TagPage::setAllFieldChecks(bool checked) {
-    for (EditField field : kWalkOrder) {
+    for (TagField field : kTagFields) {
         if (m_checks[field]->isEnabled())
             setFieldState(field, checked);
     }
@@ -296,50 +298,23 @@ void TagPage::setAllFieldChecks(bool checked) {
 
 void TagPage::invertFieldChecks() {
     // The flip follows whether the field is editable, not the box.
-    for (EditField field : kWalkOrder) {
+    for (TagField field : kTagFields) {
         if (m_checks[field]->isEnabled())
             setFieldState(field, !m_controls[field]->isEnabled());
     }
 }
 
-void TagPage::setTagBoxState(EditField field, bool checked) {
+void TagPage::setTagBoxState(TagField field, bool checked) {
     setFieldState(field, checked);
 }
 
-static EditField fieldOfNumber(int fieldNumber) {
-    switch (fieldNumber) {
-    case 1:
-        return FieldArtist;
-    case 2:
-        return FieldTitle;
-    case 3:
-        return FieldAlbum;
-    case 4:
-        return FieldYear;
-    case 5:
-        return FieldComment;
-    case 6:
-        return FieldTrack;
-    default:
-        return EditFieldCount;
-    }
-}
-
-void TagPage::setFormatLock(int fieldNumber, bool locked) {
-    if (fieldNumber == 0)
-        return;
-    const EditField field = fieldOfNumber(fieldNumber);
-    if (field == EditFieldCount) {
-        notify(locked ? QStringLiteral("Error disabling tag windows")
-                      : QStringLiteral("Error enabling tag windows"));
-        return;
-    }
+void TagPage::setFormatLock(TagField field, bool locked) {
     m_controls[field]->setEnabled(!locked);
     m_checks[field]->setEnabled(!locked);
     m_checks[field]->setChecked(!locked);
 }
 
-QString TagPage::fieldText(EditField field) const {
+QString TagPage::fieldText(TagField field) const {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control))
         return line->text();
@@ -350,7 +325,7 @@ QString TagPage::fieldText(EditField field) const {
     return {};
 }
 
-void TagPage::setFieldText(EditField field, const QString& text) {
+void TagPage::setFieldText(TagField field, const QString& text) {
     QWidget* control = m_controls[field];
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setText(text);
@@ -365,7 +340,7 @@ void TagPage::setFieldText(EditField field, const QString& text) {
     }
 }
 
-void TagPage::markEdited(EditField field) {
+void TagPage::markEdited(TagField field) {
     m_edited[field] = true;
 }
 
@@ -376,7 +351,7 @@ void TagPage::correctCaseOfFields() {
         corrector = [](const QString& text) { return correctCase(text, CaseWordLists()); };
     storeFields();
     m_filling = true;
-    for (EditField field : {FieldTitle, FieldArtist, FieldAlbum, FieldComment}) {
+    for (TagField field : {TagField::Title, TagField::Artist, TagField::Album, TagField::Comment}) {
         setFieldText(field, corrector(fieldText(field)));
         markEdited(field);
     }
@@ -403,7 +378,41 @@ void TagPage::selectGenreEntry(QComboBox* box, const QString& name) {
     box->setCurrentIndex(found);
 }
 
+std::optional<TagField> TagPage::fieldOfControl(const QObject* watched) const {
+    for (TagField field : kTagFields) {
+        const QWidget* control = m_controls[field];
+        if (control && (watched == control || watched->parent() == control))
+            return field;
+    }
+    return std::nullopt;
+}
+
+bool TagPage::revertsOnEscape(const QObject* watched) const {
+    const std::optional<TagField> field = fieldOfControl(watched);
+    return field && m_edited[*field] && fieldText(*field) != m_shownTexts[*field];
+}
+
+void TagPage::revertField(TagField field) {
+    m_filling = true;
+    setFieldText(field, m_shownTexts[field]);
+    m_filling = false;
+    m_edited[field] = false;
+}
+
 bool TagPage::eventFilter(QObject* watched, QEvent* event) {
+    // Esc in a field the user changed puts back what it showed, instead of reaching the
+    // window, whose Esc closes it and so would write the half-typed text.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            revertsOnEscape(watched)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                revertField(*fieldOfControl(watched));
+            return true;
+        }
+    }
+
     if (event->type() == QEvent::ShortcutOverride && qobject_cast<QPlainTextEdit*>(watched)) {
         // Ctrl+Enter types a line break here instead of reaching the window's Play key.
         auto* key = static_cast<QKeyEvent*>(event);

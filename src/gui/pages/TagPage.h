@@ -1,28 +1,17 @@
 #pragma once
 
-#include "core/batch/PageFields.h"
 #include "core/batch/TagOperations.h"
+#include "core/tags/TagField.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class INotifier;
 class QCheckBox;
 class QComboBox;
 class QLayout;
-
-// The fields of an edit page, each with the check box that marks it for writing.
-enum EditField {
-    FieldTitle,
-    FieldArtist,
-    FieldAlbum,
-    FieldYear,
-    FieldGenre,
-    FieldComment,
-    FieldTrack,
-    EditFieldCount
-};
 
 // How a page shows a field: a one-line edit of at most `limit` characters (no limit when
 // negative) that takes only the characters `allowed` matches when given, or an edit of
@@ -32,7 +21,7 @@ struct FieldShape {
     const char* allowed = nullptr; // a regular expression for the whole text, or none
     bool multiLine = false;
 };
-using FieldShapes = std::array<FieldShape, EditFieldCount>;
+using FieldShapes = TagFieldArray<FieldShape>;
 
 // What the two edit pages share: the fields laid out alike, per-field check boxes that
 // enable their fields, the All, None, Invert, Empty and Case buttons, the format locks,
@@ -54,14 +43,19 @@ public:
     // The texts as last stored from the controls.
     QString m_album, m_artist, m_comment, m_title, m_year;
 
-    QCheckBox* fieldCheck(EditField field) const { return m_checks[field]; }
-    QWidget* fieldControl(EditField field) const { return m_controls[field]; }
+    QCheckBox* fieldCheck(TagField field) const { return m_checks[field]; }
+    QWidget* fieldControl(TagField field) const { return m_controls[field]; }
     // A field takes part in a write only when its box is enabled and ticked.
-    bool isFieldWritten(EditField field) const;
+    bool isFieldWritten(TagField field) const;
+
+    // After a write that failed for a file: the edits stay, so that the write can be
+    // tried again, and each edited field says that it was not written.
+    void markEditsNotWritten();
+    bool isMarkedNotWritten(TagField field) const { return m_notWritten[field]; }
 
     // Whether the user edited a field since the page was last filled.
     bool hasEdits() const;
-    bool isEdited(EditField field) const { return m_edited[field]; }
+    bool isEdited(TagField field) const { return m_edited[field]; }
     void setAllFieldChecks(bool checked);
     void invertFieldChecks();
     // Clears every field (the genre becomes "Other"); counts as an edit of each.
@@ -69,22 +63,19 @@ public:
     void correctCaseOfFields();
 
     // Shows one row's texts (all empty for no row) and forgets the edits.
-    void fillFromRow(const PageFieldTexts& row);
+    void fillFromRow(const TagFieldTexts& row);
     // Shows what the rows share; a field whose values differ shows "(different values)".
-    void fillFromRows(const QList<PageFieldTexts>& rows);
+    void fillFromRows(const QList<TagFieldTexts>& rows);
     // What a write takes from this page: the edited fields whose boxes are enabled and
     // ticked, and the stored values.
     FieldWriteInput writeInput() const;
 
     // A field that a name format fills is taken from the user when locked (disabled,
-    // unticked) and given back when not (enabled, ticked). Field numbers: 1 Artist,
-    // 2 Title, 3 Album, 4 Year, 5 Comment, 6 Track; 0 is nothing.
-    void setFormatLock(int fieldNumber, bool locked);
+    // unticked) and given back when not (enabled, ticked).
+    void setFormatLock(TagField field, bool locked);
 
-    // The box states in the order the settings file keeps them.
-    static const std::array<EditField, EditFieldCount>& tagBoxOrder();
-    static QString tagBoxKeyName(EditField field); // "Artist", "Title", ...
-    void setTagBoxState(EditField field, bool checked);
+    // The state of a field's box as the settings keep it.
+    void setTagBoxState(TagField field, bool checked);
 
     // Moves the controls into the page's values, each text within its limit.
     void storeFields();
@@ -116,11 +107,11 @@ protected:
     virtual void showTrackAndGenre() = 0;
     virtual void writeTrackAndGenre(FieldWriteInput& input) const = 0;
 
-    QString fieldText(EditField field) const;
-    void setFieldText(EditField field, const QString& text);
+    QString fieldText(TagField field) const;
+    void setFieldText(TagField field, const QString& text);
     void notify(const QString& text);
     // Marks a field edited by the user; forgetEdits clears every mark.
-    void markEdited(EditField field);
+    void markEdited(TagField field);
     void forgetEdits() { m_edited.fill(false); }
     static void selectGenreEntry(QComboBox* box, const QString& name);
 
@@ -130,24 +121,35 @@ protected:
 private:
     // The field's value control and its box, named after the field ("titleEdit",
     // "titleCheck").
-    QWidget* makeControl(EditField field, const FieldShape& shape);
-    QCheckBox* makeCheck(EditField field);
+    QWidget* makeControl(TagField field, const FieldShape& shape);
+    QCheckBox* makeCheck(TagField field);
     void setUpGenreBox(bool typed);
-    void registerControl(EditField field, QWidget* control);
+    void registerControl(TagField field, QWidget* control);
     QLayout* makeButtonRow();
-    void setFieldState(EditField field, bool checked);
+    void setFieldState(TagField field, bool checked);
+    // Marks a field as not written (bold, with the reason as its tip), or takes the mark.
+    void showNotWritten(TagField field, bool notWritten);
     // Shows "(different values)" in an empty field whose files disagree, or nothing.
-    void showDifferent(EditField field, bool different);
+    void showDifferent(TagField field, bool different);
     // The control's text cut to the field's limit.
-    QString storedText(EditField field) const;
+    QString storedText(TagField field) const;
+    // The field whose control (or its line edit) this is; none for any other object.
+    std::optional<TagField> fieldOfControl(const QObject* watched) const;
+    // Whether Esc in this control puts its field back: the user changed what it showed.
+    bool revertsOnEscape(const QObject* watched) const;
+    // Shows the field as it was filled and forgets its edit.
+    void revertField(TagField field);
 
     TagSide m_side;
     FieldShapes m_shapes{};
     QComboBox* m_genreBox = nullptr;
-    std::array<QCheckBox*, EditFieldCount> m_checks{};
-    std::array<QWidget*, EditFieldCount> m_controls{};
+    TagFieldArray<QCheckBox*> m_checks{};
+    TagFieldArray<QWidget*> m_controls{};
     INotifier* m_notifier = nullptr;
     std::function<QString(const QString&)> m_caseCorrector;
-    std::array<bool, EditFieldCount> m_edited{};
+    TagFieldArray<bool> m_edited{};
+    TagFieldArray<bool> m_notWritten{};
+    // What each control showed when the page was last filled.
+    TagFieldArray<QString> m_shownTexts{};
     bool m_filling = false; // controls are being filled: their changes are not edits
 };

@@ -36,9 +36,9 @@ constexpr QString CaseWordLists::*kCaseWords[] = {
     &CaseWordLists::lowerWords};
 
 // The copy fields in the order of the page.
-constexpr bool TagFieldFlags::*kCopyFields[] = {
-    &TagFieldFlags::title,   &TagFieldFlags::artist, &TagFieldFlags::album, &TagFieldFlags::year,
-    &TagFieldFlags::comment, &TagFieldFlags::genre,  &TagFieldFlags::track};
+constexpr TagField kCopyFields[] = {TagField::Title, TagField::Artist,  TagField::Album,
+                                    TagField::Year,  TagField::Comment, TagField::Genre,
+                                    TagField::Track};
 
 // The colours in the order of the page: ID3v1.1 first, then ID3v2.x.
 constexpr ColorRef ListColors::*kListColours[] = {
@@ -105,11 +105,10 @@ CopyTagsPage::CopyTagsPage(QWidget* parent) : PreferencesPage(parent) {
         "tags from ID3v1.1 to ID3v2.x, or copying from ID3v2.x to ID3v1.1"));
     text->setWordWrap(true);
     grid->addWidget(text, 0, 0, 1, 3);
-    const char* const names[] = {"Title", "Artist", "Album", "Year", "Comment", "Genre", "Track"};
     for (int i = 0; i < 7; ++i) {
-        m_fields[size_t(i)] = new QCheckBox(QLatin1String(names[i]));
-        m_fields[size_t(i)]->setObjectName(
-            QStringLiteral("copy%1Box").arg(QLatin1String(names[i])));
+        const QLatin1String name(tagFieldSpec(kCopyFields[i]).keyName);
+        m_fields[size_t(i)] = new QCheckBox(name);
+        m_fields[size_t(i)]->setObjectName(QStringLiteral("copy%1Box").arg(name));
         grid->addWidget(m_fields[size_t(i)], 1 + i / 3, i % 3);
     }
     const std::pair<const char*, int> actions[] = {
@@ -132,13 +131,13 @@ CopyTagsPage::CopyTagsPage(QWidget* parent) : PreferencesPage(parent) {
 void CopyTagsPage::load(const SettingsValues& values) {
     m_prompt->setChecked(values.m_promptCopy);
     for (size_t i = 0; i < m_fields.size(); ++i)
-        m_fields[i]->setChecked(values.m_copyFields.*kCopyFields[i]);
+        m_fields[i]->setChecked(values.m_copyFields.has(kCopyFields[i]));
 }
 
 void CopyTagsPage::save(SettingsValues& values) const {
     values.m_promptCopy = m_prompt->isChecked();
     for (size_t i = 0; i < m_fields.size(); ++i)
-        values.m_copyFields.*kCopyFields[i] = m_fields[i]->isChecked();
+        values.m_copyFields.set(kCopyFields[i], m_fields[i]->isChecked());
 }
 
 ColoursPage::ColoursPage(QWidget* parent) : PreferencesPage(parent) {

@@ -63,10 +63,7 @@ public:
     void load(const SettingsValues& values) override;
     void save(SettingsValues& values) const override;
     QCheckBox* preserveTimeBox() const { return m_preserveTime; }
-    QCheckBox* autoLoadBox() const { return m_autoLoad; }
-    QCheckBox* recurseBox() const { return m_recurse; }
     QLineEdit* enqueueEdit() const { return m_enqueue; }
-    QCheckBox* previewBox() const { return m_preview; }
 
 private:
     QCheckBox* m_preserveTime;

@@ -1,10 +1,10 @@
 #include "gui/preview/PreviewRunner.h"
 
 #include "core/batch/BatchRefresh.h"
-#include "gui/commands/BackgroundRun.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CollectingNotifier.h"
 #include "gui/commands/CommandContext.h"
+#include "gui/commands/StoreJobRunner.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/preview/PreviewDialog.h"
@@ -12,9 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-// What a running preview works on and produces.
+// A preview: what it was asked and, once the dry runs are judged, what Apply runs over.
 struct PreviewRunner::Pending {
-    TrackStore store; // a copy: dry runs record their outcomes in it, which must not show
     QList<BatchFileReport> reports;
     CollectingNotifier messages;
     TrackListView* list = nullptr;
@@ -45,47 +44,49 @@ PlanReview valueReview(const BatchFileReport& report) {
 
 } // namespace
 
-PreviewRunner::PreviewRunner(ICommandContext& context, BackgroundRun& run, BatchRunner& batches,
+PreviewRunner::PreviewRunner(ICommandContext& context, StoreJobRunner& runner, BatchRunner& batches,
                              OpenFormatOptions openFormatOptions, QObject* parent)
-    : QObject(parent), m_context(context), m_run(run), m_batches(batches),
+    : QObject(parent), m_context(context), m_runner(runner), m_batches(batches),
       m_openFormatOptions(std::move(openFormatOptions)) {}
 
 PreviewRunner::~PreviewRunner() = default;
 
 void PreviewRunner::start(TrackListView* list, const QList<qsizetype>& rows,
                           const PreviewRequest& request) {
-    m_context.setBusy(true);
     auto pending = std::make_shared<Pending>();
     m_pending = pending;
-    pending->store = m_context.store();
     pending->list = list;
     pending->request = request;
     const TrackList which = list->list();
-    connect(&m_run, &BackgroundRun::finished, this, &PreviewRunner::onFinished,
-            Qt::SingleShotConnection);
-    m_run.start([pending, which, rows](const ProgressCallback& progress, const CancelFlag& cancel) {
-        // Each file on its own, so that its plan is where it alone would go; files planned
-        // to the same place are found when the plans are judged together.
-        const qsizetype total = rows.size();
-        for (qsizetype i = 0; i < total && !cancel.isCancelled(); ++i) {
-            BatchHooks hooks;
-            hooks.refresh = refreshFileRecords;
-            hooks.notifier = &pending->messages;
-            hooks.fileDone = [&](const BatchFileReport& r) { pending->reports.append(r); };
-            runBatch(pending->store, which, {rows[i]}, pending->request.job(true), hooks);
-            progress({i + 1, total,
-                      QStringLiteral("Status: Previewing %1 of %2 Files").arg(i + 1).arg(total),
-                      int((i + 1) * 100 / total)});
-        }
-    });
+    // The dry runs record their outcomes in the runner's copy of the store, which must not
+    // show: it is dropped.
+    m_runner.start(
+        StoreJobRunner::StoreCopy::Shown,
+        [pending, which, rows](TrackStore& store, const ProgressCallback& progress,
+                               const CancelFlag& cancel) {
+            // Each file on its own, so that its plan is where it alone would go; files planned
+            // to the same place are found when the plans are judged together.
+            const qsizetype total = rows.size();
+            for (qsizetype i = 0; i < total && !cancel.isCancelled(); ++i) {
+                BatchHooks hooks;
+                hooks.refresh = refreshFileRecords;
+                hooks.notifier = &pending->messages;
+                hooks.fileDone = [&](const BatchFileReport& r) { pending->reports.append(r); };
+                runBatch(store, which, {rows[i]}, pending->request.job(true), hooks);
+                progress({i + 1, total,
+                          QStringLiteral("Status: Previewing %1 of %2 Files").arg(i + 1).arg(total),
+                          int((i + 1) * 100 / total)});
+            }
+        },
+        [this](TrackStore&) { showPreview(); });
 }
 
-void PreviewRunner::onFinished() {
+void PreviewRunner::showPreview() {
     std::shared_ptr<Pending> pending = m_pending;
-    m_context.setBusy(false);
     for (const QString& text : pending->messages.takeSummary())
         m_context.notifier().message(text);
-    if (m_run.isCancelled() || pending->reports.isEmpty()) {
+    if (m_runner.isCancelled() || pending->reports.isEmpty()) {
+        m_pending.reset();
         pending->list->focusList();
         return;
     }
@@ -107,7 +108,10 @@ void PreviewRunner::onFinished() {
         if (names)
             outcome = r.status.isOk() ? targetText(r.path, r.plan) : QString();
         rows.append({nameOf(r.path), outcome, reviews[i]});
-        if (reviews[i].isSafe())
+        // A value write that fails fails again the same way in the real run, which puts
+        // the failure in the Status column and counts the file; a file name a plan found
+        // in conflict must not be touched at all.
+        if (reviews[i].isSafe() || !names)
             pending->safeRows.append(r.row);
     }
     auto* dialog =

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class BackgroundRun;
+class StoreJobRunner;
 class BatchRunner;
 class ICommandContext;
 class PreviewDialog;
@@ -24,14 +24,15 @@ struct PreviewRequest {
 
 // Shows what a naming command would do before anything changes: each selected file's
 // dry run on the worker, judged together (reviewPlans), in a PreviewDialog. Apply runs the
-// real job over the files without problems only; Format Options opens the options and
-// then previews again.
+// real job: a command that names files over the files without problems only, one that
+// writes values over every file (those that fail then say so in the Status column and the
+// count); Format Options opens the options and then previews again.
 class PreviewRunner : public QObject {
     Q_OBJECT
 public:
     using OpenFormatOptions = std::function<void(std::function<void()> afterOk)>;
 
-    PreviewRunner(ICommandContext& context, BackgroundRun& run, BatchRunner& batches,
+    PreviewRunner(ICommandContext& context, StoreJobRunner& runner, BatchRunner& batches,
                   OpenFormatOptions openFormatOptions, QObject* parent = nullptr);
     ~PreviewRunner() override;
 
@@ -42,11 +43,12 @@ Q_SIGNALS:
     void shown(PreviewDialog* dialog);
 
 private:
-    void onFinished();
+    // The dry runs have ended: the dialog opens on their plans.
+    void showPreview();
     void onClosed(int result);
 
     ICommandContext& m_context;
-    BackgroundRun& m_run;
+    StoreJobRunner& m_runner;
     BatchRunner& m_batches;
     OpenFormatOptions m_openFormatOptions;
     struct Pending;

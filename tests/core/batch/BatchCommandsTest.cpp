@@ -80,7 +80,7 @@ struct JobCase {
 };
 
 const JobCase kJobs[] = {
-    {"copy ID3v2 to ID3v1", [] { return copyTagsJob(TagSide::Id3v1, PageFieldSet::all()); }},
+    {"copy ID3v2 to ID3v1", [] { return copyTagsJob(TagSide::Id3v1, TagFieldSet::all()); }},
     {"synchronize", [] { return syncTagsJob(); }},
     {"correct case of ID3v2", [] { return correctCaseJob(TagSide::Id3v2, CaseWordLists{}); }},
 };
@@ -112,8 +112,8 @@ struct Folder {
     }
 
     const ErrorStatus& statusOf(const QString& name) const {
-        return store.m_statuses[store.elementAtRow(
-            TrackList::Id3v2, store.findRowByPath(TrackList::Id3v2, dir.file(name)))];
+        return store.status(store.elementAtRow(
+            TrackList::Id3v2, store.findRowByPath(TrackList::Id3v2, dir.file(name))));
     }
 
     // Runs the job: the replaced file fails as changed elsewhere and keeps its bytes, the
@@ -150,7 +150,7 @@ TEST(RecordValueJobs, AFileReplacedSinceTheLoadIsRefusedAndTheOthersAreWritten) 
             // The files written were re-read: the next batches find them as they are now,
             // also when the write's time was put back; the replaced one waits for a load.
             folder.expectOnlyReplacedRefused(correctCaseJob(TagSide::Id3v1, CaseWordLists{}), true);
-            folder.expectOnlyReplacedRefused(copyTagsJob(TagSide::Id3v2, PageFieldSet::all()));
+            folder.expectOnlyReplacedRefused(copyTagsJob(TagSide::Id3v2, TagFieldSet::all()));
         }
     }
 }
@@ -186,7 +186,7 @@ TEST(RecordValueJobs, AFileWhoseReadIsNotKnownIsRefused) {
         hooks.refresh = refreshFileRecords;
         const BatchResult result = runBatch(store, TrackList::Id3v2, {0}, job.make(), hooks);
         EXPECT_EQ(result.failed, 1);
-        EXPECT_EQ(store.m_statuses[0].m_cause, kCauseChangedElsewhere);
+        EXPECT_EQ(store.status(0).m_cause, kCauseChangedElsewhere);
         EXPECT_EQ(readFile(path), loadedFile());
     }
 }

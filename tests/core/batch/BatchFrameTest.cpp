@@ -27,7 +27,7 @@ TrackStore reversedStore(int n) {
         store.appendFile({QStringLiteral("f%1.mp3").arg(i), QStringLiteral("/m/f%1.mp3").arg(i)},
                          {}, {}, {});
     store.linkRecords();
-    std::reverse(store.m_id3v1Rows.begin(), store.m_id3v1Rows.end());
+    std::reverse(store.rowOrder(TrackList::Id3v1).begin(), store.rowOrder(TrackList::Id3v1).end());
     return store;
 }
 
@@ -63,20 +63,20 @@ TEST(BatchFrame, SecondOfThreeFailsIsRecordedAndNotCounted) {
     EXPECT_EQ(result.status.barPosition(), 2);
     EXPECT_EQ(result.failed, 1);
     EXPECT_FALSE(result.allSucceeded());
-    EXPECT_EQ(store.m_statuses[2].text(), QStringLiteral("OK"));
-    EXPECT_EQ(store.m_statuses[1].text(), QStringLiteral("ERROR: file was not found."));
-    EXPECT_EQ(store.m_statuses[0].text(), QStringLiteral("OK"));
+    EXPECT_EQ(store.status(2).text(), QStringLiteral("OK"));
+    EXPECT_EQ(store.status(1).text(), QStringLiteral("ERROR: file was not found."));
+    EXPECT_EQ(store.status(0).text(), QStringLiteral("OK"));
     // The failing file is neither re-read nor reported as progress.
     EXPECT_EQ(rec.refreshed, QList<qsizetype>({2, 0}));
     ASSERT_EQ(rec.progress.size(), 3);
     EXPECT_EQ(rec.progress.last().done, 2);
     ASSERT_EQ(rec.files.size(), 3);
-    EXPECT_EQ(rec.files[1].status, store.m_statuses[1]);
+    EXPECT_EQ(rec.files[1].status, store.status(1));
 }
 
 TEST(BatchFrame, AllSucceedingEndsWithEmptyPercentAndBarAtZero) {
     TrackStore store = reversedStore(4);
-    store.m_statuses[1].m_cause = kCauseAccessDenied; // an earlier failure
+    store.status(1).m_cause = kCauseAccessDenied; // an earlier failure
     Recorder rec;
     const BatchResult result =
         runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2),
@@ -84,7 +84,7 @@ TEST(BatchFrame, AllSucceedingEndsWithEmptyPercentAndBarAtZero) {
     EXPECT_EQ(result.status.statusText(), QStringLiteral("Status: Mass Tagged 4 of 4 Files"));
     EXPECT_EQ(result.status.percentText(), QString());
     EXPECT_EQ(result.status.barPosition(), 0);
-    EXPECT_TRUE(store.m_statuses[1].isOk());
+    EXPECT_TRUE(store.status(1).isOk());
     QStringList labels;
     for (const ProgressReport& r : rec.progress)
         labels.append(batchPercentText(r));
@@ -137,12 +137,12 @@ TEST(BatchFrame, AFailedRereadCountsAsAFailureOfTheFile) {
     BatchHooks hooks;
     hooks.refresh = [](TrackStore& s, qsizetype element) {
         if (element == 0)
-            throw FileError(kCauseEndOfFile, -1, s.m_files[element].filePath);
+            throw FileError(kCauseEndOfFile, -1, s.file(element).filePath);
     };
     const BatchResult result = runBatch(store, TrackList::Id3v2, {0, 1},
                                         {OperationName::massTagged(), [](BatchFile&) {}}, hooks);
     EXPECT_EQ(result.succeeded(), 1);
-    EXPECT_EQ(store.m_statuses[0].m_cause, kCauseEndOfFile);
+    EXPECT_EQ(store.status(0).m_cause, kCauseEndOfFile);
 }
 
 TEST(BatchFrame, MovedFileShowsItsNewPathInBothListsWithoutReread) {
@@ -153,7 +153,7 @@ TEST(BatchFrame, MovedFileShowsItsNewPathInBothListsWithoutReread) {
                  BatchAfter::UpdatePath};
     runBatch(store, TrackList::Id3v1, {1}, job, rec.hooks());
     EXPECT_TRUE(rec.refreshed.isEmpty());
-    EXPECT_EQ(store.m_files[0].fileName, QStringLiteral("New Name.mp3"));
+    EXPECT_EQ(store.file(0).fileName, QStringLiteral("New Name.mp3"));
     EXPECT_EQ(store.findRowByPath(TrackList::Id3v2, QStringLiteral("/m/sub/New Name.mp3")), 0);
     ASSERT_EQ(rec.files.size(), 1);
     EXPECT_EQ(rec.files[0].path, QStringLiteral("/m/f0.mp3"));
@@ -164,7 +164,7 @@ TEST(BatchFrame, UnknownFailureGetsASystemCode) {
     TrackStore store = reversedStore(1);
     runBatch(store, TrackList::Id3v1, {0},
              {OperationName::copiedTags(), [](BatchFile&) { throw SystemError(EEXIST); }}, {});
-    EXPECT_EQ(store.m_statuses[0].m_systemError, quint32(EEXIST));
+    EXPECT_EQ(store.status(0).m_systemError, quint32(EEXIST));
 }
 
 TEST(BatchFrame, PreservedTimesAreThoseBeforeTheWrite) {
@@ -229,7 +229,7 @@ TEST(BatchFrame, GroupedTagWritesLandBeforeTheirFilesAreReread) {
     BatchHooks hooks = rec.hooks();
     QList<QByteArray> seen;
     hooks.refresh = [&](TrackStore& s, qsizetype element) {
-        seen.append(fixtures::readFile(s.m_files[element].filePath));
+        seen.append(fixtures::readFile(s.file(element).filePath));
     };
     const BatchResult result = runBatch(store, TrackList::Id3v1, allRows(store, TrackList::Id3v1),
                                         {OperationName::massTagged(), grow}, hooks);
@@ -240,9 +240,9 @@ TEST(BatchFrame, GroupedTagWritesLandBeforeTheirFilesAreReread) {
     EXPECT_GT(mostPending, 1);
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(result.status.done(), files - 1);
-    EXPECT_EQ(store.m_statuses[70], ErrorStatus::fromException(std::make_exception_ptr(
-                                        FileError::fromErrno(ESTALE, replaced))));
-    EXPECT_FALSE(store.m_statuses[70].isOk());
+    EXPECT_EQ(store.status(70), ErrorStatus::fromException(std::make_exception_ptr(
+                                    FileError::fromErrno(ESTALE, replaced))));
+    EXPECT_FALSE(store.status(70).isOk());
     EXPECT_EQ(fixtures::readFile(replaced), QByteArray("someone else's"));
     EXPECT_EQ(seen, QList<QByteArray>(files - 1, "NEWaudio"));
     ASSERT_EQ(rec.files.size(), files);

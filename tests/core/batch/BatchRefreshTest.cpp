@@ -24,16 +24,16 @@ TEST(RefreshFileRecords, RereadsTagsSizeAndAudioPositionOnly) {
     store.linkRecords();
 
     refreshFileRecords(store, 0);
-    EXPECT_EQ(store.m_id3v2[0].title, QStringLiteral("New"));
-    EXPECT_EQ(store.m_id3v1[0].title, QStringLiteral("Old v1"));
-    EXPECT_EQ(store.m_id3v1[0].file, 0);
-    EXPECT_EQ(store.m_id3v2[0].file, 0);
-    EXPECT_EQ(store.m_mpeg[0].bitrate, QStringLiteral("kept"));
-    EXPECT_NE(store.m_mpeg[0].headerPosition, QString());
+    EXPECT_EQ(store.id3v2(0).title, QStringLiteral("New"));
+    EXPECT_EQ(store.id3v1(0).title, QStringLiteral("Old v1"));
+    EXPECT_EQ(store.id3v1(0).file, 0);
+    EXPECT_EQ(store.id3v2(0).file, 0);
+    EXPECT_EQ(store.mpeg(0).bitrate, QStringLiteral("kept"));
+    EXPECT_NE(store.mpeg(0).headerPosition, QString());
 
-    store.m_id3v1[1].title = QStringLiteral("as listed");
+    store.id3v1(1).title = QStringLiteral("as listed");
     EXPECT_THROW(refreshFileRecords(store, 1), FileError);
-    EXPECT_EQ(store.m_id3v1[1].title, QStringLiteral("as listed"));
+    EXPECT_EQ(store.id3v1(1).title, QStringLiteral("as listed"));
 }
 
 TEST(RefreshFileRecords, KeepsTheWarningOfATagSizeThatRunsIntoTheAudio) {
@@ -47,11 +47,11 @@ TEST(RefreshFileRecords, KeepsTheWarningOfATagSizeThatRunsIntoTheAudio) {
     store.linkRecords();
 
     refreshFileRecords(store, 0);
-    EXPECT_EQ(store.m_statuses[0].text(), "WARNING: " + id3v2SizeRunsOnText());
-    EXPECT_EQ(store.m_mpeg[0].headerPosition, QStringLiteral("%1 bytes").arg(tag.size()));
+    EXPECT_EQ(store.status(0).text(), "WARNING: " + id3v2SizeRunsOnText());
+    EXPECT_EQ(store.mpeg(0).headerPosition, QStringLiteral("%1 bytes").arg(tag.size()));
     fixtures::writeFile(path, file);
     refreshFileRecords(store, 0);
-    EXPECT_EQ(store.m_statuses[0].text(), QStringLiteral("OK"));
+    EXPECT_EQ(store.status(0).text(), QStringLiteral("OK"));
 }
 
 TEST(BuildExportText, RowsInListOrderWhateverOrderTheyCameIn) {

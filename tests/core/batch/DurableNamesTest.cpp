@@ -44,8 +44,8 @@ RenameInput renameInput(const QString& fileFormat, const QString& dirFormat = {}
 }
 
 FieldWriteInput titleInput(const QString& title) {
-    FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Title), {}};
-    input.values[PageField::Title] = title;
+    FieldWriteInput input{TagSide::Id3v2, TagFieldSet().set(TagField::Title), {}};
+    input.values[TagField::Title] = title;
     return input;
 }
 
@@ -124,9 +124,9 @@ TEST(DurableNames, AFolderThatCannotBeSyncedFailsTheMovedFile) {
         }
         EXPECT_EQ(result.failed, 1);
         EXPECT_EQ(result.succeeded(), 0);
-        const ErrorStatus status = f.store.m_statuses[f.store.elementAtRow(TrackList::Id3v2, 0)];
+        const ErrorStatus status = f.store.status(f.store.elementAtRow(TrackList::Id3v2, 0));
         EXPECT_EQ(status.m_cause, kCauseHardIO) << status.text().toStdString();
-        const QString shown = f.store.m_files[f.store.elementAtRow(TrackList::Id3v2, 0)].filePath;
+        const QString shown = f.store.file(f.store.elementAtRow(TrackList::Id3v2, 0)).filePath;
         EXPECT_NE(shown, f.path);
         EXPECT_TRUE(QFile::exists(shown));
     }
@@ -144,7 +144,7 @@ TEST(DurableNames, RenamesMovesAndNoChangeWritesKeepTheMode) {
     keeping.push_back(
         {"same title", [] { return massTagJob(titleInput(QStringLiteral("song"))); }});
     keeping.push_back({"same text in ID3v1", [] {
-                           FieldWriteInput input{TagSide::Id3v1, PageFieldSet(), {}};
+                           FieldWriteInput input{TagSide::Id3v1, TagFieldSet(), {}};
                            return massTagJob(input);
                        }});
     // Removals of what the file does not have.

@@ -38,8 +38,8 @@ Contents contentsOf(const QString& folder) {
     return contents;
 }
 
-FieldWriteInput input(TagSide side, PageField field, const QString& text) {
-    FieldWriteInput in{side, PageFieldSet().set(field), {}};
+FieldWriteInput input(TagSide side, TagField field, const QString& text) {
+    FieldWriteInput in{side, TagFieldSet().set(field), {}};
     in.values[field] = text;
     return in;
 }
@@ -104,7 +104,7 @@ TEST_F(JournaledWrites, WritesThatFitMakeNothingBesideTheMusic) {
         g_watched = m_music;
         g_sawSideFile = false;
         setIoFaultHook(watchFolder);
-        const BatchResult result = run(massTagJob(input(side, PageField::Title, "new title")));
+        const BatchResult result = run(massTagJob(input(side, TagField::Title, "new title")));
         setIoFaultHook(nullptr);
         EXPECT_EQ(result.failed, 0);
         EXPECT_EQ(result.succeeded(), qsizetype(fits.size()));
@@ -129,7 +129,7 @@ TEST_F(JournaledWrites, AReadOnlyFolderTakesWritesThatFit) {
     fits.erase("c.mp3");
     fill(fits);
     ASSERT_EQ(::chmod(QFile::encodeName(m_music).constData(), 0555), 0);
-    const BatchResult result = run(massTagJob(input(TagSide::Id3v2, PageField::Title, "new")));
+    const BatchResult result = run(massTagJob(input(TagSide::Id3v2, TagField::Title, "new")));
     ::chmod(QFile::encodeName(m_music).constData(), 0755);
     EXPECT_EQ(result.failed, 0);
     EXPECT_NE(contentsOf(m_music), fits);
@@ -139,7 +139,7 @@ TEST_F(JournaledWrites, AReadOnlyFolderTakesWritesThatFit) {
 // journal): every file is old or new and whole, and only the music is in its folder.
 TEST_F(JournaledWrites, AKillAtAnyStepIsSettledAtTheNextStart) {
     fill(kFiles);
-    ASSERT_EQ(run(massTagJob(input(TagSide::Id3v2, PageField::Title, QString(200, u'n')))).failed,
+    ASSERT_EQ(run(massTagJob(input(TagSide::Id3v2, TagField::Title, QString(200, u'n')))).failed,
               0);
     const Contents done = contentsOf(m_music);
     int crashes = 0;
@@ -147,7 +147,7 @@ TEST_F(JournaledWrites, AKillAtAnyStepIsSettledAtTheNextStart) {
         fill(kFiles);
         QDir(m_journal).removeRecursively();
         const ChildEnd end = runUntilStep(step, [&] {
-            run(massTagJob(input(TagSide::Id3v2, PageField::Title, QString(200, u'n'))));
+            run(massTagJob(input(TagSide::Id3v2, TagField::Title, QString(200, u'n'))));
         });
         ASSERT_NE(end, ChildEnd::Failed) << "step " << step;
         settleInterruptedBatches(UndoJournal(m_journal));
@@ -178,7 +178,7 @@ TEST_F(JournaledWrites, AWriteCutShortIsPutBackFromTheJournal) {
         fill(kFiles);
         QDir(m_journal).removeRecursively();
         const ChildEnd end = runUntilStep(step, [&] {
-            run(massTagJob(input(TagSide::Id3v2, PageField::Title, QString(200, u'n'))));
+            run(massTagJob(input(TagSide::Id3v2, TagField::Title, QString(200, u'n'))));
         });
         ASSERT_EQ(end, ChildEnd::Crashed) << "no kill found b.mp3 written and not yet done";
         const std::optional<JournalBatch> batch = UndoJournal(m_journal).lastBatch();

@@ -27,7 +27,7 @@ struct Folder {
         BatchHooks hooks;
         hooks.refresh = refreshFileRecords;
         runBatch(store, TrackList::Id3v1, {row}, renameToNameJob(name), hooks);
-        return store.m_statuses[store.elementAtRow(TrackList::Id3v1, row)];
+        return store.status(store.elementAtRow(TrackList::Id3v1, row));
     }
 };
 

@@ -23,8 +23,8 @@ using fixtures::writeFile;
 
 const QByteArray kAudio = mpegFrames(3);
 
-PageFieldTexts texts(std::initializer_list<std::pair<PageField, QString>> values) {
-    PageFieldTexts t;
+TagFieldTexts texts(std::initializer_list<std::pair<TagField, QString>> values) {
+    TagFieldTexts t;
     for (const auto& [field, text] : values)
         t[field] = text;
     return t;
@@ -34,8 +34,8 @@ TEST(WriteFileFields, TitleOnlyGivesAFileWithoutTagAFreshOne) {
     fixtures::TempDir dir;
     const QString path = dir.file("a.mp3");
     writeFile(path, kAudio);
-    FieldWriteInput input{TagSide::Id3v1, PageFieldSet().set(PageField::Title),
-                          texts({{PageField::Title, "New Title"}, {PageField::Artist, "Not Me"}})};
+    FieldWriteInput input{TagSide::Id3v1, TagFieldSet().set(TagField::Title),
+                          texts({{TagField::Title, "New Title"}, {TagField::Artist, "Not Me"}})};
     writeFileFields(path, input);
 
     const QByteArray bytes = readFile(path);
@@ -58,7 +58,7 @@ TEST(WriteFileFields, EmptyArtistRemovesTheLeadArtistOnly) {
                               textFrame("TPE2", "Band"), textFrame("TCOM", "Writer")},
                              64) +
                         kAudio + v1);
-    writeFileFields(path, {TagSide::Id3v2, PageFieldSet().set(PageField::Artist), {}});
+    writeFileFields(path, {TagSide::Id3v2, TagFieldSet().set(TagField::Artist), {}});
 
     const Id3v2Record v2 = readId3v2Record(path);
     EXPECT_EQ(v2.artist, QStringLiteral("Band"));
@@ -74,17 +74,17 @@ TEST(CopyTagsFile, ToID3v11CutsTitleReadsTrackNumberAndLooksUpGenre) {
     const QString path = dir.file("a.mp3");
     writeFile(path, kAudio + id3v1Tag({"old", "", "", "", "", 1, 8}));
     const QString longTitle = QStringLiteral("0123456789012345678901234567890123456789");
-    copyTagsFile(path, {TagSide::Id3v1, PageFieldSet::all(),
-                        texts({{PageField::Title, longTitle},
-                               {PageField::Track, "3/12"},
-                               {PageField::Genre, "Rock"}})});
+    copyTagsFile(path, {TagSide::Id3v1, TagFieldSet::all(),
+                        texts({{TagField::Title, longTitle},
+                               {TagField::Track, "3/12"},
+                               {TagField::Genre, "Rock"}})});
     Id3v1Record v1 = id3v1::readTag(path);
     EXPECT_EQ(v1.title, longTitle.left(30));
     EXPECT_EQ(v1.track, QStringLiteral("3"));
     EXPECT_EQ(v1.genre, QStringLiteral("Rock"));
 
-    copyTagsFile(path, {TagSide::Id3v1, PageFieldSet().set(PageField::Genre),
-                        texts({{PageField::Genre, "(17)"}})});
+    copyTagsFile(path, {TagSide::Id3v1, TagFieldSet().set(TagField::Genre),
+                        texts({{TagField::Genre, "(17)"}})});
     EXPECT_EQ(id3v1::readTag(path).genre, QStringLiteral("Rock"));
 }
 
@@ -96,7 +96,7 @@ TEST(CopyTagsFile, EmptyCommentToID3v2RemovesTheCommentShownOnly) {
     writeFile(path, id3v2Tag(3, {commentFrame("ID3v1 Comment", "one"), commentFrame("", "two"),
                                  textFrame("TIT2", "Keep")}) +
                         kAudio);
-    copyTagsFile(path, {TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}});
+    copyTagsFile(path, {TagSide::Id3v2, TagFieldSet().set(TagField::Comment), {}});
     const Id3v2Record v2 = readId3v2Record(path);
     EXPECT_EQ(v2.comment, QString());
     EXPECT_EQ(v2.title, QStringLiteral("Keep"));
@@ -109,53 +109,53 @@ TEST(SyncTagsFile, FillsOnlyWhatOneSideLacks) {
         const char* name;
         fixtures::V1Fields v1;
         QList<fixtures::RawFrame> v2Frames;
-        PageField field;
+        TagField field;
         const char* wantV1;
         const char* wantV2;
     } cases[] = {
-        {"two titles stay apart", {"A"}, {textFrame("TIT2", "B")}, PageField::Title, "A", "B"},
-        {"empty ID3v1.1 title taken", {}, {textFrame("TIT2", "B")}, PageField::Title, "B", "B"},
+        {"two titles stay apart", {"A"}, {textFrame("TIT2", "B")}, TagField::Title, "A", "B"},
+        {"empty ID3v1.1 title taken", {}, {textFrame("TIT2", "B")}, TagField::Title, "B", "B"},
         {"empty ID3v2 album taken",
          {"", "", "LP"},
          {textFrame("TIT2", "x")},
-         PageField::Album,
+         TagField::Album,
          "LP",
          "LP"},
         {"genre Other takes Jazz",
          {"", "", "", "", "", 0, 12},
          {textFrame("TCON", "Jazz")},
-         PageField::Genre,
+         TagField::Genre,
          "Jazz",
          "Jazz"},
         {"genre Rock fills an empty one",
          {"", "", "", "", "", 0, 17},
          {textFrame("TIT2", "x")},
-         PageField::Genre,
+         TagField::Genre,
          "Rock",
          "Rock"},
         {"track 5 fills a missing one",
          {"", "", "", "", "", 5},
          {textFrame("TIT2", "x")},
-         PageField::Track,
+         TagField::Track,
          "5",
          "5"},
         {"tracks 5 and 7 stay",
          {"", "", "", "", "", 5},
          {textFrame("TRCK", "7")},
-         PageField::Track,
+         TagField::Track,
          "5",
          "7"},
-        {"track 0 takes 3/12", {}, {textFrame("TRCK", "3/12")}, PageField::Track, "3", "3/12"},
+        {"track 0 takes 3/12", {}, {textFrame("TRCK", "3/12")}, TagField::Track, "3", "3/12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fixtures::TempDir dir;
         const QString path = dir.file("s.mp3");
         writeFile(path, id3v2Tag(3, c.v2Frames, 32) + kAudio + id3v1Tag(c.v1));
-        syncTagsFile(path, {PageFieldTexts::of(id3v1::readTag(path)),
-                            PageFieldTexts::of(readId3v2Record(path))});
-        EXPECT_EQ(PageFieldTexts::of(id3v1::readTag(path))[c.field], QLatin1String(c.wantV1));
-        EXPECT_EQ(PageFieldTexts::of(readId3v2Record(path))[c.field], QLatin1String(c.wantV2));
+        syncTagsFile(path, {TagFieldTexts::of(id3v1::readTag(path)),
+                            TagFieldTexts::of(readId3v2Record(path))});
+        EXPECT_EQ(TagFieldTexts::of(id3v1::readTag(path))[c.field], QLatin1String(c.wantV1));
+        EXPECT_EQ(TagFieldTexts::of(readId3v2Record(path))[c.field], QLatin1String(c.wantV2));
     }
 }
 
@@ -163,7 +163,7 @@ TEST(SyncTagsFile, GivesAFileWithoutID3v11TagAnEmptyOne) {
     fixtures::TempDir dir;
     const QString path = dir.file("s.mp3");
     writeFile(path, kAudio);
-    syncTagsFile(path, {PageFieldTexts::of(id3v1::readTag(path)), {}});
+    syncTagsFile(path, {TagFieldTexts::of(id3v1::readTag(path)), {}});
     EXPECT_EQ(readFile(path).size(), kAudio.size() + 128);
 }
 
@@ -171,7 +171,7 @@ TEST(CorrectCaseFile, ID3v11CorrectsTextsAndLeavesNumbers) {
     fixtures::TempDir dir;
     const QString path = dir.file("c.mp3");
     writeFile(path, kAudio + id3v1Tag({"the BEST of", "dj shadow", "", "1999", "", 7, 17}));
-    correctCaseFile(path, {TagSide::Id3v1, PageFieldTexts::of(id3v1::readTag(path)), {}});
+    correctCaseFile(path, {TagSide::Id3v1, TagFieldTexts::of(id3v1::readTag(path)), {}});
     const Id3v1Record v1 = id3v1::readTag(path);
     EXPECT_EQ(v1.title, QStringLiteral("The Best Of"));
     EXPECT_EQ(v1.artist, QStringLiteral("DJ Shadow"));
@@ -185,7 +185,7 @@ TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
     fixtures::TempDir dir;
     const QString path = dir.file("c.mp3");
     writeFile(path, id3v2Tag(3, {textFrame("TPE2", "the band"), commentFrame("", "")}) + kAudio);
-    correctCaseFile(path, {TagSide::Id3v2, PageFieldTexts::of(readId3v2Record(path)), {}});
+    correctCaseFile(path, {TagSide::Id3v2, TagFieldTexts::of(readId3v2Record(path)), {}});
     EXPECT_EQ(readId3v2Record(path).artist, QStringLiteral("The Band"));
     const QByteArray bytes = readFile(path);
     EXPECT_TRUE(bytes.contains("TPE1"));
@@ -226,8 +226,8 @@ TEST(TagOperations, FilesThatCannotBeWrittenThrowAndStayAsTheyWere) {
     QDir().mkpath(dir.file("folder.mp3"));
     const QString paths[] = {dir.file("gone.mp3"), dir.file("folder.mp3"),
                              dir.file("plain.mp3/inner.mp3")};
-    const FieldWriteInput v1{TagSide::Id3v1, PageFieldSet::all(), texts({{PageField::Title, "x"}})};
-    const FieldWriteInput v2{TagSide::Id3v2, PageFieldSet::all(), texts({{PageField::Title, "x"}})};
+    const FieldWriteInput v1{TagSide::Id3v1, TagFieldSet::all(), texts({{TagField::Title, "x"}})};
+    const FieldWriteInput v2{TagSide::Id3v2, TagFieldSet::all(), texts({{TagField::Title, "x"}})};
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_THROW(writeFileFields(path, v1), FileError);

@@ -52,7 +52,7 @@ TEST(Trash, DeletedFilesLeaveBothListsAndCanBeRestored) {
     for (const QString& p : {a, b, c})
         writeFile(p, fixtures::mpegFrames(2));
     TrackStore store = storeOf({a, b, c});
-    std::reverse(store.m_id3v2Rows.begin(), store.m_id3v2Rows.end());
+    std::reverse(store.rowOrder(TrackList::Id3v2).begin(), store.rowOrder(TrackList::Id3v2).end());
 
     const DeleteResult result = deleteFilesToTrash(store, TrackList::Id3v1, {0, 2}, {});
     EXPECT_EQ(result.deleted, 2);
@@ -83,10 +83,10 @@ TEST(Trash, RefusedFilesKeepTheirRowsAndRecordWhy) {
     EXPECT_EQ(result.deleted, 0);
     EXPECT_EQ(result.batch.failed, 4);
     EXPECT_EQ(result.statusText, QStringLiteral("Status: 4 Files"));
-    EXPECT_EQ(store.m_statuses[0].m_cause, kCauseFileNotFound);
-    EXPECT_FALSE(store.m_statuses[1].isOk());
-    EXPECT_FALSE(store.m_statuses[2].isOk());
-    EXPECT_FALSE(store.m_statuses[3].isOk());
+    EXPECT_EQ(store.status(0).m_cause, kCauseFileNotFound);
+    EXPECT_FALSE(store.status(1).isOk());
+    EXPECT_FALSE(store.status(2).isOk());
+    EXPECT_FALSE(store.status(3).isOk());
     EXPECT_TRUE(QFile::exists(folder + "/inside.mp3"));
     EXPECT_TRUE(QFile::exists(text));
     EXPECT_FALSE(QDir(home.filesDir()).exists() && !QDir(home.filesDir()).isEmpty());

@@ -48,17 +48,17 @@ const RawFrame* firstFrame(const QList<RawFrame>& frames, const QByteArray& id) 
 struct V2Case {
     const char* name;
     QByteArray tag;
-    PageField field; // the one field the user edits
+    TagField field; // the one field the user edits
     QString text;
     QList<QByteArray> mayChange; // frame ids the edit may touch
     std::function<void(const QByteArray& file, const Id3v2Record& after)> check;
 };
 
-void writePageWithOneEdit(const QString& path, TagSide side, PageField field, const QString& text) {
-    PageFieldTexts shown = side == TagSide::Id3v1 ? PageFieldTexts::of(id3v1::readTag(path))
-                                                  : PageFieldTexts::of(readId3v2Record(path));
+void writePageWithOneEdit(const QString& path, TagSide side, TagField field, const QString& text) {
+    TagFieldTexts shown = side == TagSide::Id3v1 ? TagFieldTexts::of(id3v1::readTag(path))
+                                                 : TagFieldTexts::of(readId3v2Record(path));
     shown[field] = text;
-    writeFileFields(path, FieldWriteInput{side, PageFieldSet::all(), shown});
+    writeFileFields(path, FieldWriteInput{side, TagFieldSet::all(), shown});
 }
 
 TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
@@ -67,7 +67,7 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
         {"iTunes comment and a real one",
          id3v2Tag(3, {textFrame("TIT2", "Old"), commentFrame("iTunes_CDDB_TrackNumber", "3"),
                       commentFrame({}, "Waterbug Records, 1999", Enc::Latin1, "eng")}),
-         PageField::Title,
+         TagField::Title,
          "New",
          {"TIT2"},
          [](const QByteArray&, const Id3v2Record& after) {
@@ -75,7 +75,7 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
          }},
         {"two artists in v2.4",
          id3v2Tag(4, {textFrame("TIT2", "Old"), textFrame("TPE1", twoArtists)}),
-         PageField::Title,
+         TagField::Title,
          "New",
          {"TIT2"},
          [](const QByteArray&, const Id3v2Record& after) {
@@ -83,7 +83,7 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
          }},
         {"band frame only",
          id3v2Tag(3, {textFrame("TIT2", "Old"), textFrame("TPE2", "The Band")}),
-         PageField::Title,
+         TagField::Title,
          "New",
          {"TIT2"},
          [](const QByteArray& file, const Id3v2Record& after) {
@@ -93,7 +93,7 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
         {"artist written beside band, conductor and composer",
          id3v2Tag(3, {textFrame("TPE1", "Lead"), textFrame("TPE2", "Band"),
                       textFrame("TPE3", "Conductor"), textFrame("TCOM", "Composer")}),
-         PageField::Artist,
+         TagField::Artist,
          "New Lead",
          {"TPE1"},
          [](const QByteArray&, const Id3v2Record& after) {
@@ -101,7 +101,7 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
          }},
         {"comment language kept on an edit",
          id3v2Tag(3, {commentFrame({}, "old", Enc::Latin1, "eng")}),
-         PageField::Comment,
+         TagField::Comment,
          "new",
          {"COMM"},
          [](const QByteArray& file, const Id3v2Record& after) {
@@ -113,7 +113,7 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
          }},
         {"stored genre numbers",
          id3v2Tag(3, {textFrame("TIT2", "Old"), textFrame("TCON", "(17)")}),
-         PageField::Title,
+         TagField::Title,
          "New",
          {"TIT2"},
          [](const QByteArray&, const Id3v2Record& after) {
@@ -121,7 +121,7 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
          }},
         {"v2.4 date",
          id3v2Tag(4, {textFrame("TIT2", "Old")}),
-         PageField::Year,
+         TagField::Year,
          "2004-05-06",
          {"TDRC"},
          [](const QByteArray& file, const Id3v2Record& after) {
@@ -131,7 +131,7 @@ TEST(UnchangedFields, Id3v2PageWriteKeepsWhatWasNotEdited) {
          }},
         {"v2.3 date",
          id3v2Tag(3, {textFrame("TIT2", "Old")}),
-         PageField::Year,
+         TagField::Year,
          "2004-05-06",
          {"TYER", "TDAT"},
          [](const QByteArray& file, const Id3v2Record& after) {
@@ -163,11 +163,11 @@ TEST(UnchangedFields, WritingWhatTheFileShowsLeavesItUntouched) {
                         kAudio + id3v1Tag({.title = "Same", .genre = 200}));
     const QByteArray before = readFile(path);
     for (TagSide side : {TagSide::Id3v1, TagSide::Id3v2}) {
-        const PageFieldTexts shown = side == TagSide::Id3v1
-                                         ? PageFieldTexts::of(id3v1::readTag(path))
-                                         : PageFieldTexts::of(readId3v2Record(path));
+        const TagFieldTexts shown = side == TagSide::Id3v1
+                                        ? TagFieldTexts::of(id3v1::readTag(path))
+                                        : TagFieldTexts::of(readId3v2Record(path));
         const TagWriteResult result =
-            writeFileFields(path, FieldWriteInput{side, PageFieldSet::all(), shown});
+            writeFileFields(path, FieldWriteInput{side, TagFieldSet::all(), shown});
         EXPECT_FALSE(result.changed);
     }
     EXPECT_EQ(readFile(path), before);
@@ -185,15 +185,15 @@ TEST(UnchangedFields, Id3v10TagsKeepTheirCommentUntilATrackIsSet) {
     EXPECT_EQ(shown.track, QString());
     EXPECT_EQ(shown.genre, QStringLiteral("200"));
 
-    writePageWithOneEdit(path, TagSide::Id3v1, PageField::Title, "New");
+    writePageWithOneEdit(path, TagSide::Id3v1, TagField::Title, "New");
     QByteArray expected = v10;
     expected.replace(3, 3, "New");
     EXPECT_EQ(readFile(path), kAudio + expected);
 
-    PageFieldTexts withTrack = PageFieldTexts::of(id3v1::readTag(path));
-    withTrack[PageField::Track] = "7";
+    TagFieldTexts withTrack = TagFieldTexts::of(id3v1::readTag(path));
+    withTrack[TagField::Track] = "7";
     const TagWriteResult result =
-        writeFileFields(path, FieldWriteInput{TagSide::Id3v1, PageFieldSet::all(), withTrack});
+        writeFileFields(path, FieldWriteInput{TagSide::Id3v1, TagFieldSet::all(), withTrack});
     EXPECT_FALSE(result.note.isEmpty());
     const Id3v1Record after = id3v1::readTag(path);
     EXPECT_EQ(after.track, QStringLiteral("7"));
@@ -212,11 +212,11 @@ TEST(UnchangedFields, RefusedTracksWriteNothing) {
         const QString path = dir.file("a.mp3");
         writeFile(path, id3v2Tag(3, {textFrame("TIT2", "Old")}) + kAudio + id3v1Tag({"Old"}));
         const QByteArray before = readFile(path);
-        PageFieldTexts texts;
-        texts[PageField::Title] = "New";
-        texts[PageField::Track] = QLatin1String(c.track);
-        const FieldWriteInput input{
-            c.side, PageFieldSet().set(PageField::Title).set(PageField::Track), texts};
+        TagFieldTexts texts;
+        texts[TagField::Title] = "New";
+        texts[TagField::Track] = QLatin1String(c.track);
+        const FieldWriteInput input{c.side, TagFieldSet().set(TagField::Title).set(TagField::Track),
+                                    texts};
         EXPECT_THROW(writeFileFields(path, input), InputError);
         EXPECT_EQ(readFile(path), before);
     }
@@ -231,10 +231,10 @@ TEST(UnchangedFields, MassTagWritesOnlyTheFieldsGiven) {
     }
     TrackStore store;
     loadTracks(store, dir.path(), LoadOptions{});
-    PageFieldTexts texts;
-    texts[PageField::Album] = "Shared";
+    TagFieldTexts texts;
+    texts[TagField::Album] = "Shared";
     const BatchJob job =
-        massTagJob(FieldWriteInput{TagSide::Id3v2, PageFieldSet().set(PageField::Album), texts});
+        massTagJob(FieldWriteInput{TagSide::Id3v2, TagFieldSet().set(TagField::Album), texts});
     BatchHooks hooks;
     hooks.refresh = refreshFileRecords;
     const BatchResult result =

@@ -52,8 +52,8 @@ protected:
 };
 
 FieldWriteInput commentInput(const QString& comment) {
-    FieldWriteInput input{TagSide::Id3v2, PageFieldSet().set(PageField::Comment), {}};
-    input.values[PageField::Comment] = comment;
+    FieldWriteInput input{TagSide::Id3v2, TagFieldSet().set(TagField::Comment), {}};
+    input.values[TagField::Comment] = comment;
     return input;
 }
 
@@ -83,8 +83,8 @@ TEST_F(UndoJournalTest, EveryKindOfJobIsUndoneToTheByte) {
         {"long comment", [] { return massTagJob(commentInput(QString(3000, QLatin1Char('x')))); }},
         {"ID3v1 fields",
          [] {
-             FieldWriteInput input{TagSide::Id3v1, PageFieldSet().set(PageField::Album), {}};
-             input.values[PageField::Album] = QStringLiteral("Album");
+             FieldWriteInput input{TagSide::Id3v1, TagFieldSet().set(TagField::Album), {}};
+             input.values[TagField::Album] = QStringLiteral("Album");
              return massTagJob(input);
          }},
         {"remove ID3v2", [] { return removeTagsJob(TagSide::Id3v2); }},

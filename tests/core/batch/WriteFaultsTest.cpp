@@ -87,32 +87,32 @@ std::vector<WriteCase> writeCases() {
     return {
         {"large tag rewritten in place",
          {{"a.mp3", v2File("Alpha", 2048, 360 * 1024)}},
-         [](const QString& d) { writeId3v2Field(in(d, "a.mp3"), Id3v2Field::Title, "Bravo"); }},
+         [](const QString& d) { writeId3v2Field(in(d, "a.mp3"), TagField::Title, "Bravo"); }},
         {"tag that grows",
          {{"a.mp3", v2File("Alpha", 0)}},
          [](const QString& d) {
-             writeId3v2Field(in(d, "a.mp3"), Id3v2Field::Title, QString(300, QLatin1Char('b')));
+             writeId3v2Field(in(d, "a.mp3"), TagField::Title, QString(300, QLatin1Char('b')));
          }},
         {"growing tag of a file with two names",
          {{"a.mp3", v2File("Alpha", 0)}},
          [](const QString& d) {
-             writeId3v2Field(in(d, "a.mp3"), Id3v2Field::Title, QString(300, QLatin1Char('b')));
+             writeId3v2Field(in(d, "a.mp3"), TagField::Title, QString(300, QLatin1Char('b')));
          },
          "b.mp3"},
         {"several ID3v1 fields",
          {{"a.mp3", kAudio + v1}},
          [](const QString& d) {
              id3v1::Id3v1Edit edit;
-             edit.texts[size_t(Id3v1Field::Title)] = QStringLiteral("New title");
-             edit.texts[size_t(Id3v1Field::Artist)] = QStringLiteral("New artist");
-             edit.texts[size_t(Id3v1Field::Year)] = QStringLiteral("2024");
+             edit.setText(TagField::Title, QStringLiteral("New title"));
+             edit.setText(TagField::Artist, QStringLiteral("New artist"));
+             edit.setText(TagField::Year, QStringLiteral("2024"));
              id3v1::writeFields(in(d, "a.mp3"), edit);
          }},
         {"ID3v1 tag added",
          {{"a.mp3", kAudio}},
          [](const QString& d) {
              id3v1::Id3v1Edit edit;
-             edit.texts[size_t(Id3v1Field::Title)] = QStringLiteral("New title");
+             edit.setText(TagField::Title, QStringLiteral("New title"));
              id3v1::writeFields(in(d, "a.mp3"), edit);
          }},
         {"ID3v2 tag removed",
@@ -125,10 +125,10 @@ std::vector<WriteCase> writeCases() {
          {{"a.mp3", v2File("Alpha", 2048)}, {"b.mp3", v2File("Alpha", 0)}, {"c.mp3", kAudio + v1}},
          [](const QString& d) {
              WriteGroup group;
-             writeId3v2Field(in(d, "a.mp3"), Id3v2Field::Artist, "Artist");
-             writeId3v2Field(in(d, "b.mp3"), Id3v2Field::Artist, QString(200, QLatin1Char('x')));
+             writeId3v2Field(in(d, "a.mp3"), TagField::Artist, "Artist");
+             writeId3v2Field(in(d, "b.mp3"), TagField::Artist, QString(200, QLatin1Char('x')));
              id3v1::Id3v1Edit edit;
-             edit.texts[size_t(Id3v1Field::Album)] = QStringLiteral("New album");
+             edit.setText(TagField::Album, QStringLiteral("New album"));
              id3v1::writeFields(in(d, "c.mp3"), edit);
              for (const ReplacementResult& r : group.commit()) {
                  if (r.error != 0)
@@ -192,14 +192,14 @@ TEST(WriteFaults, AKillDuringALargeInPlaceRewriteLeavesTheTagWhole) {
     const QString path = dir.file("a.mp3");
     const QByteArray alpha = v2File("Alpha", 2048, 360 * 1024);
     writeFile(path, alpha);
-    writeId3v2Field(path, Id3v2Field::Title, "Bravo");
+    writeId3v2Field(path, TagField::Title, "Bravo");
     const QByteArray bravo = readFile(path);
     for (int trial = 0; trial < 24; ++trial) {
         writeFile(path, alpha);
         const pid_t pid = ::fork();
         if (pid == 0) {
             for (int i = 0;; ++i)
-                writeId3v2Field(path, Id3v2Field::Title, i % 2 ? "Alpha" : "Bravo");
+                writeId3v2Field(path, TagField::Title, i % 2 ? "Alpha" : "Bravo");
         }
         ::usleep(useconds_t(QRandomGenerator::global()->bounded(500, 20000)));
         ::kill(pid, SIGKILL);
@@ -223,13 +223,13 @@ TEST(WriteFaults, AReadErrorFailsTheWrite) {
     const QByteArray v1 = fixtures::id3v1Tag({"Old title"});
     const ReadCase cases[] = {
         {"field in place", v2File("Alpha", 2048),
-         [](const QString& p) { writeId3v2Field(p, Id3v2Field::Title, "Bravo"); }},
+         [](const QString& p) { writeId3v2Field(p, TagField::Title, "Bravo"); }},
         {"growing field", v2File("Alpha", 0),
-         [](const QString& p) { writeId3v2Field(p, Id3v2Field::Title, QString(300, 'b')); }},
+         [](const QString& p) { writeId3v2Field(p, TagField::Title, QString(300, 'b')); }},
         {"ID3v1 fields", kAudio + v1,
          [](const QString& p) {
              id3v1::Id3v1Edit edit;
-             edit.texts[size_t(Id3v1Field::Title)] = QStringLiteral("New");
+             edit.setText(TagField::Title, QStringLiteral("New"));
              id3v1::writeFields(p, edit);
          }},
         {"remove ID3v2", v2File("Alpha", 100), [](const QString& p) { cutLeadingBytes(p); }},
@@ -271,7 +271,7 @@ TEST(WriteFaults, TwoWritersOnTheSameFilesLoseNoEdit) {
         paths.append(dir.file(QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0'))));
         writeFile(paths.last(), v2File("Song", i % 2 ? 0 : 4096));
     }
-    const auto writeAll = [&](Id3v2Field field, const QString& text, bool backwards) {
+    const auto writeAll = [&](TagField field, const QString& text, bool backwards) {
         int failed = 0;
         WriteGroup group;
         for (int k = 0; k < kFiles; ++k) {
@@ -292,8 +292,8 @@ TEST(WriteFaults, TwoWritersOnTheSameFilesLoseNoEdit) {
     };
     const pid_t pid = ::fork();
     if (pid == 0)
-        ::_exit(writeAll(Id3v2Field::Album, QStringLiteral("The Album"), true));
-    EXPECT_EQ(writeAll(Id3v2Field::Artist, QStringLiteral("The Artist"), false), 0);
+        ::_exit(writeAll(TagField::Album, QStringLiteral("The Album"), true));
+    EXPECT_EQ(writeAll(TagField::Artist, QStringLiteral("The Artist"), false), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
@@ -318,7 +318,7 @@ TEST(WriteFaults, AFileChangedBetweenReadAndWriteIsNotOverwritten) {
         std::vector<ReplacementResult> results;
         {
             WriteGroup group;
-            writeId3v2Field(path, Id3v2Field::Title, QString(100, QLatin1Char('n')));
+            writeId3v2Field(path, TagField::Title, QString(100, QLatin1Char('n')));
             QFile other(path);
             ASSERT_TRUE(other.open(QIODevice::ReadWrite));
             other.seek(other.size());
@@ -362,7 +362,7 @@ TEST(WriteFaults, AGrowingWriteKeepsHardLinksAndExtendedAttributes) {
 
     writeFile(path, v2File("Alpha", 0));
     link(path, other);
-    writeId3v2Field(path, Id3v2Field::Title, title);
+    writeId3v2Field(path, TagField::Title, title);
     EXPECT_EQ(readId3v2Record(other).title, title);
     EXPECT_EQ(readFile(other), readFile(path));
     EXPECT_TRUE(readFile(path).endsWith(kAudio));
@@ -376,7 +376,7 @@ TEST(WriteFaults, AGrowingWriteKeepsHardLinksAndExtendedAttributes) {
         ::setxattr(native.constData(), "system.posix_acl_access", aclGivingARead().constData(),
                    size_t(aclGivingARead().size()), 0) == 0;
     const QByteArray aclBefore = attribute(path, "system.posix_acl_access");
-    writeId3v2Field(path, Id3v2Field::Title, title);
+    writeId3v2Field(path, TagField::Title, title);
     EXPECT_EQ(readId3v2Record(path).title, title);
     EXPECT_EQ(attribute(path, "user.quorvel.note"), QByteArray("kept"));
     if (acl) {
@@ -426,8 +426,8 @@ TEST_F(OtherUserTest, ARewriteOfAFileTheUserMayNotWriteIsRefused) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"remove --v2", [&] { cutLeadingBytes(path); }},
         {"remove --non-id3", [&] { removeNonId3Tags(path); }},
-        {"growing write", [&] { writeId3v2Field(path, Id3v2Field::Title, QString(300, 'x')); }},
-        {"write in place", [&] { writeId3v2Field(path, Id3v2Field::Title, "x"); }},
+        {"growing write", [&] { writeId3v2Field(path, TagField::Title, QString(300, 'x')); }},
+        {"write in place", [&] { writeId3v2Field(path, TagField::Title, "x"); }},
     };
     for (const auto& [name, work] : cases) {
         SCOPED_TRACE(name);
@@ -448,7 +448,7 @@ TEST_F(OtherUserTest, AGrowingWriteKeepsAnOwnerTheWriterCannotGiveAway) {
     writeFile(path, v2File("Alpha", 0));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     const QString title(300, QLatin1Char('t'));
-    EXPECT_EQ(causeAsOtherUser([&] { writeId3v2Field(path, Id3v2Field::Title, title); }), 0);
+    EXPECT_EQ(causeAsOtherUser([&] { writeId3v2Field(path, TagField::Title, title); }), 0);
     EXPECT_EQ(readId3v2Record(path).title, title);
     EXPECT_TRUE(readFile(path).endsWith(kAudio));
     struct stat st {};

@@ -31,10 +31,10 @@ void PrintTo(const FileNameCase& c, std::ostream* os) {
 }
 
 QString buildWith(NamingEngine& engine, const FileNameCase& c) {
-    engine.m_fileFormat = parsedFileFormat(c.format);
+    engine.setFileFormat(parsedFileFormat(c.format));
     return c.version == TagVersion::V1
-               ? engine.buildFileNameV1(recordOf<Id3v1Record>(c.tags), c.options)
-               : engine.buildFileNameV2(recordOf<Id3v2Record>(c.tags), c.options);
+               ? engine.fileNameFor(recordOf<Id3v1Record>(c.tags), c.options)
+               : engine.fileNameFor(recordOf<Id3v2Record>(c.tags), c.options);
 }
 
 class NamingBuildFileName : public ::testing::TestWithParam<FileNameCase> {};
@@ -92,14 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamingBuildFileName, CutsTo239CharactersBeforeTheExtension) {
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    engine.m_fileFormat = parsedFileFormat("<Title>");
+    engine.setFileFormat(parsedFileFormat("<Title>"));
     Id3v1Record record;
     record.title = QString(300, QLatin1Char('a'));
-    EXPECT_EQ(engine.buildFileNameV1(record, {}), QString(239, QLatin1Char('a')) + ".mp3");
+    EXPECT_EQ(engine.fileNameFor(record, {}), QString(239, QLatin1Char('a')) + ".mp3");
 
     // A blank at the cut is trimmed away.
     record.title = QString(238, QLatin1Char('a')) + QStringLiteral(" b");
-    EXPECT_EQ(engine.buildFileNameV1(record, {}), QString(238, QLatin1Char('a')) + ".mp3");
+    EXPECT_EQ(engine.fileNameFor(record, {}), QString(238, QLatin1Char('a')) + ".mp3");
 }
 
 struct WideCase {
@@ -117,16 +117,16 @@ TEST_P(NamingNameByteLimit, WholeNameFits255BytesAtACharacterBoundary) {
     const QString one = QString::fromUtf8(GetParam().character);
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    engine.m_fileFormat = parsedFileFormat("<Title>");
+    engine.setFileFormat(parsedFileFormat("<Title>"));
     Id3v2Record record;
     record.title = one.repeated(200);
 
-    const QString name = engine.buildFileNameV2(record, {});
+    const QString name = engine.fileNameFor(record, {});
     EXPECT_LE(name.toUtf8().size(), 255);
     EXPECT_EQ(name, one.repeated(GetParam().expectedCharacters) + ".mp3");
     EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
 
-    const QString folder = engine.buildFolderNameV2(parsedFileFormat("<Title>"), record, {});
+    const QString folder = engine.folderNameFor(parsedFileFormat("<Title>"), record, {});
     EXPECT_LE(folder.toUtf8().size(), 255);
     EXPECT_TRUE(folder.startsWith(one) && folder == one.repeated(folder.size() / one.size()));
 }
@@ -160,8 +160,8 @@ TEST_P(NamingBuildFolderName, GivesOneSafeFolderName) {
 
     const QString name =
         c.version == TagVersion::V1
-            ? engine.buildFolderNameV1(level, recordOf<Id3v1Record>(c.tags), leadZeros())
-            : engine.buildFolderNameV2(level, recordOf<Id3v2Record>(c.tags), leadZeros());
+            ? engine.folderNameFor(level, recordOf<Id3v1Record>(c.tags), leadZeros())
+            : engine.folderNameFor(level, recordOf<Id3v2Record>(c.tags), leadZeros());
     EXPECT_EQ(name, QString::fromUtf8(c.expected));
     EXPECT_FALSE(name.contains(QLatin1Char('/')));
     EXPECT_EQ(notifier.messages,
@@ -191,10 +191,8 @@ TEST(NamingBuildFolderChain, StartsAtTheFilesFolderOrTheFixedRoot) {
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
     const auto chainOf = [&](const char* format, const TagTexts& tags) {
-        QStringList chain;
-        engine.buildFolderChainV1(chain, parsedDirFormat(format), recordOf<Id3v1Record>(tags),
-                                  QStringLiteral("/m/X/f.mp3"), {});
-        return chain;
+        return engine.folderChainFor(parsedDirFormat(format), recordOf<Id3v1Record>(tags),
+                                     QStringLiteral("/m/X/f.mp3"), {});
     };
     const TagTexts tags{.artist = "A", .album = "B"};
 

@@ -36,8 +36,8 @@ protected:
         fixtures::writeFile(path, audio);
         return path;
     }
-    void useFileFormat(const char* text) { engine.m_fileFormat = parsedFileFormat(text); }
-    void useDirFormat(const QString& text) { engine.m_dirFormat = parsedDirFormat(text); }
+    void useFileFormat(const char* text) { engine.setFileFormat(parsedFileFormat(text)); }
+    void useDirFormat(const QString& text) { engine.setDirFormat(parsedDirFormat(text)); }
     bool exists(const QString& relative) const { return QFileInfo::exists(dir.file(relative)); }
 
     fixtures::TempDir dir;

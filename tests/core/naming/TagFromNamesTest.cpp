@@ -2,9 +2,13 @@
 #include "support/ParsedFormats.h"
 #include "support/QtPrint.h"
 #include "support/RecordingNotifier.h"
-#include "support/RecordingTagWriter.h"
 
 #include <gtest/gtest.h>
+
+// Found by the test framework next to the type it prints.
+static void PrintTo(const FieldWrite& write, std::ostream* os) {
+    *os << "{" << tagFieldName(write.field).data() << ", \"" << write.text.toStdString() << "\"}";
+}
 
 namespace {
 
@@ -24,9 +28,8 @@ TEST_P(NamingSplitByFormat, GivesOneValuePerTagOrNone) {
     const SplitCase& c = GetParam();
     RecordingNotifier notifier;
     NamingEngine engine(notifier);
-    QStringList values{QStringLiteral("left over")};
-    engine.splitByFormat(QString::fromUtf8(c.name), parsedFileFormat(c.format), values);
-    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(engine.splitByFormat(QString::fromUtf8(c.name), parsedFileFormat(c.format)),
+              c.values);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct WriteCase {
     const char* format;
     QStringList values;
-    TagVersion version;
+    TagSide side;
     QList<FieldWrite> writes;
     int genreMessages;
 };
@@ -61,23 +64,11 @@ void PrintTo(const WriteCase& c, std::ostream* os) {
 
 class NamingWriteValues : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(NamingWriteValues, WritesValueIIntoTheFieldOfTagI) {
+TEST_P(NamingWriteValues, GivesValueIForTheFieldOfTagI) {
     const WriteCase& c = GetParam();
     RecordingNotifier notifier;
-    RecordingTagWriter writer;
-    NamingEngine engine(notifier, writer);
-    engine.m_values = c.values;
-    const QString path = QStringLiteral("/m/a.mp3");
-    if (c.version == TagVersion::V1)
-        engine.writeValuesV1(path, parsedFileFormat(c.format));
-    else
-        engine.writeValuesV2(path, parsedFileFormat(c.format));
-
-    EXPECT_EQ(writer.allWrites(), c.writes);
-    for (const RecordingTagWriter::Call& call : writer.calls) {
-        EXPECT_EQ(call.v2, c.version == TagVersion::V2);
-        EXPECT_EQ(call.path, path);
-    }
+    NamingEngine engine(notifier);
+    EXPECT_EQ(engine.fieldValues(c.values, parsedFileFormat(c.format), c.side), c.writes);
     EXPECT_EQ(notifier.messages,
               QStringList(c.genreMessages, QStringLiteral("Error in custom format tagging")));
 }
@@ -92,41 +83,41 @@ INSTANTIATE_TEST_SUITE_P(
         // ID3v1.1 writes an empty value; ID3v2.x leaves that field alone.
         WriteCase{"<Artist> - <Title>",
                   {"A", ""},
-                  TagVersion::V1,
+                  TagSide::Id3v1,
                   {w(TagField::Artist, "A"), w(TagField::Title, "")},
                   0},
-        WriteCase{"<Artist> - <Title>", {"A", ""}, TagVersion::V2, {w(TagField::Artist, "A")}, 0},
+        WriteCase{"<Artist> - <Title>", {"A", ""}, TagSide::Id3v2, {w(TagField::Artist, "A")}, 0},
         // ID3v1.1 takes the track's number, ID3v2.x its text.
         WriteCase{"<Track> - <Title>",
                   {"07", "T"},
-                  TagVersion::V1,
+                  TagSide::Id3v1,
                   {w(TagField::Track, "7"), w(TagField::Title, "T")},
                   0},
         WriteCase{"<Track> - <Title>",
                   {"07", "T"},
-                  TagVersion::V2,
+                  TagSide::Id3v2,
                   {w(TagField::Track, "07"), w(TagField::Title, "T")},
                   0},
-        WriteCase{"<Track> - <Title>", {"x7", "T"}, TagVersion::V1, {w(TagField::Title, "T")}, 0},
-        WriteCase{"<Track>", {"3/12"}, TagVersion::V2, {w(TagField::Track, "3/12")}, 0},
+        WriteCase{"<Track> - <Title>", {"x7", "T"}, TagSide::Id3v1, {w(TagField::Title, "T")}, 0},
+        WriteCase{"<Track>", {"3/12"}, TagSide::Id3v2, {w(TagField::Track, "3/12")}, 0},
         WriteCase{"<Album>_<Year>_<Comment>",
                   {"Al", "1999", "C"},
-                  TagVersion::V2,
+                  TagSide::Id3v2,
                   {w(TagField::Album, "Al"), w(TagField::Year, "1999"), w(TagField::Comment, "C")},
                   0},
         // "<Genre>" cannot be written from a name; the rest still is.
-        WriteCase{"<Genre> - <Title>", {"Rock", "T"}, TagVersion::V1, {w(TagField::Title, "T")}, 1},
-        WriteCase{"<Genre> - <Genre>", {"Rock", "Pop"}, TagVersion::V2, {}, 2},
-        WriteCase{"<Ignore> - <Title>", {"x", "T"}, TagVersion::V1, {w(TagField::Title, "T")}, 0},
-        WriteCase{"<Artist> - <Title>", {}, TagVersion::V1, {}, 0}));
+        WriteCase{"<Genre> - <Title>", {"Rock", "T"}, TagSide::Id3v1, {w(TagField::Title, "T")}, 1},
+        WriteCase{"<Genre> - <Genre>", {"Rock", "Pop"}, TagSide::Id3v2, {}, 2},
+        WriteCase{"<Ignore> - <Title>", {"x", "T"}, TagSide::Id3v1, {w(TagField::Title, "T")}, 0},
+        WriteCase{"<Artist> - <Title>", {}, TagSide::Id3v1, {}, 0}));
 
-TEST(NamingWriteValues, NothingToWriteLeavesTheFileAlone) {
+TEST(NamingWriteValues, EmptyValuesGiveNothingForID3v2) {
     RecordingNotifier notifier;
-    RecordingTagWriter writer;
-    NamingEngine engine(notifier, writer);
-    engine.m_values = {QStringLiteral(""), QStringLiteral("")};
-    engine.writeValuesV2(QStringLiteral("/m/a.mp3"), parsedFileFormat("<Artist> - <Title>"));
-    EXPECT_TRUE(writer.calls.isEmpty());
+    NamingEngine engine(notifier);
+    EXPECT_TRUE(engine
+                    .fieldValues({QString(), QString()}, parsedFileFormat("<Artist> - <Title>"),
+                                 TagSide::Id3v2)
+                    .isEmpty());
 }
 
 struct FolderCase {
@@ -145,15 +136,12 @@ class NamingTagFromFolders : public ::testing::TestWithParam<FolderCase> {};
 TEST_P(NamingTagFromFolders, PairsLevelsWithFoldersBelowTheRoot) {
     const FolderCase& c = GetParam();
     RecordingNotifier notifier;
-    RecordingTagWriter writer;
-    NamingEngine engine(notifier, writer);
-    engine.m_dirFormat = parsedDirFormat(c.format);
+    NamingEngine engine(notifier);
+    engine.setDirFormat(parsedDirFormat(c.format));
     const QString path = QString::fromUtf8(c.path);
 
-    engine.splitFolderPath(path);
-    EXPECT_EQ(engine.m_folderNames, c.folderNames);
-    engine.tagFromFoldersV2(path);
-    EXPECT_EQ(writer.allWrites(), c.writes);
+    EXPECT_EQ(engine.folderNames(path), c.folderNames);
+    EXPECT_EQ(engine.valuesFromFolders(path, TagSide::Id3v2), c.writes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,12 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NamingTagFromFileName, SplitsByTheEnginesFileFormat) {
     RecordingNotifier notifier;
-    RecordingTagWriter writer;
-    NamingEngine engine(notifier, writer);
-    engine.m_fileFormat = parsedFileFormat("<Track> - <Title>");
-    engine.tagFromFileName(QStringLiteral("07 - Intro"));
-    engine.writeValuesV1(QStringLiteral("/m/07 - Intro.mp3"), engine.m_fileFormat);
-    EXPECT_EQ(writer.allWrites(),
+    NamingEngine engine(notifier);
+    engine.setFileFormat(parsedFileFormat("<Track> - <Title>"));
+    EXPECT_EQ(engine.valuesFromFileName(QStringLiteral("07 - Intro"), TagSide::Id3v1),
               (QList<FieldWrite>{w(TagField::Track, "7"), w(TagField::Title, "Intro")}));
 }
 

@@ -1,3 +1,4 @@
+#include "core/batch/TagWriter.h"
 #include "core/naming/NamingEngine.h"
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
@@ -14,23 +15,17 @@ namespace {
 class NamingTagWrite : public ::testing::Test {
 protected:
     NamingTagWrite() : engine(notifier) {
-        engine.m_fileFormat = parsedFileFormat(QStringLiteral("<Track> - <Artist> - <Title>"));
-        engine.m_dirFormat = parsedDirFormat(dir.path() + QStringLiteral("/<Album> (<Year>)/"));
+        engine.setFileFormat(parsedFileFormat(QStringLiteral("<Track> - <Artist> - <Title>")));
+        engine.setDirFormat(parsedDirFormat(dir.path() + QStringLiteral("/<Album> (<Year>)/")));
         path = dir.file("Jóga (1997)/07 - Björk - Hunter.mp3");
         fixtures::writeFile(path, fixtures::mpegFrames(3));
     }
 
-    void tagFromNames(TagVersion version) {
-        engine.tagFromFileName(QStringLiteral("07 - Björk - Hunter"));
-        if (version == TagVersion::V1)
-            engine.writeValuesV1(path, engine.m_fileFormat);
-        else
-            engine.writeValuesV2(path, engine.m_fileFormat);
-        engine.splitFolderPath(path);
-        if (version == TagVersion::V1)
-            engine.tagFromFoldersV1(path);
-        else
-            engine.tagFromFoldersV2(path);
+    // What the engine finds goes to the file through the one writer of tag fields.
+    void tagFromNames(TagSide side) {
+        writeTagFields(path, side,
+                       engine.valuesFromFileName(QStringLiteral("07 - Björk - Hunter"), side) +
+                           engine.valuesFromFolders(path, side));
     }
 
     fixtures::TempDir dir;
@@ -40,7 +35,7 @@ protected:
 };
 
 TEST_F(NamingTagWrite, ID3v1FieldsComeFromNameAndFolder) {
-    tagFromNames(TagVersion::V1);
+    tagFromNames(TagSide::Id3v1);
     const Id3v1Record tag = id3v1::readTag(path);
     EXPECT_EQ(tag.noTag, 0);
     EXPECT_EQ(tag.artist, QStringLiteral("Björk"));
@@ -52,7 +47,7 @@ TEST_F(NamingTagWrite, ID3v1FieldsComeFromNameAndFolder) {
 }
 
 TEST_F(NamingTagWrite, ID3v2FieldsComeFromNameAndFolderAndLeaveID3v1Alone) {
-    tagFromNames(TagVersion::V2);
+    tagFromNames(TagSide::Id3v2);
     const Id3v2Record tag = readId3v2Record(path);
     EXPECT_EQ(tag.noTag, 0);
     EXPECT_EQ(tag.artist, QStringLiteral("Björk"));

@@ -28,10 +28,10 @@ SettingsValues everyValueChanged() {
     v.m_rename = RenameOptions{true, QStringLiteral("00 "), QString(), true, true};
     v.m_dirFormats =
         StoredFormats{true, QStringLiteral("/music/<Genre>/"), {QStringLiteral("/music/<Genre>/")}};
-    v.m_v1TagBoxes.artist = false;
-    v.m_v1TagBoxes.track = false;
-    v.m_v2TagBoxes.title = false;
-    v.m_v2TagBoxes.genre = false;
+    v.m_v1TagBoxes.set(TagField::Artist, false);
+    v.m_v1TagBoxes.set(TagField::Track, false);
+    v.m_v2TagBoxes.set(TagField::Title, false);
+    v.m_v2TagBoxes.set(TagField::Genre, false);
     v.m_v1Export = ExportOptions{{3, 0, 22}, false};
     v.m_v2Export = ExportOptions{{24}, false};
     v.m_preserveTime = true;
@@ -41,7 +41,8 @@ SettingsValues everyValueChanged() {
     v.m_v1Colors = ListColors{{0xFFFFFF}, {0x1}, {0x00ABCDEF}, {0}};
     v.m_v2Colors = ListColors{{0x10}, {0xFF0000}, {0x00FF00}, {0x0000FF}};
     v.m_promptCopy = false;
-    v.m_copyFields = TagFieldFlags{true, false, true, false, true, false, false};
+    v.m_copyFields =
+        TagFieldSet::none().set(TagField::Title).set(TagField::Album).set(TagField::Comment);
     v.m_enqueueCommand = QStringLiteral("audacious -e");
     v.m_searchArtist = QStringLiteral("https://example.org/a?q={query}&x=1;y");
     v.m_searchAlbum = QString();
@@ -208,10 +209,14 @@ TEST(Settings, ReadsAWindowsFileUnchanged) {
     EXPECT_EQ(v.m_v1Colors.evenBackground, ColorRef{0xFFF5E7});
     EXPECT_EQ(v.m_v2Colors.evenBackground, ColorRef{0xABCDEF});
     EXPECT_EQ(v.m_v2Colors.evenBackground.toRgb(), 0xFFEFCDABu);
-    EXPECT_EQ(v.m_copyFields, (TagFieldFlags{true, false, true, false, true, false, true}));
+    EXPECT_EQ(v.m_copyFields, TagFieldSet::none()
+                                  .set(TagField::Title)
+                                  .set(TagField::Album)
+                                  .set(TagField::Comment)
+                                  .set(TagField::Track));
     // Keys the file does not hold keep their defaults.
     EXPECT_EQ(v.m_picFolder, QDir::homePath());
-    EXPECT_EQ(v.m_v1TagBoxes, TagFieldFlags());
+    EXPECT_EQ(v.m_v1TagBoxes, TagFieldSet::all());
 }
 
 TEST(Settings, KeysThisProgramDoesNotKnowSurviveASave) {
@@ -281,9 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"ColourTooLarge", "[Preferences]\ncrv2FTxtClr=123456789\n",
                  [](const SettingsValues& v) { EXPECT_EQ(v.m_v2Colors, kDefaults.m_v2Colors); }},
         BadValue{"CopyTagWrongLength", "[Preferences]\narCopyTag=10\n",
-                 [](const SettingsValues& v) { EXPECT_EQ(v.m_copyFields, TagFieldFlags()); }},
+                 [](const SettingsValues& v) { EXPECT_EQ(v.m_copyFields, TagFieldSet::all()); }},
         BadValue{"CopyTagNotDigits", "[Preferences]\narCopyTag=10x0101\n",
-                 [](const SettingsValues& v) { EXPECT_EQ(v.m_copyFields, TagFieldFlags()); }},
+                 [](const SettingsValues& v) { EXPECT_EQ(v.m_copyFields, TagFieldSet::all()); }},
         BadValue{"ExportCountAboveEntries", "[Preferences]\nID3v1Export=0,2,3,\nID3v1nExport=5\n",
                  [](const SettingsValues& v) { EXPECT_EQ(v.m_v1Export, kDefaults.m_v1Export); }},
         BadValue{"ExportColumnOutOfRange", "[Preferences]\nID3v2Export=0,25,\nID3v2nExport=2\n",
@@ -306,15 +311,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OddValue{"CopyTagLowestBitCounts", "[Preferences]\narCopyTag=3210987\n",
                  [](const SettingsValues& v) {
-                     EXPECT_EQ(v.m_copyFields,
-                               (TagFieldFlags{true, false, true, false, true, false, true}));
+                     EXPECT_EQ(v.m_copyFields, TagFieldSet::none()
+                                                   .set(TagField::Title)
+                                                   .set(TagField::Album)
+                                                   .set(TagField::Comment)
+                                                   .set(TagField::Track));
                  }},
         OddValue{"OneTagBoxCleared", "[TagBoxes]\nYear2=0\n",
                  [](const SettingsValues& v) {
-                     TagFieldFlags expected;
-                     expected.year = false;
+                     TagFieldSet expected = TagFieldSet::all();
+                     expected.set(TagField::Year, false);
                      EXPECT_EQ(v.m_v2TagBoxes, expected);
-                     EXPECT_EQ(v.m_v1TagBoxes, TagFieldFlags());
+                     EXPECT_EQ(v.m_v1TagBoxes, TagFieldSet::all());
                  }},
         OddValue{"ColourWithPrefixAndBlanks", "[Preferences]\ncrv1FClr= 0x00123456 \n",
                  [](const SettingsValues& v) {

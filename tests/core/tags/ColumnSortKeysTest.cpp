@@ -1,6 +1,7 @@
 #include "core/tags/ColumnSortKeys.h"
 
 #include "core/tags/ListColumns.h"
+#include "support/ColumnRules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST(ColumnSortKeys, TextOrderIsTheFileNameColumnsOrder) {
         SCOPED_TRACE(wide ? "wide" : "narrow");
         const TrackStore store = randomStore(300, 11, wide ? kPieces : narrowPieces());
         std::vector<QStringView> names;
-        for (const FileRecord& file : store.m_files)
+        for (const FileRecord& file : store.files())
             names.push_back(file.fileName);
         std::vector<qsizetype> expected(names.size());
         std::iota(expected.begin(), expected.end(), 0);

@@ -136,7 +136,7 @@ TEST(FolderLoader, SubfolderFilesComeWhereTheSubfolderWasMetAndOnlyWhenAsked) {
     EXPECT_EQ(relative(dir, deep.calls), expected(QString()));
     // Element i belongs to the i-th file read, whatever the row order.
     for (qsizetype i = 0; i < store.m_filesLoaded; ++i)
-        EXPECT_EQ(store.m_files[i].filePath, deep.calls[i]);
+        EXPECT_EQ(store.file(i).filePath, deep.calls[i]);
 }
 
 TEST(FolderLoader, FolderReachedTwiceThroughLinksIsEnteredOnce) {
@@ -182,9 +182,9 @@ TEST(FolderLoader, CancelStopsAfterTheCurrentFileAndKeepsWhatWasLoaded) {
     EXPECT_EQ(outcome.filesFound, 6);
     EXPECT_EQ(outcome.filesLoaded, 2);
     EXPECT_EQ(outcome.status, QStringLiteral("Status: 2 Files"));
-    EXPECT_EQ(store.m_files.size(), 2);
-    EXPECT_EQ(store.m_id3v2.size(), 2);
-    EXPECT_EQ(store.m_statuses.size(), 2);
+    EXPECT_EQ(store.elementCount(), 2);
+    EXPECT_EQ(store.elementCount(), 2);
+    EXPECT_EQ(store.elementCount(), 2);
     EXPECT_EQ(store.rowCount(TrackList::Id3v2), 2);
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_EQ(reports.last().status, QStringLiteral("Status: 2 Files"));
@@ -226,7 +226,7 @@ struct SlowReader {
 
 QStringList loadedPaths(const TrackStore& store) {
     QStringList paths;
-    for (const FileRecord& file : store.m_files)
+    for (const FileRecord& file : store.files())
         paths.append(file.filePath);
     return paths;
 }
@@ -248,7 +248,7 @@ TEST(FolderLoader, FilesReadOnSeveralThreadsAreStoredInWalkOrder) {
     EXPECT_FALSE(outcome.aborted);
     EXPECT_EQ(outcome.filesLoaded, 200);
     EXPECT_EQ(loadedPaths(store), loadedPaths(alone));
-    EXPECT_EQ(store.m_id3v1[57].title, store.m_files[57].fileName);
+    EXPECT_EQ(store.id3v1(57).title, store.file(57).fileName);
     for (qsizetype i = 1; i <= 200; ++i)
         EXPECT_EQ(done[i], i);
 }
@@ -277,7 +277,7 @@ TEST(FolderLoader, CancelWithSeveralReadingThreadsStartsNoFurtherFile) {
     ASSERT_GT(slow.callsWhenCancelled, 20);
     EXPECT_LE(slow.calls.size(), slow.callsWhenCancelled + 1);
     EXPECT_LE(outcome.filesLoaded, slow.calls.size());
-    EXPECT_EQ(store.m_files.size(), outcome.filesLoaded);
+    EXPECT_EQ(store.elementCount(), outcome.filesLoaded);
     EXPECT_EQ(loadedPaths(store), loadedPaths(alone).mid(0, outcome.filesLoaded));
 }
 
@@ -323,7 +323,7 @@ TEST(FolderLoader, FilesAddedAfterCountingWaitForTheNextLoad) {
 
     EXPECT_EQ(outcome.filesFound, 2);
     EXPECT_EQ(outcome.filesLoaded, 2);
-    EXPECT_EQ(store.m_mpeg.size(), 2);
+    EXPECT_EQ(store.elementCount(), 2);
     EXPECT_EQ(store.rowCount(TrackList::Id3v1), 2);
     EXPECT_EQ(outcome.status, QStringLiteral("Status: 2 Files"));
     for (qsizetype r = 0; r < 2; ++r) {
@@ -346,7 +346,7 @@ TEST(FolderLoader, MissingFolderYieldsNothingAndLeavesTheStatusLine) {
         {true, [&](const ProgressReport& r) { lines.append(r.status); }, nullptr, fake.reader()});
     EXPECT_FALSE(outcome.folderRead);
     EXPECT_EQ(outcome.filesLoaded, 0);
-    EXPECT_EQ(store.m_files.size(), 0);
+    EXPECT_EQ(store.elementCount(), 0);
     EXPECT_EQ(lines, QStringList{"Status:"});
     EXPECT_TRUE(fake.calls.isEmpty());
 
@@ -380,11 +380,11 @@ TEST(FolderLoader, AReaderThatThrowsStillListsTheFileWithItsError) {
     };
     loadTracks(store, dir.path(), {false, {}, nullptr, throwing});
     ASSERT_EQ(store.m_filesLoaded, 1);
-    EXPECT_EQ(store.m_statuses[0].m_cause, kCauseHardIO);
-    EXPECT_EQ(store.m_files[0].fileName, QStringLiteral("a.mp3"));
-    EXPECT_EQ(store.m_id3v1[0].noTag, 1);
-    EXPECT_EQ(store.m_id3v1[0].genre, QStringLiteral("Other"));
-    EXPECT_EQ(store.m_id3v2[0].noTag, 1);
+    EXPECT_EQ(store.status(0).m_cause, kCauseHardIO);
+    EXPECT_EQ(store.file(0).fileName, QStringLiteral("a.mp3"));
+    EXPECT_EQ(store.id3v1(0).noTag, 1);
+    EXPECT_EQ(store.id3v1(0).genre, QStringLiteral("Other"));
+    EXPECT_EQ(store.id3v2(0).noTag, 1);
 }
 
 // With the real per-file read: every MP3 name is listed, also when the file behind it
@@ -477,7 +477,7 @@ TEST(FolderLoader, StreamStopsOnCancelAndReportsHowFarItCame) {
     QStringList names;
     const LoadOutcome outcome =
         streamTracks(dir.path(), {false, {}, &cancel, fake.reader(), 1},
-                     [&](const TrackStore& one) { names.append(one.m_files[0].fileName); });
+                     [&](const TrackStore& one) { names.append(one.file(0).fileName); });
     EXPECT_TRUE(outcome.aborted);
     EXPECT_EQ(outcome.filesFound, 30);
     EXPECT_EQ(outcome.filesLoaded, 10);

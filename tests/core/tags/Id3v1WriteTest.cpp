@@ -34,39 +34,26 @@ using TextWriter = bool (*)(const QString&, const Id3v1Text&);
 struct FieldCase {
     const char* name;
     TextWriter write;
-    Id3v1Field field;
+    TagField field;
     qsizetype offset; // within the tag
     qsizetype length;
 };
 
 const FieldCase kFieldCases[] = {
-    {"Title", &id3v1::writeTitle, Id3v1Field::Title, 3, 30},
-    {"Artist", &id3v1::writeArtist, Id3v1Field::Artist, 33, 30},
-    {"Album", &id3v1::writeAlbum, Id3v1Field::Album, 63, 30},
-    {"Year", &id3v1::writeYear, Id3v1Field::Year, 93, 4},
+    {"Title", &id3v1::writeTitle, TagField::Title, 3, 30},
+    {"Artist", &id3v1::writeArtist, TagField::Artist, 33, 30},
+    {"Album", &id3v1::writeAlbum, TagField::Album, 63, 30},
+    {"Year", &id3v1::writeYear, TagField::Year, 93, 4},
     // filledTag() is an ID3v1.0 tag (marker byte not zero): its comment has 30 bytes.
-    {"Comment", &id3v1::writeComment, Id3v1Field::Comment, 97, 30},
+    {"Comment", &id3v1::writeComment, TagField::Comment, 97, 30},
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-QString readField(const QString& path, Id3v1Field field) {
-    const Id3v1Record rec = id3v1::readTag(path);
-    switch (field) {
-    case Id3v1Field::Title:
-        return rec.title;
-    case Id3v1Field::Artist:
-        return rec.artist;
-    case Id3v1Field::Album:
-        return rec.album;
-    case Id3v1Field::Year:
-        return rec.year;
-    case Id3v1Field::Comment:
-        return rec.comment;
-    }
-    return {};
+QString readField(const QString& path, TagField field) {
+    return TagFieldTexts::of(id3v1::readTag(path))[field];
 }
 
 class Id3v1TextWriter : public testing::TestWithParam<FieldCase> {
@@ -86,7 +73,7 @@ TEST_P(Id3v1TextWriter, WritesOnlyItsFieldCutToItsLength) {
     const FieldCase& c = GetParam();
     const auto sample = makeMp3(m_dir, QStringLiteral("song.mp3"), filledTag());
     // The ID3v1.1 length; an ID3v1.0 comment has two bytes more.
-    EXPECT_EQ(id3v1::fieldLength(c.field) + (c.field == Id3v1Field::Comment ? 2 : 0), c.length);
+    EXPECT_EQ(id3v1::fieldLength(c.field) + (c.field == TagField::Comment ? 2 : 0), c.length);
 
     const QByteArray before = sample.bytes();
     const QString long40 = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");

@@ -47,7 +47,7 @@ protected:
 struct FieldCase {
     const char* name;
     QByteArray tag;
-    QList<Id3v2FieldText> writes;
+    QList<FieldWrite> writes;
     QByteArray idsAfter;
 };
 
@@ -55,35 +55,35 @@ TEST_F(Id3v2Write, FieldWritesReplaceOrRemoveTheirFrames) {
     const FieldCase cases[] = {
         {"new artist keeps the band frame",
          id3v2Tag(3, {textFrame("TPE2", "Band"), textFrame("TIT2", "T")}),
-         {{Id3v2Field::Artist, "Solo"}},
+         {{TagField::Artist, "Solo"}},
          "TPE2 TIT2 TPE1"},
         {"empty artist removes the lead artist only",
          id3v2Tag(3, {textFrame("TPE1", "A"), textFrame("TPE2", "B"), textFrame("TPE3", "C"),
                       textFrame("TCOM", "D")}),
-         {{Id3v2Field::Artist, {}}},
+         {{TagField::Artist, {}}},
          "TPE2 TPE3 TCOM"},
         {"empty comment keeps the ID3v1 copy",
          id3v2Tag(3, {commentFrame("ID3v1 Comment", "v1"), commentFrame({}, "mine")}),
-         {{Id3v2Field::Comment, {}}},
+         {{TagField::Comment, {}}},
          "COMM"},
         {"comment replaces the text of the one shown",
          id3v2Tag(3, {commentFrame({}, "a"), commentFrame("iTunNORM", "0 0"),
                       commentFrame({}, "b", Enc::Latin1, "deu")}),
-         {{Id3v2Field::Comment, "new"}},
+         {{TagField::Comment, "new"}},
          "COMM COMM COMM"},
         {"empty title removes only the title",
          id3v2Tag(3, {textFrame("TIT2", "T"), textFrame("TALB", "A")}),
-         {{Id3v2Field::Title, {}}},
+         {{TagField::Title, {}}},
          "TALB"},
         {"all seven at once",
          id3v2Tag(3, {textFrame("TIT2", "old")}),
-         {{Id3v2Field::Title, "T"},
-          {Id3v2Field::Artist, "A"},
-          {Id3v2Field::Album, "B"},
-          {Id3v2Field::Year, "1999"},
-          {Id3v2Field::Comment, "C"},
-          {Id3v2Field::Track, "3/12"},
-          {Id3v2Field::Genre, "Rock"}},
+         {{TagField::Title, "T"},
+          {TagField::Artist, "A"},
+          {TagField::Album, "B"},
+          {TagField::Year, "1999"},
+          {TagField::Comment, "C"},
+          {TagField::Track, "3/12"},
+          {TagField::Genre, "Rock"}},
          "TIT2 TPE1 TALB TYER COMM TRCK TCON"},
     };
     for (const FieldCase& c : cases) {
@@ -97,11 +97,11 @@ TEST_F(Id3v2Write, FieldWritesReplaceOrRemoveTheirFrames) {
 
 TEST_F(Id3v2Write, WrittenFieldsReadBackAsGiven) {
     put(id3v2Tag(3, {textFrame("TPE2", "Band"), commentFrame("ID3v1 Comment", "v1")}));
-    writeId3v2Field(m_path, Id3v2Field::Title, QStringLiteral("Bj\u00F6rk"));
-    writeId3v2Field(m_path, Id3v2Field::Artist, "Solo");
-    writeId3v2Field(m_path, Id3v2Field::Comment, "mine");
-    writeId3v2Field(m_path, Id3v2Field::Genre, "Rock");
-    writeId3v2Field(m_path, Id3v2Field::Track, "3/12");
+    writeId3v2Field(m_path, TagField::Title, QStringLiteral("Bj\u00F6rk"));
+    writeId3v2Field(m_path, TagField::Artist, "Solo");
+    writeId3v2Field(m_path, TagField::Comment, "mine");
+    writeId3v2Field(m_path, TagField::Genre, "Rock");
+    writeId3v2Field(m_path, TagField::Track, "3/12");
     const Id3v2Record rec = readId3v2Record(m_path);
     EXPECT_EQ(rec.title, QStringLiteral("Bj\u00F6rk"));
     EXPECT_EQ(rec.artist, QStringLiteral("Solo"));
@@ -148,7 +148,7 @@ TEST_F(Id3v2Write, YearGoesToTheFrameOfTheTagsVersion) {
     for (const YearCase& c : cases) {
         SCOPED_TRACE(c.name);
         put(c.tag);
-        writeId3v2Field(m_path, Id3v2Field::Year, c.year);
+        writeId3v2Field(m_path, TagField::Year, c.year);
         EXPECT_EQ(frameIds(now()), c.idsAfter);
         EXPECT_EQ(readId3v2Record(m_path).year, c.yearReadBack);
         const QList<RawFrame> frames = tagFrames(now());
@@ -164,24 +164,24 @@ TEST_F(Id3v2Write, RefusedValuesLeaveTheFileAlone) {
     const struct {
         const char* name;
         int version;
-        Id3v2Field field;
+        TagField field;
         QString text;
     } cases[] = {
-        {"letters as track", 3, Id3v2Field::Track, "abc"},
-        {"track with a word", 4, Id3v2Field::Track, "3 of 12"},
-        {"year in words", 4, Id3v2Field::Year, "ca. 1900"},
-        {"quoted year", 3, Id3v2Field::Year, "'99"},
-        {"date without dashes", 4, Id3v2Field::Year, "20040506"},
-        {"impossible day", 4, Id3v2Field::Year, "2004-02-30"},
-        {"month alone in v2.3", 3, Id3v2Field::Year, "2004-05"},
-        {"seconds in v2.3", 3, Id3v2Field::Year, "2004-05-06T12:30:15"},
+        {"letters as track", 3, TagField::Track, "abc"},
+        {"track with a word", 4, TagField::Track, "3 of 12"},
+        {"year in words", 4, TagField::Year, "ca. 1900"},
+        {"quoted year", 3, TagField::Year, "'99"},
+        {"date without dashes", 4, TagField::Year, "20040506"},
+        {"impossible day", 4, TagField::Year, "2004-02-30"},
+        {"month alone in v2.3", 3, TagField::Year, "2004-05"},
+        {"seconds in v2.3", 3, TagField::Year, "2004-05-06T12:30:15"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         put(id3v2Tag(c.version, {textFrame("TIT2", "old")}, 64));
         const QByteArray before = now();
         try {
-            writeId3v2Fields(m_path, {{Id3v2Field::Title, "new"}, {c.field, c.text}});
+            writeId3v2Fields(m_path, {{TagField::Title, "new"}, {c.field, c.text}});
             ADD_FAILURE() << "not refused";
         } catch (const InputError& e) {
             EXPECT_FALSE(e.m_reason.isEmpty());
@@ -209,7 +209,7 @@ TEST_F(Id3v2Write, TextIsLatin1WhenItFitsElseUnicodeOfTheVersion) {
     for (const EncodingCase& c : cases) {
         SCOPED_TRACE(c.name);
         put(id3v2Tag(c.version, {}, 200));
-        writeId3v2Fields(m_path, {{Id3v2Field::Title, c.text}, {Id3v2Field::Comment, c.text}});
+        writeId3v2Fields(m_path, {{TagField::Title, c.text}, {TagField::Comment, c.text}});
         writeId3v2Lyrics(m_path, c.text);
         const QByteArray file = now();
         EXPECT_EQ(int(file[3]), c.version);
@@ -246,7 +246,7 @@ TEST_F(Id3v2Write, UntouchedFramesStayByteForByte) {
     for (const auto& [version, frames] : {std::pair{3, v23}, std::pair{4, v24}}) {
         SCOPED_TRACE(version);
         put(id3v2Tag(version, frames, 100));
-        writeId3v2Field(m_path, Id3v2Field::Title, "New");
+        writeId3v2Field(m_path, TagField::Title, "New");
         QList<RawFrame> after = tagFrames(now());
         ASSERT_EQ(after.size(), frames.size() + 1);
         EXPECT_EQ(after.takeLast().id, QByteArray("TIT2"));
@@ -272,7 +272,7 @@ TEST_F(Id3v2Write, TagKeepsItsVersionAndNewTagsAreV23) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         put(c.tag);
-        writeId3v2Field(m_path, Id3v2Field::Artist, "A");
+        writeId3v2Field(m_path, TagField::Artist, "A");
         const QByteArray file = now();
         ASSERT_TRUE(file.startsWith("ID3"));
         EXPECT_EQ(int(file[3]), c.versionAfter);
@@ -307,7 +307,7 @@ TEST_F(Id3v2Write, TagThatFitsIsWrittenInPlaceElseTheFileIsRewritten) {
         SCOPED_TRACE(c.name);
         put(c.tag);
         const QByteArray before = now();
-        writeId3v2Field(m_path, Id3v2Field::Title, c.title);
+        writeId3v2Field(m_path, TagField::Title, c.title);
         const QByteArray after = now();
         EXPECT_EQ(behindTag(after), tail());
         EXPECT_EQ(readId3v2Record(m_path).title, c.title);
@@ -333,7 +333,7 @@ TEST_F(Id3v2Write, WritesThatChangeNothingLeaveTheFileAlone) {
     };
     const Case cases[] = {
         {"empty title on no tag", noTag,
-         [](const QString& p) { writeId3v2Field(p, Id3v2Field::Title, {}); }},
+         [](const QString& p) { writeId3v2Field(p, TagField::Title, {}); }},
         {"empty lyrics on no tag", noTag, [](const QString& p) { writeId3v2Lyrics(p, " \n"); }},
         {"remove pictures on no tag", noTag, [](const QString& p) { removeId3v2Pictures(p); }},
         {"remove lyrics when there are none", bareTag + noTag,
@@ -427,7 +427,7 @@ TEST_F(Id3v2Write, BrokenTagsAreNotRewritten) {
         SCOPED_TRACE(c.name);
         writeFile(m_path, c.file);
         try {
-            writeId3v2Field(m_path, Id3v2Field::Title, "new");
+            writeId3v2Field(m_path, TagField::Title, "new");
             ADD_FAILURE() << "written";
         } catch (const FileError& e) {
             EXPECT_EQ(e.m_cause, c.cause);
@@ -439,7 +439,7 @@ TEST_F(Id3v2Write, BrokenTagsAreNotRewritten) {
 TEST_F(Id3v2Write, SecondTagInARowIsLeftAsItIs) {
     const QByteArray second = id3v2Tag(3, {textFrame("TALB", "Second")});
     writeFile(m_path, id3v2Tag(3, {textFrame("TIT2", "First")}, 50) + second + tail());
-    writeId3v2Field(m_path, Id3v2Field::Title, "Changed");
+    writeId3v2Field(m_path, TagField::Title, "Changed");
     EXPECT_EQ(behindTag(now()), second + tail());
 }
 
@@ -448,7 +448,7 @@ TEST_F(Id3v2Write, PermissionsAreKeptAndAReadOnlyFileBecomesWritable) {
         SCOPED_TRACE(grows ? "rewritten" : "in place");
         put(id3v2Tag(3, {textFrame("TIT2", "x")}, grows ? 0 : 100));
         ASSERT_EQ(::chmod(m_path.toUtf8().constData(), 0444), 0);
-        writeId3v2Field(m_path, Id3v2Field::Title, "new title");
+        writeId3v2Field(m_path, TagField::Title, "new title");
         struct stat st {};
         ASSERT_EQ(::stat(m_path.toUtf8().constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode_t(0644));
@@ -463,7 +463,7 @@ TEST_F(Id3v2Write, WritingThroughALinkWritesTheFileItNames) {
     for (const bool grows : {false, true}) {
         SCOPED_TRACE(grows ? "rewritten" : "in place");
         put(id3v2Tag(3, {textFrame("TIT2", "x")}, grows ? 0 : 100));
-        writeId3v2Field(link, Id3v2Field::Title, "new title");
+        writeId3v2Field(link, TagField::Title, "new title");
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(readId3v2Record(m_path).title, QStringLiteral("new title"));
         EXPECT_EQ(behindTag(now()), tail());
@@ -474,7 +474,7 @@ TEST_F(Id3v2Write, WritingThroughALinkWritesTheFileItNames) {
 
 TEST_F(Id3v2Write, MissingFileThrows) {
     try {
-        writeId3v2Field(m_dir.file("missing.mp3"), Id3v2Field::Title, "x");
+        writeId3v2Field(m_dir.file("missing.mp3"), TagField::Title, "x");
         ADD_FAILURE() << "no exception";
     } catch (const FileError& e) {
         EXPECT_EQ(e.m_cause, kCauseFileNotFound);
@@ -490,7 +490,7 @@ TEST_F(Id3v2Write, FramesBehindAnEmptyFrameSurviveAWrite) {
                      {textFrame("TIT2", "Old"), RawFrame{"TPE2", {}}, textFrame("TALB", "Album"),
                       textFrame("TCOP", "Owner")},
                      padding));
-        writeId3v2Field(m_path, Id3v2Field::Title, QStringLiteral("A much longer new title"));
+        writeId3v2Field(m_path, TagField::Title, QStringLiteral("A much longer new title"));
         EXPECT_EQ(frameIds(now()), "TIT2 TALB TCOP");
         EXPECT_EQ(readId3v2Record(m_path).album, "Album");
         EXPECT_EQ(behindTag(now()), tail());

@@ -227,7 +227,7 @@ TEST(ListColumns, SortRulesAscendingAndDescending) {
         std::reverse(descending.begin(), descending.end());
         EXPECT_EQ(columnTexts(store, c.list, c.shownColumn), descending);
         // The element arrays never move.
-        EXPECT_EQ(store.m_files[0].filePath, c.rows[0].path);
+        EXPECT_EQ(store.file(0).filePath, c.rows[0].path);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QStackedWidget>
 
 using namespace guitest;
@@ -109,31 +110,33 @@ void TabSwitchTest::formatLocksMoveWithTheShownPage() {
     Id3v1Page* page1 = (*m_w)->id3v1Page();
     Id3v2Page* page2 = (*m_w)->id3v2Page();
     QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
-    QVERIFY(!page1->fieldCheck(FieldArtist)->isEnabled());
+    QVERIFY(!page1->fieldCheck(TagField::Artist)->isEnabled());
 
     (*m_w)->runCommand(Command::ViewID3v2);
     // The ID3v1.1 page is given back whole, the ID3v2.x page takes the locks.
-    for (EditField field : {FieldArtist, FieldTitle, FieldAlbum, FieldYear, FieldTrack}) {
+    for (TagField field :
+         {TagField::Artist, TagField::Title, TagField::Album, TagField::Year, TagField::Track}) {
         QVERIFY(page1->fieldCheck(field)->isEnabled());
         QVERIFY(page1->fieldCheck(field)->isChecked());
     }
-    for (EditField field : {FieldArtist, FieldTitle}) {
+    for (TagField field : {TagField::Artist, TagField::Title}) {
         QVERIFY(!page2->fieldCheck(field)->isEnabled());
         QVERIFY(!page2->fieldCheck(field)->isChecked());
         QVERIFY(!page2->fieldControl(field)->isEnabled());
     }
-    for (EditField field : {FieldAlbum, FieldYear, FieldGenre, FieldComment, FieldTrack})
+    for (TagField field :
+         {TagField::Album, TagField::Year, TagField::Genre, TagField::Comment, TagField::Track})
         QVERIFY(!page2->fieldCheck(field)->isChecked());
 
     (*m_w)->runCommand(Command::ViewID3v1);
-    QVERIFY(page2->fieldCheck(FieldArtist)->isEnabled());
-    QVERIFY(page2->fieldCheck(FieldTitle)->isChecked());
-    QVERIFY(!page1->fieldCheck(FieldTitle)->isEnabled());
+    QVERIFY(page2->fieldCheck(TagField::Artist)->isEnabled());
+    QVERIFY(page2->fieldCheck(TagField::Title)->isChecked());
+    QVERIFY(!page1->fieldCheck(TagField::Title)->isEnabled());
 }
 
 void TabSwitchTest::switchWindowFocusAlternatesBetweenListAndPage() {
     TrackListView* list1 = (*m_w)->id3v1List();
-    QWidget* title = (*m_w)->id3v1Page()->fieldControl(FieldTitle);
+    QWidget* title = (*m_w)->id3v1Page()->fieldControl(TagField::Title);
     clickRow(list1, 0);
     QTest::keyClick(m_w->window.get(), Qt::Key_F4);
     QCOMPARE(QApplication::focusWidget(), title);
@@ -152,6 +155,20 @@ void TabSwitchTest::ctrl4ShowsThePictureTabWithTheSameFile() {
     QCOMPARE(list2->rowPath(list2->m_currentRow), path);
     QVERIFY(list2->isVisible());
     QVERIFY(m_w->notifier.messages.isEmpty());
+    // The View menu lists every tab with its key.
+    QMenu* view = (*m_w)->menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    QVERIFY(view);
+    QStringList tabs;
+    for (const QAction* action : view->actions()) {
+        if (action->text().contains(QLatin1String("\tCtrl+")))
+            tabs.append(action->text());
+    }
+    QCOMPARE(tabs,
+             (QStringList{QStringLiteral("ID3v&1.1\tCtrl+1"), QStringLiteral("ID3v&2.x\tCtrl+2"),
+                          QStringLiteral("&Lyrics\tCtrl+3"), QStringLiteral("&Picture\tCtrl+4")}));
+    (*m_w)->runCommand(Command::ViewID3v1);
+    (*m_w)->action(Command::ViewFourth)->trigger();
+    QCOMPARE((*m_w)->currentTab(), 3);
 }
 
 QTEST_MAIN(TabSwitchTest)

@@ -35,10 +35,10 @@ private Q_SLOTS:
     void filenameFormatFillsTheLockedFields();
 
 private:
-    QLineEdit* edit(TagPage* page, EditField field) const {
+    QLineEdit* edit(TagPage* page, TagField field) const {
         return qobject_cast<QLineEdit*>(page->fieldControl(field));
     }
-    void tickOnly(TagPage* page, std::initializer_list<EditField> fields);
+    void tickOnly(TagPage* page, std::initializer_list<TagField> fields);
     void selectAllRows(TrackListView* list);
 };
 
@@ -52,9 +52,9 @@ void WriteTagsTest::init() {
     openWindow(QStringLiteral("settings/brl.ini"));
 }
 
-void WriteTagsTest::tickOnly(TagPage* page, std::initializer_list<EditField> fields) {
+void WriteTagsTest::tickOnly(TagPage* page, std::initializer_list<TagField> fields) {
     page->setAllFieldChecks(false);
-    for (EditField field : fields)
+    for (TagField field : fields)
         QTest::mouseClick(page->fieldCheck(field), Qt::LeftButton);
 }
 
@@ -68,8 +68,8 @@ void WriteTagsTest::massTaggingWritesOnlyTheTickedFieldsToEverySelectedFile() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
     selectAllRows(list);
-    tickOnly(page, {FieldArtist});
-    QLineEdit* artist = edit(page, FieldArtist);
+    tickOnly(page, {TagField::Artist});
+    QLineEdit* artist = edit(page, TagField::Artist);
     artist->clear();
     QTest::keyClicks(artist, "New Artist");
     QVERIFY(m_w->runBatch(Command::WriteTags));
@@ -98,8 +98,8 @@ void WriteTagsTest::aFileWithoutATagGetsOneHoldingTheField() {
     const QString path = m_dir->file("Band X - Song Y.mp3");
     const qint64 sizeBefore = QFileInfo(path).size();
     clickRow(list, rowOfName(list, QStringLiteral("Band X - Song Y.mp3")));
-    tickOnly(page, {FieldTitle});
-    QLineEdit* title = edit(page, FieldTitle);
+    tickOnly(page, {TagField::Title});
+    QLineEdit* title = edit(page, TagField::Title);
     QTest::keyClicks(title, "New Title");
     // Enter in the page writes.
     QSignalSpy done(m_w->window.get(), &MainWindow::batchFinished);
@@ -118,18 +118,18 @@ void WriteTagsTest::aFileWithoutATagGetsOneHoldingTheField() {
 void WriteTagsTest::id3v2FieldsAreWrittenAsTyped_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("a long title") << int(FieldTitle) << QString(200, QLatin1Char('t'));
-    QTest::newRow("a track with its total") << int(FieldTrack) << QStringLiteral("3/12");
-    QTest::newRow("a genre not in the list") << int(FieldGenre) << QStringLiteral("Trip Rock");
-    QTest::newRow("an empty artist removes it") << int(FieldArtist) << QString();
+    QTest::newRow("a long title") << int(TagField::Title) << QString(200, QLatin1Char('t'));
+    QTest::newRow("a track with its total") << int(TagField::Track) << QStringLiteral("3/12");
+    QTest::newRow("a genre not in the list") << int(TagField::Genre) << QStringLiteral("Trip Rock");
+    QTest::newRow("an empty artist removes it") << int(TagField::Artist) << QString();
 }
 
 void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     QFETCH(int, field);
     QFETCH(QString, typed);
     const QString path = m_dir->file("a.mp3");
-    writeId3v2Fields(path, {{Id3v2Field::Artist, QStringLiteral("Somebody")},
-                            {Id3v2Field::Title, QStringLiteral("Before")}});
+    writeId3v2Fields(path, {{TagField::Artist, QStringLiteral("Somebody")},
+                            {TagField::Title, QStringLiteral("Before")}});
     // The page shows what the lists read, so the folder is read again.
     QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
     (*m_w)->runCommand(Command::Refresh);
@@ -138,8 +138,8 @@ void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     TrackListView* list = (*m_w)->id3v2List();
     Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, QStringLiteral("a.mp3")));
-    tickOnly(page, {EditField(field)});
-    QWidget* control = page->fieldControl(EditField(field));
+    tickOnly(page, {TagField(field)});
+    QWidget* control = page->fieldControl(TagField(field));
     // Cleared as a user clears a field: select all, then Backspace.
     auto* combo = qobject_cast<QComboBox*>(control);
     QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
@@ -149,12 +149,8 @@ void WriteTagsTest::id3v2FieldsAreWrittenAsTyped() {
     QVERIFY(m_w->runBatch(Command::WriteTags));
 
     const Id3v2Record tag = readId3v2Record(path);
-    const QString written = field == FieldTitle   ? tag.title
-                            : field == FieldTrack ? tag.track
-                            : field == FieldGenre ? tag.genre
-                                                  : tag.artist;
-    QCOMPARE(written, typed);
-    if (field != FieldTitle)
+    QCOMPARE(TagFieldTexts::of(tag)[TagField(field)], typed);
+    if (TagField(field) != TagField::Title)
         QCOMPARE(tag.title, QStringLiteral("Before"));
     // The ID3v1.1 tag behind the audio is untouched.
     QCOMPARE(id3v1::readTag(path).title, QStringLiteral("First"));
@@ -164,8 +160,8 @@ void WriteTagsTest::aFailingFileIsMarkedAndTheOthersAreWritten() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
     selectAllRows(list);
-    tickOnly(page, {FieldYear});
-    QTest::keyClicks(edit(page, FieldYear), "2024");
+    tickOnly(page, {TagField::Year});
+    QTest::keyClicks(edit(page, TagField::Year), "2024");
     // The second file in the list vanishes after the load.
     QVERIFY(QFile::remove(m_dir->file("a.mp3")));
     QVERIFY(m_w->runBatch(Command::WriteTags));
@@ -178,6 +174,17 @@ void WriteTagsTest::aFailingFileIsMarkedAndTheOthersAreWritten() {
     QCOMPARE((*m_w)->statusDisplay()->statusLine(),
              QStringLiteral("Status: Mass Tagged 2 of 3 Files"));
     QCOMPARE((*m_w)->statusDisplay()->percentText(), QStringLiteral("66%"));
+    // What the user typed stays, marked, so that the write can be tried again.
+    QCOMPARE(edit(page, TagField::Year)->text(), QStringLiteral("2024"));
+    QVERIFY(page->isEdited(TagField::Year));
+    QVERIFY(page->isMarkedNotWritten(TagField::Year));
+    QVERIFY(!page->isMarkedNotWritten(TagField::Title));
+    const auto a = v1("First", "Old Artist", "Album A", "1990", 1);
+    writeMp3(m_dir->file("a.mp3"), &a);
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QCOMPARE(id3v1::readTag(m_dir->file("a.mp3")).year, QStringLiteral("2024"));
+    QVERIFY(!page->isMarkedNotWritten(TagField::Year));
+    QVERIFY(!page->hasEdits());
 }
 
 void WriteTagsTest::nothingSelectedIsReported() {
@@ -195,17 +202,17 @@ void WriteTagsTest::filenameFormatFillsTheLockedFields() {
     Id3v1Page* page = (*m_w)->id3v1Page();
     QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
     // The format's fields are taken from the user, every other field starts unticked.
-    for (EditField field : {FieldArtist, FieldTitle}) {
+    for (TagField field : {TagField::Artist, TagField::Title}) {
         QVERIFY(!page->fieldCheck(field)->isEnabled());
         QVERIFY(!page->fieldCheck(field)->isChecked());
         QVERIFY(!page->fieldControl(field)->isEnabled());
     }
-    QVERIFY(page->fieldCheck(FieldYear)->isEnabled());
-    QVERIFY(!page->fieldCheck(FieldYear)->isChecked());
+    QVERIFY(page->fieldCheck(TagField::Year)->isEnabled());
+    QVERIFY(!page->fieldCheck(TagField::Year)->isChecked());
 
     clickRow(list, rowOfName(list, QStringLiteral("Band X - Song Y.mp3")));
-    QTest::mouseClick(page->fieldCheck(FieldYear), Qt::LeftButton);
-    QTest::keyClicks(edit(page, FieldYear), "1977");
+    QTest::mouseClick(page->fieldCheck(TagField::Year), Qt::LeftButton);
+    QTest::keyClicks(edit(page, TagField::Year), "1977");
     // With a format in use, Write Tags shows what it will write and waits for Apply.
     (*m_w)->runCommand(Command::WriteTags);
     PreviewDialog* preview = nullptr;
@@ -223,9 +230,9 @@ void WriteTagsTest::filenameFormatFillsTheLockedFields() {
 
     // Clearing the box gives the fields back, ticked.
     QTest::mouseClick((*m_w)->formats()->useBox(FormatKind::Filename), Qt::LeftButton);
-    QVERIFY(page->fieldCheck(FieldArtist)->isEnabled());
-    QVERIFY(page->fieldCheck(FieldArtist)->isChecked());
-    QVERIFY(page->fieldControl(FieldTitle)->isEnabled());
+    QVERIFY(page->fieldCheck(TagField::Artist)->isEnabled());
+    QVERIFY(page->fieldCheck(TagField::Artist)->isChecked());
+    QVERIFY(page->fieldControl(TagField::Title)->isEnabled());
 }
 
 QTEST_MAIN(WriteTagsTest)

@@ -125,8 +125,16 @@ void WindowLifecycleTest::includeSubfoldersIsAnOptionOfTheDirectoryCommandAndThe
     QVERIFY(option->isCheckable());
     Q_EMIT fileMenu->aboutToShow();
     QVERIFY(option->isChecked());
+    // Turned off, and on again as the start-up hint advises, it lists the folder anew.
     option->trigger();
     QVERIFY(!(*m_w)->settings().m_recurse);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE((*m_w)->id3v1List()->model()->rowCount(), 600);
+    option->trigger();
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE((*m_w)->id3v1List()->model()->rowCount(), 601);
+    option->trigger();
+    QVERIFY(loaded.wait(30000));
     (*m_w)->close();
     QVERIFY(!saved().m_recurse);
 }
@@ -147,15 +155,15 @@ void WindowLifecycleTest::yearAndTrackKeepTheirWidthAsTheWindowGrows() {
     openIdle();
     QList<QWidget*> fields;
     for (TagPage* page : (*m_w)->pages()) {
-        fields.append(page->fieldControl(FieldYear));
-        fields.append(page->fieldControl(FieldTrack));
+        fields.append(page->fieldControl(TagField::Year));
+        fields.append(page->fieldControl(TagField::Track));
     }
     QList<int> before;
     for (QWidget* field : fields)
         before.append(field->width());
-    const int titleBefore = (*m_w)->id3v1Page()->fieldControl(FieldTitle)->width();
+    const int titleBefore = (*m_w)->id3v1Page()->fieldControl(TagField::Title)->width();
     (*m_w)->resize((*m_w)->width() + 400, (*m_w)->height());
-    QTRY_VERIFY((*m_w)->id3v1Page()->fieldControl(FieldTitle)->width() > titleBefore);
+    QTRY_VERIFY((*m_w)->id3v1Page()->fieldControl(TagField::Title)->width() > titleBefore);
     for (int i = 0; i < fields.size(); ++i)
         QCOMPARE(fields[i]->width(), before[i]);
 }

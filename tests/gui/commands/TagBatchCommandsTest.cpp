@@ -233,20 +233,20 @@ void TagBatchCommandsTest::correctCaseOfTagsWorksOnTheShownTag() {
     QCOMPARE(readId3v2Record(file("a.mp3")).noTag, 1);
     QCOMPARE((*m_w)->id3v1List()->model()->cell(0, Id3v1Column::Title),
              QStringLiteral("The Best Of"));
-    QCOMPARE(qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(FieldTitle))->text(),
+    QCOMPARE(qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(TagField::Title))->text(),
              QStringLiteral("The Best Of"));
 }
 
 void TagBatchCommandsTest::thePagesCorrectCaseWorksWithoutSettingsWordLists() {
     Id3v2Page page;
-    page.fillFromRow(PageFieldTexts{});
-    auto* title = qobject_cast<QLineEdit*>(page.fieldControl(FieldTitle));
+    page.fillFromRow(TagFieldTexts{});
+    auto* title = qobject_cast<QLineEdit*>(page.fieldControl(TagField::Title));
     title->setText(QStringLiteral("dj shadow and friends"));
     RecordingNotifier notifier;
     page.setNotifier(&notifier);
     page.correctCaseOfFields();
     QCOMPARE(title->text(), QStringLiteral("DJ Shadow and Friends"));
-    QVERIFY(page.isEdited(FieldTitle));
+    QVERIFY(page.isEdited(TagField::Title));
     QVERIFY(notifier.messages.isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "GuiTestSupport.h"
 #include "core/settings/IniFile.h"
+#include "core/tags/ListColumns.h"
+#include "core/text/Id3v1CodePage.h"
 #include "gui/commands/FolderCommands.h"
 #include "gui/controls/FormatChooser.h"
 #include "gui/controls/StatusDisplay.h"
@@ -23,6 +25,9 @@ private Q_SLOTS:
     void closingAndReopeningRestoresTheState();
     void autoLoadListsTheLastFolderAtStart();
     void escapeStopsALoadAndTheFilesReadSoFarAreListed();
+    void id3v1TagsAreReadInTheCodePageOfTheSettings();
+    // The code page is the program's own; the next test starts from the default.
+    void cleanup() { id3v1text::setCodePage(QStringLiteral("windows-1252")); }
 };
 
 void SettingsRestoreTest::firstRunWritesTheDefaults() {
@@ -32,7 +37,7 @@ void SettingsRestoreTest::firstRunWritesTheDefaults() {
         Window w;
         w.open(ini);
         QCOMPARE(w->currentTab(), 0);
-        for (EditField field : TagPage::tagBoxOrder())
+        for (TagField field : kTagFields)
             QVERIFY(w->id3v1Page()->fieldCheck(field)->isChecked());
         QVERIFY(!w->formats()->isInUse(FormatKind::Filename));
         QCOMPARE(w->formats()->formats(FormatKind::Filename), QStringList{"<Artist> - <Title>"});
@@ -61,7 +66,7 @@ void SettingsRestoreTest::closingAndReopeningRestoresTheState() {
         header->resizeSection(1, 217);
         order = w->id3v1List()->columnOrder();
         titleWidth = header->sectionSize(1);
-        QTest::mouseClick(w->id3v2Page()->fieldCheck(FieldYear), Qt::LeftButton);
+        QTest::mouseClick(w->id3v2Page()->fieldCheck(TagField::Year), Qt::LeftButton);
         QTest::mouseClick(w->formats()->useBox(FormatKind::Directory), Qt::LeftButton);
         w->runCommand(Command::ViewID3v2);
         w->setGeometry(QRect(40, 50, 900, 640));
@@ -74,9 +79,9 @@ void SettingsRestoreTest::closingAndReopeningRestoresTheState() {
     QCOMPARE(w->findChild<QTabWidget*>("tabControl")->currentIndex(), 1);
     QCOMPARE(w->id3v1List()->columnOrder(), order);
     QCOMPARE(w->id3v1List()->table()->horizontalHeader()->sectionSize(1), titleWidth);
-    QVERIFY(!w->id3v2Page()->fieldCheck(FieldYear)->isChecked());
-    QVERIFY(!w->id3v2Page()->fieldControl(FieldYear)->isEnabled());
-    QVERIFY(w->id3v1Page()->fieldCheck(FieldYear)->isChecked());
+    QVERIFY(!w->id3v2Page()->fieldCheck(TagField::Year)->isChecked());
+    QVERIFY(!w->id3v2Page()->fieldControl(TagField::Year)->isEnabled());
+    QVERIFY(w->id3v1Page()->fieldCheck(TagField::Year)->isChecked());
     QVERIFY(w->formats()->isInUse(FormatKind::Directory));
     QVERIFY(w->formats()->formatList(FormatKind::Directory)->isEnabled());
     QCOMPARE(w->normalGeometry().size(), placement.size());
@@ -126,6 +131,30 @@ void SettingsRestoreTest::escapeStopsALoadAndTheFilesReadSoFarAreListed() {
     QVERIFY(w->isIdle());
     QVERIFY(w.notifier.messages.isEmpty());
     QVERIFY(w->isVisible());
+}
+
+void SettingsRestoreTest::id3v1TagsAreReadInTheCodePageOfTheSettings() {
+    fixtures::TempDir dir;
+    IniFile settings;
+    settings.setValue(QStringLiteral("Preferences"), QStringLiteral("v1codepage"),
+                      QStringLiteral("windows-1251"));
+    QVERIFY(settings.write(dir.file("brl.ini")));
+    // "Кукушка" as a Russian tagger wrote it: Windows-1251 bytes in the ID3v1 title.
+    const QString path = dir.file("a.mp3");
+    writeMp3(path);
+    QByteArray tag(128, '\0');
+    tag.replace(0, 3, "TAG");
+    tag.replace(3, 7, "\xca\xf3\xea\xf3\xf8\xea\xe0");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(tag);
+    file.close();
+
+    Window w;
+    w.open(dir.file("brl.ini"), dir.path());
+    QCOMPARE(w->id3v1List()->model()->cell(0, Id3v1Column::Title),
+             QStringLiteral("\u041a\u0443\u043a\u0443\u0448\u043a\u0430"));
+    QVERIFY(w.notifier.messages.isEmpty());
 }
 
 QTEST_MAIN(SettingsRestoreTest)

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void aMissingPlayerIsNamed();
     void openFileLocationOpensEachFolderOnce();
     void playOpensAFileWhoseNameIsNotUtf8ByItsBytes();
+    void playAndOpenFileLocationSayWhenNothingOpens_data();
+    void playAndOpenFileLocationSayWhenNothingOpens();
     void viewInfoSearchesForTheEncodedText_data();
     void viewInfoSearchesForTheEncodedText();
     void exportWritesTheSelectedRowsToTheChosenFile();
@@ -148,6 +150,35 @@ void ShellCommandsTest::playOpensAFileWhoseNameIsNotUtf8ByItsBytes() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(opened.urls.size(), 1);
     QVERIFY(opened.urls.front().toEncoded().endsWith("/caf%E9.mp3"));
+}
+
+void ShellCommandsTest::playAndOpenFileLocationSayWhenNothingOpens_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("play") << Command::Play
+                          << QStringLiteral("The file \"%1\" could not be played: the desktop "
+                                            "has no program set to open it.");
+    QTest::newRow("open location")
+        << Command::OpenFileLocation
+        << QStringLiteral("The folder \"%1\" could not be opened: the desktop has no program "
+                          "set to open it.");
+}
+
+// A desktop with no program for the file: QDesktopServices then answers false, as a
+// handler without the asked method makes it answer.
+void ShellCommandsTest::playAndOpenFileLocationSayWhenNothingOpens() {
+    QFETCH(Command, command);
+    QFETCH(QString, message);
+    openWindow();
+    TrackListView* list = (*m_w)->id3v1List();
+    clickRow(list, 0);
+    OpenedUrls refusing;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &refusing, "noSuchMethod");
+    (*m_w)->runCommand(command);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString path = list->rowPath(0);
+    const QString named = command == Command::Play ? path : QFileInfo(path).absolutePath();
+    QCOMPARE(m_w->notifier.messages, QStringList{message.arg(named)});
 }
 
 void ShellCommandsTest::viewInfoSearchesForTheEncodedText_data() {

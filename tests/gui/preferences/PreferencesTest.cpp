@@ -163,7 +163,7 @@ void PreferencesTest::okAppliesEveryPageToTheWindowAndTheSettingsFile() {
     QCOMPARE(list->model()->colours().noTagText, QColor(Qt::black));
     clickRow(list, rowOfName(list, "a.mp3"));
     (*m_w)->id3v1Page()->correctCaseOfFields();
-    QCOMPARE(qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(FieldTitle))->text(),
+    QCOMPARE(qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(TagField::Title))->text(),
              QStringLiteral("XYZ Song"));
 
     const SettingsValues saved = savedSettings();
@@ -174,8 +174,8 @@ void PreferencesTest::okAppliesEveryPageToTheWindowAndTheSettingsFile() {
     QCOMPARE(saved.m_caseWords.upperWords, QStringLiteral("XYZ"));
     QCOMPARE(saved.m_v2Colors.evenBackground, ColorRef{0xFFFFFF});
     QCOMPARE(saved.m_v1Colors.noTagText, ColorRef{0});
-    QVERIFY(!saved.m_copyFields.title);
-    QVERIFY(saved.m_copyFields.artist);
+    QVERIFY(!saved.m_copyFields.has(TagField::Title));
+    QVERIFY(saved.m_copyFields.has(TagField::Artist));
     QVERIFY(saved.m_preserveTime);
     QCOMPARE(saved.m_enqueueCommand, QStringLiteral("mpv --enqueue"));
 }

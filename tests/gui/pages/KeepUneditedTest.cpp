@@ -25,7 +25,7 @@ private Q_SLOTS:
 
 private:
     QLineEdit* titleEdit(TagPage* page) const {
-        return qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
+        return qobject_cast<QLineEdit*>(page->fieldControl(TagField::Title));
     }
     void retype(QLineEdit* edit, const QString& text) {
         edit->selectAll();
@@ -110,7 +110,7 @@ void KeepUneditedTest::severalFilesGetOnlyTheEditedField() {
     QCOMPARE(title->text(), QString());
     QCOMPARE(title->placeholderText(), QStringLiteral("(different values)"));
 
-    auto* album = qobject_cast<QLineEdit*>(page->fieldControl(FieldAlbum));
+    auto* album = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Album));
     QTest::keyClicks(album, "Shared");
     QVERIFY(m_w->runBatch(Command::WriteTags));
     for (const char* name : {"m1", "m2", "m3"}) {

@@ -91,8 +91,8 @@ void UndoCommandTest::writeArtistToAll() {
     for (int row = 1; row < list->model()->rowCount(); ++row)
         clickRow(list, row, Qt::ControlModifier);
     page->setAllFieldChecks(false);
-    QTest::mouseClick(page->fieldCheck(FieldArtist), Qt::LeftButton);
-    auto* artist = qobject_cast<QLineEdit*>(page->fieldControl(FieldArtist));
+    QTest::mouseClick(page->fieldCheck(TagField::Artist), Qt::LeftButton);
+    auto* artist = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Artist));
     artist->clear();
     QTest::keyClicks(artist, "Written");
     QVERIFY(m_w->runBatch(Command::WriteTags));

@@ -1,10 +1,12 @@
 #include "GuiTestSupport.h"
 #include "core/settings/Settings.h"
 #include "gui/controls/FormatChooser.h"
+#include "gui/controls/StatusDisplay.h"
 #include "gui/formats/DirectoryFormatPage.h"
 #include "gui/formats/FileRenamePage.h"
 #include "gui/formats/FilenameFormatPage.h"
 #include "gui/formats/FormatOptionsDialog.h"
+#include "gui/pages/Id3v1Page.h"
 #include "gui/preview/PreviewDialog.h"
 
 #include <QApplication>
@@ -96,6 +98,13 @@ void NamingCommandsTest::formatOptionsStoresFormatsAndKeepsTheWindowInStep() {
     QVERIFY(dialog);
     FilenameFormatPage* page = dialog->filenamePage();
     QCOMPARE(page->storedFormats(), QStringList{QStringLiteral("<Artist> - <Title>")});
+    // The separator box shows its text whole, blanks and all, from its start.
+    QLineEdit* separator =
+        page->findChild<QComboBox*>(QStringLiteral("separatorCombo"))->lineEdit();
+    QCOMPARE(separator->text(), QStringLiteral(" - "));
+    QVERIFY(separator->width() >=
+            separator->fontMetrics().horizontalAdvance(QStringLiteral("(-)")) * 2);
+    QCOMPARE(separator->cursorPosition(), 0);
 
     // Shortcuts become placeholders as they are typed, and tick their boxes.
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("emptyButton")), Qt::LeftButton);
@@ -414,6 +423,11 @@ void NamingCommandsTest::writeTagsWithAFormatIsPreviewed() {
                                  SharedColumn::Artist),
              QStringLiteral("Band"));
     QCOMPARE(fixtures::readFile(m_dir->file("NoSeparator.mp3")), untouched);
+    // The file the format fails for says so in its Status and is not counted.
+    QVERIFY(list->model()
+                ->cell(rowOfName(list, QStringLiteral("NoSeparator.mp3")), Id3v1Column::Status)
+                .startsWith(QStringLiteral("ERROR")));
+    QVERIFY(win()->statusDisplay()->statusLine().contains(QStringLiteral("1 of 2 Files")));
 }
 
 void NamingCommandsTest::inPlaceRenameRenamesOrRefuses() {
@@ -433,12 +447,22 @@ void NamingCommandsTest::inPlaceRenameRenamesOrRefuses() {
         QTest::keyClick(editor, end);
     };
 
+    // A single click on the current row that only gives the list the focus opens nothing.
+    win()->id3v1Page()->fieldControl(TagField::Title)->setFocus();
+    QVERIFY(!list->table()->hasFocus());
+    clickRow(list, row);
+    QTest::qWait(2 * QApplication::doubleClickInterval());
+    QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QVERIFY(list->table()->hasFocus());
     // A second, slow click on the name opens the editor too; a click on a row of a
     // larger selection only selects that row.
     clickRow(list, row);
     QLineEdit* slow = nullptr;
     QTRY_VERIFY((slow = qobject_cast<QLineEdit*>(QApplication::focusWidget())) &&
                 slow->parent() == list->table()->viewport());
+    // It opens on the name, with the name but not its extension selected.
+    QCOMPARE(slow->text(), QStringLiteral("Song.mp3"));
+    QCOMPARE(slow->selectedText(), QStringLiteral("Song"));
     QTest::keyClick(slow, Qt::Key_Escape);
     win()->runCommand(Command::SelectAllFiles);
     const int other = rowOfName(list, QStringLiteral("Other.mp3"));

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void cleanup() { closeWindow(); }
     void editedTitleIsWrittenToTheFileThatWasShown();
     void movingWithoutAnEditWritesNothing();
+    void escapeInAChangedFieldPutsItBackAndKeepsTheWindow_data();
+    void escapeInAChangedFieldPutsItBackAndKeepsTheWindow();
     void anEditMadeAfterWriteTagsIsSavedToo();
     void aRefusedTrackWritesNothingAndSaysSoOnce();
     void id3v2GenreCountsWhenPickedOrTyped_data();
@@ -39,7 +41,7 @@ void SaveOnLeaveTest::editedTitleIsWrittenToTheFileThatWasShown() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
     clickRow(list, rowOfName(list, "a.mp3"));
-    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Title));
     title->selectAll();
     QTest::keyClicks(title, "Changed A");
     clickRow(list, rowOfName(list, "b.mp3"));
@@ -60,6 +62,46 @@ void SaveOnLeaveTest::movingWithoutAnEditWritesNothing() {
     QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
 }
 
+void SaveOnLeaveTest::escapeInAChangedFieldPutsItBackAndKeepsTheWindow_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ID3v1.1 title") << 0 << int(TagField::Title) << QStringLiteral("Title A");
+    QTest::newRow("ID3v1.1 year") << 0 << int(TagField::Year) << QStringLiteral("2001");
+    QTest::newRow("ID3v2.x typed genre") << 1 << int(TagField::Genre) << QString();
+}
+
+// Esc cancels the edit of a field: the field shows what it showed, the window stays
+// open and nothing is written, now or when the window closes on the next Esc.
+void SaveOnLeaveTest::escapeInAChangedFieldPutsItBackAndKeepsTheWindow() {
+    QFETCH(int, tab);
+    QFETCH(int, field);
+    QFETCH(QString, shown);
+    (*m_w)->runCommand(tab == 0 ? Command::ViewID3v1 : Command::ViewID3v2);
+    TrackListView* list = tab == 0 ? (*m_w)->id3v1List() : (*m_w)->id3v2List();
+    TagPage* page = (*m_w)->pageOfTab(tab);
+    clickRow(list, rowOfName(list, "a.mp3"));
+    const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
+    QWidget* control = page->fieldControl(TagField(field));
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit)
+        edit = qobject_cast<QComboBox*>(control)->lineEdit();
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "19");
+    QVERIFY(page->hasEdits());
+    pressKeys(m_w->window.get(), QKeySequence(Qt::Key_Escape), edit);
+    QVERIFY((*m_w)->isVisible());
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(!page->hasEdits());
+    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
+    // Unchanged, the field lets Esc close the window as it does elsewhere.
+    pressKeys(m_w->window.get(), QKeySequence(Qt::Key_Escape), edit);
+    QVERIFY(!(*m_w)->isVisible());
+    QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
+}
+
 void SaveOnLeaveTest::anEditMadeAfterWriteTagsIsSavedToo() {
     TrackListView* list = (*m_w)->id3v1List();
     Id3v1Page* page = (*m_w)->id3v1Page();
@@ -68,7 +110,7 @@ void SaveOnLeaveTest::anEditMadeAfterWriteTagsIsSavedToo() {
     // Nothing was edited: Write Tags leaves the file as it is.
     QVERIFY(m_w->runBatch(Command::WriteTags));
     QCOMPARE(fixtures::readFile(m_dir->file("a.mp3")), before);
-    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Title));
     QTest::keyClicks(title, " edited");
     clickRow(list, rowOfName(list, "b.mp3"));
     QCOMPARE(id3v1::readTag(m_dir->file("a.mp3")).title, QStringLiteral("Title A edited"));
@@ -79,8 +121,8 @@ void SaveOnLeaveTest::aRefusedTrackWritesNothingAndSaysSoOnce() {
     Id3v1Page* page = (*m_w)->id3v1Page();
     clickRow(list, rowOfName(list, "a.mp3"));
     const QByteArray before = fixtures::readFile(m_dir->file("a.mp3"));
-    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(FieldTitle));
-    auto* track = qobject_cast<QLineEdit*>(page->fieldControl(FieldTrack));
+    auto* title = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Title));
+    auto* track = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Track));
     QTest::keyClicks(title, " edited");
     track->selectAll();
     QTest::keyClicks(track, "300");
@@ -105,7 +147,7 @@ void SaveOnLeaveTest::id3v2GenreCountsWhenPickedOrTyped() {
     TrackListView* list = (*m_w)->id3v2List();
     Id3v2Page* page = (*m_w)->id3v2Page();
     clickRow(list, rowOfName(list, "a.mp3"));
-    auto* genre = qobject_cast<QComboBox*>(page->fieldControl(FieldGenre));
+    auto* genre = qobject_cast<QComboBox*>(page->fieldControl(TagField::Genre));
     if (picked) {
         const int jazz = genre->findText(QStringLiteral("Jazz"));
         QVERIFY(jazz >= 0);

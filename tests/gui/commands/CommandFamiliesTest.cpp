@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 #include "core/settings/Settings.h"
-#include "gui/commands/BackgroundRun.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/FormatCommands.h"
+#include "gui/commands/StoreJobRunner.h"
 #include "gui/commands/TagCommands.h"
 #include "gui/controls/FormatChooser.h"
 #include "gui/controls/StatusDisplay.h"
@@ -57,7 +57,7 @@ private:
 // The tag commands over a stand-in window, with the families they are built on.
 struct TagFamily {
     FakeContext context;
-    BackgroundRun run;
+    StoreJobRunner run{context};
     BatchRunner batches{context, run};
     FormatChooser chooser;
     FormatCommands formats{context, &chooser};
@@ -81,12 +81,12 @@ void CommandFamiliesTest::fieldCommandsWorkOnTheShownPageOnly() {
 
     context.m_tab = 1;
     family.tags.run(Command::SelectNoFields);
-    QVERIFY(!context.pageOfTab(1)->fieldCheck(FieldTitle)->isChecked());
-    QVERIFY(context.pageOfTab(0)->fieldCheck(FieldTitle)->isChecked());
+    QVERIFY(!context.pageOfTab(1)->fieldCheck(TagField::Title)->isChecked());
+    QVERIFY(context.pageOfTab(0)->fieldCheck(TagField::Title)->isChecked());
     context.m_tab = 2;
     family.tags.run(Command::InvertFields);
-    QVERIFY(!context.pageOfTab(1)->fieldCheck(FieldTitle)->isChecked());
-    QVERIFY(context.pageOfTab(0)->fieldCheck(FieldTitle)->isChecked());
+    QVERIFY(!context.pageOfTab(1)->fieldCheck(TagField::Title)->isChecked());
+    QVERIFY(context.pageOfTab(0)->fieldCheck(TagField::Title)->isChecked());
 }
 
 void CommandFamiliesTest::writeTagsOnTheLyricsAndPictureTabsIsHandedOn() {

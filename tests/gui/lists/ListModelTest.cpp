@@ -131,18 +131,18 @@ void ListModelTest::sortFollowsRecordsChangedSinceTheLastSort() {
     model.sortBy(Id3v1Column::Title, false);
     QCOMPARE(titles(), (QStringList{"Title 3", "Title 2", "Title 1", "Title 0"}));
 
-    m_store.m_id3v1[0].title = QStringLiteral("Z");
+    m_store.id3v1(0).title = QStringLiteral("Z");
     model.rowChanged(3);
     model.sortBy(Id3v1Column::Title, false);
     QCOMPARE(titles().first(), QStringLiteral("Z"));
 
-    m_store.m_id3v1[1].title = QStringLiteral("ZZ");
+    m_store.id3v1(1).title = QStringLiteral("ZZ");
     model.allRowsChanged();
     model.sortBy(Id3v1Column::Title, false);
     QCOMPARE(titles().first(), QStringLiteral("ZZ"));
 
     model.beginStoreReset();
-    m_store.m_id3v1[2].title = QStringLiteral("ZZZ");
+    m_store.id3v1(2).title = QStringLiteral("ZZZ");
     model.endStoreReset();
     model.sortBy(Id3v1Column::Title, false);
     QCOMPARE(titles(), (QStringList{"ZZZ", "ZZ", "Z", "Title 3"}));

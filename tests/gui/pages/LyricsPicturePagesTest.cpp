@@ -64,6 +64,7 @@ private Q_SLOTS:
     void leavingWithoutAnEditWritesNothing();
     void switchingTabsSavesTheEditedLyrics();
     void closingTheWindowSavesTheEditedLyrics();
+    void escapeInChangedLyricsPutsThemBack();
     void aFailedSaveSaysSoOnceAndMarksTheFile();
     void writeTagsPutsTheLyricsIntoEverySelectedFile_data();
     void writeTagsPutsTheLyricsIntoEverySelectedFile();
@@ -155,6 +156,21 @@ void LyricsPicturePagesTest::closingTheWindowSavesTheEditedLyrics() {
     QVERIFY(fixtures::readFile(file("c.mp3")).endsWith(fixtures::mpegFrames(3)));
 }
 
+// Esc cancels the edit instead of closing the window, which would write it.
+void LyricsPicturePagesTest::escapeInChangedLyricsPutsThemBack() {
+    (*m_w)->runCommand(Command::ViewLyrics);
+    clickFile("c.mp3");
+    const QString shown = lyricsPage()->lyrics();
+    const QByteArray before = fixtures::readFile(file("c.mp3"));
+    QTest::keyClicks(lyricsPage()->editor(), QStringLiteral("Half a li"));
+    pressKeys(m_w->window.get(), QKeySequence(Qt::Key_Escape), lyricsPage()->editor());
+    QVERIFY((*m_w)->isVisible());
+    QCOMPARE(lyricsPage()->lyrics(), shown);
+    QVERIFY(!lyricsPage()->isEdited());
+    QVERIFY(m_w->window->close());
+    QCOMPARE(fixtures::readFile(file("c.mp3")), before);
+}
+
 void LyricsPicturePagesTest::aFailedSaveSaysSoOnceAndMarksTheFile() {
     (*m_w)->runCommand(Command::ViewLyrics);
     clickFile("a.mp3");
@@ -235,6 +251,18 @@ void LyricsPicturePagesTest::picturesAreWrittenShownAfterAReloadAndRemoved() {
     QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
     (*m_w)->runCommand(Command::Refresh);
     QVERIFY(loaded.wait(30000));
+    // A file without a picture of the type last chosen shows its first one, and says
+    // which type that is.
+    picturePage()->choosePictureType(0);
+    clickFile("c.mp3");
+    QCOMPARE(picturePage()->pictureData(), png);
+    QCOMPARE(picturePage()->typeBox()->currentText(), QStringLiteral("Cover (front)"));
+    QCOMPARE(picturePage()->pictureType(), 3);
+    // A type the user picks shows that type only.
+    picturePage()->choosePictureType(0);
+    Q_EMIT picturePage()->typeBox()->activated(picturePage()->typeBox()->currentIndex());
+    QVERIFY(picturePage()->pictureData().isEmpty());
+    QCOMPARE(picturePage()->sizeLabel()->text(), QStringLiteral("No picture"));
     picturePage()->choosePictureType(3);
     clickFile("b.mp3");
     QCOMPARE(picturePage()->view()->image().size(), QSize(40, 30));

@@ -196,7 +196,7 @@ void ListCommandsTest::deleteMovesTheSelectedFilesToTheTrashAfterAsking() {
         QCOMPARE(each->m_currentRow, -1);
     }
     QCOMPARE((*m_w)->statusDisplay()->statusLine(), QStringLiteral("Status: 2 Files"));
-    QCOMPARE(qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(FieldTitle))->text(),
+    QCOMPARE(qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(TagField::Title))->text(),
              QString());
 
     // F9 from the menu bar asks too; one file is named.
@@ -225,7 +225,7 @@ void ListCommandsTest::enterAndDoubleClickPlayTheFile() {
 }
 
 void ListCommandsTest::selectAllAndInvertSelectionSetTheCurrentRowAndFillThePage() {
-    auto* artist = qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(FieldArtist));
+    auto* artist = qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(TagField::Artist));
     QVERIFY(list()->selectedRows().isEmpty());
     list()->focusList();
     press(list()->table(), QKeySequence(Qt::CTRL | Qt::Key_A));
