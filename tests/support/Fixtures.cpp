@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,21 @@ namespace fixtures {
 
 TempDir::TempDir() {
     EXPECT_TRUE(m_dir.isValid());
+}
+
+// Removed by the bytes of the names: QTemporaryDir cannot remove a name that is not UTF-8
+// (it cannot even name it) and gives up on folders a test made read-only.
+TempDir::~TempDir() {
+    namespace fs = std::filesystem;
+    const fs::path root(QFile::encodeName(m_dir.path()).toStdString());
+    std::error_code error;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+    for (auto it = fs::recursive_directory_iterator(root, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_directory(error) && !it->is_symlink(error))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+    }
+    fs::remove_all(root, error);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
