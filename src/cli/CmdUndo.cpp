@@ -81,8 +81,14 @@ int runUndo(CliContext& context) {
 
     const QString folder = cliJournalFolder(options);
     settleCliJournal(folder, context.err);
-    const QList<JournalBatchSummary> batches =
-        folder.isEmpty() ? QList<JournalBatchSummary>() : summarizeJournal(UndoJournal(folder));
+    UndoJournal journal(folder);
+    // Without paths or a number only the newest batch counts.
+    QList<JournalBatchSummary> batches;
+    const QStringList files = folder.isEmpty() ? QStringList() : journal.batchFiles();
+    if (!files.isEmpty() && (list || picked || !paths.isEmpty()))
+        batches = summarizeJournal(journal);
+    else if (!files.isEmpty())
+        batches.append(summarizeJournalBatch(files.last()));
     if (list) {
         printList(context, batches, paths);
         return kExitOk;
@@ -111,7 +117,6 @@ int runUndo(CliContext& context) {
     std::fprintf(context.out, "Undoing %s\n", qPrintable(describedBatch(*chosen)));
     std::fflush(context.out);
 
-    UndoJournal journal(folder);
     CancelFlag cancel;
     UndoReport report;
     {

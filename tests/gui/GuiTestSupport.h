@@ -151,7 +151,8 @@ struct Window {
     // Opens the window on a folder (none when empty) and waits for its load to end.
     void open(const QString& settingsFile, const QString& folder = {}) {
         // The window keeps its journal and settings in the test program's own home.
-        QVERIFY2(testhome::isInUse(), "the test program's home is not its own");
+        QVERIFY2(testhome::keepsAwayFromTheUsersFolders(),
+                 "the test program's home and XDG folders are the user's own");
         StartupOptions options;
         options.settingsFile = settingsFile;
         options.folder = folder;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,6 +96,24 @@ const std::string& folder() {
 
 bool isInUse() {
     return namesHome(folder());
+}
+
+bool keepsAwayFromTheUsersFolders() {
+    const struct passwd* account = ::getpwuid(::getuid());
+    const std::string home = account && account->pw_dir ? account->pw_dir : "";
+    for (const Variable& variable : kVariables) {
+        const char* value = std::getenv(variable.name);
+        if (!value || !*value)
+            return false;
+        const std::string accounts = std::string(variable.name) == "XDG_RUNTIME_DIR"
+                                         ? "/run/user/" + std::to_string(::getuid())
+                                         : home + variable.under;
+        std::error_code error;
+        if (value == accounts || (std::filesystem::exists(accounts, error) &&
+                                  std::filesystem::equivalent(value, accounts, error)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace testhome

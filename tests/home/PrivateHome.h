@@ -13,8 +13,11 @@ namespace testhome {
 // (XDG_CONFIG_HOME), .cache (XDG_CACHE_HOME) and runtime (XDG_RUNTIME_DIR) in it.
 const std::string& folder();
 
-// Whether the environment still names the private folders (a test may point them
-// elsewhere for a while, as the trash tests do, and must give them back).
+// Whether the environment still names the private folders.
 bool isInUse();
+
+// Whether the environment names folders other than the account's own: the private ones,
+// or those a test points it to for a while (as the trash tests do).
+bool keepsAwayFromTheUsersFolders();
 
 } // namespace testhome

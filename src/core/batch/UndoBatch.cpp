@@ -14,7 +14,6 @@
 #include "core/naming/PathText.h"
 
 #include <QHash>
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -254,21 +253,23 @@ UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
 }
 
 UndoReport undoBatch(UndoJournal& journal, qint64 number, const CancelFlag* cancel) {
-    const QList<JournalBatchSummary> batches = summarizeJournal(journal);
-    const auto batch =
-        std::find_if(batches.cbegin(), batches.cend(),
-                     [number](const JournalBatchSummary& b) { return b.number == number; });
-    if (batch == batches.cend())
+    const QStringList files = journal.batchFiles();
+    const qsizetype at = files.indexOf(journal.batchFile(number));
+    if (at < 0)
         return UndoReport();
+    // Only the batch and those after it can tell whether its files changed since.
+    QList<JournalBatchSummary> batches;
+    for (qsizetype i = at; i < files.size(); ++i)
+        batches.append(summarizeJournalBatch(files[i]));
     UndoReport report;
     report.touchedSince = batchesTouchingSince(batches, number);
     if (!report.touchedSince.isEmpty()) {
         report.found = true;
         report.number = number;
-        report.operation = batch->operation;
+        report.operation = batches.first().operation;
         return report;
     }
-    return undoBatchFile(journal, batch->journalPath, cancel);
+    return undoBatchFile(journal, files[at], cancel);
 }
 
 QString undoReportText(const UndoReport& report) {

@@ -129,6 +129,8 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation,
 
 QStringList UndoJournal::batchFiles() const {
     QStringList files;
+    if (m_folder.isEmpty())
+        return files; // no journal (an empty name would be the working folder)
     const QDir dir(m_folder);
     for (const QString& name : dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files)) {
         if (name.size() == kSequenceDigits + kSuffix.size() && sequenceOf(name) > 0)

@@ -16,6 +16,7 @@ namespace {
 // test program's own home, which is not the account's.
 TEST(PrivateHome, EveryUserFolderIsTheTestPrograms) {
     ASSERT_TRUE(testhome::isInUse());
+    ASSERT_TRUE(testhome::keepsAwayFromTheUsersFolders());
     const QString home = QString::fromStdString(testhome::folder());
     ASSERT_TRUE(QDir(home).exists());
     if (const struct passwd* account = ::getpwuid(::getuid())) {
