@@ -52,17 +52,23 @@ public:
         if (!::mkdtemp(pattern.data()))
             refuse("cannot make a private home in " + pattern + ": " + std::strerror(errno));
         m_folder = pattern;
+        // What was made goes with the refusal.
+        const auto fail = [this](const std::string& why) {
+            std::error_code error;
+            std::filesystem::remove_all(m_folder, error);
+            refuse(why);
+        };
         for (const Variable& variable : kVariables) {
             const std::string path = m_folder + variable.under;
             std::error_code error;
             std::filesystem::create_directories(path, error);
             if (error || ::chmod(path.c_str(), 0700) != 0)
-                refuse("cannot make " + path);
+                fail("cannot make " + path);
             if (::setenv(variable.name, path.c_str(), 1) != 0)
-                refuse(std::string("cannot set ") + variable.name);
+                fail(std::string("cannot set ") + variable.name);
         }
         if (!namesHome(m_folder))
-            refuse("the environment does not name the private home " + m_folder);
+            fail("the environment does not name the private home " + m_folder);
     }
 
     ~PrivateHome() {
