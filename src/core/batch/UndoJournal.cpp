@@ -84,10 +84,9 @@ qint64 UndoJournal::batchNumber(const QString& journalPath) {
 }
 
 QString UndoJournal::batchFile(qint64 number) const {
-    return QStringLiteral("%1/%2%3")
-        .arg(m_folder)
-        .arg(number, kSequenceDigits, 10, QLatin1Char('0'))
-        .arg(kSuffix);
+    // Spelled as batchFiles() spells it.
+    return QDir(m_folder).filePath(
+        QStringLiteral("%1%2").arg(number, kSequenceDigits, 10, QLatin1Char('0')).arg(kSuffix));
 }
 
 std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation,
