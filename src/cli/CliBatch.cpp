@@ -1,10 +1,12 @@
 #include "cli/CliBatch.h"
 
 #include "cli/CliHelp.h"
+#include "cli/CliJournal.h"
 #include "cli/CliStreams.h"
 #include "cli/CliText.h"
 #include "cli/Interrupt.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/batch/UndoJournal.h"
 #include "core/io/PathInfo.h"
 #include "core/io/RawFile.h"
 #include "core/naming/DirectoryFormatParser.h"
@@ -49,8 +51,16 @@ CliBatch::CliBatch(CliContext& context, const char* command)
     // them; only those that read settings offer it.
     if (!m_options.isDeclared(QStringLiteral("settings")))
         m_options.add(QStringLiteral("settings"), CliOptions::Kind::Value);
+    // The same for the journal: only those that record a batch offer it.
+    if (!m_options.isDeclared(QStringLiteral("journal")))
+        m_options.add(QStringLiteral("journal"), CliOptions::Kind::Value);
     // Until a command chooses another, ID3v1 bytes are Windows-1252.
     id3v1text::setCodePage(QStringLiteral("windows-1252"));
+}
+
+CliBatch::~CliBatch() {
+    if (m_previousJournal)
+        setUndoJournalFolder(*m_previousJournal);
 }
 
 bool CliBatch::parse() {
@@ -58,6 +68,12 @@ bool CliBatch::parse() {
         usageError(m_options.error());
         return false;
     }
+    const QString journal = cliJournalFolder(m_options);
+    if (journal != undoJournalFolder()) {
+        m_previousJournal = undoJournalFolder();
+        setUndoJournalFolder(journal);
+    }
+    settleCliJournal(journal, m_context.err);
     return applyV1CodePage();
 }
 

@@ -34,11 +34,17 @@ private:
 class CliBatch {
 public:
     CliBatch(CliContext& context, const char* command);
+    // Gives the process back the journal it had before a --journal of this command.
+    ~CliBatch();
+    CliBatch(const CliBatch&) = delete;
+    CliBatch& operator=(const CliBatch&) = delete;
 
     // The command's options; the batch options it takes are declared already.
     CliOptions& options() { return m_options; }
 
-    // Parses the arguments; false after printing the usage error.
+    // Parses the arguments; false after printing the usage error. Then the batch records
+    // into the journal of --journal FOLDER (else the process's), whose interrupted batches
+    // are settled first.
     bool parse();
     // Prints "quorvel-cli COMMAND: message" on stderr and gives the usage exit status.
     int usageError(const QString& message);
@@ -117,4 +123,5 @@ private:
     int m_refused = 0;
     bool m_takesV1CodePage = false;
     std::optional<CliSettings> m_settings;
+    std::optional<QString> m_previousJournal; // the process's, while --journal names another
 };

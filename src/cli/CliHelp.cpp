@@ -74,7 +74,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--genre G", "the genre (ID3v1.1: a name of the genre table)"},
              kV1CodePageOption,
          },
-         kRecursiveOption | kPreserveTimesOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption,
          "quorvel-cli write --v1 --album 'Polar Nights' --year 2019 ~/Music/Polar"},
         {"tag-from-name",
          "Fills tags from each file's name by the filename format and from its folders by the "
@@ -85,7 +85,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--dir-format D", kDirFormatText},
              {"--dry-run", kDryRunText},
          },
-         kRecursiveOption | kPreserveTimesOption | kSettingsOption,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption,
          "quorvel-cli tag-from-name --format '<Track> - <Artist> - <Title>' ~/Music/Album"},
         {"rename",
          "Renames each file after its tags by the filename format, and moves it into the folders "
@@ -101,7 +101,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--append-mode", "append \" - \" and the channel mode to each name"},
              {"--dry-run", kDryRunText},
          },
-         kRecursiveOption | kSettingsOption,
+         kRecursiveOption | kSettingsOption | kJournalOption,
          "quorvel-cli rename --dry-run --format '<Artist> - <Title>' ~/Music/Album"},
         {"move",
          "Moves each file into the chain of folders that the directory format builds from its "
@@ -111,7 +111,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--dir-format D", kDirFormatText},
              {"--dry-run", kDryRunText},
          },
-         kRecursiveOption | kSettingsOption,
+         kRecursiveOption | kSettingsOption | kJournalOption,
          "quorvel-cli move --dir-format '~/Music/<Artist>/<Album>' ~/Downloads"},
         {"clean-names",
          "Tidies file names without looking at the tags: underscores and \"%20\" become "
@@ -120,7 +120,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
          {
              {"--dry-run", kDryRunText},
          },
-         kRecursiveOption | kSettingsOption,
+         kRecursiveOption | kSettingsOption | kJournalOption,
          "quorvel-cli clean-names --dry-run ~/Music"},
         {"case",
          "Corrects the letter case of the tag fields by the word lists of the settings file.",
@@ -128,7 +128,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {kSideOption, "correct the ID3v1.1 tag or the ID3v2.x tag (default: --v2)"},
              kV1CodePageOption,
          },
-         kRecursiveOption | kPreserveTimesOption | kSettingsOption,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption,
          "quorvel-cli case --v1 -r ~/Music"},
         {"copy",
          "Copies the fields of one tag into the other tag of each file.",
@@ -140,13 +140,13 @@ const QList<CliCommandHelp>& cliCommandHelp() {
               "those of the settings file)"},
              kV1CodePageOption,
          },
-         kRecursiveOption | kPreserveTimesOption | kSettingsOption,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption,
          "quorvel-cli copy --v1-to-v2 --v1-codepage windows-1251 ~/Music"},
         {"sync",
          "Synchronises the two tags of each file: each empty field of one tag is filled from "
          "the other.",
          {kV1CodePageOption},
-         kRecursiveOption | kPreserveTimesOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption,
          "quorvel-cli sync -r ~/Music"},
         {"fix-encoding",
          "Finds tag text that was written in another code page than the tag says (Cyrillic, "
@@ -163,7 +163,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
               "read every Latin-1 frame beyond ASCII in this code page instead of finding one, "
               "such as windows-1251, shift_jis or utf-8"},
          },
-         kRecursiveOption | kPreserveTimesOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption,
          "quorvel-cli fix-encoding --dry-run -r ~/Music"},
         {"remove",
          "Removes one kind of tag data from each file.",
@@ -174,12 +174,12 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--pictures", "the pictures of the ID3v2 tag"},
              {"--non-id3", "the tags other than ID3v1 behind the audio (Lyrics3, MusicMatch)"},
          },
-         kRecursiveOption | kPreserveTimesOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption,
          "quorvel-cli remove --non-id3 -r ~/Music"},
         {"clean-v1",
          "Tidies the ID3v1.1 tags: fields padded with spaces are padded with zeros.",
          {},
-         kRecursiveOption | kPreserveTimesOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption,
          "quorvel-cli clean-v1 ~/Music"},
         {"lyrics",
          "Writes lyrics from a text file into the ID3v2 tag of each file, or removes them.",
@@ -187,7 +187,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--file F", "the lyrics, a UTF-8 text file"},
              {"--remove", "remove the lyrics instead"},
          },
-         kRecursiveOption | kPreserveTimesOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption,
          "quorvel-cli lyrics --file words.txt ~/Music/Album/01.mp3"},
         {"picture",
          "Attaches a picture to the ID3v2 tag of each file; or embeds the front cover found "
@@ -204,7 +204,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
               "write each folder's front cover to cover.jpg (cover.png for a PNG) beside its "
               "files; an existing file is never replaced and the MP3 files do not change"},
          },
-         kRecursiveOption | kPreserveTimesOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption,
          "quorvel-cli picture --file cover.jpg ~/Music/Album"},
         {"lookup",
          "Fills the tags of an album's files from a MusicBrainz release, with its front cover "
@@ -227,7 +227,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--replace-cover", "also replace a front cover a file has already"},
              {"--dry-run", "print each file's track and the values it would get; change nothing"},
          },
-         kRecursiveOption | kPreserveTimesOption | kSettingsOption,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption,
          "quorvel-cli lookup --release 5b11f4ce-a62d-471e-81fc-a69a8278c7da ~/Music/Album"},
         {"export",
          "Writes the rows of the ID3v1.1 list (or the ID3v2.x list) into a tab-delimited text "
@@ -246,16 +246,23 @@ const QList<CliCommandHelp>& cliCommandHelp() {
          kRecursiveOption,
          "quorvel-cli trash ~/Music/Album/duplicate.mp3"},
         {"undo",
-         "Puts back what the last batch command changed (tags, names, folders), file by file, "
-         "and removes it from the undo journal; a second undo takes the batch before it. A "
-         "file changed since that batch is left as it is and reported. The journal keeps the "
-         "last 20 batches within 256 MiB, in the user's data folder (Quorvel/undo under "
-         "$XDG_DATA_HOME, by default ~/.local/share).",
+         "Puts back what a batch command changed (tags, names, folders), file by file, and "
+         "removes it from the undo journal: the newest batch that changed files in or under "
+         "the given folders or the given files, or without paths the newest batch of all; it "
+         "first says which (its number, time, command, files and folders). A second undo takes "
+         "the batch before it. A batch whose files later batches changed since is refused "
+         "with their numbers: undo those first. A file changed since its batch is left as it "
+         "is and reported. The journal keeps the last 20 batches within 256 MiB, in the "
+         "user's data folder (Quorvel/undo under $XDG_DATA_HOME, by default ~/.local/share).",
          {
              {"--journal FOLDER", "undo from the journal in FOLDER instead of the user's own"},
+             {"--list",
+              "print the batches (of the given paths) newest first, tab-delimited with a header "
+              "line: number, time, command, files and folders; undo nothing"},
+             {"--batch N", "undo the batch numbered N (as --list shows it)"},
          },
          kNoBatchOptions,
-         "quorvel-cli undo && quorvel-cli list ~/Music/Album"},
+         "quorvel-cli undo ~/Music/Album && quorvel-cli list ~/Music/Album"},
     };
     return table;
 }
@@ -274,6 +281,9 @@ const QList<CliOptionHelp>& cliBatchOptionHelp() {
         {"--preserve-times", "keep the modification time of each file whose tags are rewritten"},
         {"--settings FILE",
          "read formats, word lists and options from FILE instead of the user's settings file"},
+        {"--journal FOLDER",
+         "record the batch in the undo journal in FOLDER instead of the user's own, for "
+         "'quorvel-cli undo --journal FOLDER' to undo"},
     };
     return options;
 }

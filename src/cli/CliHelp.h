@@ -18,11 +18,12 @@ enum CliBatchOption : unsigned {
     kRecursiveOption = 1u << 0,     // -r, --recursive: every command that takes folders
     kPreserveTimesOption = 1u << 1, // --preserve-times: the commands that rewrite tags
     kSettingsOption = 1u << 2,      // --settings FILE: the commands that read the settings
+    kJournalOption = 1u << 3,       // --journal FOLDER: the commands that record a batch
 };
 
 // The bits in the order of cliBatchOptionHelp().
 inline constexpr CliBatchOption kBatchOptionBits[] = {kRecursiveOption, kPreserveTimesOption,
-                                                      kSettingsOption};
+                                                      kSettingsOption, kJournalOption};
 
 struct CliCommandHelp {
     const char* name;
@@ -39,7 +40,7 @@ struct CliExitStatusHelp {
 
 const QList<CliCommandHelp>& cliCommandHelp();
 const CliCommandHelp* findCliCommandHelp(const QString& name);
-// -r, --preserve-times and --settings, the batch options.
+// -r, --preserve-times, --settings and --journal, the batch options.
 const QList<CliOptionHelp>& cliBatchOptionHelp();
 // The batch options a command takes (those of its batchOptions bits).
 QList<CliOptionHelp> cliBatchOptionHelp(const CliCommandHelp& help);

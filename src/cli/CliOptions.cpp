@@ -16,6 +16,8 @@ CliOptions& CliOptions::addBatchOptions(unsigned batchOptionBits) {
         add(QStringLiteral("preserve-times"), Kind::Flag);
     if (batchOptionBits & kSettingsOption)
         add(QStringLiteral("settings"), Kind::Value);
+    if (batchOptionBits & kJournalOption)
+        add(QStringLiteral("journal"), Kind::Value);
     return *this;
 }
 

@@ -1,10 +1,12 @@
 #include "cli/CliCommand.h"
+#include "cli/CliJournal.h"
 #include "cli/CliStreams.h"
 #include "cli/CliText.h"
 #include "cli/Interrupt.h"
 #include "cli/JsonText.h"
 #include "cli/TerminalProgress.h"
 #include "core/batch/ExportText.h"
+#include "core/batch/UndoJournal.h"
 #include "core/io/PathInfo.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/ListColumns.h"
@@ -152,6 +154,7 @@ int runList(CliContext& ctx) {
     if (!isDirectoryPath(args.folder))
         return usageError(ctx,
                           QStringLiteral("'%1' is not a folder").arg(cliPathText(args.folder)));
+    settleCliJournal(undoJournalFolder(), ctx.err);
 
     CancelFlag cancel;
     LoadOptions options;

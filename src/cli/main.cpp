@@ -1,10 +1,8 @@
 #include "cli/CliCommand.h"
-#include "core/batch/InterruptedBatches.h"
 #include "core/batch/UndoJournal.h"
 #include "core/io/PathCodec.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -12,11 +10,9 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(decodePath(QByteArray(argv[i])));
+    // The journal of every command that is not given another by --journal. Each command
+    // settles what a batch that was killed or cut short by a crash left in its journal
+    // before it reads a file.
     setUndoJournalFolder(defaultUndoJournalFolder());
-    // What a batch that was killed or cut short by a crash left is settled first.
-    const QString settled =
-        settleReportText(settleInterruptedBatches(UndoJournal(undoJournalFolder())));
-    if (!settled.isEmpty())
-        std::fprintf(stderr, "quorvel-cli: %s\n", qPrintable(settled));
     return runCli(arguments);
 }

@@ -76,7 +76,9 @@ QString cliManualPage() {
                       cliCommandsTaking(kBatchOptionBits[i]).join(QStringLiteral(", "))));
     }
     page.paragraph(QStringLiteral("The commands that read no settings accept --settings and "
-                                  "ignore it, so that a script may give it to every command."));
+                                  "ignore it, so that a script may give it to every command; "
+                                  "export and trash, which record no batch, accept --journal "
+                                  "in the same way."));
     page.paragraph(QStringLiteral("Every command, list too, takes:"));
     page.item(QString::fromUtf8(cliHelpOptionHelp().spelling),
               QString::fromUtf8(cliHelpOptionHelp().text));
@@ -92,6 +94,9 @@ QString cliManualPage() {
               QStringLiteral("the settings the window keeps; the commands take their formats, "
                              "word lists and options from it unless --settings names another "
                              "file"));
+    page.item(QStringLiteral("~/.local/share/Quorvel/undo"),
+              QStringLiteral("the undo journal: the batches the commands and the window "
+                             "recorded, which undo puts back; --journal names another folder"));
     page.heading(QStringLiteral("See also"));
     page.paragraph(QStringLiteral("quorvel(1)"));
     return page.text();

@@ -6,8 +6,8 @@
 
 BatchRecorder::BatchRecorder(const QString& folder, const QString& operation, QStringList paths,
                              bool keepsBytes)
-    : m_journal(folder), m_writer(m_journal.beginBatch(operation)), m_paths(std::move(paths)),
-      m_keepsBytes(keepsBytes) {
+    : m_journal(folder), m_writer(m_journal.beginBatch(operation, paths)),
+      m_paths(std::move(paths)), m_keepsBytes(keepsBytes) {
     if (m_keepsBytes)
         registerOnThread();
 }

@@ -10,7 +10,9 @@
 // One entry of a batch's journal file. Which fields count depends on the kind.
 struct JournalRecord {
     enum class Kind : quint8 {
-        Begin = 1, // path: the batch's status name
+        Begin = 1, // path: the batch's status name; state.modifiedNs: when it began (0 from
+                   // older versions); target: the folders of its files, each ending in "/",
+                   // separated by NULs (empty from older versions)
         Before,    // file, path, state and outer: a file as it was before its work
         Folder,    // file, path: a folder about to be created
         Move,      // file, path -> target, state: a file about to be moved

@@ -4,6 +4,7 @@
 #include "core/base/FileError.h"
 #include "core/batch/FolderChanges.h"
 #include "core/batch/InterruptedBatches.h"
+#include "core/batch/JournalBatches.h"
 #include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
@@ -205,23 +206,22 @@ void undoEntry(const JournalEntry& entry, UndoReport& report, PutBack& putBack) 
     }
 }
 
-} // namespace
-
-UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
+// Undoes the batch of the journal file, which exists.
+UndoReport undoBatchFile(UndoJournal& journal, const QString& journalPath,
+                         const CancelFlag* cancel) {
     UndoReport report;
-    const std::optional<JournalBatch> batch = journal.lastBatch();
-    if (!batch)
-        return report;
+    const JournalBatch batch = readJournalBatch(journalPath);
     report.found = true;
-    report.operation = batch->operation;
-    if (UndoJournal::isBeingWritten(batch->journalPath)) {
+    report.number = UndoJournal::batchNumber(journalPath);
+    report.operation = batch.operation;
+    if (UndoJournal::isBeingWritten(batch.journalPath)) {
         report.running = true;
         return report;
     }
-    (void)settleLeftovers(*batch);
+    (void)settleLeftovers(batch);
     PutBack putBack;
     const ScopedMoveObserver observing(&putBack.folders);
-    for (auto entry = batch->entries.crbegin(); entry != batch->entries.crend(); ++entry) {
+    for (auto entry = batch.entries.crbegin(); entry != batch.entries.crend(); ++entry) {
         if (cancel && cancel->isCancelled()) {
             report.cancelled = true;
             report.syncError = putBack.sync(report);
@@ -232,15 +232,44 @@ UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
             putBack.commit(report);
     }
     putBack.commit(report);
-    for (auto folder = batch->folders.crbegin(); folder != batch->folders.crend(); ++folder) {
+    for (auto folder = batch.folders.crbegin(); folder != batch.folders.crend(); ++folder) {
         if (::rmdir(encodePath(*folder).constData()) == 0)
             putBack.folders.noteEntryOf(*folder);
     }
     // A crash must not leave the batch's names with nothing left to undo them.
     report.syncError = putBack.sync(report);
     if (report.syncError == 0)
-        journal.removeBatch(batch->journalPath);
+        journal.removeBatch(batch.journalPath);
     return report;
+}
+
+} // namespace
+
+UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel) {
+    const QStringList files = journal.batchFiles();
+    if (files.isEmpty())
+        return UndoReport();
+    return undoBatchFile(journal, files.last(), cancel);
+}
+
+UndoReport undoBatch(UndoJournal& journal, qint64 number, const CancelFlag* cancel) {
+    const QStringList files = journal.batchFiles();
+    const qsizetype at = files.indexOf(journal.batchFile(number));
+    if (at < 0)
+        return UndoReport();
+    // Only the batch and those after it can tell whether its files changed since.
+    QList<JournalBatchSummary> batches;
+    for (qsizetype i = at; i < files.size(); ++i)
+        batches.append(summarizeJournalBatch(files[i]));
+    UndoReport report;
+    report.touchedSince = batchesTouchingSince(batches, number);
+    if (!report.touchedSince.isEmpty()) {
+        report.found = true;
+        report.number = number;
+        report.operation = batches.first().operation;
+        return report;
+    }
+    return undoBatchFile(journal, files[at], cancel);
 }
 
 QString undoReportText(const UndoReport& report) {
@@ -248,6 +277,19 @@ QString undoReportText(const UndoReport& report) {
         return QStringLiteral("There is nothing to undo.");
     if (report.running)
         return QStringLiteral("The last batch is still running; it can be undone once it ends.");
+    if (!report.touchedSince.isEmpty()) {
+        QStringList numbers;
+        for (const qint64 later : report.touchedSince)
+            numbers.append(QString::number(later));
+        return QStringLiteral("Batch %1 (\"%2\") is not undone: %3 %4 changed its files since; "
+                              "undo %5 first.")
+            .arg(report.number)
+            .arg(report.operation,
+                 report.touchedSince.size() == 1 ? QStringLiteral("batch")
+                                                 : QStringLiteral("batches"),
+                 numbers.join(QStringLiteral(", ")),
+                 report.touchedSince.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    }
     QString text = QStringLiteral("Undo of \"%1\": %2 file(s) put back.")
                        .arg(report.operation)
                        .arg(report.undone.size());

@@ -3,6 +3,7 @@
 #include "core/base/Progress.h"
 #include "core/batch/UndoJournal.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,14 +12,18 @@ struct UndoReport {
     bool found = false;   // there was a batch to undo
     bool running = false; // the newest batch is still being written: nothing was touched
     bool cancelled = false;
-    QString operation;   // the batch's status name
+    qint64 number = 0; // the batch's number in the journal
+    QString operation; // the batch's status name
+    // The later batches that changed the batch's files since: nothing was touched.
+    QList<qint64> touchedSince;
     QStringList undone;  // what was put back: a path, or "new path -> old path"
     QStringList refused; // "path: why", for each file left as it is
     // The errno of a failed sync of what was put back (the batch then stays), or 0.
     int syncError = 0;
 
     bool succeeded() const {
-        return found && !running && !cancelled && refused.isEmpty() && syncError == 0;
+        return found && !running && touchedSince.isEmpty() && !cancelled && refused.isEmpty() &&
+               syncError == 0;
     }
 };
 
@@ -32,6 +37,11 @@ struct UndoReport {
 // were refused; a cancelled undo, or one whose changes could not be synced, keeps it,
 // and undoing it again skips what is back already.
 UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel = nullptr);
+
+// Undoes the journal's batch with this number in the same way, when no later batch
+// changed its files since (batchesTouchingSince); otherwise the report names those
+// batches and nothing is touched. A number the journal does not hold is not found.
+UndoReport undoBatch(UndoJournal& journal, qint64 number, const CancelFlag* cancel = nullptr);
 
 // The message telling what was undone and what was refused.
 QString undoReportText(const UndoReport& report);

@@ -4,11 +4,14 @@
 #include "core/io/FileWrite.h"
 #include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
+#include "core/naming/PathText.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
@@ -76,7 +79,27 @@ void JournalWriter::sync() {
 UndoJournal::UndoJournal(QString folder, JournalLimits limits)
     : m_folder(std::move(folder)), m_limits(limits) {}
 
-std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation) {
+qint64 UndoJournal::batchNumber(const QString& journalPath) {
+    return sequenceOf(QFileInfo(journalPath).fileName());
+}
+
+QString UndoJournal::batchFile(qint64 number) const {
+    // Spelled as batchFiles() spells it.
+    return QDir(m_folder).filePath(
+        QStringLiteral("%1%2").arg(number, kSequenceDigits, 10, QLatin1Char('0')).arg(kSuffix));
+}
+
+std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation,
+                                                       const QStringList& batchPaths) {
+    QStringList folders;
+    QSet<QString> seen;
+    for (const QString& path : batchPaths) {
+        const QString folder = folderOf(path);
+        if (!folder.isEmpty() && !seen.contains(folder)) {
+            seen.insert(folder);
+            folders.append(folder);
+        }
+    }
     if (!QDir().mkpath(m_folder))
         fail(EACCES, m_folder);
     // The journal holds the tags of the user's files: for the user's eyes only.
@@ -84,10 +107,7 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation)
     const QStringList files = batchFiles();
     qint64 sequence = files.isEmpty() ? 1 : sequenceOf(QFileInfo(files.last()).fileName()) + 1;
     for (;; ++sequence) {
-        const QString path = QStringLiteral("%1/%2%3")
-                                 .arg(m_folder)
-                                 .arg(sequence, kSequenceDigits, 10, QLatin1Char('0'))
-                                 .arg(kSuffix);
+        const QString path = batchFile(sequence);
         const int fd = ::open(encodePath(path).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
@@ -99,6 +119,8 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation)
         JournalRecord begin;
         begin.kind = JournalRecord::Kind::Begin;
         begin.path = operation;
+        begin.state.modifiedNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+        begin.target = folders.join(QChar(0));
         writer->append(begin);
         return writer;
     }
@@ -106,6 +128,8 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation)
 
 QStringList UndoJournal::batchFiles() const {
     QStringList files;
+    if (m_folder.isEmpty())
+        return files; // no journal (an empty name would be the working folder)
     const QDir dir(m_folder);
     for (const QString& name : dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files)) {
         if (name.size() == kSequenceDigits + kSuffix.size() && sequenceOf(name) > 0)
@@ -159,6 +183,9 @@ JournalBatch readJournalBatch(const QString& journalPath) {
     readJournalRecords(journalPath, [&](JournalRecord& record) {
         if (record.kind == JournalRecord::Kind::Begin) {
             batch.operation = record.path;
+            batch.beganNs = record.state.modifiedNs;
+            if (!record.target.isEmpty())
+                batch.fileFolders = record.target.split(QChar(0));
             return;
         }
         if (record.kind == JournalRecord::Kind::End) {

@@ -60,6 +60,9 @@ struct JournalEntry {
 struct JournalBatch {
     QString journalPath;
     QString operation;
+    qint64 beganNs = 0;          // when it began, since the epoch; 0 in journals of older versions
+    QStringList fileFolders;     // the folders of its files (ending in "/"), as it began; empty in
+                                 // journals of older versions
     QList<JournalEntry> entries; // in file order
     QStringList folders;         // created by the batch, in the order they were made
     bool ended = false;          // ended, or settled after a crash (an End record)
@@ -71,8 +74,15 @@ public:
     explicit UndoJournal(QString folder, JournalLimits limits = {});
 
     // Starts a new batch's file (creating the folder) with its Begin record, durable with
-    // the first sync. Throws FileError.
-    std::unique_ptr<JournalWriter> beginBatch(const QString& operation);
+    // the first sync: the operation, the time and the folders of the batch's files.
+    // Throws FileError.
+    std::unique_ptr<JournalWriter> beginBatch(const QString& operation,
+                                              const QStringList& batchPaths = {});
+
+    // The number that names a batch for good: its journal file's sequence number.
+    static qint64 batchNumber(const QString& journalPath);
+    // The journal file of the batch with that number (which may not exist).
+    QString batchFile(qint64 number) const;
 
     // The journal files, oldest first.
     QStringList batchFiles() const;

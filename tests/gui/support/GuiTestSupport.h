@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrivateHome.h"
 #include "core/naming/Notifier.h"
 #include "gui/app/MainWindow.h"
 #include "gui/lists/TrackListModel.h"
@@ -149,6 +150,9 @@ struct Window {
 
     // Opens the window on a folder (none when empty) and waits for its load to end.
     void open(const QString& settingsFile, const QString& folder = {}) {
+        // The window keeps its journal and settings in the test program's own home.
+        QVERIFY2(testhome::keepsAwayFromTheUsersFolders(),
+                 "the test program's home and XDG folders are the user's own");
         StartupOptions options;
         options.settingsFile = settingsFile;
         options.folder = folder;
