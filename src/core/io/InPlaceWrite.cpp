@@ -2,11 +2,9 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileWrite.h"
-#include "core/io/FolderSync.h"
 #include "core/io/IoFaults.h"
 #include "core/io/OldBytesKeeper.h"
 #include "core/io/PathCodec.h"
-#include "core/io/PendingWrites.h"
 #include "core/io/SideFileName.h"
 
 #include <QCryptographicHash>
@@ -196,6 +194,28 @@ InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, int sourceFd, qint
     }
 }
 
+InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, Cut cut)
+    : m_target(target), m_offset(cut.length), m_newSize(cut.length) {
+    try {
+        m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
+        if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
+            fail(errno, target);
+        if (cut.length < 0 || cut.length > m_original.st_size)
+            throw FileError(kCauseBadSeek, EINVAL, target);
+        const qint64 removed = m_original.st_size - cut.length;
+        OldBytesKeeper* keeper = OldBytesKeeper::current();
+        if (keeper && keeper->holdsOldBytes(m_original, cut.length, removed)) {
+            m_keeper = keeper;
+            m_oldBytes = readUpTo(m_fileFd, cut.length, removed, target);
+        } else {
+            createRecord(cut.length, removed);
+        }
+    } catch (...) {
+        closeDescriptors();
+        throw;
+    }
+}
+
 // A constructor that fails has no destructor run: the copies of the caller's descriptors
 // would otherwise stay open (and keep the caller's lock on the file, which they share).
 void InPlaceWrite::closeDescriptors() {
@@ -272,7 +292,7 @@ void InPlaceWrite::write() {
     m_started = true;
     if (m_sourceFd >= 0)
         copyBytes(m_sourceFd, 0, m_fileFd, 0, m_newLength, m_target);
-    else
+    else if (!m_bytes.isEmpty())
         writeAllAt(m_fileFd, m_bytes.constData(), m_bytes.size(), m_offset, m_target);
     if (m_newSize >= 0 && ::ftruncate(m_fileFd, m_newSize) != 0)
         fail(errno, m_target);
@@ -296,20 +316,6 @@ int InPlaceWrite::takeRemovedRecord() {
     return fd;
 }
 
-void InPlaceWrite::runAlone() {
-    const QString folder = QFileInfo(m_target).absolutePath();
-    syncRecord();
-    if (hasRecord())
-        syncFolder(folder);
-    else if (const int err = m_keeper->aboutToWrite({intent()}))
-        fail(err, m_target);
-    write();
-    syncFile();
-    finish();
-    if (hasRecord())
-        syncFolder(folder);
-}
-
 void InPlaceWrite::undo() {
     try {
         if (!hasRecord()) {
@@ -329,17 +335,6 @@ void InPlaceWrite::undo() {
     } catch (const FileError&) {
         // The record stays for the next run to put back.
     }
-}
-
-void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes) {
-    const QString target = followedLinkPath(path);
-    if (target.isEmpty())
-        fail(errno, path);
-    auto write = std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes);
-    if (PendingWrites* group = PendingWrites::current())
-        group->add(std::move(write));
-    else
-        write->runAlone();
 }
 
 bool isRecoveryRecordName(const QByteArray& name) {

@@ -19,7 +19,8 @@
 // put them back itself when it fails, and an interrupted one is put back from the journal.
 //
 // The steps are separate so that a write group can take many files through each step
-// together (one journal commit for many records); runAlone takes one file through all.
+// together (one journal commit for many records); a write of one file alone goes through
+// a group of one (writeInPlace, SafeWrite.h).
 class InPlaceWrite {
 public:
     // The new contents of [offset, offset + bytes.size()) of the open file `fileFd`, whose
@@ -27,6 +28,12 @@ public:
     InPlaceWrite(const QString& target, int fileFd, qint64 offset, QByteArray bytes);
     // The first `length` bytes of the open file `sourceFd` become the whole file.
     InPlaceWrite(const QString& target, int fileFd, int sourceFd, qint64 length);
+    // The file is cut to its first `length` bytes; the bytes cut off are kept as the
+    // bytes overwritten are.
+    struct Cut {
+        qint64 length;
+    };
+    InPlaceWrite(const QString& target, int fileFd, Cut cut);
     // An unfinished write that had started is undone from the record; if that fails too,
     // the record stays for the next run.
     ~InPlaceWrite();
@@ -60,8 +67,6 @@ public:
     // close frees the record's blocks); -1 before.
     int takeRemovedRecord();
 
-    void runAlone();
-
 private:
     void createRecord(qint64 offset, qint64 length);
     void closeDescriptors();
@@ -83,10 +88,6 @@ private:
     bool m_started = false;
     bool m_finished = false;
 };
-
-// Writes `bytes` over the open file at `offset` as above: now, or, while a write group is
-// open on this thread, when the group commits.
-void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes);
 
 bool isRecoveryRecordName(const QByteArray& name);
 

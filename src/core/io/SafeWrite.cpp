@@ -2,7 +2,6 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileWrite.h"
-#include "core/io/FolderSync.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
@@ -44,6 +43,24 @@ void writeAll(int fd, const char* data, qint64 size, const QString& path) {
 }
 
 constexpr char kTempMark[] = ".quorvel-tmp-";
+
+// Every write of a file's contents goes through a write group: the one open on this
+// thread, which carries it out with the others when it commits, or else a group of one
+// that is committed at once. So each route (in place, replace by rename, copy then
+// overwrite) has one set of steps and one order of syncs, whether the file is written
+// alone or with thousands of others.
+template <typename Write> void throughGroup(Write write, const QString& target) {
+    if (WriteGroup* group = WriteGroup::current()) {
+        group->add(std::move(write));
+        return;
+    }
+    WriteGroup one;
+    one.add(std::move(write));
+    for (const ReplacementResult& result : one.commit()) {
+        if (result.error != 0)
+            fail(result.error, target);
+    }
+}
 
 // Gives the new file every extended attribute of the old one (ACLs included); false when
 // one cannot be read or set.
@@ -134,40 +151,27 @@ public:
         }
         if (::fchmod(m_fd, m_original.st_mode & 07777) != 0)
             fail(errno, m_target);
-        if (WriteGroup* group = WriteGroup::current()) {
-            group->add({m_fd, m_tempName, m_target, m_original.st_dev, m_original.st_ino, m_written,
-                        -1, source.releaseDescriptor(), m_original.st_size, m_original.st_mtim});
-            m_fd = -1;
-            m_committed = true;
-            return;
-        }
-        if (const int fault = ioFault(IoStep::Sync))
-            fail(fault, m_target);
-        if (::fsync(m_fd) != 0)
-            fail(errno, m_target);
-        if (::close(m_fd) != 0) {
-            m_fd = -1;
-            fail(errno, m_target);
-        }
+        PendingReplacement replacement{m_fd,
+                                       m_tempName,
+                                       m_target,
+                                       m_original.st_dev,
+                                       m_original.st_ino,
+                                       m_written,
+                                       -1,
+                                       source.releaseDescriptor(),
+                                       m_original.st_size,
+                                       m_original.st_mtim};
+        // The group owns the temporary file from here on, and removes it if it fails.
         m_fd = -1;
-        if (const int fault = ioFault(IoStep::Rename))
-            fail(fault, m_target);
-        if (::rename(m_tempName.constData(), encodePath(m_target).constData()) != 0)
-            fail(errno, m_target);
         m_committed = true;
-        // Makes the rename itself durable; a failure here no longer endangers the data.
-        syncFolder(QFileInfo(m_target).absolutePath());
+        throughGroup(std::move(replacement), m_target);
     }
 
 private:
     // The new contents, complete in the temporary file, are copied over the file itself;
     // the temporary file goes when this ends (the write keeps its own descriptor).
     void commitInPlace(int sourceFd) {
-        auto write = std::make_unique<InPlaceWrite>(m_target, sourceFd, m_fd, m_written);
-        if (WriteGroup* group = WriteGroup::current())
-            group->add(std::move(write));
-        else
-            write->runAlone();
+        throughGroup(std::make_unique<InPlaceWrite>(m_target, sourceFd, m_fd, m_written), m_target);
     }
 
     void copyByReading(int sourceFd, off_t in, qint64 length) {
@@ -247,6 +251,16 @@ void replaceTrailingBytes(const QString& path, qint64 keptLength, const QByteArr
 void replaceOuterBytes(const QString& path, qint64 oldLeadLength, const QByteArray& lead,
                        qint64 keptEnd, const QByteArray& tail) {
     rewrite(path, lead, oldLeadLength, keptEnd, tail);
+}
+
+void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes) {
+    const QString target = resolvedTarget(path);
+    throughGroup(std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes), target);
+}
+
+void cutInPlace(const QString& path, int fileFd, qint64 length) {
+    const QString target = resolvedTarget(path);
+    throughGroup(std::make_unique<InPlaceWrite>(target, fileFd, InPlaceWrite::Cut{length}), target);
 }
 
 bool isReplacementTempName(const QByteArray& name) {

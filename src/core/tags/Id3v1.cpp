@@ -2,8 +2,8 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileAttributes.h"
-#include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
+#include "core/io/SafeWrite.h"
 #include "core/io/WriteLock.h"
 #include "core/tags/GenreTable.h"
 #include "core/text/Id3v1CodePage.h"
@@ -161,7 +161,7 @@ bool id3v1::removeTag(const QString& path) {
     const TagImage image = readTail(file);
     if (isTag(image.bytes)) {
         grant.keep();
-        file.truncate(image.pos);
+        cutInPlace(path, file.descriptor(), image.pos);
     }
     return true;
 }

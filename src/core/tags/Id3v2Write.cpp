@@ -2,7 +2,6 @@
 #include "core/base/InputError.h"
 #include "core/io/FileAttributes.h"
 #include "core/io/FileBytes.h"
-#include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
 #include "core/io/WriteLock.h"
