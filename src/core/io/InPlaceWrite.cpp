@@ -242,9 +242,11 @@ InPlaceWrite::~InPlaceWrite() {
 
 void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
     m_recordName = sideFileTemplate(m_target, kRecordMark);
+    if (const int fault = ioFault(IoStep::Create))
+        throw FileError::folderRefused(fault, QFileInfo(m_target).absolutePath());
     m_recordFd = ::mkostemp(m_recordName.data(), O_CLOEXEC);
     if (m_recordFd < 0)
-        fail(errno, QFileInfo(m_target).absolutePath()); // the folder cannot take the record
+        throw FileError::folderRefused(errno, QFileInfo(m_target).absolutePath());
     (void)::flock(m_recordFd, LOCK_EX | LOCK_NB);
     try {
         const QByteArray name = encodePath(QFileInfo(m_target).fileName());

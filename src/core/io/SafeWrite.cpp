@@ -93,10 +93,12 @@ class Replacement {
 public:
     Replacement(const QString& target, const struct stat& original)
         : m_target(target), m_original(original), m_tempName(sideFileTemplate(target, kTempMark)) {
-        m_fd = ::mkostemp(m_tempName.data(), O_CLOEXEC);
         // The folder is what cannot take the new file (a full disk, no right to write it).
+        if (const int fault = ioFault(IoStep::Create))
+            throw FileError::folderRefused(fault, QFileInfo(target).absolutePath());
+        m_fd = ::mkostemp(m_tempName.data(), O_CLOEXEC);
         if (m_fd < 0)
-            fail(errno, QFileInfo(target).absolutePath());
+            throw FileError::folderRefused(errno, QFileInfo(target).absolutePath());
         (void)::flock(m_fd, LOCK_EX | LOCK_NB);
     }
     ~Replacement() {

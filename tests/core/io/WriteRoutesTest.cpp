@@ -27,7 +27,8 @@ using fixtures::readFile;
 using fixtures::TempDir;
 using fixtures::writeFile;
 
-// The steps seen, one letter each: Read, Write, Sync, Name (rename), Folder sync.
+// The steps seen, one letter each: Create (a file beside), Read, Write, Sync, Name
+// (rename), Folder sync.
 std::string g_steps;
 
 int recordStep(IoStep step) {
@@ -46,6 +47,9 @@ int recordStep(IoStep step) {
         break;
     case IoStep::FolderSync:
         g_steps += 'F';
+        break;
+    case IoStep::Create:
+        g_steps += 'C';
         break;
     }
     return 0;
@@ -79,10 +83,11 @@ struct RouteCase {
     std::function<void(const QString& path)> write;
     QByteArray expected;
     bool sameInode;
-    // The steps in order. In place: the recovery record written (the old bytes read from
+    // The steps in order. In place: the recovery record created, written (the old bytes read from
     // the file) and synced, its folder synced, then the file written and synced, and the
     // folder synced once the record is gone. By rename: the new file written, synced,
-    // renamed over the old, and the folder synced.
+    // renamed over the old, and the folder synced. Copy then overwrite: the new file made
+    // whole beside the old, then copied over it in place.
     const char* steps;
 };
 
@@ -99,12 +104,12 @@ std::vector<RouteCase> routeCases() {
         replaceLeadingBytes(path, 8, QByteArray("A LONGER HEADER-"));
     };
     return {
-        {"in place", false, writeAt, QByteArray("NEWHEAD-") + kOld.sliced(8), true, "WRWWSFWSF"},
-        {"cut in place", false, cut, kOld.first(8), true, "WRWWSFSF"},
+        {"in place", false, writeAt, QByteArray("NEWHEAD-") + kOld.sliced(8), true, "CWRWWSFWSF"},
+        {"cut in place", false, cut, kOld.first(8), true, "CWRWWSFSF"},
         {"replace by rename", false, grow, QByteArray("A LONGER HEADER-") + kOld.sliced(8), false,
-         "WRWSNF"},
+         "CWRWSNF"},
         {"copy then overwrite", true, grow, QByteArray("A LONGER HEADER-") + kOld.sliced(8), true,
-         "WRWWRWWSFRWSF"},
+         "CWRWCWRWWSFRWSF"},
     };
 }
 
@@ -166,11 +171,15 @@ TEST(WriteRoutes, AWriteAloneReportsEachFailingStepAndLeavesTheFileOld) {
         {IoStep::Sync, 2, ENOSPC, kCauseDiskFull},
         {IoStep::Write, 1, ENOSPC, kCauseDiskFull},
         {IoStep::Rename, 1, EACCES, kCauseAccessDenied},
+        {IoStep::Create, 1, ENOSPC, kCauseDiskFull},
     };
     for (const RouteCase& c : routeCases()) {
         SCOPED_TRACE(c.name);
         for (const Fault& f : faults) {
-            const char letter = f.step == IoStep::Sync ? 'S' : f.step == IoStep::Write ? 'W' : 'N';
+            const char letter = f.step == IoStep::Sync     ? 'S'
+                                : f.step == IoStep::Write  ? 'W'
+                                : f.step == IoStep::Create ? 'C'
+                                                           : 'N';
             if (std::count(c.steps, c.steps + std::strlen(c.steps), letter) < f.n)
                 continue;
             SCOPED_TRACE(int(f.step) * 10 + f.n);
