@@ -5,6 +5,7 @@
 #include "core/io/IoFaults.h"
 #include "core/io/OpenRegularFile.h"
 #include "core/io/PathCodec.h"
+#include "core/io/WriteLock.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,13 +13,35 @@
 #include <unistd.h>
 
 RawFile::RawFile(const QString& path, Mode mode) : m_path(path) {
-    const QByteArray native = encodePath(path);
+    open(mode);
+}
+
+void RawFile::open(Mode mode) {
+    const QByteArray native = encodePath(m_path);
     // Non-blocking, so that a FIFO or device that merely carries an MP3 name cannot
     // hang the open; such files are refused like folders.
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     m_fd = openRegularFile(native, m_path, flags, m_status);
     // F_SETFL takes only the status flags; the access mode in `flags` is ignored.
     if (::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        closeAndThrow(FileError::fromErrno(errno, m_path));
+}
+
+RawFile::RawFile(const QString& path, const WriteLock& lock) : m_path(path) {
+    if (!lock.writable()) {
+        open(Mode::ReadWrite);
+        return;
+    }
+    m_fd = ::fcntl(lock.descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (m_fd < 0)
+        throw FileError::fromErrno(errno, m_path);
+    // Its status now, with any permission given under the lock.
+    if (::fstat(m_fd, &m_status) != 0)
+        closeAndThrow(FileError::fromErrno(errno, m_path));
+    // The lock opened it without blocking (reads and writes of a regular file never wait
+    // either way); the flag is the open's, shared with the lock.
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         closeAndThrow(FileError::fromErrno(errno, m_path));
 }
 

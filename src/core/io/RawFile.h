@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 class FileError;
+class WriteLock;
 
 // A file opened by path for positioned reads and writes. Every failure throws a
 // FileError with the cause behind it; the descriptor is closed on destruction.
@@ -13,6 +14,11 @@ public:
     enum class Mode { Read, ReadWrite };
 
     RawFile(const QString& path, Mode mode);
+    // The file `lock` holds, for reading and writing: through the lock's own open of it
+    // when that one may write, so the file is opened once for lock, read and write; else
+    // opened again by its path (a file whose owner write permission was given under the
+    // lock).
+    RawFile(const QString& path, const WriteLock& lock);
     ~RawFile();
     RawFile(const RawFile&) = delete;
     RawFile& operator=(const RawFile&) = delete;
@@ -40,6 +46,7 @@ public:
     const struct stat& status() const { return m_status; }
 
 private:
+    void open(Mode mode);
     [[noreturn]] void fail(int err) const;
     [[noreturn]] void closeAndThrow(const FileError& error);
 

@@ -54,7 +54,7 @@ template <typename Write> void throughGroup(Write write, const QString& target) 
         group->add(std::move(write));
         return;
     }
-    WriteGroup one;
+    WriteGroup one(WriteGroup::Closing::AtOnce);
     one.add(std::move(write));
     for (const ReplacementResult& result : one.commit()) {
         if (result.error != 0)
@@ -227,8 +227,8 @@ void rewriteOpen(const QString& path, const QString& target, RawFile& source,
 void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
              std::optional<qint64> keepTo, const QByteArray& tail) {
     const QString target = resolvedTarget(path);
-    const WriteLock lock(target);
-    RawFile source(target, RawFile::Mode::ReadWrite);
+    const WriteLock lock(target, WriteLock::Access::ReadWrite);
+    RawFile source(target, lock);
     rewriteOpen(path, target, source, head, keepFrom, keepTo, tail);
 }
 

@@ -57,9 +57,14 @@ ReplacementResult finish(PendingReplacement& r, int error) {
 // Closes files that are gone from their folders (replaced files, removed recovery records).
 // The last close frees a file's blocks, which on a busy disk (or one that discards freed
 // blocks at once) takes longer than writing a new file: a thread of its own does it.
-void closeRemovedFiles(std::vector<int> fds) {
+void closeRemovedFiles(std::vector<int> fds, WriteGroup::Closing closing) {
     if (fds.empty())
         return;
+    if (closing == WriteGroup::Closing::AtOnce) {
+        for (const int fd : fds)
+            ::close(fd);
+        return;
+    }
     try {
         std::thread([fds] {
             for (const int fd : fds)
@@ -73,7 +78,7 @@ void closeRemovedFiles(std::vector<int> fds) {
 
 } // namespace
 
-WriteGroup::WriteGroup() : m_outer(t_current) {
+WriteGroup::WriteGroup(Closing closing) : m_closing(closing), m_outer(t_current) {
     t_current = this;
     registerOnThread();
 }
@@ -194,7 +199,7 @@ std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPl
     for (const PendingInPlace& w : writes)
         if (const int fd = w.write->takeRemovedRecord(); fd >= 0)
             records.push_back(fd);
-    closeRemovedFiles(std::move(records));
+    closeRemovedFiles(std::move(records), m_closing);
     for (size_t i = 0; i < writes.size(); ++i)
         results.push_back({writes[i].owner, writes[i].write->target(), errors[i]});
     return results;
@@ -262,7 +267,7 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     m_pendingBytes = 0;
     for (const QString& folder : folders)
         syncFolder(folder);
-    closeRemovedFiles(std::move(replaced));
+    closeRemovedFiles(std::move(replaced), m_closing);
     releaseLocks();
     return results;
 }

@@ -56,7 +56,11 @@ struct ReplacementResult {
 // twice sees its own first write.
 class WriteGroup : public PendingWrites {
 public:
-    WriteGroup();
+    // How the group closes the files gone from their folders (replaced files, removed
+    // records): a batch's on a thread of its own, a file written alone's at once.
+    enum class Closing { InBackground, AtOnce };
+
+    explicit WriteGroup(Closing closing = Closing::InBackground);
     // Whatever was not committed is dropped: the temporary files go, the files stay old.
     ~WriteGroup() override;
     WriteGroup(const WriteGroup&) = delete;
@@ -115,6 +119,7 @@ private:
     GroupFlush m_sync;
     qint64 m_pendingBytes = 0;
     qsizetype m_owner = -1;
+    Closing m_closing;
     WriteGroup* m_outer = nullptr;
 };
 

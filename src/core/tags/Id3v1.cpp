@@ -142,9 +142,9 @@ void id3v1::setNoTag(Id3v1Record& rec) {
 bool id3v1::createTag(const QString& path) {
     if (!hasMp3Extension(path))
         return true;
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
+    RawFile file(path, lock);
     if (!isTag(readTail(file).bytes)) {
         grant.keep();
         appendTag(file, emptyTag());
@@ -155,9 +155,9 @@ bool id3v1::createTag(const QString& path) {
 bool id3v1::removeTag(const QString& path) {
     if (!hasMp3Extension(path))
         return true;
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
+    RawFile file(path, lock);
     const TagImage image = readTail(file);
     if (isTag(image.bytes)) {
         grant.keep();
@@ -169,9 +169,9 @@ bool id3v1::removeTag(const QString& path) {
 void id3v1::cleanTag(const QString& path) {
     if (!hasMp3Extension(path))
         return;
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
+    RawFile file(path, lock);
     const TagImage image = readTail(file);
     if (!isTag(image.bytes))
         return;
@@ -303,19 +303,21 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
 TagWriteResult id3v1::writeFields(const QString& path, const Id3v1Edit& edit) {
     if (!hasMp3Extension(path))
         return {};
-    const WriteLock lock(path);
-    const TagImage old = readTail(RawFile(path, RawFile::Mode::Read));
+    // One open of the file for the lock, the read and the write.
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
+    OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
+    RawFile file(path, lock);
+    const TagImage old = readTail(file);
     const bool hadTag = isTag(old.bytes);
     QByteArray tag = hadTag ? old.bytes : emptyTag();
     const TagWriteResult result = applyEdit(tag, edit);
     if (!result.changed || (hadTag && tag == old.bytes))
         return {};
-    clearAttributes(path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
     // Another program changed the end of the file since it was read: leave it alone.
     const TagImage now = readTail(file);
     if (now.bytes != old.bytes || now.pos != old.pos)
         throw FileError(kCauseSharingViolation, -1, path);
+    grant.keep();
     // The whole tag in one write, so that no field can be new beside another still old.
     if (hadTag)
         writeInPlace(path, file.descriptor(), now.pos + kTextStart, tag.sliced(kTextStart));

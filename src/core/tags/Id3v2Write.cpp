@@ -347,9 +347,9 @@ struct TagState {
 // Parses the file's tag, lets `edit` change it and saves it when `edit` reports a
 // change; true when it did. Only the tag's own bytes are ever replaced.
 bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&)>& edit) {
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
+    RawFile file(path, lock);
     const qint64 fileSize = file.status().st_size;
     // One read takes the header and, mostly, the whole tag with it.
     const QByteArray head = file.readUpTo(0, kFirstRead);
