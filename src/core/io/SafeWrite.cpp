@@ -272,21 +272,19 @@ bool isReplacementTempName(const QByteArray& name) {
 bool removeStaleReplacement(int folderFd, const QByteArray& name) {
     if (!isReplacementTempName(name))
         return false;
-    const int fd =
-        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const OwnedFd fd(
+        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen())
         return false;
     struct stat held {};
     struct stat named {};
     // A write in progress holds its lock until the rename; the name must still be the
     // file that was checked when it goes.
-    const bool stale = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-                       held.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                       ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                       named.st_dev == held.st_dev && named.st_ino == held.st_ino &&
-                       ::unlinkat(folderFd, name.constData(), 0) == 0;
-    ::close(fd);
-    return stale;
+    return ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+           ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+           ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino &&
+           ::unlinkat(folderFd, name.constData(), 0) == 0;
 }
 
 void settleInterruptedWrite(int folderFd, const QByteArray& name) {

@@ -1,6 +1,7 @@
 #include "core/io/WriteLock.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
 #include "core/io/OpenRegularFile.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PendingWrites.h"
@@ -21,7 +22,7 @@ namespace {
 struct HeldLock {
     dev_t device;
     ino_t inode;
-    int fd;
+    OwnedFd fd;
     int count;
 };
 
@@ -62,21 +63,18 @@ int lockCurrentFile(const QByteArray& native, const QString& path, int flags, st
     bool committed = false;
     for (;;) {
         // A folder, FIFO or device that carries an MP3 name is refused, as opening it is.
-        const int fd = openLockable(native, path, flags, locked);
-        if (findHeld(locked.st_dev, locked.st_ino) != t_held.end()) {
-            ::close(fd);
+        OwnedFd fd(openLockable(native, path, flags, locked));
+        if (findHeld(locked.st_dev, locked.st_ino) != t_held.end())
             return -1;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             struct stat named {};
             if (::stat(native.constData(), &named) == 0 && named.st_dev == locked.st_dev &&
                 named.st_ino == locked.st_ino)
-                return fd;
-            ::close(fd);
+                return fd.release();
             continue;
         }
         const int err = errno;
-        ::close(fd);
+        fd.reset();
         if (err != EWOULDBLOCK)
             throw FileError::fromErrno(err, path);
         if (!committed) {
@@ -99,10 +97,10 @@ WriteLock::WriteLock(const QString& path, Access access) {
     const auto held = findHeld(m_status.st_dev, m_status.st_ino);
     if (held != t_held.end()) {
         ++held->count;
-        m_fd = held->fd;
+        m_fd = held->fd.get();
         return;
     }
-    t_held.push_back({m_status.st_dev, m_status.st_ino, fd, 1});
+    t_held.push_back({m_status.st_dev, m_status.st_ino, OwnedFd(fd), 1});
     m_fd = fd;
 }
 
@@ -127,7 +125,6 @@ void releaseWriteLock(dev_t device, ino_t inode) {
     const auto held = findHeld(device, inode);
     if (held == t_held.end() || --held->count > 0)
         return;
-    ::close(held->fd);
     t_held.erase(held);
 }
 
