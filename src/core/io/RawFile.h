@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/FileWrite.h"
+
 #include <QByteArray>
 #include <QString>
 #include <sys/stat.h>
@@ -37,7 +39,7 @@ public:
     void truncate(qint64 length);
     void sync();
 
-    int descriptor() const { return m_fd; }
+    int descriptor() const { return m_fd.get(); }
     // Hands the descriptor over to the caller, who closes it; the file is then no longer
     // usable through this object.
     int releaseDescriptor();
@@ -51,7 +53,7 @@ private:
     [[noreturn]] void closeAndThrow(const FileError& error);
 
     QString m_path;
-    int m_fd = -1;
+    OwnedFd m_fd;
     struct stat m_status {};
 };
 
