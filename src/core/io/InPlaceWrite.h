@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/FileWrite.h"
 #include "core/io/OldBytesKeeper.h"
 
 #include <QByteArray>
@@ -45,15 +46,15 @@ public:
     ino_t inode() const { return m_original.st_ino; }
     qint64 newBytes() const { return m_newLength; }
     // -1 for a write whose old bytes the journal holds.
-    int recordFd() const { return m_recordFd; }
-    bool hasRecord() const { return m_recordFd >= 0; }
+    int recordFd() const { return m_recordFd.get(); }
+    bool hasRecord() const { return m_recordFd.isOpen(); }
     // The journal that holds the old bytes instead of a record, or null, and what it is
     // told before the write begins.
     OldBytesKeeper* keeper() const { return m_keeper; }
     OldBytesKeeper::Intent intent() const {
         return {m_original.st_dev, m_original.st_ino, m_offset, m_bytes};
     }
-    int fileFd() const { return m_fileFd; }
+    int fileFd() const { return m_fileFd.get(); }
 
     // Each throws FileError; the folder syncs are left to the caller. A group syncs the
     // records and the files through their descriptors instead, many together, and tells
@@ -69,19 +70,19 @@ public:
 
 private:
     void createRecord(qint64 offset, qint64 length);
-    void closeDescriptors();
     void undo();
 
     QString m_target;
-    int m_fileFd = -1;
-    int m_sourceFd = -1;
+    // Copies of the caller's descriptors (sharing its lock on the file), and the record.
+    OwnedFd m_fileFd;
+    OwnedFd m_sourceFd;
     struct stat m_original {};
     qint64 m_offset = 0;
     QByteArray m_bytes;
     qint64 m_newLength = 0;
     qint64 m_newSize = -1; // where the file ends afterwards; -1 where the write leaves it
     QByteArray m_recordName;
-    int m_recordFd = -1;
+    OwnedFd m_recordFd;
     // Without a record: the journal that holds the old bytes, and those bytes again.
     OldBytesKeeper* m_keeper = nullptr;
     QByteArray m_oldBytes;
