@@ -96,24 +96,22 @@ public:
         // The folder is what cannot take the new file (a full disk, no right to write it).
         if (const int fault = ioFault(IoStep::Create))
             throw FileError::folderRefused(fault, QFileInfo(target).absolutePath());
-        m_fd = ::mkostemp(m_tempName.data(), O_CLOEXEC);
-        if (m_fd < 0)
+        m_fd.reset(::mkostemp(m_tempName.data(), O_CLOEXEC));
+        if (!m_fd.isOpen())
             throw FileError::folderRefused(errno, QFileInfo(target).absolutePath());
-        (void)::flock(m_fd, LOCK_EX | LOCK_NB);
+        (void)::flock(m_fd.get(), LOCK_EX | LOCK_NB);
     }
     ~Replacement() {
-        if (m_fd >= 0)
-            ::close(m_fd);
         if (!m_committed)
             ::unlink(m_tempName.constData());
     }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    int descriptor() const { return m_fd; }
+    int descriptor() const { return m_fd.get(); }
 
     void write(const QByteArray& bytes) {
-        writeAll(m_fd, bytes.constData(), bytes.size(), m_target);
+        writeAll(m_fd.get(), bytes.constData(), bytes.size(), m_target);
         m_written += bytes.size();
     }
 
@@ -123,7 +121,7 @@ public:
         while (length > 0) {
             if (const int fault = ioFault(IoStep::Read))
                 fail(fault, m_target);
-            const ssize_t done = ::copy_file_range(sourceFd, &in, m_fd, nullptr,
+            const ssize_t done = ::copy_file_range(sourceFd, &in, m_fd.get(), nullptr,
                                                    size_t(qMin(length, kCopyBlock)), 0);
             if (done < 0 && errno == EINTR)
                 continue;
@@ -146,25 +144,19 @@ public:
     // the new file cannot have, is written over in place instead, from a durable backup.
     void commit(RawFile& source) {
         // The owner first: changing it clears set-id bits that the mode then puts back.
-        if (m_original.st_nlink > 1 || ::fchown(m_fd, m_original.st_uid, m_original.st_gid) != 0 ||
-            !copyAttributes(source.descriptor(), m_fd)) {
+        if (m_original.st_nlink > 1 ||
+            ::fchown(m_fd.get(), m_original.st_uid, m_original.st_gid) != 0 ||
+            !copyAttributes(source.descriptor(), m_fd.get())) {
             commitInPlace(source.descriptor());
             return;
         }
-        if (::fchmod(m_fd, m_original.st_mode & 07777) != 0)
+        if (::fchmod(m_fd.get(), m_original.st_mode & 07777) != 0)
             fail(errno, m_target);
-        PendingReplacement replacement{m_fd,
-                                       m_tempName,
-                                       m_target,
-                                       m_original.st_dev,
-                                       m_original.st_ino,
-                                       m_written,
-                                       -1,
-                                       source.releaseDescriptor(),
-                                       m_original.st_size,
-                                       m_original.st_mtim};
+        PendingReplacement replacement{
+            std::move(m_fd),    m_tempName,        m_target, m_original.st_dev,
+            m_original.st_ino,  m_written,         -1,       OwnedFd(source.releaseDescriptor()),
+            m_original.st_size, m_original.st_mtim};
         // The group owns the temporary file from here on, and removes it if it fails.
-        m_fd = -1;
         m_committed = true;
         throughGroup(std::move(replacement), m_target);
     }
@@ -173,7 +165,8 @@ private:
     // The new contents, complete in the temporary file, are copied over the file itself;
     // the temporary file goes when this ends (the write keeps its own descriptor).
     void commitInPlace(int sourceFd) {
-        throughGroup(std::make_unique<InPlaceWrite>(m_target, sourceFd, m_fd, m_written), m_target);
+        throughGroup(std::make_unique<InPlaceWrite>(m_target, sourceFd, m_fd.get(), m_written),
+                     m_target);
     }
 
     void copyByReading(int sourceFd, off_t in, qint64 length) {
@@ -189,7 +182,7 @@ private:
                 fail(errno, m_target);
             if (got == 0)
                 throw FileError(kCauseEndOfFile, -1, m_target);
-            writeAll(m_fd, block.constData(), got, m_target);
+            writeAll(m_fd.get(), block.constData(), got, m_target);
             m_written += got;
             in += got;
             length -= got;
@@ -199,7 +192,7 @@ private:
     QString m_target;
     struct stat m_original;
     QByteArray m_tempName;
-    int m_fd = -1;
+    OwnedFd m_fd;
     qint64 m_written = 0;
     bool m_committed = false;
 };
