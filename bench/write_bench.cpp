@@ -121,9 +121,17 @@ int scale(int count) {
     const double written = timer.nsecsElapsed() / 1e9;
     std::printf("write, tag must grow, journal:         %8.1f s, peak %5.0f MB%s\n", written,
                 peakMegabytes(), result.allSucceeded() ? "" : " (files failed)");
+    UndoJournal undoJournal(journal.path());
+    {
+        // What the batch's records take by themselves, read as the undo reads them.
+        resetPeak();
+        const double before = peakMegabytes();
+        const std::optional<JournalBatch> batch = undoJournal.lastBatch();
+        std::printf("the batch's records read back:         %8s   peak %5.0f MB (+%.0f MB)\n", "",
+                    peakMegabytes(), peakMegabytes() - before);
+    }
     resetPeak();
     timer.start();
-    UndoJournal undoJournal(journal.path());
     const UndoReport undo = undoLastBatch(undoJournal);
     const double undone = timer.nsecsElapsed() / 1e9;
     std::printf("undo of it:                            %8.1f s, peak %5.0f MB%s\n", undone,

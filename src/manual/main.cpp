@@ -1,17 +1,21 @@
+#include "core/base/FileError.h"
+#include "core/io/AtomicFile.h"
 #include "manual/Manuals.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <cstdio>
 
 // make_manual FOLDER: writes quorvel.1, quorvel-cli.1 and quorvel-cli.bash into FOLDER.
 
 namespace {
 
+// Through the program's one whole-file writer: every byte checked, synced and renamed
+// into place, so a full disk fails the build instead of leaving a page cut short.
 bool writeText(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        std::fprintf(stderr, "make_manual: cannot write %s\n", qPrintable(path));
+    try {
+        writeFileAtomically(path, text.toUtf8());
+    } catch (const FileError& e) {
+        std::fprintf(stderr, "make_manual: cannot write %s: %s\n", qPrintable(path), e.what());
         return false;
     }
     return true;

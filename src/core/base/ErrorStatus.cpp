@@ -44,14 +44,20 @@ ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
     } catch (const FileError& e) {
         status.m_cause = e.m_cause == kCauseNone ? kCauseGeneric : e.m_cause;
         // Causes that the old numbering lumps together with others are told apart here.
-        if (e.m_osError == EROFS)
+        if (e.m_folderRefused)
+            status.m_reason = e.description();
+        else if (e.m_osError == EROFS)
             status.m_systemError = EROFS;
         else if (e.m_osError == ENODEV || e.m_osError == EISDIR)
             status.m_reason = notRegularFileText();
     } catch (const InputError& e) {
         status.m_reason = e.m_reason.isEmpty() ? QStringLiteral("refused") : e.m_reason;
     } catch (const SystemError& e) {
-        recordError(e.m_error);
+        // A full disk reads the same whichever step met it.
+        if (FileError::causeFromErrno(e.m_error) == kCauseDiskFull)
+            status.m_cause = kCauseDiskFull;
+        else
+            recordError(e.m_error);
         status.m_reason = e.m_detail;
     } catch (const std::system_error& e) {
         // Only these two categories hold errno values; others (futures, streams) do not.

@@ -55,6 +55,24 @@ FileError FileError::fromErrno(int err, const QString& fileName) {
     return FileError(causeFromErrno(err), err, fileName);
 }
 
+FileError FileError::folderRefused(int err, const QString& folder) {
+    FileError error = fromErrno(err, folder);
+    // Out of descriptors or memory, the process is what cannot go on, not the folder.
+    if (err == EMFILE || err == ENFILE || err == ENOMEM)
+        return error;
+    error.m_folderRefused = true;
+    error.m_what = error.description().toStdString();
+    return error;
+}
+
+QString FileError::description() const {
+    if (!m_folderRefused)
+        return causeText(m_cause);
+    return causeText(m_cause) +
+           QStringLiteral(" The folder %1 cannot take a new file beside the one written.")
+               .arg(m_fileName);
+}
+
 QString FileError::causeText(int cause) {
     switch (cause) {
     case kCauseNone:

@@ -34,6 +34,12 @@ public:
     // The cause that an errno value stands for.
     static int causeFromErrno(int err);
     static FileError fromErrno(int err, const QString& fileName);
+    // The folder could not take the new file (a temporary copy, a recovery record) that a
+    // write of a file in it needs: the folder is the file name, and the text says so.
+    static FileError folderRefused(int err, const QString& folder);
+    // What the failure was, for the user: the cause's text, and for a folder that refused
+    // a new file, which folder it was.
+    QString description() const;
 
     // One-line description of a cause, without a file name.
     static QString causeText(int cause);
@@ -43,6 +49,7 @@ public:
     int m_cause;
     int m_osError; // the errno behind it, or -1
     QString m_fileName;
+    bool m_folderRefused = false;
 
 private:
     std::string m_what;

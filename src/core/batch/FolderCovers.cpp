@@ -4,6 +4,7 @@
 #include "core/base/InputError.h"
 #include "core/batch/TagOperations.h"
 #include "core/io/AtomicFile.h"
+#include "core/io/FileWrite.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
 #include "core/tags/Id3v2Access.h"
@@ -69,9 +70,11 @@ FolderCover readFolderCover(const QString& folder) {
 std::optional<QString> folderCoverFile(const QString& folder) {
     // The names as the system gives them, so that a folder or picture whose name is not
     // UTF-8 is found as well.
-    const int folderFd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0)
+    const OwnedFd folderDescriptor(
+        ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folderDescriptor.isOpen())
         return std::nullopt;
+    const int folderFd = folderDescriptor.get();
     struct Image {
         QString name;
         qint64 size;
@@ -89,7 +92,6 @@ std::optional<QString> folderCoverFile(const QString& folder) {
             continue;
         images.append({name, qint64(st.st_size)});
     }
-    ::close(folderFd);
     const auto inFolder = [&folder](const QString& name) { return folder + u'/' + name; };
     for (const QString& base : kCoverNames) {
         for (const QString& extension : kImageExtensions) {

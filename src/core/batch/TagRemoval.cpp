@@ -22,11 +22,12 @@ void removeId3v1Tag(const QString& path) {
 void cutLeadingBytes(const QString& path) {
     if (!hasMp3Extension(path))
         return;
-    const WriteLock lock(path);
+    // One open of the file for the lock, the read and the rewrite.
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     LeadingTagCut cut;
     qint64 size = 0;
     {
-        const RawFile file(path, RawFile::Mode::Read);
+        const RawFile file(path, lock);
         size = file.size();
         FileBytes bytes(size, file.readUpTo(0, FileBytes::kBlockSize), 0,
                         [&file](qint64 pos, qint64 length) { return file.readUpTo(pos, length); });
@@ -68,11 +69,11 @@ static QList<AppendedTag> keptTags(const AppendedTags& appended) {
 void removeNonId3Tags(const QString& path) {
     if (!hasMp3Extension(path))
         return;
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     QByteArray tail;
     qint64 audioEnd = 0;
     {
-        const RawFile file(path, RawFile::Mode::Read);
+        const RawFile file(path, lock);
         const qint64 size = file.size();
         const qint64 blockPos = qMax<qint64>(0, size - FileBytes::kBlockSize);
         FileBytes bytes(size, file.readUpTo(blockPos, size - blockPos), blockPos,

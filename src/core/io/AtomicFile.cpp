@@ -59,9 +59,11 @@ void writeWhole(const QString& target, const QByteArray& bytes, mode_t mode, boo
     const QByteArray native = encodePath(target);
     const QString folder = folderOfPath(target);
     QByteArray tempName = sideFileTemplate(target, kTempMark);
+    if (const int fault = ioFault(IoStep::Create))
+        throw FileError::folderRefused(fault, folder);
     const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
-        fail(errno, folder);
+        throw FileError::folderRefused(errno, folder);
     // Held until the rename, so that a load of the folder meanwhile leaves the file alone.
     (void)::flock(fd, LOCK_EX | LOCK_NB);
     OwnedFd file(fd);

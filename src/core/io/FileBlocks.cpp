@@ -54,19 +54,12 @@ QByteArray FileBlocks::bytesAt(qint64 pos, qint64 n) const {
 
 DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
     struct stat st {};
-    m_fd = openRegularFile(encodePath(path), path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, st);
+    m_fd.reset(openRegularFile(encodePath(path), path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, st));
     m_identity = fileIdentityOf(st);
-    try {
-        load(st.st_size);
-    } catch (...) {
-        ::close(m_fd);
-        throw;
-    }
+    load(st.st_size);
 }
 
-DiskFileBlocks::~DiskFileBlocks() {
-    ::close(m_fd);
-}
+DiskFileBlocks::~DiskFileBlocks() = default;
 
 void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
     if (const int fault = ioFault(IoStep::Read))
@@ -74,7 +67,7 @@ void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
     buffer.resize(n);
     qint64 done = 0;
     while (done < n) {
-        const ssize_t got = ::pread(m_fd, buffer.data() + done, size_t(n - done), pos + done);
+        const ssize_t got = ::pread(m_fd.get(), buffer.data() + done, size_t(n - done), pos + done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

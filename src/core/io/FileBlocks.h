@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/FileIdentity.h"
+#include "core/io/FileWrite.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -62,7 +63,7 @@ private:
     void readInto(QByteArray& buffer, qint64 pos, qint64 n) const;
 
     QString m_path;
-    int m_fd = -1;
+    OwnedFd m_fd;
     FileIdentity m_identity;
 };
 

@@ -1,5 +1,6 @@
 #include "core/io/FolderSync.h"
 
+#include "core/io/FileWrite.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
 
@@ -16,15 +17,13 @@ bool syncUnsupported(int err) {
 int syncPath(const QString& path, int flags) {
     if (const int fault = ioFault(IoStep::FolderSync))
         return fault;
-    int fd;
+    OwnedFd fd;
     do {
-        fd = ::open(encodePath(path).constData(), flags | O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+        fd.reset(::open(encodePath(path).constData(), flags | O_RDONLY | O_CLOEXEC));
+    } while (!fd.isOpen() && errno == EINTR);
+    if (!fd.isOpen())
         return errno;
-    const int result = ::fsync(fd) == 0 || syncUnsupported(errno) ? 0 : errno;
-    ::close(fd);
-    return result;
+    return ::fsync(fd.get()) == 0 || syncUnsupported(errno) ? 0 : errno;
 }
 
 } // namespace
@@ -40,10 +39,8 @@ int syncFile(const QString& path) {
 int syncFileSystemOf(const QString& path) {
     if (const int fault = ioFault(IoStep::FolderSync))
         return fault;
-    const int fd = ::open(encodePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const OwnedFd fd(::open(encodePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen())
         return errno;
-    const int result = ::syncfs(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return result;
+    return ::syncfs(fd.get()) == 0 ? 0 : errno;
 }

@@ -1,10 +1,13 @@
 #include "core/io/GroupFlush.h"
 
+#include "core/io/FileWrite.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <sys/vfs.h>
@@ -102,19 +105,18 @@ qint64 GroupFlush::start(int fd, qint64 bytes) {
 }
 
 void GroupFlush::startBackground(Device& device, int fd) {
-    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
+    auto copy = std::make_shared<OwnedFd>(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    if (!copy->isOpen())
         return;
     const WholeSync sync = m_wholeSync ? m_wholeSync : syncFileSystem;
     try {
         device.running = std::async(std::launch::async, [sync, copy] {
-            const int result = sync(copy);
-            ::close(copy);
+            const int result = sync(copy->get());
+            copy->reset();
             return result;
         });
     } catch (const std::system_error&) {
-        ::close(copy); // the last wait syncs instead
-        return;
+        return; // the last wait syncs instead
     }
     device.runningCovers = device.added;
     device.bytesSinceStart = 0;

@@ -2,11 +2,9 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileWrite.h"
-#include "core/io/FolderSync.h"
 #include "core/io/IoFaults.h"
 #include "core/io/OldBytesKeeper.h"
 #include "core/io/PathCodec.h"
-#include "core/io/PendingWrites.h"
 #include "core/io/SideFileName.h"
 
 #include <QCryptographicHash>
@@ -161,71 +159,62 @@ void restore(int recordFd, const Record& record, int fileFd, const QString& path
 
 InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, qint64 offset, QByteArray bytes)
     : m_target(target), m_offset(offset), m_bytes(std::move(bytes)), m_newLength(m_bytes.size()) {
-    try {
-        m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
-        if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
-            fail(errno, target);
-        OldBytesKeeper* keeper = OldBytesKeeper::current();
-        if (keeper && keeper->holdsOldBytes(m_original, offset, m_newLength)) {
-            m_keeper = keeper;
-            m_oldBytes =
-                readUpTo(m_fileFd, offset,
-                         qBound<qint64>(0, m_original.st_size - offset, m_newLength), target);
-        } else {
-            createRecord(offset, m_newLength);
-        }
-    } catch (...) {
-        closeDescriptors();
-        throw;
+    m_fileFd.reset(::fcntl(fileFd, F_DUPFD_CLOEXEC, 0));
+    if (!m_fileFd.isOpen() || ::fstat(m_fileFd.get(), &m_original) != 0)
+        fail(errno, target);
+    OldBytesKeeper* keeper = OldBytesKeeper::current();
+    if (keeper && keeper->holdsOldBytes(m_original, offset, m_newLength)) {
+        m_keeper = keeper;
+        m_oldBytes = readUpTo(m_fileFd.get(), offset,
+                              qBound<qint64>(0, m_original.st_size - offset, m_newLength), target);
+    } else {
+        createRecord(offset, m_newLength);
     }
 }
 
 InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, int sourceFd, qint64 length)
     : m_target(target), m_newLength(length), m_newSize(length) {
-    try {
-        m_fileFd = ::fcntl(fileFd, F_DUPFD_CLOEXEC, 0);
-        if (m_fileFd < 0 || ::fstat(m_fileFd, &m_original) != 0)
-            fail(errno, target);
-        m_sourceFd = ::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0);
-        if (m_sourceFd < 0)
-            fail(errno, target);
-        createRecord(0, qMax<qint64>(length, m_original.st_size));
-    } catch (...) {
-        closeDescriptors();
-        throw;
-    }
+    m_fileFd.reset(::fcntl(fileFd, F_DUPFD_CLOEXEC, 0));
+    if (!m_fileFd.isOpen() || ::fstat(m_fileFd.get(), &m_original) != 0)
+        fail(errno, target);
+    m_sourceFd.reset(::fcntl(sourceFd, F_DUPFD_CLOEXEC, 0));
+    if (!m_sourceFd.isOpen())
+        fail(errno, target);
+    createRecord(0, qMax<qint64>(length, m_original.st_size));
 }
 
-// A constructor that fails has no destructor run: the copies of the caller's descriptors
-// would otherwise stay open (and keep the caller's lock on the file, which they share).
-void InPlaceWrite::closeDescriptors() {
-    if (m_sourceFd >= 0)
-        ::close(m_sourceFd);
-    if (m_fileFd >= 0)
-        ::close(m_fileFd);
-    m_sourceFd = -1;
-    m_fileFd = -1;
+InPlaceWrite::InPlaceWrite(const QString& target, int fileFd, Cut cut)
+    : m_target(target), m_offset(cut.length), m_newSize(cut.length) {
+    m_fileFd.reset(::fcntl(fileFd, F_DUPFD_CLOEXEC, 0));
+    if (!m_fileFd.isOpen() || ::fstat(m_fileFd.get(), &m_original) != 0)
+        fail(errno, target);
+    if (cut.length < 0 || cut.length > m_original.st_size)
+        throw FileError(kCauseBadSeek, EINVAL, target);
+    const qint64 removed = m_original.st_size - cut.length;
+    OldBytesKeeper* keeper = OldBytesKeeper::current();
+    if (keeper && keeper->holdsOldBytes(m_original, cut.length, removed)) {
+        m_keeper = keeper;
+        m_oldBytes = readUpTo(m_fileFd.get(), cut.length, removed, target);
+    } else {
+        createRecord(cut.length, removed);
+    }
 }
 
 InPlaceWrite::~InPlaceWrite() {
     if (m_started && !m_finished)
         undo();
-    else if (m_recordFd >= 0 && !m_finished)
+    else if (m_recordFd.isOpen() && !m_finished)
         ::unlink(m_recordName.constData());
-    if (m_recordFd >= 0)
-        ::close(m_recordFd);
-    if (m_sourceFd >= 0)
-        ::close(m_sourceFd);
-    if (m_fileFd >= 0)
-        ::close(m_fileFd);
 }
 
 void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
     m_recordName = sideFileTemplate(m_target, kRecordMark);
-    m_recordFd = ::mkostemp(m_recordName.data(), O_CLOEXEC);
-    if (m_recordFd < 0)
-        fail(errno, QFileInfo(m_target).absolutePath()); // the folder cannot take the record
-    (void)::flock(m_recordFd, LOCK_EX | LOCK_NB);
+    if (const int fault = ioFault(IoStep::Create))
+        throw FileError::folderRefused(fault, QFileInfo(m_target).absolutePath());
+    m_recordFd.reset(::mkostemp(m_recordName.data(), O_CLOEXEC));
+    if (!m_recordFd.isOpen())
+        throw FileError::folderRefused(errno, QFileInfo(m_target).absolutePath());
+    (void)::flock(m_recordFd.get(), LOCK_EX | LOCK_NB);
     try {
         const QByteArray name = encodePath(QFileInfo(m_target).fileName());
         RecordHeader header{};
@@ -235,34 +224,34 @@ void InPlaceWrite::createRecord(qint64 offset, qint64 length) {
         header.offset = offset;
         header.oldSize = m_original.st_size;
         header.oldLength = qBound<qint64>(0, m_original.st_size - offset, length);
-        header.born = birthTime(m_fileFd);
+        header.born = birthTime(m_fileFd.get());
         header.nameLength = quint32(name.size());
         QCryptographicHash hash(kCheck);
         const QByteArray front =
             QByteArray(reinterpret_cast<const char*>(&header), sizeof header) + name;
         hash.addData(front);
-        writeAllAt(m_recordFd, front.constData(), front.size(), 0, m_target);
-        copyBytes(m_fileFd, offset, m_recordFd, front.size(), header.oldLength, m_target, &hash);
+        writeAllAt(m_recordFd.get(), front.constData(), front.size(), 0, m_target);
+        copyBytes(m_fileFd.get(), offset, m_recordFd.get(), front.size(), header.oldLength,
+                  m_target, &hash);
         const QByteArray sum = hash.result();
-        writeAllAt(m_recordFd, sum.constData(), sum.size(), front.size() + header.oldLength,
+        writeAllAt(m_recordFd.get(), sum.constData(), sum.size(), front.size() + header.oldLength,
                    m_target);
     } catch (...) {
         ::unlink(m_recordName.constData());
-        ::close(m_recordFd);
-        m_recordFd = -1;
+        m_recordFd.reset();
         throw;
     }
 }
 
 void InPlaceWrite::syncRecord() {
     if (hasRecord())
-        syncFd(m_recordFd, m_target);
+        syncFd(m_recordFd.get(), m_target);
 }
 
 void InPlaceWrite::write() {
     struct stat now {};
     struct stat named {};
-    if (::fstat(m_fileFd, &now) != 0)
+    if (::fstat(m_fileFd.get(), &now) != 0)
         fail(errno, m_target);
     if (::stat(encodePath(m_target).constData(), &named) != 0)
         fail(errno, m_target);
@@ -270,16 +259,16 @@ void InPlaceWrite::write() {
         named.st_dev != m_original.st_dev || named.st_ino != m_original.st_ino)
         fail(ESTALE, m_target);
     m_started = true;
-    if (m_sourceFd >= 0)
-        copyBytes(m_sourceFd, 0, m_fileFd, 0, m_newLength, m_target);
-    else
-        writeAllAt(m_fileFd, m_bytes.constData(), m_bytes.size(), m_offset, m_target);
-    if (m_newSize >= 0 && ::ftruncate(m_fileFd, m_newSize) != 0)
+    if (m_sourceFd.isOpen())
+        copyBytes(m_sourceFd.get(), 0, m_fileFd.get(), 0, m_newLength, m_target);
+    else if (!m_bytes.isEmpty())
+        writeAllAt(m_fileFd.get(), m_bytes.constData(), m_bytes.size(), m_offset, m_target);
+    if (m_newSize >= 0 && ::ftruncate(m_fileFd.get(), m_newSize) != 0)
         fail(errno, m_target);
 }
 
 void InPlaceWrite::syncFile() {
-    syncFd(m_fileFd, m_target, true);
+    syncFd(m_fileFd.get(), m_target, true);
 }
 
 void InPlaceWrite::finish() {
@@ -291,55 +280,29 @@ void InPlaceWrite::finish() {
 int InPlaceWrite::takeRemovedRecord() {
     if (!m_finished)
         return -1;
-    const int fd = m_recordFd;
-    m_recordFd = -1;
-    return fd;
-}
-
-void InPlaceWrite::runAlone() {
-    const QString folder = QFileInfo(m_target).absolutePath();
-    syncRecord();
-    if (hasRecord())
-        syncFolder(folder);
-    else if (const int err = m_keeper->aboutToWrite({intent()}))
-        fail(err, m_target);
-    write();
-    syncFile();
-    finish();
-    if (hasRecord())
-        syncFolder(folder);
+    return m_recordFd.release();
 }
 
 void InPlaceWrite::undo() {
     try {
         if (!hasRecord()) {
-            writeAllAt(m_fileFd, m_oldBytes.constData(), m_oldBytes.size(), m_offset, m_target);
-            if (::ftruncate(m_fileFd, m_original.st_size) != 0)
+            writeAllAt(m_fileFd.get(), m_oldBytes.constData(), m_oldBytes.size(), m_offset,
+                       m_target);
+            if (::ftruncate(m_fileFd.get(), m_original.st_size) != 0)
                 fail(errno, m_target);
-            syncFd(m_fileFd, m_target);
+            syncFd(m_fileFd.get(), m_target);
             m_finished = true;
             return;
         }
-        const std::optional<Record> record = readRecord(m_recordFd, m_target);
+        const std::optional<Record> record = readRecord(m_recordFd.get(), m_target);
         if (!record)
             return;
-        restore(m_recordFd, *record, m_fileFd, m_target);
+        restore(m_recordFd.get(), *record, m_fileFd.get(), m_target);
         ::unlink(m_recordName.constData());
         m_finished = true;
     } catch (const FileError&) {
         // The record stays for the next run to put back.
     }
-}
-
-void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes) {
-    const QString target = followedLinkPath(path);
-    if (target.isEmpty())
-        fail(errno, path);
-    auto write = std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes);
-    if (PendingWrites* group = PendingWrites::current())
-        group->add(std::move(write));
-    else
-        write->runAlone();
 }
 
 bool isRecoveryRecordName(const QByteArray& name) {

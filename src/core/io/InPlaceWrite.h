@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/FileWrite.h"
 #include "core/io/OldBytesKeeper.h"
 
 #include <QByteArray>
@@ -19,7 +20,8 @@
 // put them back itself when it fails, and an interrupted one is put back from the journal.
 //
 // The steps are separate so that a write group can take many files through each step
-// together (one journal commit for many records); runAlone takes one file through all.
+// together (one journal commit for many records); a write of one file alone goes through
+// a group of one (writeInPlace, SafeWrite.h).
 class InPlaceWrite {
 public:
     // The new contents of [offset, offset + bytes.size()) of the open file `fileFd`, whose
@@ -27,6 +29,12 @@ public:
     InPlaceWrite(const QString& target, int fileFd, qint64 offset, QByteArray bytes);
     // The first `length` bytes of the open file `sourceFd` become the whole file.
     InPlaceWrite(const QString& target, int fileFd, int sourceFd, qint64 length);
+    // The file is cut to its first `length` bytes; the bytes cut off are kept as the
+    // bytes overwritten are.
+    struct Cut {
+        qint64 length;
+    };
+    InPlaceWrite(const QString& target, int fileFd, Cut cut);
     // An unfinished write that had started is undone from the record; if that fails too,
     // the record stays for the next run.
     ~InPlaceWrite();
@@ -38,15 +46,15 @@ public:
     ino_t inode() const { return m_original.st_ino; }
     qint64 newBytes() const { return m_newLength; }
     // -1 for a write whose old bytes the journal holds.
-    int recordFd() const { return m_recordFd; }
-    bool hasRecord() const { return m_recordFd >= 0; }
+    int recordFd() const { return m_recordFd.get(); }
+    bool hasRecord() const { return m_recordFd.isOpen(); }
     // The journal that holds the old bytes instead of a record, or null, and what it is
     // told before the write begins.
     OldBytesKeeper* keeper() const { return m_keeper; }
     OldBytesKeeper::Intent intent() const {
         return {m_original.st_dev, m_original.st_ino, m_offset, m_bytes};
     }
-    int fileFd() const { return m_fileFd; }
+    int fileFd() const { return m_fileFd.get(); }
 
     // Each throws FileError; the folder syncs are left to the caller. A group syncs the
     // records and the files through their descriptors instead, many together, and tells
@@ -60,33 +68,27 @@ public:
     // close frees the record's blocks); -1 before.
     int takeRemovedRecord();
 
-    void runAlone();
-
 private:
     void createRecord(qint64 offset, qint64 length);
-    void closeDescriptors();
     void undo();
 
     QString m_target;
-    int m_fileFd = -1;
-    int m_sourceFd = -1;
+    // Copies of the caller's descriptors (sharing its lock on the file), and the record.
+    OwnedFd m_fileFd;
+    OwnedFd m_sourceFd;
     struct stat m_original {};
     qint64 m_offset = 0;
     QByteArray m_bytes;
     qint64 m_newLength = 0;
     qint64 m_newSize = -1; // where the file ends afterwards; -1 where the write leaves it
     QByteArray m_recordName;
-    int m_recordFd = -1;
+    OwnedFd m_recordFd;
     // Without a record: the journal that holds the old bytes, and those bytes again.
     OldBytesKeeper* m_keeper = nullptr;
     QByteArray m_oldBytes;
     bool m_started = false;
     bool m_finished = false;
 };
-
-// Writes `bytes` over the open file at `offset` as above: now, or, while a write group is
-// open on this thread, when the group commits.
-void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes);
 
 bool isRecoveryRecordName(const QByteArray& name);
 

@@ -5,8 +5,9 @@
 // A test seam on the steps of reading and writing files: a hook, when set, is asked before
 // each step and may fail it with an errno value (or end the process there, to stand for a
 // crash at that point). Unset, each step costs one atomic load. FolderSync is the sync of a
-// folder's names (syncFolder) or of one file's status by its path (syncFile).
-enum class IoStep { Read, Write, Sync, Rename, FolderSync };
+// folder's names (syncFolder) or of one file's status by its path (syncFile); Create is
+// the creation of a new file beside the one written (a temporary copy, a recovery record).
+enum class IoStep { Read, Write, Sync, Rename, FolderSync, Create };
 
 using IoFaultHook = int (*)(IoStep step);
 

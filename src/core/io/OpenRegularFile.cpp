@@ -1,6 +1,7 @@
 #include "core/io/OpenRegularFile.h"
 
 #include "core/base/FileError.h"
+#include "core/io/FileWrite.h"
 #include "core/io/PendingWrites.h"
 
 #include <cerrno>
@@ -9,23 +10,17 @@
 
 int openRegularFile(const QByteArray& native, const QString& path, int flags, struct stat& status) {
     for (;;) {
-        int fd;
+        OwnedFd fd;
         do {
-            fd = ::open(native.constData(), flags);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0)
+            fd.reset(::open(native.constData(), flags));
+        } while (!fd.isOpen() && errno == EINTR);
+        if (!fd.isOpen())
             throw FileError::fromErrno(errno, path);
-        if (::fstat(fd, &status) != 0) {
-            const int err = errno;
-            ::close(fd);
-            throw FileError::fromErrno(err, path);
-        }
-        if (!S_ISREG(status.st_mode)) {
-            ::close(fd);
+        if (::fstat(fd.get(), &status) != 0)
+            throw FileError::fromErrno(errno, path);
+        if (!S_ISREG(status.st_mode))
             throw FileError(kCauseAccessDenied, S_ISDIR(status.st_mode) ? EISDIR : ENODEV, path);
-        }
         if (!settlePendingWrite(status.st_dev, status.st_ino))
-            return fd;
-        ::close(fd);
+            return fd.release();
     }
 }

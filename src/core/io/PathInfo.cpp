@@ -1,5 +1,6 @@
 #include "core/io/PathInfo.h"
 
+#include "core/io/FileWrite.h"
 #include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
 
@@ -49,14 +50,13 @@ bool makeFolderPath(const QString& folder) {
 
 QList<QByteArray> folderEntryNames(int folderFd) {
     QList<QByteArray> names;
-    const int fd = ::dup(folderFd);
-    if (fd < 0)
+    OwnedFd fd(::dup(folderFd));
+    if (!fd.isOpen())
         return names;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
+    DIR* dir = ::fdopendir(fd.get());
+    if (!dir)
         return names;
-    }
+    (void)fd.release(); // closedir closes it
     ::rewinddir(dir);
     while (const dirent* d = ::readdir(dir)) {
         const QByteArray name(d->d_name);

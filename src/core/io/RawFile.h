@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/io/FileWrite.h"
+
 #include <QByteArray>
 #include <QString>
 #include <sys/stat.h>
 
 class FileError;
+class WriteLock;
 
 // A file opened by path for positioned reads and writes. Every failure throws a
 // FileError with the cause behind it; the descriptor is closed on destruction.
@@ -13,6 +16,11 @@ public:
     enum class Mode { Read, ReadWrite };
 
     RawFile(const QString& path, Mode mode);
+    // The file `lock` holds, for reading and writing: through the lock's own open of it
+    // when that one may write, so the file is opened once for lock, read and write; else
+    // opened again by its path (a file whose owner write permission was given under the
+    // lock).
+    RawFile(const QString& path, const WriteLock& lock);
     ~RawFile();
     RawFile(const RawFile&) = delete;
     RawFile& operator=(const RawFile&) = delete;
@@ -31,7 +39,7 @@ public:
     void truncate(qint64 length);
     void sync();
 
-    int descriptor() const { return m_fd; }
+    int descriptor() const { return m_fd.get(); }
     // Hands the descriptor over to the caller, who closes it; the file is then no longer
     // usable through this object.
     int releaseDescriptor();
@@ -40,11 +48,12 @@ public:
     const struct stat& status() const { return m_status; }
 
 private:
+    void open(Mode mode);
     [[noreturn]] void fail(int err) const;
     [[noreturn]] void closeAndThrow(const FileError& error);
 
     QString m_path;
-    int m_fd = -1;
+    OwnedFd m_fd;
     struct stat m_status {};
 };
 

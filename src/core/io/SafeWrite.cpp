@@ -2,7 +2,6 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileWrite.h"
-#include "core/io/FolderSync.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
@@ -45,6 +44,24 @@ void writeAll(int fd, const char* data, qint64 size, const QString& path) {
 
 constexpr char kTempMark[] = ".quorvel-tmp-";
 
+// Every write of a file's contents goes through a write group: the one open on this
+// thread, which carries it out with the others when it commits, or else a group of one
+// that is committed at once. So each route (in place, replace by rename, copy then
+// overwrite) has one set of steps and one order of syncs, whether the file is written
+// alone or with thousands of others.
+template <typename Write> void throughGroup(Write write, const QString& target) {
+    if (WriteGroup* group = WriteGroup::current()) {
+        group->add(std::move(write));
+        return;
+    }
+    WriteGroup one(WriteGroup::Closing::AtOnce);
+    one.add(std::move(write));
+    for (const ReplacementResult& result : one.commit()) {
+        if (result.error != 0)
+            fail(result.error, target);
+    }
+}
+
 // Gives the new file every extended attribute of the old one (ACLs included); false when
 // one cannot be read or set.
 bool copyAttributes(int from, int to) {
@@ -76,25 +93,25 @@ class Replacement {
 public:
     Replacement(const QString& target, const struct stat& original)
         : m_target(target), m_original(original), m_tempName(sideFileTemplate(target, kTempMark)) {
-        m_fd = ::mkostemp(m_tempName.data(), O_CLOEXEC);
         // The folder is what cannot take the new file (a full disk, no right to write it).
-        if (m_fd < 0)
-            fail(errno, QFileInfo(target).absolutePath());
-        (void)::flock(m_fd, LOCK_EX | LOCK_NB);
+        if (const int fault = ioFault(IoStep::Create))
+            throw FileError::folderRefused(fault, QFileInfo(target).absolutePath());
+        m_fd.reset(::mkostemp(m_tempName.data(), O_CLOEXEC));
+        if (!m_fd.isOpen())
+            throw FileError::folderRefused(errno, QFileInfo(target).absolutePath());
+        (void)::flock(m_fd.get(), LOCK_EX | LOCK_NB);
     }
     ~Replacement() {
-        if (m_fd >= 0)
-            ::close(m_fd);
         if (!m_committed)
             ::unlink(m_tempName.constData());
     }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    int descriptor() const { return m_fd; }
+    int descriptor() const { return m_fd.get(); }
 
     void write(const QByteArray& bytes) {
-        writeAll(m_fd, bytes.constData(), bytes.size(), m_target);
+        writeAll(m_fd.get(), bytes.constData(), bytes.size(), m_target);
         m_written += bytes.size();
     }
 
@@ -104,7 +121,7 @@ public:
         while (length > 0) {
             if (const int fault = ioFault(IoStep::Read))
                 fail(fault, m_target);
-            const ssize_t done = ::copy_file_range(sourceFd, &in, m_fd, nullptr,
+            const ssize_t done = ::copy_file_range(sourceFd, &in, m_fd.get(), nullptr,
                                                    size_t(qMin(length, kCopyBlock)), 0);
             if (done < 0 && errno == EINTR)
                 continue;
@@ -127,47 +144,29 @@ public:
     // the new file cannot have, is written over in place instead, from a durable backup.
     void commit(RawFile& source) {
         // The owner first: changing it clears set-id bits that the mode then puts back.
-        if (m_original.st_nlink > 1 || ::fchown(m_fd, m_original.st_uid, m_original.st_gid) != 0 ||
-            !copyAttributes(source.descriptor(), m_fd)) {
+        if (m_original.st_nlink > 1 ||
+            ::fchown(m_fd.get(), m_original.st_uid, m_original.st_gid) != 0 ||
+            !copyAttributes(source.descriptor(), m_fd.get())) {
             commitInPlace(source.descriptor());
             return;
         }
-        if (::fchmod(m_fd, m_original.st_mode & 07777) != 0)
+        if (::fchmod(m_fd.get(), m_original.st_mode & 07777) != 0)
             fail(errno, m_target);
-        if (WriteGroup* group = WriteGroup::current()) {
-            group->add({m_fd, m_tempName, m_target, m_original.st_dev, m_original.st_ino, m_written,
-                        -1, source.releaseDescriptor(), m_original.st_size, m_original.st_mtim});
-            m_fd = -1;
-            m_committed = true;
-            return;
-        }
-        if (const int fault = ioFault(IoStep::Sync))
-            fail(fault, m_target);
-        if (::fsync(m_fd) != 0)
-            fail(errno, m_target);
-        if (::close(m_fd) != 0) {
-            m_fd = -1;
-            fail(errno, m_target);
-        }
-        m_fd = -1;
-        if (const int fault = ioFault(IoStep::Rename))
-            fail(fault, m_target);
-        if (::rename(m_tempName.constData(), encodePath(m_target).constData()) != 0)
-            fail(errno, m_target);
+        PendingReplacement replacement{
+            std::move(m_fd),    m_tempName,        m_target, m_original.st_dev,
+            m_original.st_ino,  m_written,         -1,       OwnedFd(source.releaseDescriptor()),
+            m_original.st_size, m_original.st_mtim};
+        // The group owns the temporary file from here on, and removes it if it fails.
         m_committed = true;
-        // Makes the rename itself durable; a failure here no longer endangers the data.
-        syncFolder(QFileInfo(m_target).absolutePath());
+        throughGroup(std::move(replacement), m_target);
     }
 
 private:
     // The new contents, complete in the temporary file, are copied over the file itself;
     // the temporary file goes when this ends (the write keeps its own descriptor).
     void commitInPlace(int sourceFd) {
-        auto write = std::make_unique<InPlaceWrite>(m_target, sourceFd, m_fd, m_written);
-        if (WriteGroup* group = WriteGroup::current())
-            group->add(std::move(write));
-        else
-            write->runAlone();
+        throughGroup(std::make_unique<InPlaceWrite>(m_target, sourceFd, m_fd.get(), m_written),
+                     m_target);
     }
 
     void copyByReading(int sourceFd, off_t in, qint64 length) {
@@ -183,7 +182,7 @@ private:
                 fail(errno, m_target);
             if (got == 0)
                 throw FileError(kCauseEndOfFile, -1, m_target);
-            writeAll(m_fd, block.constData(), got, m_target);
+            writeAll(m_fd.get(), block.constData(), got, m_target);
             m_written += got;
             in += got;
             length -= got;
@@ -193,7 +192,7 @@ private:
     QString m_target;
     struct stat m_original;
     QByteArray m_tempName;
-    int m_fd = -1;
+    OwnedFd m_fd;
     qint64 m_written = 0;
     bool m_committed = false;
 };
@@ -221,8 +220,8 @@ void rewriteOpen(const QString& path, const QString& target, RawFile& source,
 void rewrite(const QString& path, const QByteArray& head, qint64 keepFrom,
              std::optional<qint64> keepTo, const QByteArray& tail) {
     const QString target = resolvedTarget(path);
-    const WriteLock lock(target);
-    RawFile source(target, RawFile::Mode::ReadWrite);
+    const WriteLock lock(target, WriteLock::Access::ReadWrite);
+    RawFile source(target, lock);
     rewriteOpen(path, target, source, head, keepFrom, keepTo, tail);
 }
 
@@ -249,6 +248,16 @@ void replaceOuterBytes(const QString& path, qint64 oldLeadLength, const QByteArr
     rewrite(path, lead, oldLeadLength, keptEnd, tail);
 }
 
+void writeInPlace(const QString& path, int fileFd, qint64 offset, const QByteArray& bytes) {
+    const QString target = resolvedTarget(path);
+    throughGroup(std::make_unique<InPlaceWrite>(target, fileFd, offset, bytes), target);
+}
+
+void cutInPlace(const QString& path, int fileFd, qint64 length) {
+    const QString target = resolvedTarget(path);
+    throughGroup(std::make_unique<InPlaceWrite>(target, fileFd, InPlaceWrite::Cut{length}), target);
+}
+
 bool isReplacementTempName(const QByteArray& name) {
     return isSideFileName(name, kTempMark);
 }
@@ -256,21 +265,19 @@ bool isReplacementTempName(const QByteArray& name) {
 bool removeStaleReplacement(int folderFd, const QByteArray& name) {
     if (!isReplacementTempName(name))
         return false;
-    const int fd =
-        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const OwnedFd fd(
+        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen())
         return false;
     struct stat held {};
     struct stat named {};
     // A write in progress holds its lock until the rename; the name must still be the
     // file that was checked when it goes.
-    const bool stale = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-                       held.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                       ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                       named.st_dev == held.st_dev && named.st_ino == held.st_ino &&
-                       ::unlinkat(folderFd, name.constData(), 0) == 0;
-    ::close(fd);
-    return stale;
+    return ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+           ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+           ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino &&
+           ::unlinkat(folderFd, name.constData(), 0) == 0;
 }
 
 void settleInterruptedWrite(int folderFd, const QByteArray& name) {

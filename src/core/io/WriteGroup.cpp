@@ -49,31 +49,26 @@ ReplacementResult finish(PendingReplacement& r, int error) {
         error = renameOver(r);
     if (error != 0)
         ::unlink(r.tempName.constData());
-    ::close(r.fd);
-    r.fd = -1;
+    r.fd.reset();
     return {r.owner, r.target, error};
 }
 
 // Closes files that are gone from their folders (replaced files, removed recovery records).
 // The last close frees a file's blocks, which on a busy disk (or one that discards freed
 // blocks at once) takes longer than writing a new file: a thread of its own does it.
-void closeRemovedFiles(std::vector<int> fds) {
-    if (fds.empty())
-        return;
+void closeRemovedFiles(std::vector<OwnedFd> fds, WriteGroup::Closing closing) {
+    if (fds.empty() || closing == WriteGroup::Closing::AtOnce)
+        return; // closed as they go
     try {
-        std::thread([fds] {
-            for (const int fd : fds)
-                ::close(fd);
-        }).detach();
+        std::thread([fds = std::move(fds)]() mutable { fds.clear(); }).detach();
     } catch (const std::system_error&) {
-        for (const int fd : fds)
-            ::close(fd);
+        // The thread could not be made: they were closed with it.
     }
 }
 
 } // namespace
 
-WriteGroup::WriteGroup() : m_outer(t_current) {
+WriteGroup::WriteGroup(Closing closing) : m_closing(closing), m_outer(t_current) {
     t_current = this;
     registerOnThread();
 }
@@ -82,9 +77,6 @@ WriteGroup::~WriteGroup() {
     for (PendingReplacement& r : m_pending) {
         (void)m_sync.wait(r.syncTicket);
         ::unlink(r.tempName.constData());
-        ::close(r.fd);
-        if (r.oldFd >= 0)
-            ::close(r.oldFd);
     }
     m_inPlace.clear();
     releaseLocks();
@@ -98,7 +90,7 @@ WriteGroup* WriteGroup::current() {
 
 void WriteGroup::add(PendingReplacement replacement) {
     // Flushed from now on, while the files that follow are worked on.
-    replacement.syncTicket = m_sync.start(replacement.fd, replacement.size);
+    replacement.syncTicket = m_sync.start(replacement.fd.get(), replacement.size);
     replacement.owner = m_owner;
     m_pendingBytes += replacement.size;
     m_pending.push_back(std::move(replacement));
@@ -147,8 +139,7 @@ bool WriteGroup::settle(dev_t device, ino_t inode) {
     if (it == m_pending.end())
         return false;
     const ReplacementResult result = finish(*it, synced(it->syncTicket));
-    if (it->oldFd >= 0)
-        ::close(it->oldFd);
+    it->oldFd.reset();
     if (result.error == 0)
         syncFolder(QFileInfo(result.target).absolutePath());
     m_settled.push_back(result);
@@ -190,11 +181,11 @@ std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPl
     step([](InPlaceWrite& w) { w.finish(); });
     for (const QString& folder : folders)
         syncFolder(folder);
-    std::vector<int> records;
+    std::vector<OwnedFd> records;
     for (const PendingInPlace& w : writes)
         if (const int fd = w.write->takeRemovedRecord(); fd >= 0)
-            records.push_back(fd);
-    closeRemovedFiles(std::move(records));
+            records.emplace_back(fd);
+    closeRemovedFiles(std::move(records), m_closing);
     for (size_t i = 0; i < writes.size(); ++i)
         results.push_back({writes[i].owner, writes[i].write->target(), errors[i]});
     return results;
@@ -250,11 +241,11 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     for (const PendingReplacement& r : m_pending)
         errors.push_back(synced(r.syncTicket));
     std::vector<QString> folders;
-    std::vector<int> replaced;
+    std::vector<OwnedFd> replaced;
     for (size_t i = 0; i < m_pending.size(); ++i) {
         results.push_back(finish(m_pending[i], errors[i]));
-        if (m_pending[i].oldFd >= 0)
-            replaced.push_back(m_pending[i].oldFd);
+        if (m_pending[i].oldFd.isOpen())
+            replaced.push_back(std::move(m_pending[i].oldFd));
         if (results.back().error == 0)
             addFolder(folders, results.back().target);
     }
@@ -262,7 +253,7 @@ std::vector<ReplacementResult> WriteGroup::commit() {
     m_pendingBytes = 0;
     for (const QString& folder : folders)
         syncFolder(folder);
-    closeRemovedFiles(std::move(replaced));
+    closeRemovedFiles(std::move(replaced), m_closing);
     releaseLocks();
     return results;
 }

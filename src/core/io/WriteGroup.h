@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/FileWrite.h"
 #include "core/io/GroupFlush.h"
 #include "core/io/PendingWrites.h"
 
@@ -16,7 +17,7 @@ class InPlaceWrite;
 // waiting to be renamed over it. The descriptor stays open and locked, which tells a
 // later clean-up (removeStaleReplacements) that the file is still in use.
 struct PendingReplacement {
-    int fd = -1;
+    OwnedFd fd;
     QByteArray tempName;
     QString target;
     dev_t oldDevice = 0; // the file being replaced, to recognise it under any path
@@ -25,7 +26,7 @@ struct PendingReplacement {
     qsizetype owner = -1; // the group's owner mark when it was handed over
     // The replaced file, held open: its blocks are then freed when it is closed, which the
     // group does on a thread of its own rather than in the rename.
-    int oldFd = -1;
+    OwnedFd oldFd;
     // The replaced file's size and modification time when it was read: a file changed
     // since then by another program is not replaced.
     qint64 oldSize = -1;
@@ -56,7 +57,11 @@ struct ReplacementResult {
 // twice sees its own first write.
 class WriteGroup : public PendingWrites {
 public:
-    WriteGroup();
+    // How the group closes the files gone from their folders (replaced files, removed
+    // records): a batch's on a thread of its own, a file written alone's at once.
+    enum class Closing { InBackground, AtOnce };
+
+    explicit WriteGroup(Closing closing = Closing::InBackground);
     // Whatever was not committed is dropped: the temporary files go, the files stay old.
     ~WriteGroup() override;
     WriteGroup(const WriteGroup&) = delete;
@@ -115,6 +120,7 @@ private:
     GroupFlush m_sync;
     qint64 m_pendingBytes = 0;
     qsizetype m_owner = -1;
+    Closing m_closing;
     WriteGroup* m_outer = nullptr;
 };
 

@@ -15,13 +15,20 @@
 // the lock is waited for; after a long wait the file fails with a locking violation.
 class WriteLock {
 public:
-    explicit WriteLock(const QString& path);
+    // ReadWrite opens the file for writing as well where the user may write it, so that
+    // the writer reads and writes the very file it locked, through the one open
+    // (RawFile(path, lock)); a file the user may not write yet is opened for reading.
+    enum class Access { Read, ReadWrite };
+
+    explicit WriteLock(const QString& path, Access access = Access::Read);
     ~WriteLock();
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
 
-    // The locked file, open for reading, and its status when it was opened.
+    // The locked file, open for reading (and writing, when writable()), and its status
+    // when it was opened. A lock this thread held already shares its first open.
     int descriptor() const { return m_fd; }
+    bool writable() const;
     const struct stat& status() const { return m_status; }
 
 private:

@@ -1,6 +1,9 @@
 #include "core/naming/FileMove.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/io/FileWrite.h"
+#include "core/io/FolderSync.h"
+#include "core/io/IoFaults.h"
 #include "core/io/PathCodec.h"
 #include "core/naming/MoveObserver.h"
 
@@ -17,27 +20,10 @@ namespace {
     throw SystemError(err);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return m_fd; }
-    // Closes now, so that a failing close (a late write error) can be seen.
-    int close() {
-        const int rc = ::close(m_fd);
-        m_fd = -1;
-        return rc;
-    }
-
-private:
-    int m_fd;
-};
+QString folderOfPath(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
 
 int openRetrying(const char* path, int flags, mode_t mode = 0) {
     int fd;
@@ -68,38 +54,25 @@ void copyContents(int in, int out) {
                 continue;
             failWith(errno);
         }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out, buffer.constData() + done, size_t(got - done));
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                failWith(errno);
-            }
-            done += put;
-        }
+        if (const int err = writeFully(out, buffer.constData(), got))
+            failWith(err);
     }
 }
 
-void syncFolderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
-    FileDescriptor dir(openRetrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0)
-        ::fsync(dir.get()); // best effort: some file systems refuse to sync a folder
-}
-
 // Writes the whole copy of `in` into the new file `out` and makes it durable.
-void fillCopy(int in, const struct stat& st, FileDescriptor& out) {
+void fillCopy(int in, const struct stat& st, OwnedFd& out) {
     copyContents(in, out.get());
     if (::fchmod(out.get(), st.st_mode & 07777) != 0)
         failWith(errno);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(out.get(), times) != 0)
         failWith(errno);
+    if (const int fault = ioFault(IoStep::Sync))
+        failWith(fault);
     if (::fsync(out.get()) != 0)
         failWith(errno);
-    if (out.close() != 0)
-        failWith(errno);
+    if (const int err = out.close())
+        failWith(err);
 }
 
 } // namespace
@@ -109,7 +82,7 @@ namespace fileMoveDetail {
 void moveByCopy(const QString& source, const QString& target) {
     const QByteArray from = encodePath(source);
     const QByteArray to = encodePath(target);
-    FileDescriptor in(
+    const OwnedFd in(
         openRetrying(from.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0)
         failWith(errno);
@@ -119,13 +92,15 @@ void moveByCopy(const QString& source, const QString& target) {
     if (!S_ISREG(st.st_mode))
         failWith(EINVAL);
 
-    FileDescriptor out(
+    OwnedFd out(
         openRetrying(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
     if (out.get() < 0)
         failWith(errno);
     try {
         fillCopy(in.get(), st, out);
-        syncFolderOf(to);
+        // The copy's name is durable before the source's goes.
+        if (const int err = syncFolder(folderOfPath(target)))
+            failWith(err);
         if (::unlink(from.constData()) != 0)
             failWith(errno);
     } catch (...) {

@@ -2,8 +2,8 @@
 
 #include "core/base/FileError.h"
 #include "core/io/FileAttributes.h"
-#include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
+#include "core/io/SafeWrite.h"
 #include "core/io/WriteLock.h"
 #include "core/tags/GenreTable.h"
 #include "core/text/Id3v1CodePage.h"
@@ -149,9 +149,9 @@ void id3v1::setNoTag(Id3v1Record& rec) {
 bool id3v1::createTag(const QString& path) {
     if (!hasMp3Extension(path))
         return true;
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
+    RawFile file(path, lock);
     if (!isTag(readTail(file).bytes)) {
         grant.keep();
         appendTag(file, emptyTag());
@@ -162,13 +162,13 @@ bool id3v1::createTag(const QString& path) {
 bool id3v1::removeTag(const QString& path) {
     if (!hasMp3Extension(path))
         return true;
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
+    RawFile file(path, lock);
     const TagImage image = readTail(file);
     if (isTag(image.bytes)) {
         grant.keep();
-        file.truncate(image.pos);
+        cutInPlace(path, file.descriptor(), image.pos);
     }
     return true;
 }
@@ -176,9 +176,9 @@ bool id3v1::removeTag(const QString& path) {
 void id3v1::cleanTag(const QString& path) {
     if (!hasMp3Extension(path))
         return;
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
+    RawFile file(path, lock);
     const TagImage image = readTail(file);
     if (!isTag(image.bytes))
         return;
@@ -315,19 +315,21 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
 TagWriteResult id3v1::writeFields(const QString& path, const Id3v1Edit& edit) {
     if (!hasMp3Extension(path))
         return {};
-    const WriteLock lock(path);
-    const TagImage old = readTail(RawFile(path, RawFile::Mode::Read));
+    // One open of the file for the lock, the read and the write.
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
+    OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
+    RawFile file(path, lock);
+    const TagImage old = readTail(file);
     const bool hadTag = isTag(old.bytes);
     QByteArray tag = hadTag ? old.bytes : emptyTag();
     const TagWriteResult result = applyEdit(tag, edit);
     if (!result.changed || (hadTag && tag == old.bytes))
         return {};
-    clearAttributes(path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
     // Another program changed the end of the file since it was read: leave it alone.
     const TagImage now = readTail(file);
     if (now.bytes != old.bytes || now.pos != old.pos)
         throw FileError(kCauseSharingViolation, -1, path);
+    grant.keep();
     // The whole tag in one write, so that no field can be new beside another still old.
     if (hadTag)
         writeInPlace(path, file.descriptor(), now.pos + kTextStart, tag.sliced(kTextStart));

@@ -2,7 +2,6 @@
 #include "core/base/InputError.h"
 #include "core/io/FileAttributes.h"
 #include "core/io/FileBytes.h"
-#include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
 #include "core/io/WriteLock.h"
@@ -317,9 +316,9 @@ struct TagState {
 // Parses the file's tag, lets `edit` change it and saves it when `edit` reports a
 // change; true when it did. Only the tag's own bytes are ever replaced.
 bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&)>& edit) {
-    const WriteLock lock(path);
+    const WriteLock lock(path, WriteLock::Access::ReadWrite);
     OwnerWriteGrant grant(lock.descriptor(), lock.status(), path);
-    RawFile file(path, RawFile::Mode::ReadWrite);
+    RawFile file(path, lock);
     const qint64 fileSize = file.status().st_size;
     // One read takes the header and, mostly, the whole tag with it.
     const QByteArray head = file.readUpTo(0, kFirstRead);

@@ -120,6 +120,40 @@ TEST_F(JournaledWrites, WritesThatFitMakeNothingBesideTheMusic) {
     }
 }
 
+// Removing ID3v1 tags cuts each file where it lies, from the journal's copy of the cut
+// bytes: nothing appears beside the music, each file is 128 bytes shorter once the batch
+// says so, and undo puts the tags back to the byte.
+TEST_F(JournaledWrites, RemovingId3v1TagsCutsInPlaceAndIsUndone) {
+    const Contents files = {
+        {"a.mp3", mpegFrames(6) + id3v1Tag({"one", "band", "album", "2001"})},
+        {"b.mp3", id3v2Tag(3, {textFrame("TIT2", "two")}, 512) + mpegFrames(4) +
+                      id3v1Tag({"two", "band", "album", "2002"})},
+        {"c.mp3", mpegFrames(5)},
+    };
+    fill(files);
+    g_watched = m_music;
+    g_sawSideFile = false;
+    setIoFaultHook(watchFolder);
+    TrackStore store;
+    loadTracks(store, m_music);
+    BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
+    const BatchResult result = runBatch(store, TrackList::Id3v1, allRows(store, TrackList::Id3v1),
+                                        removeTagsJob(TagSide::Id3v1), hooks);
+    setIoFaultHook(nullptr);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_FALSE(g_sawSideFile.load());
+    const Contents cut = contentsOf(m_music);
+    EXPECT_EQ(cut.at("a.mp3"), files.at("a.mp3").chopped(128));
+    EXPECT_EQ(cut.at("b.mp3"), files.at("b.mp3").chopped(128));
+    EXPECT_EQ(cut.at("c.mp3"), files.at("c.mp3"));
+
+    UndoJournal journal(m_journal);
+    const UndoReport undo = undoLastBatch(journal);
+    EXPECT_TRUE(undo.succeeded()) << undoReportText(undo).toStdString();
+    EXPECT_EQ(contentsOf(m_music), files);
+}
+
 // A folder the user may not write, of files the user may: writes that fit need nothing
 // of the folder.
 TEST_F(JournaledWrites, AReadOnlyFolderTakesWritesThatFit) {

@@ -115,6 +115,9 @@ std::vector<WriteCase> writeCases() {
              edit.setText(TagField::Title, QStringLiteral("New title"));
              id3v1::writeFields(in(d, "a.mp3"), edit);
          }},
+        {"ID3v1 tag removed",
+         {{"a.mp3", kAudio + v1}},
+         [](const QString& d) { id3v1::removeTag(in(d, "a.mp3")); }},
         {"ID3v2 tag removed",
          {{"a.mp3", v2File("Alpha", 100)}},
          [](const QString& d) { cutLeadingBytes(in(d, "a.mp3")); }},

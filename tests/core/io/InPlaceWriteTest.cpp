@@ -3,6 +3,7 @@
 #include "core/base/FileError.h"
 #include "core/io/IoFaults.h"
 #include "core/io/RawFile.h"
+#include "core/io/SafeWrite.h"
 #include "support/CrashChild.h"
 #include "support/Fixtures.h"
 
