@@ -69,13 +69,13 @@ TEST(OneOpenPerWrite, EachTagWriteOpensTheFileOnce) {
     untidy.replace(untidy.size() - 128 + 6, 2, "  ");
     const OpenCase cases[] = {
         {"ID3v2 field that fits", roomy,
-         [](const QString& p) { writeId3v2Field(p, Id3v2Field::Title, "new"); }},
+         [](const QString& p) { writeId3v2Field(p, TagField::Title, "new"); }},
         {"ID3v2 field that grows the tag", tight,
-         [](const QString& p) { writeId3v2Field(p, Id3v2Field::Title, QString(300, u'x')); }},
+         [](const QString& p) { writeId3v2Field(p, TagField::Title, QString(300, u'x')); }},
         {"ID3v1 fields", roomy,
          [](const QString& p) {
              id3v1::Id3v1Edit edit;
-             edit.texts[size_t(Id3v1Field::Title)] = QStringLiteral("new");
+             edit.setText(TagField::Title, QStringLiteral("new"));
              id3v1::writeFields(p, edit);
          }},
         {"ID3v1 tag removed", roomy, [](const QString& p) { id3v1::removeTag(p); }},
@@ -105,11 +105,11 @@ TEST(OneOpenPerWrite, TheWriteStillWaitsForTheLock) {
     const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
-    EXPECT_ANY_THROW(writeId3v2Field(path, Id3v2Field::Title, "new"));
+    EXPECT_ANY_THROW(writeId3v2Field(path, TagField::Title, "new"));
     ::close(other);
     setWriteLockTimeout(30000);
     EXPECT_EQ(readFile(path), file);
-    writeId3v2Field(path, Id3v2Field::Title, "new");
+    writeId3v2Field(path, TagField::Title, "new");
     EXPECT_NE(readFile(path), file);
 }
 

@@ -29,8 +29,8 @@ QStringList entries(const QString& folder) {
 }
 
 FieldWriteInput v1Title(const QString& text) {
-    FieldWriteInput in{TagSide::Id3v1, PageFieldSet().set(PageField::Title), {}};
-    in.values[PageField::Title] = text;
+    FieldWriteInput in{TagSide::Id3v1, TagFieldSet().set(TagField::Title), {}};
+    in.values[TagField::Title] = text;
     return in;
 }
 
@@ -75,7 +75,7 @@ TEST(WriteFailureText, AFullDiskAndARefusingFolderAreToldAsSuch) {
             EXPECT_TRUE(fault.fired());
         }
         EXPECT_EQ(result.failed, 1);
-        const QString text = store.m_statuses[0].text();
+        const QString text = store.status(0).text();
         EXPECT_TRUE(text.contains(QLatin1String(c.text))) << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("The folder ") + dir.path() + u' '), c.namesFolder)
             << text.toStdString();
