@@ -31,5 +31,5 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier);
 // for the commands that take nothing else from it.
 QString storedV1CodePage(const QString& path);
 
-// Only the reads a load keeps in flight ("nReadsInFlight"; 0, one per core, when missing).
+// Only the reads a load keeps in flight ("nReadsInFlight"; 0, the loader's default, when missing).
 int storedReadsInFlight(const QString& path);

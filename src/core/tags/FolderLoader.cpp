@@ -158,5 +158,9 @@ LoadOutcome streamTracks(const QString& folder, const LoadOptions& options,
 }
 
 int defaultReadsInFlight() {
-    return std::max(1, QThread::idealThreadCount());
+    // Enough reads in flight for a network share that answers each read a few
+    // milliseconds late; on a local disk the threads beyond the cores mostly wait for a
+    // slot, which costs a few percent on two cores.
+    constexpr int kAtLeast = 16;
+    return std::max(kAtLeast, QThread::idealThreadCount());
 }

@@ -58,5 +58,6 @@ using RowRenderer = std::function<RenderedRow(const TrackStore& one)>;
 LoadOutcome streamTracks(const QString& folder, const LoadOptions& options,
                          const RowRenderer& render, const std::function<void(RenderedRow)>& take);
 
-// The reads in flight of a load that is not told otherwise: one per core.
+// The reads in flight of a load that is not told otherwise: one per core, and at least
+// 16, so that storage that answers each read late is read 16 files at a time.
 int defaultReadsInFlight();

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The MP3 files a walk found, kept small enough for folders of a million files: each
-// folder's path once, each name as its raw bytes in one shared buffer, about 14 bytes a
+// folder's path once, each name as its raw bytes in one shared buffer, about 12 bytes a
 // file beside its name. The texts a load needs are made from them one file at a time.
 class FoundFiles {
 public:
