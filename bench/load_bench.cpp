@@ -6,7 +6,8 @@
 // where this process may use four CPUs or more, the listing also on two and on four of
 // them. Then slow storage: 2,000 files each read after a fixed delay, one read at a time
 // against the default reads in flight.
-//   load_bench [COUNT ...]         generates COUNT files for each size (default 10000 100000)
+//   load_bench [COUNT ...]         generates COUNT files for each size (default 10000 100000),
+//                                  the audio between their head and tail left as a hole
 //   load_bench --folder DIR        measures an existing folder
 //   load_bench --through DIR       slow storage: lists DIR (a mount of bench/slowfs, for
 //                                  example) with one read at a time and with the default
@@ -281,8 +282,8 @@ int main(int argc, char** argv) {
         QTemporaryDir temp;
         QElapsedTimer timer;
         timer.start();
-        const corpus::Stats stats = corpus::generate(temp.path(), count);
-        std::printf("\ngenerated %d files (%.1f MB) in %.1f s\n", stats.files,
+        const corpus::Stats stats = corpus::generateSparse(temp.path(), count);
+        std::printf("\ngenerated %d files (%.1f MB, the audio past 40 KiB a hole) in %.1f s\n", stats.files,
                     double(stats.bytes) / 1e6, seconds(timer));
         failed |= measureFolder(temp.path());
     }
