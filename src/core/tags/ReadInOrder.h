@@ -36,11 +36,16 @@ bool readInOrder(qsizetype count, int reads, const CancelFlag* cancel, const Rea
     enum : int { kEmpty, kReady, kSkipped };
     const qsizetype window = std::max<qsizetype>(64, 4 * qsizetype(reads));
     std::vector<std::optional<Result>> results(static_cast<size_t>(window));
+    // Item i uses slot i % window in round i / window. A slot's round moves on once
+    // `take` has handed on its item, and each thread waits on the one slot it needs, so a
+    // wake-up reaches only the thread it is for.
     const std::unique_ptr<std::atomic<int>[]> states(new std::atomic<int>[size_t(window)]);
-    for (qsizetype i = 0; i < window; ++i)
+    const std::unique_ptr<std::atomic<int>[]> rounds(new std::atomic<int>[size_t(window)]);
+    for (qsizetype i = 0; i < window; ++i) {
         states[i].store(kEmpty, std::memory_order_relaxed);
-    std::atomic<qsizetype> next{0};  // the first item nobody has claimed
-    std::atomic<qsizetype> taken{0}; // items handed to `take`
+        rounds[i].store(0, std::memory_order_relaxed);
+    }
+    std::atomic<qsizetype> next{0}; // the first item nobody has claimed
     std::atomic<bool> stop{false};
 
     // Reads item i into its slot, or marks it skipped once the load is cancelled.
@@ -61,11 +66,13 @@ bool readInOrder(qsizetype count, int reads, const CancelFlag* cancel, const Rea
                 return;
             // Wait until the item's slot is free: `take` has handed on the item a window
             // before it.
-            for (qsizetype t = taken.load(std::memory_order_acquire); i >= t + window;
-                 t = taken.load(std::memory_order_acquire)) {
+            const size_t slot = size_t(i % window);
+            const int round = int(i / window);
+            for (int r = rounds[slot].load(std::memory_order_acquire); r != round;
+                 r = rounds[slot].load(std::memory_order_acquire)) {
                 if (stop.load(std::memory_order_acquire))
                     return;
-                taken.wait(t, std::memory_order_acquire);
+                rounds[slot].wait(r, std::memory_order_acquire);
             }
             if (stop.load(std::memory_order_acquire))
                 return;
@@ -97,14 +104,17 @@ bool readInOrder(qsizetype count, int reads, const CancelFlag* cancel, const Rea
         Result result = std::move(*results[slot]);
         results[slot].reset();
         states[slot].store(kEmpty, std::memory_order_relaxed);
-        taken.store(t + 1, std::memory_order_release);
-        taken.notify_all();
+        rounds[slot].fetch_add(1, std::memory_order_release);
+        rounds[slot].notify_one();
         take(std::move(result));
     }
 
     stop.store(true, std::memory_order_release);
-    taken.fetch_add(window, std::memory_order_release); // wakes threads waiting for a slot
-    taken.notify_all();
+    // Wakes the threads that wait for a slot; they see the stop and end.
+    for (qsizetype i = 0; i < window; ++i) {
+        rounds[i].fetch_add(1, std::memory_order_release);
+        rounds[i].notify_all();
+    }
     for (std::thread& thread : threads)
         thread.join();
     return whole;
