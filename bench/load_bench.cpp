@@ -27,8 +27,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <sched.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -107,42 +109,110 @@ struct Run {
     bool ok = false;
 };
 
-// Runs quorvel-cli with these arguments (output to /dev/null), on the first `cpus` CPUs
-// of this process when cpus > 0.
-Run runCli(const QStringList& args, int cpus = 0) {
-    std::vector<QByteArray> bytes{g_cliPath};
-    for (const QString& a : args)
-        bytes.push_back(QFile::encodeName(a));
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    const std::vector<int> allowed = allowedCpus();
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (cpus > 0) {
-            cpu_set_t set;
-            CPU_ZERO(&set);
-            for (int i = 0; i < cpus && i < int(allowed.size()); ++i)
-                CPU_SET(allowed[size_t(i)], &set);
-            ::sched_setaffinity(0, sizeof set, &set);
+// Starts the command line's runs from a small process forked before this one grows: a
+// child's peak memory counts the memory of the process it was forked from, so children of
+// this process would report its own.
+class Spawner {
+public:
+    void start() {
+        int toHelper[2], fromHelper[2];
+        if (::pipe(toHelper) != 0 || ::pipe(fromHelper) != 0)
+            return;
+        if (::fork() == 0) {
+            ::close(toHelper[1]);
+            ::close(fromHelper[0]);
+            serve(toHelper[0], fromHelper[1]);
+            ::_exit(0);
         }
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+        ::close(toHelper[0]);
+        ::close(fromHelper[1]);
+        m_to = toHelper[1];
+        m_from = fromHelper[0];
     }
-    Run run;
-    int status = 0;
-    struct rusage usage {};
-    if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
-        run.seconds = seconds(timer);
-        run.peakKb = usage.ru_maxrss;
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+
+    // Runs the program with these arguments (output to /dev/null), on the first `cpus` CPUs
+    // of this process when cpus > 0.
+    Run run(const std::vector<std::string>& argv, int cpus) {
+        std::string request = std::to_string(cpus);
+        for (const std::string& a : argv)
+            request += '\t' + a;
+        request += '\n';
+        Run result;
+        if (::write(m_to, request.data(), request.size()) != ssize_t(request.size()))
+            return result;
+        std::string answer;
+        char c = 0;
+        while (::read(m_from, &c, 1) == 1 && c != '\n')
+            answer += c;
+        int ok = 0;
+        std::sscanf(answer.c_str(), "%lf %ld %d", &result.seconds, &result.peakKb, &ok);
+        result.ok = ok != 0;
+        return result;
     }
-    return run;
+
+private:
+    static void serve(int in, int out) {
+        const std::vector<int> allowed = allowedCpus();
+        std::string line;
+        char c = 0;
+        while (::read(in, &c, 1) == 1) {
+            if (c != '\n') {
+                line += c;
+                continue;
+            }
+            std::vector<std::string> fields;
+            size_t from = 0;
+            for (size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+                fields.push_back(line.substr(from, tab - from));
+            fields.push_back(line.substr(from));
+            line.clear();
+            const int cpus = std::atoi(fields[0].c_str());
+            std::vector<char*> argv;
+            for (size_t i = 1; i < fields.size(); ++i)
+                argv.push_back(fields[i].data());
+            argv.push_back(nullptr);
+            timespec begin{}, end{};
+            ::clock_gettime(CLOCK_MONOTONIC, &begin);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                if (cpus > 0) {
+                    cpu_set_t set;
+                    CPU_ZERO(&set);
+                    for (int i = 0; i < cpus && i < int(allowed.size()); ++i)
+                        CPU_SET(allowed[size_t(i)], &set);
+                    ::sched_setaffinity(0, sizeof set, &set);
+                }
+                const int null = ::open("/dev/null", O_WRONLY);
+                ::dup2(null, 1);
+                ::execv(argv[0], argv.data());
+                ::_exit(127);
+            }
+            int status = 0;
+            struct rusage usage {};
+            const bool waited = pid > 0 && ::wait4(pid, &status, 0, &usage) == pid;
+            ::clock_gettime(CLOCK_MONOTONIC, &end);
+            const double took =
+                double(end.tv_sec - begin.tv_sec) + double(end.tv_nsec - begin.tv_nsec) / 1e9;
+            const int ok = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            char answer[96];
+            const int n = std::snprintf(answer, sizeof answer, "%.6f %ld %d\n", took,
+                                        waited ? usage.ru_maxrss : 0L, ok);
+            if (::write(out, answer, size_t(n)) != n)
+                return;
+        }
+    }
+
+    int m_to = -1;
+    int m_from = -1;
+};
+
+Spawner g_spawner;
+
+Run runCli(const QStringList& args, int cpus = 0) {
+    std::vector<std::string> argv{g_cliPath.toStdString()};
+    for (const QString& a : args)
+        argv.push_back(QFile::encodeName(a).toStdString());
+    return g_spawner.run(argv, cpus);
 }
 
 QStringList listArgs(const QString& folder) {
@@ -255,6 +325,7 @@ int measureThrough(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    g_spawner.start();
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     int delayMs = 5;
@@ -283,8 +354,8 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         const corpus::Stats stats = corpus::generateSparse(temp.path(), count);
-        std::printf("\ngenerated %d files (%.1f MB, the audio past 40 KiB a hole) in %.1f s\n", stats.files,
-                    double(stats.bytes) / 1e6, seconds(timer));
+        std::printf("\ngenerated %d files (%.1f MB, the audio past 40 KiB a hole) in %.1f s\n",
+                    stats.files, double(stats.bytes) / 1e6, seconds(timer));
         failed |= measureFolder(temp.path());
     }
     std::printf("\n");
