@@ -81,6 +81,21 @@ bool readInOrder(qsizetype count, int reads, const CancelFlag* cancel, const Rea
     };
 
     std::vector<std::thread> threads;
+    // However the reads end (also when `take` throws), the threads are stopped and joined.
+    const auto finish = [&] {
+        stop.store(true, std::memory_order_release);
+        // Wakes the threads that wait for a slot; they see the stop and end.
+        for (qsizetype i = 0; i < window; ++i) {
+            rounds[i].fetch_add(1, std::memory_order_release);
+            rounds[i].notify_all();
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+    };
+    struct Finish {
+        const decltype(finish)& run;
+        ~Finish() { run(); }
+    } finishing{finish};
     threads.reserve(size_t(reads - 1));
     for (int t = 1; t < reads; ++t)
         threads.emplace_back(work);
@@ -108,14 +123,5 @@ bool readInOrder(qsizetype count, int reads, const CancelFlag* cancel, const Rea
         rounds[slot].notify_one();
         take(std::move(result));
     }
-
-    stop.store(true, std::memory_order_release);
-    // Wakes the threads that wait for a slot; they see the stop and end.
-    for (qsizetype i = 0; i < window; ++i) {
-        rounds[i].fetch_add(1, std::memory_order_release);
-        rounds[i].notify_all();
-    }
-    for (std::thread& thread : threads)
-        thread.join();
     return whole;
 }
