@@ -84,7 +84,20 @@ QByteArray fileBytes(int index, unsigned seed) {
     return out;
 }
 
-Stats generate(const QString& folder, int count, unsigned seed) {
+namespace {
+
+constexpr qint64 kSparseHead = 40 * 1024;
+constexpr qint64 kSparseTail = 4 * 1024;
+
+bool writeFileBytes(QFile& file, const QByteArray& bytes, bool sparse) {
+    if (!sparse || bytes.size() <= kSparseHead + kSparseTail)
+        return file.write(bytes) == bytes.size();
+    const qint64 tailAt = bytes.size() - kSparseTail;
+    return file.write(bytes.constData(), kSparseHead) == kSparseHead && file.seek(tailAt) &&
+           file.write(bytes.constData() + tailAt, kSparseTail) == kSparseTail;
+}
+
+Stats write(const QString& folder, int count, unsigned seed, bool sparse) {
     Stats stats;
     QDir root(folder);
     for (int i = 0; i < count; ++i) {
@@ -94,12 +107,22 @@ Stats generate(const QString& folder, int count, unsigned seed) {
         const QByteArray bytes = fileBytes(i, seed);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
+            !writeFileBytes(file, bytes, sparse))
             return stats;
         ++stats.files;
         stats.bytes += bytes.size();
     }
     return stats;
+}
+
+} // namespace
+
+Stats generate(const QString& folder, int count, unsigned seed) {
+    return write(folder, count, seed, false);
+}
+
+Stats generateSparse(const QString& folder, int count, unsigned seed) {
+    return write(folder, count, seed, true);
 }
 
 } // namespace corpus

@@ -19,4 +19,9 @@ QByteArray fileBytes(int index, unsigned seed);
 // Writes count files under folder (created as needed). Returns what was written.
 Stats generate(const QString& folder, int count, unsigned seed = 1);
 
+// The same files with the audio between their first 40 KiB and their last 4 KiB left as a
+// hole (it reads as zeros and takes no room on the disk): everything a load reads of
+// them is as generate() writes it, so that 100,000 files fit in a few GB.
+Stats generateSparse(const QString& folder, int count, unsigned seed = 1);
+
 } // namespace corpus

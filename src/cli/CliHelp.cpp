@@ -57,6 +57,12 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--v1-codepage NAME",
               "the code page ID3v1.1 tags are read in: a name Qt's converters take, such as "
               "windows-1251, koi8-r or shift_jis, in any letter case (default: windows-1252)"},
+             {"--reads N",
+              "read N files at once, 1 to 256 (default: the settings file's nReadsInFlight, "
+              "or one per core and at least 16); more help on a network share, fewer save a little "
+              "CPU on a local disk"},
+             {"--settings FILE",
+              "take nReadsInFlight from FILE instead of the user's settings file"},
          },
          kNoBatchOptions,
          "quorvel-cli list -r --columns FileName,Artist,Title ~/Music"},

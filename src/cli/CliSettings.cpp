@@ -52,3 +52,9 @@ QString storedV1CodePage(const QString& path) {
     stored.load(resolveSettingsPath(path));
     return stored.m_v1CodePage;
 }
+
+int storedReadsInFlight(const QString& path) {
+    AppSettings stored;
+    stored.load(resolveSettingsPath(path));
+    return stored.m_readsInFlight;
+}

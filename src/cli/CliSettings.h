@@ -30,3 +30,6 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier);
 // Only the ID3v1 code page of the same file ("v1codepage"; windows-1252 when missing),
 // for the commands that take nothing else from it.
 QString storedV1CodePage(const QString& path);
+
+// Only the reads a load keeps in flight ("nReadsInFlight"; 0, the loader's default, when missing).
+int storedReadsInFlight(const QString& path);

@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliJournal.h"
+#include "cli/CliSettings.h"
 #include "cli/CliStreams.h"
 #include "cli/CliText.h"
 #include "cli/Interrupt.h"
@@ -28,7 +29,19 @@ struct ListArgs {
     bool json = false;
     QString folder;
     QString v1CodePage = QStringLiteral("windows-1252");
+    int reads = 0;    // files read at once; 0: as the settings file says
+    QString settings; // the settings file; empty for the user's own
 };
+
+// A count of reads in flight: a whole number from 1 to 256.
+bool parseReads(const QString& text, int& reads) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > 256)
+        return false;
+    reads = n;
+    return true;
+}
 
 int usageError(CliContext& ctx, const QString& message) {
     std::fprintf(ctx.err, "quorvel-cli list: %s\n", qPrintable(message));
@@ -61,6 +74,19 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
             parsed.v1CodePage = args[i];
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--v1-codepage="))) {
             parsed.v1CodePage = arg.mid(14);
+        } else if (!optionsEnded &&
+                   (arg == QLatin1String("--reads") || arg.startsWith(QLatin1String("--reads=")))) {
+            const bool inline_ = arg.size() > 7;
+            if (!inline_ && ++i == args.size())
+                return QStringLiteral("--reads needs a number of files to read at once");
+            if (!parseReads(inline_ ? arg.mid(8) : args[i], parsed.reads))
+                return QStringLiteral("--reads takes a number from 1 to 256");
+        } else if (!optionsEnded && arg == QLatin1String("--settings")) {
+            if (++i == args.size())
+                return QStringLiteral("--settings needs a settings file");
+            parsed.settings = args[i];
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("--settings="))) {
+            parsed.settings = arg.mid(11);
         } else if (!optionsEnded && arg.startsWith(u'-') && arg.size() > 1) {
             return QStringLiteral("unknown option '%1'").arg(arg);
         } else if (parsed.folder.isEmpty()) {
@@ -159,6 +185,7 @@ int runList(CliContext& ctx) {
     CancelFlag cancel;
     LoadOptions options;
     options.recurse = args.recurse;
+    options.readerThreads = args.reads > 0 ? args.reads : storedReadsInFlight(args.settings);
     TerminalProgress progress(ctx.err);
     // Rows going to the terminal show the progress themselves; a status line between them
     // would be redrawn for every row.
@@ -172,29 +199,34 @@ int runList(CliContext& ctx) {
         if (std::exchange(headerDue, false))
             progress.writeLine(ctx.out, exportHeaderLine(args.list, columns).toUtf8());
     };
-    // Each row is printed as soon as its file is read, and nothing is kept.
+    // Each row is made on the thread that read its file and printed as soon as its turn
+    // comes; nothing is kept.
     bool allRead = true;
     const QList<JsonKey> keys = args.json ? jsonKeys(args.list, columns) : QList<JsonKey>();
     const bool failuresAlsoOnStderr = !sameOutput(ctx.out, ctx.err);
-    QStringList texts;
-    texts.reserve(columns.size());
-    QByteArray line;
+    const RowRenderer render = [&args, &columns, &keys](const TrackStore& one) {
+        thread_local QStringList texts;
+        RenderedRow row;
+        row.text.reserve(512);
+        rowLine(row.text, one, args, columns, keys, texts);
+        // A row that shows an error is a file that could not be read: the listing is not
+        // whole.
+        if (!one.status(0).isOk())
+            row.failure =
+                QStringLiteral("quorvel-cli list: %1 %2\n")
+                    .arg(cliPathText(one.status(0).text()), cliPathText(one.file(0).filePath))
+                    .toUtf8();
+        return row;
+    };
     LoadOutcome outcome;
     {
         InterruptGuard interrupt(cancel);
-        outcome = streamTracks(args.folder, options, [&](const TrackStore& one) {
-            // A row that shows an error is a file that could not be read: the listing is
-            // not whole.
-            const bool read = one.status(0).isOk();
-            allRead = allRead && read;
+        outcome = streamTracks(args.folder, options, render, [&](RenderedRow row) {
+            allRead = allRead && row.failure.isEmpty();
             printHeader();
-            rowLine(line, one, args, columns, keys, texts);
-            progress.writeLine(ctx.out, line);
-            if (!read && failuresAlsoOnStderr)
-                progress.writeLine(ctx.err, QStringLiteral("quorvel-cli list: %1 %2\n")
-                                                .arg(cliPathText(one.status(0).text()),
-                                                     cliPathText(one.file(0).filePath))
-                                                .toUtf8());
+            progress.writeLine(ctx.out, row.text);
+            if (!row.failure.isEmpty() && failuresAlsoOnStderr)
+                progress.writeLine(ctx.err, row.failure);
         });
     }
     if (outcome.folderRead)
@@ -217,6 +249,6 @@ int runList(CliContext& ctx) {
 QUORVEL_CLI_COMMAND(
     list, "list",
     "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] [--v1-codepage NAME] "
-    "FOLDER   "
+    "[--reads N] [--settings FILE] FOLDER   "
     "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
     runList)

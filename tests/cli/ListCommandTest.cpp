@@ -103,12 +103,48 @@ TEST(ListCommand, UsageErrorsExitWithTwo) {
         {"list", "--columns", "Nonsense", dir.path()},
         {"list", "--bogus", dir.path()},
         {"list", dir.path(), dir.path()},
+        {"list", "--reads", "0", dir.path()},
+        {"list", "--reads=257", dir.path()},
+        {"list", "--reads", "two", dir.path()},
+        {"list", "--reads=", dir.path()},
+        {"list", dir.path(), "--reads"},
+        {"list", dir.path(), "--settings"},
     };
     for (const QStringList& args : cases) {
         const CliResult result = runCliCaptured(args);
         EXPECT_EQ(result.code, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_FALSE(result.err.isEmpty());
+    }
+}
+
+// However many files are read at once, from the option or the settings file, the rows
+// and the failures come out the same and in the same order.
+TEST(ListCommand, ReadsInFlightNeverChangeTheRows) {
+    TempDir dir;
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QStringLiteral("%1/%2 %3.mp3")
+                                 .arg(i % 4 ? QStringLiteral("sub%1").arg(i % 3) : QString("."))
+                                 .arg(i % 2 ? QStringLiteral("Song") : QStringLiteral("song"))
+                                 .arg(59 - i);
+        mp3(dir, name, i % 7 ? mp3::frames(2 + i % 5) : QByteArray(50, 'x'));
+    }
+    const QString settings = dir.file(QStringLiteral("brl.ini"));
+    fixtures::writeFile(settings, "[Preferences]\nnReadsInFlight=7\n");
+    const QStringList columns = {"--columns", "FileName,FilePath,FileSize,Frames,Status"};
+    const CliResult one = runCliCaptured(QStringList{"list", "-r", "--reads", "1"} + columns +
+                                         QStringList{dir.path()});
+    ASSERT_EQ(one.code, 1) << one.err.toStdString();
+    ASSERT_EQ(lines(one.out, QStringLiteral("\r\n")).size(), 61);
+    EXPECT_EQ(lines(one.err, QStringLiteral("\n")).size(), 9);
+    const QList<QStringList> options = {{"--reads=3"}, {"--reads", "64"}, {"--settings", settings}};
+    for (const QStringList& option : options) {
+        SCOPED_TRACE(option.join(u' ').toStdString());
+        const CliResult many =
+            runCliCaptured(QStringList{"list", "-r"} + option + columns + QStringList{dir.path()});
+        EXPECT_EQ(many.code, one.code);
+        EXPECT_EQ(many.out, one.out);
+        EXPECT_EQ(many.err, one.err);
     }
 }
 

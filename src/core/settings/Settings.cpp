@@ -101,6 +101,7 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("coverartserver", v.m_coverArtServer);
     visit("lookupcontact", v.m_lookupContact);
     visit("v1codepage", v.m_v1CodePage);
+    visit("nReadsInFlight", v.m_readsInFlight);
 }
 
 class Reader {

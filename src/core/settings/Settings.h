@@ -138,6 +138,10 @@ struct SettingsValues {
     bool m_preview = true;
     // The code page of ID3v1 tags' bytes, as Qt's converters name it.
     QString m_v1CodePage = QStringLiteral("windows-1252");
+    // Files a load reads at once; 0 (or less): the loader's default (one per core, at
+    // least 16). Storage that answers each read late, such as a network share, lists
+    // faster with more.
+    int m_readsInFlight = 0;
 
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };

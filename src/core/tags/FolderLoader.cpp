@@ -3,8 +3,9 @@
 #include "core/base/StatusText.h"
 #include "core/tags/ColumnSortKeys.h"
 #include "core/tags/FolderScan.h"
+#include "core/tags/FoundFiles.h"
 #include "core/tags/ListColumns.h"
-#include "core/tags/ReadAhead.h"
+#include "core/tags/ReadInOrder.h"
 #include "core/tags/ReadOneFile.h"
 
 #include <QThread>
@@ -36,110 +37,75 @@ void squeezeAll(TrackStore& store) {
 int readerThreads(const LoadOptions& options) {
     if (options.readerThreads > 0)
         return options.readerThreads;
-    return options.reader ? 1 : std::max(1, QThread::idealThreadCount());
+    return options.reader ? 1 : defaultReadsInFlight();
 }
-
-struct FoundFile {
-    QString path;
-    QString name;
-};
 
 // The counting pass: the folder's MP3 files in walk order, kept so that the loading pass
 // reads them without walking the folders again.
-std::vector<FoundFile> listFiles(FolderWalk& walk, const QString& folder, bool& folderRead) {
-    std::vector<FoundFile> files;
-    folderRead = walk.run(folder, [&files](const QString& path, const QString& name) {
-        files.push_back({path, name});
+FoundFiles listFiles(FolderWalk& walk, const QString& folder, bool& folderRead) {
+    FoundFiles files;
+    folderRead = walk.runRaw(folder, [&files](const QString& prefix, QByteArrayView rawName) {
+        files.add(prefix, rawName);
     });
     return files;
 }
 
-// Hands the files to the workers and stores the records that are ready, in walk order,
-// keeping at most a window of files in flight. Returns false when a cancel dropped the
-// files read ahead.
-bool readAhead(std::vector<FoundFile>& files, const TrackFileReader& reader, int threads,
-               const CancelFlag* cancel, const std::function<void(TrackFileRecords)>& append) {
-    constexpr qsizetype kWindow = 64;
-    ReadAhead ahead([&reader](const QString& path,
-                              const QString& name) { return readGuarded(reader, path, name); },
-                    threads - 1, cancel);
-    const auto takeOne = [&] {
-        std::optional<TrackFileRecords> rec = ahead.take();
-        if (rec)
-            append(std::move(*rec));
-        return rec.has_value();
-    };
-    for (FoundFile& file : files) {
-        ahead.add(std::move(file.path), std::move(file.name));
-        while (ahead.waiting() >= kWindow || ahead.frontReady()) {
-            if (!takeOne())
-                return false;
-        }
-    }
-    while (ahead.waiting() > 0) {
-        if (!takeOne())
-            return false;
-    }
-    return true;
-}
-
-// The loading pass over the listed files; returns false when it was cancelled.
-bool loadFiles(std::vector<FoundFile>& files, const LoadOptions& options,
-               const std::function<void(TrackFileRecords)>& append) {
+// The loading pass over the listed files: each file is read (and turned into what the
+// caller keeps of it) on the reading threads and handed to `take` in list order. Returns
+// false when it was cancelled.
+template <typename Result, typename Make, typename Take>
+bool loadFiles(const FoundFiles& files, const LoadOptions& options, const Make& make,
+               const Take& take) {
     const TrackFileReader& reader = options.reader ? options.reader : TrackFileReader(readOneFile);
-    const int threads = readerThreads(options);
-    if (threads > 1)
-        return readAhead(files, reader, threads, options.cancel, append);
-    for (const FoundFile& file : files) {
-        if (options.cancel && options.cancel->isCancelled())
-            return false;
-        append(readGuarded(reader, file.path, file.name));
-    }
-    return true;
+    return readInOrder<Result>(
+        files.size(), readerThreads(options), options.cancel,
+        [&](qsizetype i) { return make(readGuarded(reader, files.path(i), files.name(i))); }, take);
 }
 
 // The counting pass, with the clean-up of interrupted writes that comes before any read. It
 // runs to its end, so that a stopped load can say how far it came.
-std::vector<FoundFile> countFiles(const QString& folder, const LoadOptions& options,
-                                  LoadOutcome& outcome) {
+FoundFiles countFiles(const QString& folder, const LoadOptions& options, LoadOutcome& outcome) {
     FolderWalk walk(options.recurse);
     walk.removeLeftoverWrites();
-    std::vector<FoundFile> files =
-        listFiles(walk, withoutTrailingSlash(folder), outcome.folderRead);
-    outcome.filesFound = qsizetype(files.size());
+    FoundFiles files = listFiles(walk, withoutTrailingSlash(folder), outcome.folderRead);
+    outcome.filesFound = files.size();
     return files;
 }
 
 // The loading pass with its status line: "Reading" while it runs, the file count after.
-void readFiles(std::vector<FoundFile>& files, const LoadOptions& options, LoadOutcome& outcome,
-               const std::function<void(TrackFileRecords)>& take) {
+template <typename Result, typename Make, typename Take>
+void readFiles(const FoundFiles& files, const LoadOptions& options, LoadOutcome& outcome,
+               const Make& make, const Take& take) {
     BatchStatus status(options.progress);
     status.beginStatus(outcome.filesFound, QStringLiteral("Reading"));
-    const auto step = [&](TrackFileRecords rec) {
+    const auto step = [&](Result result) {
         ++outcome.filesLoaded;
-        take(std::move(rec));
+        take(std::move(result));
         status.stepStatus();
     };
-    outcome.aborted = !loadFiles(files, options, step);
+    outcome.aborted = !loadFiles<Result>(files, options, make, step);
     // A folder that cannot be read leaves the status line as it was.
     if (outcome.folderRead)
         status.setStatusLine(filesStatusText(outcome.filesLoaded));
     outcome.status = status.report().status;
 }
 
-// Orders the files as a load's lists first show them: by file name, equal names in walk
-// order.
-void sortByName(std::vector<FoundFile>& files) {
-    std::vector<QStringView> names;
-    names.reserve(files.size());
-    for (const FoundFile& file : files)
-        names.push_back(file.name);
-    const std::vector<qsizetype> order = textColumnOrder(names);
-    std::vector<FoundFile> sorted;
-    sorted.reserve(files.size());
-    for (const qsizetype i : order)
-        sorted.push_back(std::move(files[size_t(i)]));
-    files = std::move(sorted);
+// Makes a reading thread's one-file store hold just this file, reusing its arrays.
+void holdOnly(TrackStore& one, TrackFileRecords rec) {
+    if (one.elementCount() != 1) {
+        one.clear();
+        one.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
+                       std::move(rec.mpeg), rec.status);
+        one.linkRecords();
+        return;
+    }
+    one.file(0) = std::move(rec.path);
+    one.id3v1(0) = std::move(rec.v1);
+    one.id3v2(0) = std::move(rec.v2);
+    one.mpeg(0) = std::move(rec.mpeg);
+    one.status(0) = rec.status;
+    one.id3v1(0).file = 0;
+    one.id3v2(0).file = 0;
 }
 
 } // namespace
@@ -147,13 +113,15 @@ void sortByName(std::vector<FoundFile>& files) {
 LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptions& options) {
     store.clear();
     LoadOutcome outcome;
-    std::vector<FoundFile> files = countFiles(folder, options, outcome);
+    const FoundFiles files = countFiles(folder, options, outcome);
     store.m_filesFound = outcome.filesFound;
     reserveAll(store, store.m_filesFound);
-    readFiles(files, options, outcome, [&store](TrackFileRecords rec) {
-        store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
-                         std::move(rec.mpeg), rec.status);
-    });
+    readFiles<TrackFileRecords>(
+        files, options, outcome, [](TrackFileRecords rec) { return rec; },
+        [&store](TrackFileRecords rec) {
+            store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
+                             std::move(rec.mpeg), rec.status);
+        });
 
     squeezeAll(store);
     store.linkRecords();
@@ -165,17 +133,26 @@ LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptio
 }
 
 LoadOutcome streamTracks(const QString& folder, const LoadOptions& options,
-                         const std::function<void(const TrackStore&)>& take) {
+                         const RowRenderer& render, const std::function<void(RenderedRow)>& take) {
     LoadOutcome outcome;
-    std::vector<FoundFile> files = countFiles(folder, options, outcome);
-    sortByName(files);
-    TrackStore one;
-    readFiles(files, options, outcome, [&](TrackFileRecords rec) {
-        one.clear();
-        one.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
-                       std::move(rec.mpeg), rec.status);
-        one.linkRecords();
-        take(one);
-    });
+    FoundFiles files = countFiles(folder, options, outcome);
+    files.sortByName();
+    readFiles<RenderedRow>(
+        files, options, outcome,
+        [&render](TrackFileRecords rec) {
+            // Each reading thread keeps one store for the files it renders.
+            thread_local TrackStore one;
+            holdOnly(one, std::move(rec));
+            return render(one);
+        },
+        take);
     return outcome;
+}
+
+int defaultReadsInFlight() {
+    // Enough reads in flight for a network share that answers each read a few
+    // milliseconds late; on a local disk the threads beyond the cores mostly wait for a
+    // slot, which costs a few percent on two cores.
+    constexpr int kAtLeast = 16;
+    return std::max(kAtLeast, QThread::idealThreadCount());
 }

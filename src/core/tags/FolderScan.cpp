@@ -81,7 +81,8 @@ bool readFolder(const QByteArray& native, bool wantDirectories, bool removeLefto
 
 struct FolderWalk::Impl {
     FolderWalk& walk;
-    const FileVisitor& visit;
+    const FileVisitor* visit;
+    const RawFileVisitor* visitRaw;
     std::set<std::pair<dev_t, ino_t>> entered;
 
     bool cancelled() {
@@ -100,24 +101,37 @@ struct FolderWalk::Impl {
         for (const Entry& entry : entries) {
             if (cancelled())
                 break;
-            const QString name = decodePath(entry.name);
-            const QString path = prefix + name;
-            if (!entry.isDirectory)
-                visit(path, name);
-            else if (enterOnce(entry.dev, entry.ino))
-                walkFolder(path);
+            if (!entry.isDirectory) {
+                if (visitRaw) {
+                    (*visitRaw)(prefix, entry.name);
+                } else {
+                    const QString name = decodePath(entry.name);
+                    (*visit)(prefix + name, name);
+                }
+            } else if (enterOnce(entry.dev, entry.ino)) {
+                walkFolder(prefix + decodePath(entry.name));
+            }
         }
         return true;
     }
 };
 
-bool FolderWalk::run(const QString& folder, const FileVisitor& visit) {
+bool FolderWalk::walk(const QString& folder, const FileVisitor* visit,
+                      const RawFileVisitor* visitRaw) {
     m_cancelled = false;
-    Impl impl{*this, visit, {}};
+    Impl impl{*this, visit, visitRaw, {}};
     struct stat st {};
     if (::stat(encodePath(folder).constData(), &st) == 0)
         impl.enterOnce(st.st_dev, st.st_ino);
     return impl.walkFolder(folder);
+}
+
+bool FolderWalk::run(const QString& folder, const FileVisitor& visit) {
+    return walk(folder, &visit, nullptr);
+}
+
+bool FolderWalk::runRaw(const QString& folder, const RawFileVisitor& visit) {
+    return walk(folder, nullptr, &visit);
 }
 
 bool subfoldersHoldMp3Files(const QString& folder, const CancelFlag* cancel) {

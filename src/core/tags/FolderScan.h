@@ -2,6 +2,7 @@
 
 #include "core/base/Progress.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -13,6 +14,9 @@ class FolderWalk {
 public:
     // Called for each MP3 file with its full path and its name.
     using FileVisitor = std::function<void(const QString& path, const QString& name)>;
+    // Called for each MP3 file with its folder's path (ending in '/', one QString for all
+    // the files of a folder) and its name's bytes as the file system gives them.
+    using RawFileVisitor = std::function<void(const QString& prefix, QByteArrayView rawName)>;
 
     FolderWalk(bool recurse, const CancelFlag* cancel = nullptr)
         : m_recurse(recurse), m_cancel(cancel) {}
@@ -20,6 +24,8 @@ public:
     // Returns false when the folder itself cannot be read (it then yields no files).
     // Stops before the next entry once the cancel flag is set.
     bool run(const QString& folder, const FileVisitor& visit);
+    // The same walk, with the names left undecoded.
+    bool runRaw(const QString& folder, const RawFileVisitor& visit);
 
     bool wasCancelled() const { return m_cancelled; }
 
@@ -29,6 +35,7 @@ public:
 
 private:
     struct Impl;
+    bool walk(const QString& folder, const FileVisitor* visit, const RawFileVisitor* visitRaw);
 
     bool m_recurse;
     const CancelFlag* m_cancel;

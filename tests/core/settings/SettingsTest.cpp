@@ -47,6 +47,7 @@ SettingsValues everyValueChanged() {
     v.m_searchArtist = QStringLiteral("https://example.org/a?q={query}&x=1;y");
     v.m_searchAlbum = QString();
     v.m_searchTitle = QStringLiteral("https://example.org/t/{query}");
+    v.m_readsInFlight = 24;
     return v;
 }
 
@@ -166,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredKey{"Preferences", "musicbrainzserver", "https://musicbrainz.org"},
         StoredKey{"Preferences", "coverartserver", "https://coverartarchive.org"},
         StoredKey{"Preferences", "lookupcontact", ""},
-        StoredKey{"Preferences", "v1codepage", "windows-1252"}));
+        StoredKey{"Preferences", "v1codepage", "windows-1252"},
+        StoredKey{"Preferences", "nReadsInFlight", "0"}));
 
 // A file as the Windows program leaves it, edited by hand here and there.
 TEST(Settings, ReadsAWindowsFileUnchanged) {
@@ -276,6 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const SettingsValues& v) { EXPECT_EQ(v.m_currentTab, 0); }},
         BadValue{"TrailingLetters", "[OpenDlg]\nnFilterIndex=3x\n",
                  [](const SettingsValues& v) { EXPECT_EQ(v.m_filterIndex, 1); }},
+        BadValue{"ReadsInFlightNotANumber", "[Preferences]\nnReadsInFlight=many\n",
+                 [](const SettingsValues& v) { EXPECT_EQ(v.m_readsInFlight, 0); }},
         BadValue{"FlagNotANumber", "[Preferences]\nbpromptcopy=no\n",
                  [](const SettingsValues& v) { EXPECT_TRUE(v.m_promptCopy); }},
         BadValue{"EmptyPlacementValue",
@@ -317,6 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                    .set(TagField::Comment)
                                                    .set(TagField::Track));
                  }},
+        OddValue{"ReadsInFlightAsStored", "[Preferences]\nnReadsInFlight=48\n",
+                 [](const SettingsValues& v) { EXPECT_EQ(v.m_readsInFlight, 48); }},
         OddValue{"OneTagBoxCleared", "[TagBoxes]\nYear2=0\n",
                  [](const SettingsValues& v) {
                      TagFieldSet expected = TagFieldSet::all();

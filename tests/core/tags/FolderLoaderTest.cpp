@@ -239,18 +239,23 @@ TEST(FolderLoader, FilesReadOnSeveralThreadsAreStoredInWalkOrder) {
     loadTracks(alone, dir.path(), {true, {}, nullptr, FakeReader().reader(), 1});
     ASSERT_EQ(alone.m_filesLoaded, 200);
 
-    SlowReader slow;
-    QList<qsizetype> done;
-    TrackStore store;
-    const LoadOutcome outcome = loadTracks(
-        store, dir.path(),
-        {true, [&](const ProgressReport& r) { done.append(r.done); }, nullptr, slow.reader(), 2});
-    EXPECT_FALSE(outcome.aborted);
-    EXPECT_EQ(outcome.filesLoaded, 200);
-    EXPECT_EQ(loadedPaths(store), loadedPaths(alone));
-    EXPECT_EQ(store.id3v1(57).title, store.file(57).fileName);
-    for (qsizetype i = 1; i <= 200; ++i)
-        EXPECT_EQ(done[i], i);
+    for (const int reads : {2, 3, 16}) {
+        SCOPED_TRACE(reads);
+        SlowReader slow;
+        QList<qsizetype> done;
+        TrackStore store;
+        const LoadOutcome outcome =
+            loadTracks(store, dir.path(),
+                       {true, [&](const ProgressReport& r) { done.append(r.done); }, nullptr,
+                        slow.reader(), reads});
+        EXPECT_FALSE(outcome.aborted);
+        EXPECT_EQ(outcome.filesLoaded, 200);
+        EXPECT_EQ(loadedPaths(store), loadedPaths(alone));
+        EXPECT_EQ(store.id3v1(57).title, store.file(57).fileName);
+        ASSERT_GE(done.size(), 201);
+        for (qsizetype i = 1; i <= 200; ++i)
+            EXPECT_EQ(done[i], i);
+    }
 }
 
 // Once the cancel flag is set no worker starts another file, and the files stored are
@@ -262,23 +267,26 @@ TEST(FolderLoader, CancelWithSeveralReadingThreadsStartsNoFurtherFile) {
     TrackStore alone;
     loadTracks(alone, dir.path(), {false, {}, nullptr, FakeReader().reader(), 1});
 
-    CancelFlag cancel;
-    SlowReader slow;
-    slow.cancel = &cancel;
-    slow.cancelAt = 20;
-    TrackStore store;
-    const LoadOutcome outcome =
-        loadTracks(store, dir.path(), {false, {}, &cancel, slow.reader(), 2});
-    EXPECT_TRUE(outcome.aborted);
-    // The other worker may have taken up its file just as the flag was set; a file read
-    // whole is stored, so the files in flight then may follow the one that cancelled.
-    // (How many the other worker read before the flag was set depends on the machine.)
-    EXPECT_LE(slow.startedAfterCancel, 1);
-    ASSERT_GT(slow.callsWhenCancelled, 20);
-    EXPECT_LE(slow.calls.size(), slow.callsWhenCancelled + 1);
-    EXPECT_LE(outcome.filesLoaded, slow.calls.size());
-    EXPECT_EQ(store.elementCount(), outcome.filesLoaded);
-    EXPECT_EQ(loadedPaths(store), loadedPaths(alone).mid(0, outcome.filesLoaded));
+    for (const int reads : {2, 8}) {
+        SCOPED_TRACE(reads);
+        CancelFlag cancel;
+        SlowReader slow;
+        slow.cancel = &cancel;
+        slow.cancelAt = 20;
+        TrackStore store;
+        const LoadOutcome outcome =
+            loadTracks(store, dir.path(), {false, {}, &cancel, slow.reader(), reads});
+        EXPECT_TRUE(outcome.aborted);
+        // Each other thread may have taken up its file just as the flag was set; a file read
+        // whole is stored, so the files in flight then may follow the one that cancelled.
+        // (How many the others read before the flag was set depends on the machine.)
+        EXPECT_LE(slow.startedAfterCancel, reads - 1);
+        ASSERT_GT(slow.callsWhenCancelled, 20);
+        EXPECT_LE(slow.calls.size(), slow.callsWhenCancelled + reads - 1);
+        EXPECT_LE(outcome.filesLoaded, slow.calls.size());
+        EXPECT_EQ(store.elementCount(), outcome.filesLoaded);
+        EXPECT_EQ(loadedPaths(store), loadedPaths(alone).mid(0, outcome.filesLoaded));
+    }
 }
 
 TEST(FolderLoader, ReportsTheStatusLineOfEachStep) {
@@ -446,15 +454,30 @@ TEST(FolderLoader, StreamedFilesComeAsTheListsFirstShowThem) {
     TrackStore loaded;
     const LoadOutcome expected = loadTracks(loaded, dir.path(), recurse);
 
-    for (const int threads : {1, 2}) {
+    for (const int threads : {1, 2, 8}) {
         SCOPED_TRACE(threads);
         QList<QStringList> v1, v2;
-        const LoadOutcome outcome =
-            streamTracks(dir.path(), {true, {}, nullptr, {}, threads}, [&](const TrackStore& one) {
-                ASSERT_EQ(one.rowCount(TrackList::Id3v1), 1);
-                v1 += listedRows(one, TrackList::Id3v1);
-                v2 += listedRows(one, TrackList::Id3v2);
+        // Each row goes through its rendering as the two lists' texts, one per line.
+        const RowRenderer render = [](const TrackStore& one) {
+            EXPECT_EQ(one.rowCount(TrackList::Id3v1), 1);
+            RenderedRow row;
+            for (const TrackList list : {TrackList::Id3v1, TrackList::Id3v2})
+                row.text += listedRows(one, list).value(0).join(u'\t').toUtf8() + '\n';
+            if (!one.status(0).isOk())
+                row.failure = one.file(0).fileName.toUtf8();
+            return row;
+        };
+        QByteArrayList failures;
+        const LoadOutcome outcome = streamTracks(
+            dir.path(), {true, {}, nullptr, {}, threads}, render, [&](RenderedRow row) {
+                const QList<QByteArray> lines = row.text.split('\n');
+                ASSERT_EQ(lines.size(), 3);
+                v1.append(QString::fromUtf8(lines[0]).split(u'\t'));
+                v2.append(QString::fromUtf8(lines[1]).split(u'\t'));
+                if (!row.failure.isEmpty())
+                    failures.append(row.failure);
             });
+        EXPECT_EQ(failures, QByteArrayList{"broken.mp3"});
         EXPECT_EQ(v1, listedRows(loaded, TrackList::Id3v1));
         EXPECT_EQ(v2, listedRows(loaded, TrackList::Id3v2));
         EXPECT_EQ(outcome.filesFound, expected.filesFound);
@@ -475,9 +498,12 @@ TEST(FolderLoader, StreamStopsOnCancelAndReportsHowFarItCame) {
             cancel.cancel();
     };
     QStringList names;
-    const LoadOutcome outcome =
-        streamTracks(dir.path(), {false, {}, &cancel, fake.reader(), 1},
-                     [&](const TrackStore& one) { names.append(one.file(0).fileName); });
+    const LoadOutcome outcome = streamTracks(
+        dir.path(), {false, {}, &cancel, fake.reader(), 1},
+        [](const TrackStore& one) {
+            return RenderedRow{one.file(0).fileName.toUtf8(), {}};
+        },
+        [&](RenderedRow row) { names.append(QString::fromUtf8(row.text)); });
     EXPECT_TRUE(outcome.aborted);
     EXPECT_EQ(outcome.filesFound, 30);
     EXPECT_EQ(outcome.filesLoaded, 10);
