@@ -35,8 +35,11 @@ void squeezeAll(TrackStore& store) {
 }
 
 int readerThreads(const LoadOptions& options) {
+    // As many as the command line takes (--reads): a settings file that asks for more must
+    // not start thousands of threads.
+    constexpr int kMostReadsInFlight = 256;
     if (options.readerThreads > 0)
-        return options.readerThreads;
+        return std::min(options.readerThreads, kMostReadsInFlight);
     return options.reader ? 1 : defaultReadsInFlight();
 }
 

@@ -89,12 +89,14 @@ void FolderCommands::startLoad(const QString& folder) {
     auto result = std::make_shared<LoadResult>();
     result->folder = folder;
     const bool recurse = m_context.settings().m_recurse;
+    const int reads = m_context.settings().m_readsInFlight;
     m_runner.start(
         StoreJobRunner::StoreCopy::Empty,
-        [result, folder, recurse](TrackStore& store, const ProgressCallback& progress,
-                                  const CancelFlag& cancel) {
+        [result, folder, recurse, reads](TrackStore& store, const ProgressCallback& progress,
+                                         const CancelFlag& cancel) {
             LoadOptions options;
             options.recurse = recurse;
+            options.readerThreads = reads;
             options.progress = progress;
             options.cancel = &cancel;
             result->outcome = loadTracks(store, folder, options);
