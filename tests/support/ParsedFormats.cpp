@@ -18,3 +18,15 @@ DirectoryFormat parsedDirFormat(const QString& text) {
     EXPECT_NE(parser.parse(), 0) << text.toStdString();
     return parser.m_parsed;
 }
+
+RenameInput renameInput(const QString& fileFormat, const QString& dirFormat) {
+    RenameInput input;
+    input.side = TagSide::Id3v2;
+    input.useFileFormat = !fileFormat.isEmpty();
+    input.useDirFormat = !dirFormat.isEmpty();
+    if (input.useFileFormat)
+        input.fileFormat = parsedFileFormat(fileFormat);
+    if (input.useDirFormat)
+        input.dirFormat = parsedDirFormat(dirFormat);
+    return input;
+}

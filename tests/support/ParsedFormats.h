@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch/NamingOperations.h"
 #include "core/naming/DirectoryFormat.h"
 #include "core/naming/FilenameFormat.h"
 
@@ -9,3 +10,6 @@
 // fails the test; what the parser would tell the user goes nowhere.
 FilenameFormat parsedFileFormat(const QString& text);
 DirectoryFormat parsedDirFormat(const QString& text);
+
+// A rename from the ID3v2 tag by these formats; an empty one is not used.
+RenameInput renameInput(const QString& fileFormat, const QString& dirFormat = {});

@@ -31,18 +31,6 @@ int recordSyncs(IoStep step) {
     return 0;
 }
 
-RenameInput renameInput(const QString& fileFormat, const QString& dirFormat = {}) {
-    RenameInput input;
-    input.side = TagSide::Id3v2;
-    input.useFileFormat = !fileFormat.isEmpty();
-    input.useDirFormat = !dirFormat.isEmpty();
-    if (input.useFileFormat)
-        input.fileFormat = parsedFileFormat(fileFormat);
-    if (input.useDirFormat)
-        input.dirFormat = parsedDirFormat(dirFormat);
-    return input;
-}
-
 FieldWriteInput titleInput(const QString& title) {
     FieldWriteInput input{TagSide::Id3v2, TagFieldSet().set(TagField::Title), {}};
     input.values[TagField::Title] = title;

@@ -57,18 +57,6 @@ FieldWriteInput commentInput(const QString& comment) {
     return input;
 }
 
-RenameInput renameInput(const QString& fileFormat, const QString& dirFormat = {}) {
-    RenameInput input;
-    input.side = TagSide::Id3v2;
-    input.useFileFormat = !fileFormat.isEmpty();
-    input.useDirFormat = !dirFormat.isEmpty();
-    if (input.useFileFormat)
-        input.fileFormat = parsedFileFormat(fileFormat);
-    if (input.useDirFormat)
-        input.dirFormat = parsedDirFormat(dirFormat);
-    return input;
-}
-
 struct JobCase {
     const char* name;
     std::function<BatchJob()> job;
