@@ -1,8 +1,10 @@
 #include "gui/commands/LyricsPictureCommands.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/base/FileError.h"
 #include "core/batch/BatchCommands.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/io/AtomicFile.h"
 #include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
 #include "core/tags/Id3v2Access.h"
@@ -21,7 +23,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -183,9 +184,14 @@ void LyricsPictureCommands::openPicture() {
             suffix = QStringLiteral("img");
         file =
             m_viewerDir->filePath(QStringLiteral("picture-%1.%2").arg(++m_viewerCount).arg(suffix));
-        QSaveFile out(file);
-        if (!m_viewerDir->isValid() || !out.open(QIODevice::WriteOnly) ||
-            out.write(data) != data.size() || !out.commit()) {
+        bool written = m_viewerDir->isValid();
+        try {
+            if (written)
+                writeFileAtomically(file, data);
+        } catch (const FileError&) {
+            written = false;
+        }
+        if (!written) {
             m_context.notifier().message(
                 QStringLiteral("The picture could not be written to a temporary file."));
             return;
