@@ -112,7 +112,9 @@ std::optional<FrameFinding> findInFrame(const Id3v2StoredText& frame,
     if (!frame.description.isEmpty())
         field += QStringLiteral(" (%1)").arg(frame.description);
     return FrameFinding{FieldRepair{field, stored.join(QStringLiteral(" / ")),
-                                    repaired->join(QStringLiteral(" / ")), codePage, false},
+                                    repaired->join(QStringLiteral(" / ")), codePage, false,
+                                    frame.frameId, frame.occurrence, frame.encoding == kLatin1,
+                                    frame.values},
                         Id3v2TextRewrite{frame.frameId, frame.occurrence, frame.values, *repaired}};
 }
 
@@ -151,8 +153,15 @@ QList<FieldRepair> findInId3v1(const QString& path, const EncodingRepairOptions&
             repair = findStoredCodePage(bytes);
         }
         if (repair && repair->text != *text)
-            found.append({QStringLiteral("ID3v1 ") + QLatin1String(name), *text, repair->text,
-                          repair->codePage, true});
+            found.append({QStringLiteral("ID3v1 ") + QLatin1String(name),
+                          *text,
+                          repair->text,
+                          repair->codePage,
+                          true,
+                          {},
+                          -1,
+                          false,
+                          {}});
     }
     return found;
 }
@@ -183,6 +192,69 @@ QList<FieldRepair> repairEncodings(const QString& path, const EncodingRepairOpti
         rewrites.append(finding.rewrite);
     rewriteId3v2Texts(path, rewrites);
     return shownOf(findings, findInId3v1(path, options));
+}
+
+namespace {
+
+// A finding's values read in a code page: a Latin-1 frame's bytes decoded, UTF-8 encoded
+// twice undone.
+std::optional<QStringList> valuesIn(const FieldRepair& finding, const QString& codePage) {
+    if (finding.id3v1 || finding.frameId.isEmpty())
+        return std::nullopt;
+    if (finding.latin1)
+        return decodedValues(finding.storedValues, codePage);
+    if (codePage != codepage::kUtf8)
+        return std::nullopt;
+    return undoneDoubleUtf8(finding.storedValues, true);
+}
+
+} // namespace
+
+QStringList codePagesFor(const FieldRepair& finding) {
+    QStringList pages;
+    for (const QString& codePage : candidateCodePages()) {
+        if (const std::optional<QStringList> values = valuesIn(finding, codePage);
+            values && *values != finding.storedValues)
+            pages.append(codePage);
+    }
+    if (!finding.codePage.isEmpty() && !pages.contains(finding.codePage) &&
+        valuesIn(finding, finding.codePage))
+        pages.prepend(finding.codePage);
+    return pages;
+}
+
+std::optional<QString> repairedIn(const FieldRepair& finding, const QString& codePage) {
+    const std::optional<QStringList> values = valuesIn(finding, codePage);
+    if (!values)
+        return std::nullopt;
+    return values->join(QStringLiteral(" / "));
+}
+
+void repairChosenEncodings(const QString& path, const QList<ChosenRepair>& chosen) {
+    if (!hasMp3Extension(path))
+        return;
+    QList<Id3v2TextRewrite> rewrites;
+    for (const ChosenRepair& one : chosen) {
+        const std::optional<QStringList> values = valuesIn(one.finding, one.codePage);
+        if (!values || *values == one.finding.storedValues)
+            continue;
+        rewrites.append(Id3v2TextRewrite{one.finding.frameId, one.finding.occurrence,
+                                         one.finding.storedValues, *values});
+    }
+    if (rewrites.isEmpty())
+        return;
+    const WriteLock lock(path);
+    rewriteId3v2Texts(path, rewrites);
+}
+
+BatchJob repairChosenEncodingsJob(std::shared_ptr<const ChosenRepairs> chosen) {
+    return BatchJob{OperationName::repairedTextEncodings(),
+                    [chosen](BatchFile& f) {
+                        const auto found = chosen->constFind(f.path);
+                        if (found != chosen->constEnd())
+                            repairChosenEncodings(f.path, *found);
+                    },
+                    BatchAfter::RereadFile};
 }
 
 BatchJob repairEncodingsJob(const EncodingRepairOptions& options, bool dryRun,

@@ -12,6 +12,7 @@
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/Id3v2SizeCheck.h"
 #include "core/tags/LeadingTags.h"
+#include "core/tags/MisencodingHint.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -123,6 +124,8 @@ TrackFileRecords readTrackBlocks(FileBlocks& blocks, const QString& path, const 
     records.v2 = id3v2x(blocks, path, records.status);
     if (sizeRunsOn)
         records.status.m_warning = id3v2SizeRunsOnText();
+    else
+        records.status.m_warning = misencodedTagsWarning(records.v1, records.v2);
     return records;
 }
 

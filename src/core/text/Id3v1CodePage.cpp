@@ -1,6 +1,7 @@
 #include "core/text/Id3v1CodePage.h"
 
 #include "core/text/CodePage.h"
+#include "core/text/MisencodedText.h"
 #include "core/text/Windows1252.h"
 
 #include <atomic>
@@ -42,6 +43,15 @@ bool setCodePage(const QString& name) {
     else
         g_chosen.store(keptName(canonical), std::memory_order_release);
     return true;
+}
+
+QStringList codePageChoices() {
+    QStringList choices{codepage::kWindows1252};
+    for (const QString& codePage : candidateCodePages()) {
+        if (codePage != codepage::kUtf8)
+            choices.append(codePage);
+    }
+    return choices;
 }
 
 QString decode(QByteArrayView bytes) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The code page of the bytes of ID3v1 tags, for the whole program: Windows-1252 unless
@@ -14,6 +15,10 @@ namespace id3v1text {
 QString codePage();
 // False, keeping the code page, when the converters do not know `name`.
 bool setCodePage(const QString& name);
+
+// The code pages offered for ID3v1 tags: windows-1252 first, then every code page whose
+// text the program can find mis-read (MisencodedText.h), UTF-8 aside.
+QStringList codePageChoices();
 
 QString decode(QByteArrayView bytes);
 // Cut at a character boundary to at most maxBytes bytes; '?' for what the code page

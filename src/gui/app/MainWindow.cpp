@@ -6,9 +6,11 @@
 #include "gui/commands/AppCommands.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/DeleteCommands.h"
+#include "gui/commands/EncodingRepairCommands.h"
 #include "gui/commands/ExportCommands.h"
 #include "gui/commands/FolderCommands.h"
 #include "gui/commands/FormatCommands.h"
+#include "gui/commands/Id3v1CodePageSwitch.h"
 #include "gui/commands/ListCommands.h"
 #include "gui/commands/LyricsPictureCommands.h"
 #include "gui/commands/NamingCommands.h"
@@ -256,6 +258,9 @@ void MainWindow::buildCommands() {
     connect(tagCommands, &TagCommands::writeTagsOnLyricsOrPicture, m_lyricsPictureCommands,
             &LyricsPictureCommands::writeTags);
     auto* preferences = new PreferencesCommands(*this, this);
+    connect(preferences, &PreferencesCommands::id3v1CodePageChanged,
+            new Id3v1CodePageSwitch(*this, *m_run, *m_folderCommands, this),
+            &Id3v1CodePageSwitch::apply);
     auto* deletes = new DeleteCommands(*this, *m_run, this);
     auto* exports = new ExportCommands(*this, *m_run, *preferences, this);
     auto* namingCommands = new NamingCommands(*this, *m_run, *batches, *m_formatCommands, this);
@@ -265,7 +270,8 @@ void MainWindow::buildCommands() {
              preferences, new RemoveTagsCommands(*this, *batches, this),
              new TagBatchCommands(*this, *batches, *preferences, this),
              new ShellCommands(*this, this), deletes, exports,
-             new UndoCommands(*this, *m_run, *m_folderCommands, this)}) {
+             new UndoCommands(*this, *m_run, *m_folderCommands, this),
+             new EncodingRepairCommands(*this, *m_run, *batches, this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");

@@ -74,6 +74,8 @@ const QList<CommandEntry>& commandTable() {
          "correctCaseOfTagsAction", {ctrl(Qt::Key_T)}},
         {Command::CleanID3v1Tags, "&Tools", nullptr, "Clean ID3v1.1 Tags\tCtrl+K",
          "cleanId3v1TagsAction", {ctrl(Qt::Key_K)}},
+        {Command::RepairTextEncodings, "&Tools", nullptr, "&Repair Text Encodings...",
+         "repairTextEncodingsAction", {}},
         {Command::CreateDirectory, "&Tools", nullptr, "&Create Directory",
          "createDirectoryAction", {}},
         {Command::ExportData, "&Tools", nullptr, "&Export Data...", "exportDataAction", {}, true},

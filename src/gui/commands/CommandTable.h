@@ -35,6 +35,7 @@ enum class Command {
     CleanFilenames,
     CorrectCaseOfTags,
     CleanID3v1Tags,
+    RepairTextEncodings,
     CreateDirectory,
     ExportData,
     AllmusicArtist,

@@ -50,6 +50,7 @@ bool PreferencesCommands::openPreferences(PreferencesPageId first) {
         return false;
 
     SettingsValues& settings = m_context.settings();
+    const QString codePageBefore = settings.m_v1CodePage;
     settings = dialog.values();
     for (TrackListView* view : m_context.lists()) {
         const bool v1 = view->list() == TrackList::Id3v1;
@@ -58,5 +59,7 @@ bool PreferencesCommands::openPreferences(PreferencesPageId first) {
         view->model()->setColours(RowColours::of(v1 ? settings.m_v1Colors : settings.m_v2Colors));
         view->table()->viewport()->update();
     }
+    if (settings.m_v1CodePage != codePageBefore)
+        Q_EMIT id3v1CodePageChanged();
     return true;
 }

@@ -19,6 +19,10 @@ public:
     // Shows the dialog at a page; true when the user pressed OK.
     bool openPreferences(PreferencesPageId first);
 
+Q_SIGNALS:
+    // OK changed the code page of ID3v1 tags in the settings.
+    void id3v1CodePageChanged();
+
 private:
     ICommandContext& m_context;
     QWidget* m_window;

@@ -1,10 +1,12 @@
 #include "gui/preferences/OptionPages.h"
 
+#include "core/text/Id3v1CodePage.h"
 #include "gui/controls/ColourSwatch.h"
 #include "gui/lists/RowColours.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -226,6 +228,13 @@ MiscellaneousPage::MiscellaneousPage(QWidget* parent)
             QStringLiteral("Web search for %1 ({query} is the text):").arg(QLatin1String(kinds[i])),
             m_search[i]);
     }
+    m_v1CodePage = new QComboBox;
+    m_v1CodePage->setObjectName(QStringLiteral("v1CodePageBox"));
+    m_v1CodePage->setAccessibleName(tr("Code page of ID3v1 tags"));
+    m_v1CodePage->addItems(id3v1text::codePageChoices());
+    auto* codePageLabel = new QLabel(tr("Code page of ID3v1 tags:"));
+    codePageLabel->setBuddy(m_v1CodePage);
+    form->addRow(codePageLabel, m_v1CodePage);
 }
 
 void MiscellaneousPage::load(const SettingsValues& values) {
@@ -237,6 +246,11 @@ void MiscellaneousPage::load(const SettingsValues& values) {
     m_search[0]->setText(values.m_searchArtist);
     m_search[1]->setText(values.m_searchAlbum);
     m_search[2]->setText(values.m_searchTitle);
+    // A code page named in the settings file by hand is offered as it is.
+    const QString codePage = values.m_v1CodePage;
+    if (m_v1CodePage->findText(codePage, Qt::MatchFixedString) < 0)
+        m_v1CodePage->addItem(codePage);
+    m_v1CodePage->setCurrentIndex(m_v1CodePage->findText(codePage, Qt::MatchFixedString));
 }
 
 void MiscellaneousPage::save(SettingsValues& values) const {
@@ -248,4 +262,5 @@ void MiscellaneousPage::save(SettingsValues& values) const {
     values.m_searchArtist = m_search[0]->text();
     values.m_searchAlbum = m_search[1]->text();
     values.m_searchTitle = m_search[2]->text();
+    values.m_v1CodePage = m_v1CodePage->currentText();
 }

@@ -6,6 +6,7 @@
 
 class ColourSwatch;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 // "Correct Case": the four word lists of case correction, kept as typed.
@@ -54,8 +55,8 @@ private:
     std::array<ColourSwatch*, 8> m_swatches{};
 };
 
-// "Miscellaneous": file times, the start-up load, subfolders, the player command and the
-// web search addresses.
+// "Miscellaneous": file times, the start-up load, subfolders, the player command, the
+// web search addresses and the code page of ID3v1 tags.
 class MiscellaneousPage : public PreferencesPage {
     Q_OBJECT
 public:
@@ -64,6 +65,7 @@ public:
     void save(SettingsValues& values) const override;
     QCheckBox* preserveTimeBox() const { return m_preserveTime; }
     QLineEdit* enqueueEdit() const { return m_enqueue; }
+    QComboBox* v1CodePageBox() const { return m_v1CodePage; }
 
 private:
     QCheckBox* m_preserveTime;
@@ -72,4 +74,5 @@ private:
     QLineEdit* m_enqueue;
     std::array<QLineEdit*, 3> m_search{};
     QCheckBox* m_preview = nullptr;
+    QComboBox* m_v1CodePage = nullptr;
 };
