@@ -10,6 +10,7 @@
 #include "gui/commands/FolderCommands.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/ListCommands.h"
+#include "gui/commands/LookupCommands.h"
 #include "gui/commands/LyricsPictureCommands.h"
 #include "gui/commands/NamingCommands.h"
 #include "gui/commands/PreferencesCommands.h"
@@ -265,7 +266,8 @@ void MainWindow::buildCommands() {
              preferences, new RemoveTagsCommands(*this, *batches, this),
              new TagBatchCommands(*this, *batches, *preferences, this),
              new ShellCommands(*this, this), deletes, exports,
-             new UndoCommands(*this, *m_run, *m_folderCommands, this)}) {
+             new UndoCommands(*this, *m_run, *m_folderCommands, this),
+             new LookupCommands(*this, *m_run, *batches, *namingCommands->preview(), this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
