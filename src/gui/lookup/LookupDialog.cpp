@@ -116,8 +116,8 @@ LookupDialog::LookupDialog(const ReleaseSearchTerms& terms, const QStringList& f
     coverColumn->addStretch(1);
 
     auto* middle = new QGridLayout;
-    middle->addWidget(candidatesLabel, 0, 0);
-    middle->addWidget(m_candidates, 1, 0);
+    middle->addWidget(candidatesLabel, 0, 0, 1, 2);
+    middle->addWidget(m_candidates, 1, 0, 1, 2);
     middle->addWidget(tracksLabel, 2, 0);
     middle->addWidget(m_tracks, 3, 0);
     middle->addLayout(coverColumn, 3, 1);
