@@ -61,7 +61,7 @@ LookupTiming timingFor(const CancelFlag& cancel, const ProgressCallback& progres
 LookupCommands::LookupCommands(ICommandContext& context, StoreJobRunner& runner,
                                BatchRunner& batches, PreviewRunner& preview, QWidget* window)
     : CommandFamily(window), m_context(context), m_runner(runner), m_batches(batches),
-      m_preview(preview), m_window(window), m_answers(std::make_unique<Answers>()) {}
+      m_preview(preview), m_answers(std::make_unique<Answers>()) {}
 
 LookupCommands::~LookupCommands() = default;
 

@@ -22,7 +22,7 @@ struct LookupServices;
 class LookupCommands : public CommandFamily {
     Q_OBJECT
 public:
-    // `preview` is the window's preview of batches; `window` the dialogs' parent.
+    // `preview` is the window's preview of batches; `window` owns the family.
     LookupCommands(ICommandContext& context, StoreJobRunner& runner, BatchRunner& batches,
                    PreviewRunner& preview, QWidget* window);
     ~LookupCommands() override;
@@ -48,7 +48,6 @@ private:
     StoreJobRunner& m_runner;
     BatchRunner& m_batches;
     PreviewRunner& m_preview;
-    QWidget* m_window;
     QElapsedTimer m_lastRequest; // when the service last answered
     struct Session;
     std::unique_ptr<Session> m_session; // while the dialog is open

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -137,6 +138,8 @@ LookupDialog::LookupDialog(const ReleaseSearchTerms& terms, const QStringList& f
     m_stop->setObjectName(QStringLiteral("lookupStopButton"));
     m_stop->setAccessibleName(tr("Stop"));
     m_stop->setEnabled(false);
+    // Takes the focus while a lookup runs; Enter must not stop it.
+    m_stop->setAutoDefault(false);
     auto* statusRow = new QHBoxLayout;
     statusRow->addWidget(m_status, 1);
     statusRow->addWidget(m_progress);
@@ -164,6 +167,11 @@ LookupDialog::LookupDialog(const ReleaseSearchTerms& terms, const QStringList& f
     connect(m_stop, &QPushButton::clicked, this, &LookupDialog::stopRequested);
     connect(m_candidates, &QTableWidget::itemSelectionChanged, this,
             &LookupDialog::candidateChosen);
+    // A double click or Enter asks again, after a failure too. Enter is taken here, so that
+    // it does not go on to press a button of the dialog as well.
+    connect(m_candidates, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { askForRelease(row); });
+    m_candidates->installEventFilter(this);
     resize(760, 560);
 }
 
@@ -213,6 +221,22 @@ void LookupDialog::showCandidates(const QList<ReleaseCandidate>& candidates) {
         }
     }
     m_candidates->resizeColumnsToContents();
+}
+
+void LookupDialog::askForRelease(int row) {
+    if (!m_working && row >= 0 && row < m_candidateList.size())
+        Q_EMIT releaseRequested(m_candidateList[row].id);
+}
+
+bool LookupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_candidates && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            askForRelease(m_candidates->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void LookupDialog::candidateChosen() {

@@ -60,6 +60,9 @@ public:
 
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     void searchRequested(const QString& artist, const QString& album);
     void releaseRequested(const QString& id);
@@ -68,6 +71,7 @@ Q_SIGNALS:
 private:
     void chooseTrack(int file);
     void candidateChosen();
+    void askForRelease(int row);
     void updateButtons();
 
     QLineEdit* m_artist;

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void cleanup();
     void searchChooseApplyAndUndo();
     void stopEndsAHangingSearch();
+    void aBrokenReleaseIsSaidAndCanBeAskedAgain();
     void folderCoversArePreviewedAndUndone();
 
 private:
@@ -216,6 +217,33 @@ void LookupDialogTest::stopEndsAHangingSearch() {
     QTRY_VERIFY(closing.isNull());
     QVERIFY((*m_w)->isIdle());
     QCOMPARE(snapshotFolder(m_dir->file(QStringLiteral("music"))), before);
+}
+
+void LookupDialogTest::aBrokenReleaseIsSaidAndCanBeAskedAgain() {
+    const QByteArray whole = releaseJson();
+    m_server->on("/ws/2/release", {{200, searchJson(), {}}});
+    m_server->on("/ws/2/release/" + kReleaseId.toLatin1(),
+                 {{200, whole.left(whole.size() / 2), {}}, {200, whole, {}}});
+    const FolderSnapshot before = snapshotFolder(m_dir->file(QStringLiteral("music")));
+    LookupDialog* dialog = openLookup();
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->searchButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isWorking(), 30000);
+    dialog->candidatesTable()->selectRow(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isWorking(), 30000);
+    // Said, and nothing to apply.
+    QVERIFY(dialog->statusLabel()->text().contains(QStringLiteral("MusicBrainz")));
+    QVERIFY(!dialog->trackChooser(0)->isEnabled());
+    QVERIFY(!dialog->applyButton()->isEnabled());
+    QCOMPARE(snapshotFolder(m_dir->file(QStringLiteral("music"))), before);
+
+    // Enter on the release asks again.
+    QTableWidget* table = dialog->candidatesTable();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->trackChooser(0)->isEnabled() && !dialog->isWorking(), 30000);
+    QCOMPARE(dialog->trackChooser(0)->currentIndex(), 1);
+    QVERIFY(dialog->applyButton()->isEnabled());
 }
 
 void LookupDialogTest::folderCoversArePreviewedAndUndone() {
