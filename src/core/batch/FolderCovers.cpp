@@ -43,26 +43,30 @@ QString folderOf(const QString& path) {
 struct FolderCover {
     QByteArray data;
     QString problem;
+    QString file; // the picture's path
 };
 
 FolderCover readFolderCover(const QString& folder) {
     const std::optional<QString> file = folderCoverFile(folder);
     if (!file)
         return {{},
-                QStringLiteral("There is no cover picture beside the file; it was left alone.")};
+                QStringLiteral("There is no cover picture beside the file; it was left alone."),
+                {}};
     struct stat st;
     if (::stat(encodePath(*file).constData(), &st) == 0 && st.st_size > kMaxCoverBytes)
         return {{},
                 QStringLiteral("The cover picture %1 is larger than 16 MiB; the file was "
                                "left alone.")
-                    .arg(*file)};
+                    .arg(*file),
+                *file};
     QByteArray data = readWholeFile(*file);
     if (!isJpeg(data) && !isPng(data))
         return {{},
                 QStringLiteral("The cover picture %1 is no JPEG or PNG image; the file was "
                                "left alone.")
-                    .arg(*file)};
-    return {data, QString()};
+                    .arg(*file),
+                *file};
+    return {data, QString(), *file};
 }
 
 } // namespace
@@ -117,32 +121,39 @@ QString extractedCoverText() {
     return QStringLiteral("Extracted Front Cover");
 }
 
-BatchJob coverFromFolderJob() {
+BatchJob coverFromFolderJob(bool dryRun) {
     auto covers = std::make_shared<QHash<QString, FolderCover>>();
-    return BatchJob{taggedFolderPictureText(),
-                    [covers](BatchFile& f) {
-                        const QString folder = folderOf(f.path);
-                        auto found = covers->find(folder);
-                        if (found == covers->end())
-                            found = covers->insert(folder, readFolderCover(folder));
-                        if (!found->problem.isEmpty())
-                            throw InputError(found->problem);
-                        writeFilePicture(f.path,
-                                         PictureWriteInput{found->data,
-                                                           isPng(found->data)
-                                                               ? QStringLiteral("image/png")
-                                                               : QStringLiteral("image/jpeg"),
-                                                           3, QString()});
-                    },
-                    BatchAfter::RereadFile};
+    return BatchJob{
+        taggedFolderPictureText(),
+        [covers, dryRun](BatchFile& f) {
+            const QString folder = folderOf(f.path);
+            auto found = covers->find(folder);
+            if (found == covers->end())
+                found = covers->insert(folder, readFolderCover(folder));
+            if (!found->problem.isEmpty())
+                throw InputError(found->problem);
+            if (dryRun) {
+                const std::optional<Id3v2PictureData> had = readId3v2Picture(f.path, 3);
+                f.plan = QStringLiteral("front cover from %1%2")
+                             .arg(QFileInfo(found->file).fileName(),
+                                  had ? QStringLiteral(" (replacing the one it has)") : QString());
+                return;
+            }
+            writeFilePicture(f.path,
+                             PictureWriteInput{found->data,
+                                               isPng(found->data) ? QStringLiteral("image/png")
+                                                                  : QStringLiteral("image/jpeg"),
+                                               3, QString()});
+        },
+        dryRun ? BatchAfter::Nothing : BatchAfter::RereadFile};
 }
 
-BatchJob extractCoverJob() {
+BatchJob extractCoverJob(bool dryRun) {
     // Folders whose cover file is there, written by this batch or found.
     auto done = std::make_shared<QHash<QString, bool>>();
     return BatchJob{
         extractedCoverText(),
-        [done](BatchFile& f) {
+        [done, dryRun](BatchFile& f) {
             const QString folder = folderOf(f.path);
             if (done->contains(folder))
                 return;
@@ -156,6 +167,13 @@ BatchJob extractCoverJob() {
             const QString target = folder + (isPng(cover->data) ? QStringLiteral("/cover.png")
                                                                 : QStringLiteral("/cover.jpg"));
             done->insert(folder, true);
+            if (dryRun) {
+                const QFileInfo there(target);
+                f.plan = there.exists() || there.isSymLink()
+                             ? QStringLiteral("nothing to write")
+                             : QStringLiteral("%1 from its front cover").arg(there.fileName());
+                return;
+            }
             try {
                 createFileAtomically(target, cover->data, 0644);
             } catch (const FileError& e) {

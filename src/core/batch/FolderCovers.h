@@ -14,14 +14,16 @@ std::optional<QString> folderCoverFile(const QString& folder);
 
 // Embeds into each file, as its front cover (type 3, replacing the one it has), the
 // cover picture of its folder, read once per folder. A file whose folder has none, or
-// whose picture is no JPEG or PNG image, is left alone and fails, saying so.
-BatchJob coverFromFolderJob();
+// whose picture is no JPEG or PNG image, is left alone and fails, saying so. With dryRun
+// nothing is written and each file's plan names the picture.
+BatchJob coverFromFolderJob(bool dryRun = false);
 
 // Writes each folder's front cover, taken from the first of its files that has one, to
 // cover.jpg beside them (cover.png for a PNG picture). An existing file of that name is
 // never replaced; the files of such a folder are left as they are. A file without a front
 // cover fails, unless its folder has its cover file already. The MP3 files do not change.
-BatchJob extractCoverJob();
+// With dryRun nothing is written and each file's plan names the file it would write.
+BatchJob extractCoverJob(bool dryRun = false);
 
 // Status names: "Tagged Picture from Folder", "Extracted Front Cover".
 QString taggedFolderPictureText();

@@ -12,6 +12,7 @@
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/Id3v1CodePageSwitch.h"
 #include "gui/commands/ListCommands.h"
+#include "gui/commands/LookupCommands.h"
 #include "gui/commands/LyricsPictureCommands.h"
 #include "gui/commands/NamingCommands.h"
 #include "gui/commands/PreferencesCommands.h"
@@ -271,7 +272,8 @@ void MainWindow::buildCommands() {
              new TagBatchCommands(*this, *batches, *preferences, this),
              new ShellCommands(*this, this), deletes, exports,
              new UndoCommands(*this, *m_run, *m_folderCommands, this),
-             new EncodingRepairCommands(*this, *m_run, *batches, this)}) {
+             new EncodingRepairCommands(*this, *m_run, *batches, this),
+             new LookupCommands(*this, *m_run, *batches, *namingCommands->preview(), this)}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");

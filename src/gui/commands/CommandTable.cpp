@@ -88,6 +88,12 @@ const QList<CommandEntry>& commandTable() {
         {Command::removeNonId3Tags, "&Tools", nullptr,
          "Remove All &Non-ID3 Tags\tCtrl+Shift+Del", "removeNonId3TagsAction",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, true},
+        {Command::LookUpAlbum, "&Tools", nullptr, "Look Up &Album...", "lookUpAlbumAction", {},
+         true},
+        {Command::EmbedFolderCovers, "&Tools", nullptr, "Embed &Folder Covers",
+         "embedFolderCoversAction", {}},
+        {Command::ExtractFrontCovers, "&Tools", nullptr, "E&xtract Front Covers",
+         "extractFrontCoversAction", {}},
 
         {Command::UseFilenameFormat, "&Options", nullptr, "Use &Filename Format",
          "useFilenameFormatAction", {}},

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 // A preview: what it was asked and, once the dry runs are judged, what Apply runs over.
 struct PreviewRunner::Pending {
@@ -119,6 +120,8 @@ void PreviewRunner::showPreview() {
                           names ? QStringLiteral("New name") : QStringLiteral("Values written"),
                           rows, pending->list->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // A command without formats has no options to open from here.
+    dialog->formatOptionsButton()->setVisible(bool(pending->request.again));
     connect(dialog, &QDialog::finished, this, &PreviewRunner::onClosed);
     dialog->open();
     Q_EMIT shown(dialog);

@@ -36,14 +36,15 @@ void UserGuideTest::f1OpensTheGuide() {
     for (const char* heading :
          {"Quorvel Tag Editor user guide", "Loading a folder", "Editing tags",
           "Lyrics and pictures", "Preferences", "Format fields", "Renaming and moving files",
-          "Case correction", "Copying and synchronising tags", "Removing tags", "Exporting", "Keys",
-          "The settings file", "The command line"})
+          "Case correction", "Copying and synchronising tags", "Removing tags",
+          "Album lookup and covers", "Exporting", "Keys", "The settings file", "The command line"})
         QVERIFY2(text.contains(QLatin1String(heading)), heading);
     // Shown as a document, not as its Markdown source.
     QVERIFY(!text.contains(QLatin1String("## ")));
     QVERIFY(!text.contains(QLatin1String("|---|")));
     // The screenshots beside the guide are built in with it.
-    for (const char* name : {"screenshot.png", "picture-page.png", "preferences.png"}) {
+    for (const char* name :
+         {"screenshot.png", "picture-page.png", "preferences.png", "lookup-dialog.png"}) {
         const QVariant picture =
             guide->browser()->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(name)));
         QVERIFY2(!qvariant_cast<QByteArray>(picture).isEmpty() ||
