@@ -18,11 +18,12 @@ enum CliBatchOption : unsigned {
     kRecursiveOption = 1u << 0,     // -r, --recursive: every command that takes folders
     kPreserveTimesOption = 1u << 1, // --preserve-times: the commands that rewrite tags
     kSettingsOption = 1u << 2,      // --settings FILE: the commands that read the settings
+    kFilterOption = 1u << 3,        // --filter EXPR: every command that works on files
 };
 
 // The bits in the order of cliBatchOptionHelp().
 inline constexpr CliBatchOption kBatchOptionBits[] = {kRecursiveOption, kPreserveTimesOption,
-                                                      kSettingsOption};
+                                                      kSettingsOption, kFilterOption};
 
 struct CliCommandHelp {
     const char* name;
@@ -54,6 +55,12 @@ QList<CliOptionHelp> cliAllOptionHelp(const CliCommandHelp& help);
 // Every option of cliAllOptionHelp as spelled on the command line ("--format", "-r"), for
 // the shell completion.
 QStringList cliOptionWords(const CliCommandHelp& help);
+
+// The filter language of --filter: each kind of term with an example, a summary of the
+// rest, and the text of `quorvel-cli help filter` made of both (the manual page too).
+const QList<CliOptionHelp>& cliFilterTermHelp();
+const char* cliFilterSummary();
+QString cliFilterHelpText();
 
 // The text of `quorvel-cli COMMAND --help`: usage, summary, options, example.
 QString cliCommandHelpText(const QString& name);

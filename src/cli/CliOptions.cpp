@@ -16,6 +16,8 @@ CliOptions& CliOptions::addBatchOptions(unsigned batchOptionBits) {
         add(QStringLiteral("preserve-times"), Kind::Flag);
     if (batchOptionBits & kSettingsOption)
         add(QStringLiteral("settings"), Kind::Value);
+    if (batchOptionBits & kFilterOption)
+        add(QStringLiteral("filter"), Kind::Value);
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include "cli/JsonText.h"
 #include "cli/TerminalProgress.h"
 #include "core/batch/ExportText.h"
+#include "core/filter/TrackFilter.h"
 #include "core/io/PathInfo.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/ListColumns.h"
@@ -26,6 +27,7 @@ struct ListArgs {
     bool json = false;
     QString folder;
     QString v1CodePage = QStringLiteral("windows-1252");
+    TrackFilter filter;
 };
 
 int usageError(CliContext& ctx, const QString& message) {
@@ -59,6 +61,12 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
             parsed.v1CodePage = args[i];
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--v1-codepage="))) {
             parsed.v1CodePage = arg.mid(14);
+        } else if (!optionsEnded && arg == QLatin1String("--filter")) {
+            if (++i == args.size())
+                return QStringLiteral("--filter needs a filter, such as 'year:<1990'");
+            parsed.filter = TrackFilter::parse(args[i]);
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("--filter="))) {
+            parsed.filter = TrackFilter::parse(arg.mid(9));
         } else if (!optionsEnded && arg.startsWith(u'-') && arg.size() > 1) {
             return QStringLiteral("unknown option '%1'").arg(arg);
         } else if (parsed.folder.isEmpty()) {
@@ -67,6 +75,9 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
             return QStringLiteral("only one folder can be listed");
         }
     }
+    if (!parsed.filter.isValid())
+        return QStringLiteral("malformed filter: %1 (in --filter '%2')")
+            .arg(parsed.filter.errorText(), parsed.filter.text());
     if (parsed.folder.isEmpty())
         return QStringLiteral("no folder given");
     if (!id3v1text::setCodePage(parsed.v1CodePage))
@@ -180,6 +191,9 @@ int runList(CliContext& ctx) {
     {
         InterruptGuard interrupt(cancel);
         outcome = streamTracks(args.folder, options, [&](const TrackStore& one) {
+            // Only the files the filter shows are listed; a hidden one counts for nothing.
+            if (!args.filter.matches(one, args.list, 0))
+                return;
             // A row that shows an error is a file that could not be read: the listing is
             // not whole.
             const bool read = one.status(0).isOk();
@@ -211,9 +225,8 @@ int runList(CliContext& ctx) {
 
 } // namespace
 
-QUORVEL_CLI_COMMAND(
-    list, "list",
-    "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] [--v1-codepage NAME] "
-    "FOLDER   "
-    "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
-    runList)
+QUORVEL_CLI_COMMAND(list, "list",
+                    "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] [--filter EXPR] "
+                    "[--v1-codepage NAME] FOLDER   "
+                    "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
+                    runList)
