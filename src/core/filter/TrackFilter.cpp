@@ -476,9 +476,9 @@ QList<qsizetype> TrackFilter::shownRows(const TrackStore& store, TrackList list,
                                         const CancelFlag* cancel) const {
     const qsizetype count = store.rowCount(list);
     QList<qsizetype> rows;
-    rows.reserve(m_root ? 0 : count);
+    rows.reserve(m_root ? count / 8 : count);
     for (qsizetype row = 0; row < count; ++row) {
-        if (cancel && (row & 255) == 0 && cancel->isCancelled())
+        if (cancel && cancel->isCancelled())
             break;
         if (matches(store, list, store.elementAtRow(list, row)))
             rows.append(row);
