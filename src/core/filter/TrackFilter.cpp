@@ -138,13 +138,16 @@ private:
                 return Node{};
             Node negated;
             negated.kind = Node::Kind::Not;
+            ++m_negations;
             negated.children.push_back(parseUnary());
+            --m_negations;
             return negated;
         }
         return parseAtom();
     }
 
     Node parseAtom() {
+        m_endsInOpenWord = false;
         if (peek() == u'(') {
             ++m_pos;
             Node group = parseSequence(true);
@@ -167,9 +170,16 @@ private:
         // An ordinary word, colons and all.
         while (!atEnd() && !endsBareText(peek()))
             ++m_pos;
+        m_endsInOpenWord = atEnd() && m_negations == 0;
         return wordNode(m_text.mid(start, m_pos - start));
     }
 
+public:
+    // Whether the text ends in a word or a contains-value that more letters only narrow:
+    // not negated, not quoted, nothing after it.
+    bool endsInOpenWord() const { return m_endsInOpenWord; }
+
+private:
     // The text of "...", with \" and \\ for a quote and a backslash; m_pos on the quote.
     QString quoted() {
         ++m_pos;
@@ -266,6 +276,7 @@ private:
         }
         node.kind = equals ? Node::Kind::Equals : Node::Kind::Contains;
         node.text = foldedText(value);
+        m_endsInOpenWord = !equals && atEnd() && m_negations == 0;
         return node;
     }
 
@@ -382,6 +393,8 @@ private:
 
     const QString& m_text;
     qsizetype m_pos = 0;
+    int m_negations = 0; // how many "-" the term being read is under
+    bool m_endsInOpenWord = false;
 };
 
 bool hasFlag(const TrackStore& store, qsizetype element, Node::Flag flag) {
@@ -457,11 +470,24 @@ TrackFilter TrackFilter::parse(const QString& text) {
     if (text.trimmed().isEmpty())
         return filter;
     try {
-        filter.m_root = std::make_shared<const Node>(Parser(text).parseAll());
+        Parser parser(text);
+        filter.m_root = std::make_shared<const Node>(parser.parseAll());
+        filter.m_endsInOpenWord = parser.endsInOpenWord();
     } catch (const ParseError& error) {
         filter.m_error = error.reason;
     }
     return filter;
+}
+
+bool TrackFilter::narrows(const TrackFilter& before) const {
+    if (!isValid() || before.showsEverything() || !before.m_endsInOpenWord ||
+        m_text.size() <= before.m_text.size() || !m_text.startsWith(before.m_text))
+        return false;
+    for (QChar c : QStringView(m_text).mid(before.m_text.size())) {
+        if (!c.isLetterOrNumber())
+            return false;
+    }
+    return true;
 }
 
 bool TrackFilter::isEmpty() const {

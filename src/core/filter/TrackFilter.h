@@ -53,6 +53,11 @@ public:
     // Whether the filter hides nothing because it is empty or malformed.
     bool showsEverything() const { return isEmpty() || !isValid(); }
 
+    // Whether this filter shows only files that `before` shows too: its text is the text
+    // of `before` with letters or digits typed at the end of a last word (or value after
+    // "column:") that no "-" negates. The rows `before` shows are then enough to filter.
+    bool narrows(const TrackFilter& before) const;
+
     // Whether the file of this element index is shown in the list. Plain words look into
     // every column of the list.
     bool matches(const TrackStore& store, TrackList list, qsizetype element) const;
@@ -68,4 +73,5 @@ private:
     QString m_text;
     QString m_error;
     std::shared_ptr<const Node> m_root; // null when empty or malformed
+    bool m_endsInOpenWord = false;
 };

@@ -53,6 +53,7 @@ void FilterCommands::apply(const TrackFilter& filter) {
         m_redo = false;
         for (TrackListView* list : m_context.lists()) {
             m_workers[size_t(list->list())]->cancel();
+            m_applied[size_t(list->list())] = TrackFilter();
             list->showAll();
         }
         if (m_context.isIdle())
@@ -66,9 +67,16 @@ void FilterCommands::apply(const TrackFilter& filter) {
     TrackListView* shown = m_context.shownList();
     for (TrackListView* list :
          {shown, shown == m_context.list(TrackList::Id3v1) ? m_context.list(TrackList::Id3v2)
-                                                           : m_context.list(TrackList::Id3v1)})
-        m_workers[size_t(list->list())]->start(m_context.store(), list->list(),
-                                               list->model()->allRows(), filter);
+                                                           : m_context.list(TrackList::Id3v1)}) {
+        const size_t which = size_t(list->list());
+        // A letter typed at the end of a word only narrows: the shown rows are enough.
+        const bool narrowing = list->model()->isFiltered() && filter.narrows(m_applied[which]);
+        m_requested[which] = filter;
+        m_workers[which]->start(m_context.store(), list->list(),
+                                narrowing ? m_context.store().rowOrder(list->list())
+                                          : list->model()->allRows(),
+                                filter);
+    }
 }
 
 void FilterCommands::onFinished(TrackList list, const std::vector<bool>& shownElements) {
@@ -77,6 +85,7 @@ void FilterCommands::onFinished(TrackList list, const std::vector<bool>& shownEl
         m_redo = true;
         return;
     }
+    m_applied[size_t(list)] = m_requested[size_t(list)];
     m_context.list(list)->showOnly(shownElements);
     if (list == m_context.shownList()->list())
         showCounts();
@@ -98,6 +107,7 @@ void FilterCommands::dropFilter() {
         worker->cancel();
     for (TrackListView* list : m_context.lists())
         list->model()->dropFilter();
+    m_applied = {};
     m_line->clearQuietly();
 }
 

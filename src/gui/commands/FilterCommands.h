@@ -48,6 +48,9 @@ private:
     QAction* m_focusAction;
     std::array<FilterWorker*, 2> m_workers{};
     bool m_redo = false; // a result was dropped while the window was busy
+    // By list: the filter whose rows the list shows, and the one being made.
+    std::array<TrackFilter, 2> m_applied;
+    std::array<TrackFilter, 2> m_requested;
 };
 
 // "Status: 12 of 10,543 Files shown".

@@ -127,3 +127,64 @@ TEST(FilterColumn, NamesAndNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+// Letters typed at the end of a last word narrow the filter; anything else may widen it.
+TEST(TrackFilter, NarrowsOnlyWhenLettersEndAnOpenWord) {
+    struct Step {
+        const char* before;
+        const char* after;
+        bool narrows;
+    };
+    const QList<Step> table = {
+        {"riv", "river", true},
+        {"blue riv", "blue rive", true},
+        {"artist:riv", "artist:rive", true},
+        {"a | riv", "a | rive", true},
+        {"-riv", "-rive", false},       // a negated word widens
+        {"-(a riv", "-(a rive", false}, // malformed after
+        {"artist=riv", "artist=rive", false},
+        {"\"riv\"", "\"riv\"x", false},
+        {"year:19", "year:197", false},
+        {"riv", "riv ", false},
+        {"riv", "riv|", false},
+        {"riv", "riv:", false},
+        {"riv", "rIv", false},
+        {"", "r", false},
+        {"(riv", "(rive", false},
+        {"riv", "riv", false},
+        {"title:/ri/", "title:/ri/x", false},
+    };
+    for (const Step& step : table) {
+        const TrackFilter before = TrackFilter::parse(QString::fromUtf8(step.before));
+        const TrackFilter after = TrackFilter::parse(QString::fromUtf8(step.after));
+        EXPECT_EQ(after.narrows(before), step.narrows) << step.before << " -> " << step.after;
+    }
+}
+
+// Where it narrows, the rows of the wider filter give the same rows as all of them.
+TEST(TrackFilter, NarrowedFilteringGivesTheSameRows) {
+    TrackStore store = filtercases::sampleStore();
+    const TrackFilter before = TrackFilter::parse(QStringLiteral("o"));
+    const TrackFilter after = TrackFilter::parse(QStringLiteral("oo"));
+    ASSERT_TRUE(after.narrows(before));
+    const QList<qsizetype> all = after.shownRows(store, TrackList::Id3v1);
+    QList<qsizetype> wider;
+    for (qsizetype row : before.shownRows(store, TrackList::Id3v1))
+        wider.append(store.elementAtRow(TrackList::Id3v1, row));
+    TrackStore narrowed = store;
+    narrowed.rowOrder(TrackList::Id3v1) = {};
+    for (qsizetype element : wider)
+        narrowed.rowOrder(TrackList::Id3v1).append(element);
+    QList<qsizetype> fromWider;
+    for (qsizetype row : after.shownRows(narrowed, TrackList::Id3v1))
+        fromWider.append(narrowed.elementAtRow(TrackList::Id3v1, row));
+    QList<qsizetype> fromAll;
+    for (qsizetype row : all)
+        fromAll.append(store.elementAtRow(TrackList::Id3v1, row));
+    EXPECT_EQ(fromWider, fromAll);
+    EXPECT_FALSE(fromAll.isEmpty());
+}
+
+} // namespace
