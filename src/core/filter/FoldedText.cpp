@@ -72,11 +72,52 @@ QString foldedText(QStringView text) {
     return bare.toCaseFolded();
 }
 
+namespace {
+
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+// The search of an ASCII needle (lower case) in one pass over the text, without folding
+// it: 1 found, 0 not found in an ASCII text, -1 not found in a text with other letters
+// (which folding may still turn into the needle).
+int asciiSearch(QStringView text, QStringView needle) {
+    const qsizetype n = needle.size();
+    const char16_t first = needle[0].unicode();
+    const char16_t firstUpper = first >= u'a' && first <= u'z' ? char16_t(first - 32) : first;
+    bool ascii = true;
+    const qsizetype last = text.size() - n;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            ascii = false;
+            continue;
+        }
+        if (i > last || (c != first && c != firstUpper))
+            continue;
+        qsizetype k = 1;
+        while (k < n && asciiLower(text[i + k].unicode()) == needle[k].unicode())
+            ++k;
+        if (k == n)
+            return 1;
+    }
+    return ascii ? 0 : -1;
+}
+
+} // namespace
+
 bool containsFolded(QStringView text, const QString& foldedNeedle) {
     if (foldedNeedle.isEmpty())
         return true;
-    if (isAsciiText(text))
-        return text.contains(foldedNeedle, Qt::CaseInsensitive);
+    if (text.size() < foldedNeedle.size() && isAsciiText(text))
+        return false;
+    if (isAsciiText(foldedNeedle)) {
+        const int found = asciiSearch(text, foldedNeedle);
+        if (found >= 0)
+            return found == 1;
+    } else if (isAsciiText(text)) {
+        return false; // folded ASCII stays ASCII
+    }
     return foldedText(text).contains(foldedNeedle);
 }
 

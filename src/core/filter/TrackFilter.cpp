@@ -2,8 +2,10 @@
 #include "core/filter/TrackFilter.h"
 
 #include "core/filter/FoldedText.h"
+#include "core/io/PathCodec.h"
 #include "core/tags/ListColumns.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -397,6 +399,41 @@ private:
     bool m_endsInOpenWord = false;
 };
 
+// How much a term costs to test, roughly: flags and numbers, one column, a regular
+// expression, every column.
+int costOf(const Node& node) {
+    switch (node.kind) {
+    case Node::Kind::HasFlag:
+    case Node::Kind::StatusOk:
+    case Node::Kind::Empty:
+    case Node::Kind::Range:
+        return 0;
+    case Node::Kind::Contains:
+    case Node::Kind::Equals:
+        return 1;
+    case Node::Kind::Matches:
+        return 2;
+    case Node::Kind::Word:
+        return 3;
+    default: {
+        int cost = 0;
+        for (const Node& child : node.children)
+            cost = std::max(cost, costOf(child));
+        return cost;
+    }
+    }
+}
+
+// Terms that must all hold (or of which one must) are tested cheapest first: the answer is
+// the same, and a row fails or passes sooner.
+void orderByCost(Node& node) {
+    for (Node& child : node.children)
+        orderByCost(child);
+    if (node.kind == Node::Kind::All || node.kind == Node::Kind::Any)
+        std::stable_sort(node.children.begin(), node.children.end(),
+                         [](const Node& a, const Node& b) { return costOf(a) < costOf(b); });
+}
+
 bool hasFlag(const TrackStore& store, qsizetype element, Node::Flag flag) {
     switch (flag) {
     case Node::Flag::Picture:
@@ -409,6 +446,39 @@ bool hasFlag(const TrackStore& store, qsizetype element, Node::Flag flag) {
         return !store.id3v2(element).noTag;
     }
     return false;
+}
+
+// Whether the folded word occurs in some column of the row. The texts are looked at where
+// they are kept, without the copies the cells are: FileName is part of FilePath, and the
+// columns of fixed texts are told by their flags.
+bool wordOccurs(const TrackStore& store, TrackList list, qsizetype element, const QString& word) {
+    const auto in = [&word](QStringView text) { return containsFolded(text, word); };
+    const auto tagTexts = [&](const auto& rec) {
+        return in(rec.title) || in(rec.artist) || in(rec.album) || in(rec.year) ||
+               in(rec.comment) || in(rec.track) || in(rec.genre);
+    };
+    if (list == TrackList::Id3v1) {
+        const Id3v1Record& rec = store.id3v1(element);
+        if (tagTexts(rec) || in(rec.noTag ? u"No ID3v1.1 Tag" : u"ID3v1.1 Tag"))
+            return true;
+    } else {
+        const Id3v2Record& rec = store.id3v2(element);
+        if (tagTexts(rec) || in(rec.noTag ? u"No ID3v2.x Tag" : u"ID3v2.x Tag") ||
+            in(rec.noLyrics ? u"No" : u"Yes") || in(rec.noPicture ? u"No" : u"Yes"))
+            return true;
+    }
+    const QString& path = store.file(element).filePath;
+    if (hasEscapedBytes(path) ? in(displayPath(path)) : in(path))
+        return true;
+    const MpegRecord& m = store.mpeg(element);
+    for (const QString* text :
+         {&m.fileSize, &m.headerPosition, &m.length, &m.mpegVersion, &m.bitrate, &m.frequency,
+          &m.mode, &m.frames, &m.crc, &m.copyright, &m.original, &m.emphasis}) {
+        if (in(*text))
+            return true;
+    }
+    const ErrorStatus& status = store.status(element);
+    return status.isOk() ? in(u"OK") : in(status.text());
 }
 
 bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype element) {
@@ -428,11 +498,7 @@ bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype 
     case Node::Kind::Not:
         return !holds(node.children.front(), store, list, element);
     case Node::Kind::Word:
-        for (int c = 0; c < columnCount(list); ++c) {
-            if (containsFolded(elementCellText(store, list, element, c), node.text))
-                return true;
-        }
-        return false;
+        return wordOccurs(store, list, element, node.text);
     case Node::Kind::Contains:
         return containsFolded(filterColumnText(store, list, element, node.column), node.text);
     case Node::Kind::Equals:
@@ -471,7 +537,9 @@ TrackFilter TrackFilter::parse(const QString& text) {
         return filter;
     try {
         Parser parser(text);
-        filter.m_root = std::make_shared<const Node>(parser.parseAll());
+        Node root = parser.parseAll();
+        orderByCost(root);
+        filter.m_root = std::make_shared<const Node>(std::move(root));
         filter.m_endsInOpenWord = parser.endsInOpenWord();
     } catch (const ParseError& error) {
         filter.m_error = error.reason;
