@@ -107,11 +107,13 @@ int asciiSearch(QStringView text, QStringView needle) {
 } // namespace
 
 bool containsFolded(QStringView text, const QString& foldedNeedle) {
+    return containsFolded(text, foldedNeedle, isAsciiText(foldedNeedle));
+}
+
+bool containsFolded(QStringView text, const QString& foldedNeedle, bool asciiNeedle) {
     if (foldedNeedle.isEmpty())
         return true;
-    if (text.size() < foldedNeedle.size() && isAsciiText(text))
-        return false;
-    if (isAsciiText(foldedNeedle)) {
+    if (asciiNeedle) {
         const int found = asciiSearch(text, foldedNeedle);
         if (found >= 0)
             return found == 1;

@@ -17,4 +17,6 @@ bool isAsciiText(QStringView text);
 
 // Whether the folded needle occurs in the text, or equals it.
 bool containsFolded(QStringView text, const QString& foldedNeedle);
+// The same with what is known of the needle already: whether it is ASCII.
+bool containsFolded(QStringView text, const QString& foldedNeedle, bool asciiNeedle);
 bool equalsFolded(QStringView text, const QString& foldedNeedle);

@@ -2,7 +2,6 @@
 #include "core/filter/TrackFilter.h"
 
 #include "core/filter/FoldedText.h"
-#include "core/io/PathCodec.h"
 #include "core/tags/ListColumns.h"
 
 #include <algorithm>
@@ -452,7 +451,8 @@ bool hasFlag(const TrackStore& store, qsizetype element, Node::Flag flag) {
 // they are kept, without the copies the cells are: FileName is part of FilePath, and the
 // columns of fixed texts are told by their flags.
 bool wordOccurs(const TrackStore& store, TrackList list, qsizetype element, const QString& word) {
-    const auto in = [&word](QStringView text) { return containsFolded(text, word); };
+    const bool ascii = isAsciiText(word);
+    const auto in = [&word, ascii](QStringView text) { return containsFolded(text, word, ascii); };
     const auto tagTexts = [&](const auto& rec) {
         return in(rec.title) || in(rec.artist) || in(rec.album) || in(rec.year) ||
                in(rec.comment) || in(rec.track) || in(rec.genre);
@@ -467,8 +467,9 @@ bool wordOccurs(const TrackStore& store, TrackList list, qsizetype element, cons
             in(rec.noLyrics ? u"No" : u"Yes") || in(rec.noPicture ? u"No" : u"Yes"))
             return true;
     }
-    const QString& path = store.file(element).filePath;
-    if (hasEscapedBytes(path) ? in(displayPath(path)) : in(path))
+    // The path as kept: bytes that are not UTF-8 are shown as a replacement character,
+    // which no typed word holds, so they need not be replaced to be looked through.
+    if (in(store.file(element).filePath))
         return true;
     const MpegRecord& m = store.mpeg(element);
     for (const QString* text :
