@@ -118,7 +118,8 @@ void TrackListModel::pruneAllRows() {
     kept.reserve(m_allRows.size());
     for (qsizetype element : m_allRows) {
         if (element < m_store.elementCount() &&
-            (shown[size_t(element)] || m_hidden[size_t(element)]))
+            (shown[size_t(element)] ||
+             (size_t(element) < m_hidden.size() && m_hidden[size_t(element)])))
             kept.append(element);
     }
     m_allRows = std::move(kept);
