@@ -1,10 +1,14 @@
 // Times the two list models over 100,000 generated records: sorting by each column (a
-// header click) and answering data() for a screenful of rows, as a repaint does.
+// header click), answering data() for a screenful of rows, as a repaint does, and the
+// filter over the rows (a word, a column term, a range, a regular expression, and a
+// letter typed at the end of a word, which filters only the rows shown before).
 
+#include "core/filter/TrackFilter.h"
 #include "core/tags/ListColumns.h"
 #include "gui/lists/TrackListModel.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -107,6 +111,58 @@ void bench(TrackStore& store, TrackList list, const char* label) {
                 static_cast<long long>(chars / rounds));
 }
 
+// The median of five runs of the filter over the given rows of the list.
+double filterMillis(TrackStore& store, TrackList list, const QString& text,
+                    const CheckedArray<qsizetype>& rows, qsizetype* shown) {
+    const TrackFilter filter = TrackFilter::parse(text);
+    if (!filter.isValid()) {
+        std::printf("  %s: %s\n", qPrintable(text), qPrintable(filter.errorText()));
+        return 0;
+    }
+    TrackStore copy = store;
+    copy.rowOrder(list) = rows;
+    QList<double> times;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        *shown = filter.shownRows(copy, list).size();
+        times.append(millis(timer));
+    }
+    std::sort(times.begin(), times.end());
+    return times[2];
+}
+
+void benchFilter(TrackStore& store, TrackList list, const char* label) {
+    std::printf("%s list, %d files: filtering (median of 5 runs)\n", label, kFiles);
+    std::printf("  %-34s %10s %10s\n", "filter", "ms", "shown");
+    const CheckedArray<qsizetype> all = store.rowOrder(list);
+    for (const char* text :
+         {"river", "artist:river", "year:1970..1979", "bitrate:>=256",
+          "title:/^blue (night|fire)$/", "-has:v1 | missing:comment", "stone heart year:<1990"}) {
+        qsizetype shown = 0;
+        const double ms = filterMillis(store, list, QString::fromUtf8(text), all, &shown);
+        std::printf("  %-34s %10.1f %10lld\n", text, ms, static_cast<long long>(shown));
+    }
+    // A key typed at the end of a word: "rive" became "river"; only the rows "rive" shows
+    // are filtered again, as the window does.
+    const TrackFilter before = TrackFilter::parse(QStringLiteral("rive"));
+    CheckedArray<qsizetype> narrowed;
+    for (qsizetype row : before.shownRows(store, list))
+        narrowed.append(store.elementAtRow(list, row));
+    qsizetype shown = 0;
+    const double ms = filterMillis(store, list, QStringLiteral("river"), narrowed, &shown);
+    std::printf("  %-34s %10.1f %10lld  (over the %lld rows of \"rive\")\n", "rive -> river", ms,
+                static_cast<long long>(shown), static_cast<long long>(narrowed.size()));
+    CheckedArray<qsizetype> stoneHeart;
+    for (qsizetype row : TrackFilter::parse(QStringLiteral("stone heart")).shownRows(store, list))
+        stoneHeart.append(store.elementAtRow(list, row));
+    const double letterMs =
+        filterMillis(store, list, QStringLiteral("stone hearts"), stoneHeart, &shown);
+    std::printf("  %-34s %10.1f %10lld  (over the %lld rows of \"stone heart\")\n\n",
+                "stone heart -> stone hearts", letterMs, static_cast<long long>(shown),
+                static_cast<long long>(stoneHeart.size()));
+}
+
 } // namespace
 
 int main() {
@@ -117,5 +173,9 @@ int main() {
     std::printf("generated %d records in %.0f ms\n\n", kFiles, millis(timer));
     bench(store, TrackList::Id3v1, "ID3v1.1");
     bench(store, TrackList::Id3v2, "ID3v2.x");
+    sortRows(store, TrackList::Id3v1, kColFileName, true);
+    sortRows(store, TrackList::Id3v2, kColFileName, true);
+    benchFilter(store, TrackList::Id3v1, "ID3v1.1");
+    benchFilter(store, TrackList::Id3v2, "ID3v2.x");
     return 0;
 }

@@ -68,6 +68,8 @@ bool CliBatch::parse() {
         usageError(m_options.error());
         return false;
     }
+    if (!parseFilter())
+        return false;
     const QString journal = cliJournalFolder(m_options);
     if (journal != undoJournalFolder()) {
         m_previousJournal = undoJournalFolder();
@@ -75,6 +77,35 @@ bool CliBatch::parse() {
     }
     settleCliJournal(journal, m_context.err);
     return applyV1CodePage();
+}
+
+bool CliBatch::parseFilter() {
+    const QString option = QStringLiteral("filter");
+    if (!m_options.isDeclared(option) || !m_options.isSet(option))
+        return true;
+    m_filter = TrackFilter::parse(m_options.value(option));
+    if (m_filter.isValid())
+        return true;
+    usageError(QStringLiteral("malformed filter: %1 (in --filter '%2')")
+                   .arg(m_filter.errorText(), m_options.value(option)));
+    return false;
+}
+
+void CliBatch::keepShownRows(TrackList list) {
+    if (m_filter.showsEverything())
+        return;
+    QList<bool> shown(m_store.elementCount(), false);
+    for (qsizetype row : m_filter.shownRows(m_store, list))
+        shown[m_store.elementAtRow(list, row)] = true;
+    for (TrackList each : {TrackList::Id3v1, TrackList::Id3v2}) {
+        CheckedArray<qsizetype>& order = m_store.rowOrder(each);
+        CheckedArray<qsizetype> kept;
+        for (qsizetype element : order) {
+            if (shown[element])
+                kept.append(element);
+        }
+        order = std::move(kept);
+    }
 }
 
 void CliBatch::addV1CodePageOption() {
@@ -185,7 +216,7 @@ void CliBatch::addFile(const QString& path) {
         m_files.append(path);
 }
 
-void CliBatch::load() {
+void CliBatch::load(TrackList list) {
     const bool recurse = m_options.isSet(QStringLiteral("recursive"));
     for (const QString& given : m_options.paths()) {
         const QString path = absolutePathOf(given);
@@ -211,6 +242,7 @@ void CliBatch::load() {
     m_store.linkRecords();
     sortRows(m_store, TrackList::Id3v1, kColFileName, true);
     sortRows(m_store, TrackList::Id3v2, kColFileName, true);
+    keepShownRows(list);
 }
 
 void CliBatch::printLine(const QString& line) {
@@ -249,7 +281,7 @@ BatchHooks CliBatch::printingHooks(bool dryRun) {
 }
 
 int CliBatch::run(TrackList list, BatchJob job, bool dryRun) {
-    load();
+    load(list);
     job.preserveTimes = job.after == BatchAfter::RereadFile && preserveTimes();
     if (dryRun)
         job.operation = dryRunOperation(m_command);

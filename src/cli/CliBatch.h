@@ -5,6 +5,7 @@
 #include "cli/CliSettings.h"
 #include "cli/TerminalProgress.h"
 #include "core/batch/BatchFrame.h"
+#include "core/filter/TrackFilter.h"
 #include "core/naming/Notifier.h"
 #include "core/tags/TagField.h"
 #include "core/tags/TrackStore.h"
@@ -42,9 +43,9 @@ public:
     // The command's options; the batch options it takes are declared already.
     CliOptions& options() { return m_options; }
 
-    // Parses the arguments; false after printing the usage error. Then the batch records
-    // into the journal of --journal FOLDER (else the process's), whose interrupted batches
-    // are settled first.
+    // Parses the arguments; false after printing the usage error (a malformed --filter
+    // included). Then the batch records into the journal of --journal FOLDER (else the
+    // process's), whose interrupted batches are settled first.
     bool parse();
     // Prints "quorvel-cli COMMAND: message" on stderr and gives the usage exit status.
     int usageError(const QString& message);
@@ -82,8 +83,10 @@ public:
     // Reads every MP3 file of the PATH arguments into the store (folders give their MP3
     // files, with -r those of every subfolder), sorted by file name as a load lists them.
     // A path that names something other than an MP3 file or folder is reported as failed.
-    // On a terminal, stderr shows the reading's progress.
-    void load();
+    // On a terminal, stderr shows the reading's progress. With --filter both lists keep
+    // only the rows of the files the filter shows in `list`, the list the command works
+    // on: nothing else is touched.
+    void load(TrackList list);
     TrackStore& store() { return m_store; }
     INotifier& notifier() { return m_notifier; }
 
@@ -112,6 +115,8 @@ private:
     // unless stderr is the same file or terminal as stdout.
     void printFailure(const QString& line);
     bool applyV1CodePage();
+    bool parseFilter();
+    void keepShownRows(TrackList list);
 
     CliContext& m_context;
     QString m_command;
@@ -124,4 +129,5 @@ private:
     bool m_takesV1CodePage = false;
     std::optional<CliSettings> m_settings;
     std::optional<QString> m_previousJournal; // the process's, while --journal names another
+    TrackFilter m_filter;
 };

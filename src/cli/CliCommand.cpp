@@ -30,7 +30,8 @@ QString cliUsage() {
                                   "usage: quorvel-cli COMMAND [OPTIONS] PATH...\n\ncommands:\n");
     for (const CliCommandInfo& info : registry())
         text += QStringLiteral("  %1\n").arg(QString::fromUtf8(info.synopsis));
-    text += QStringLiteral("\n'quorvel-cli COMMAND --help' describes a command.\n");
+    text += QStringLiteral("\n'quorvel-cli COMMAND --help' describes a command, 'quorvel-cli help "
+                           "filter' the language of --filter.\n");
     return text;
 }
 
@@ -50,6 +51,28 @@ int runCli(const QStringList& arguments, FILE* out, FILE* err) {
         arguments.first() == QLatin1String("-h")) {
         std::fputs(qPrintable(cliUsage()), arguments.isEmpty() ? err : out);
         return arguments.isEmpty() ? kExitUsage : kExitOk;
+    }
+    // "help" alone is the usage, "help filter" the filter language, "help COMMAND" the
+    // command's help.
+    if (arguments.first() == QLatin1String("help")) {
+        const QString topic = arguments.value(1);
+        if (topic.isEmpty()) {
+            std::fputs(qPrintable(cliUsage()), out);
+            return kExitOk;
+        }
+        if (topic == QLatin1String("filter")) {
+            std::fputs(cliFilterHelpText().toUtf8().constData(), out);
+            return kExitOk;
+        }
+        if (findCliCommand(topic)) {
+            std::fputs(qPrintable(cliCommandHelpText(topic)), out);
+            return kExitOk;
+        }
+        std::fprintf(err,
+                     "quorvel-cli help: no help for '%s'; try 'quorvel-cli help filter' or a "
+                     "command\n",
+                     qPrintable(topic));
+        return kExitUsage;
     }
     if (arguments.first() == QLatin1String("--version")) {
         std::fputs("quorvel-cli " QUORVEL_VERSION "\n", out);

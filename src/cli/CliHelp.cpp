@@ -54,6 +54,9 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--v2", "print the ID3v2.x list instead of the ID3v1.1 list"},
              {"--columns TITLE,...", "print only these columns, by their titles"},
              {"--json", "print one JSON object per row, keyed by column title"},
+             {"--filter EXPR", "print only the rows the filter shows, as the window's filter line "
+                               "does ('quorvel-cli "
+                               "help filter' gives the language)"},
              {"--v1-codepage NAME",
               "the code page ID3v1.1 tags are read in: a name Qt's converters take, such as "
               "windows-1251, koi8-r or shift_jis, in any letter case (default: windows-1252)"},
@@ -80,7 +83,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--genre G", "the genre (ID3v1.1: a name of the genre table)"},
              kV1CodePageOption,
          },
-         kRecursiveOption | kPreserveTimesOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption | kFilterOption,
          "quorvel-cli write --v1 --album 'Polar Nights' --year 2019 ~/Music/Polar"},
         {"tag-from-name",
          "Fills tags from each file's name by the filename format and from its folders by the "
@@ -91,7 +94,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--dir-format D", kDirFormatText},
              {"--dry-run", kDryRunText},
          },
-         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption | kFilterOption,
          "quorvel-cli tag-from-name --format '<Track> - <Artist> - <Title>' ~/Music/Album"},
         {"rename",
          "Renames each file after its tags by the filename format, and moves it into the folders "
@@ -107,7 +110,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--append-mode", "append \" - \" and the channel mode to each name"},
              {"--dry-run", kDryRunText},
          },
-         kRecursiveOption | kSettingsOption | kJournalOption,
+         kRecursiveOption | kSettingsOption | kJournalOption | kFilterOption,
          "quorvel-cli rename --dry-run --format '<Artist> - <Title>' ~/Music/Album"},
         {"move",
          "Moves each file into the chain of folders that the directory format builds from its "
@@ -117,7 +120,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--dir-format D", kDirFormatText},
              {"--dry-run", kDryRunText},
          },
-         kRecursiveOption | kSettingsOption | kJournalOption,
+         kRecursiveOption | kSettingsOption | kJournalOption | kFilterOption,
          "quorvel-cli move --dir-format '~/Music/<Artist>/<Album>' ~/Downloads"},
         {"clean-names",
          "Tidies file names without looking at the tags: underscores and \"%20\" become "
@@ -126,7 +129,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
          {
              {"--dry-run", kDryRunText},
          },
-         kRecursiveOption | kSettingsOption | kJournalOption,
+         kRecursiveOption | kSettingsOption | kJournalOption | kFilterOption,
          "quorvel-cli clean-names --dry-run ~/Music"},
         {"case",
          "Corrects the letter case of the tag fields by the word lists of the settings file.",
@@ -134,7 +137,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {kSideOption, "correct the ID3v1.1 tag or the ID3v2.x tag (default: --v2)"},
              kV1CodePageOption,
          },
-         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption | kFilterOption,
          "quorvel-cli case --v1 -r ~/Music"},
         {"copy",
          "Copies the fields of one tag into the other tag of each file.",
@@ -146,13 +149,13 @@ const QList<CliCommandHelp>& cliCommandHelp() {
               "those of the settings file)"},
              kV1CodePageOption,
          },
-         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption | kFilterOption,
          "quorvel-cli copy --v1-to-v2 --v1-codepage windows-1251 ~/Music"},
         {"sync",
          "Synchronises the two tags of each file: each empty field of one tag is filled from "
          "the other.",
          {kV1CodePageOption},
-         kRecursiveOption | kPreserveTimesOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption | kFilterOption,
          "quorvel-cli sync -r ~/Music"},
         {"fix-encoding",
          "Finds tag text that was written in another code page than the tag says (Cyrillic, "
@@ -169,7 +172,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
               "read every Latin-1 frame beyond ASCII in this code page instead of finding one, "
               "such as windows-1251, shift_jis or utf-8"},
          },
-         kRecursiveOption | kPreserveTimesOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption | kFilterOption,
          "quorvel-cli fix-encoding --dry-run -r ~/Music"},
         {"remove",
          "Removes one kind of tag data from each file.",
@@ -180,12 +183,12 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--pictures", "the pictures of the ID3v2 tag"},
              {"--non-id3", "the tags other than ID3v1 behind the audio (Lyrics3, MusicMatch)"},
          },
-         kRecursiveOption | kPreserveTimesOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption | kFilterOption,
          "quorvel-cli remove --non-id3 -r ~/Music"},
         {"clean-v1",
          "Tidies the ID3v1.1 tags: fields padded with spaces are padded with zeros.",
          {},
-         kRecursiveOption | kPreserveTimesOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption | kFilterOption,
          "quorvel-cli clean-v1 ~/Music"},
         {"lyrics",
          "Writes lyrics from a text file into the ID3v2 tag of each file, or removes them.",
@@ -193,7 +196,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--file F", "the lyrics, a UTF-8 text file"},
              {"--remove", "remove the lyrics instead"},
          },
-         kRecursiveOption | kPreserveTimesOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption | kFilterOption,
          "quorvel-cli lyrics --file words.txt ~/Music/Album/01.mp3"},
         {"picture",
          "Attaches a picture to the ID3v2 tag of each file; or embeds the front cover found "
@@ -210,7 +213,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
               "write each folder's front cover to cover.jpg (cover.png for a PNG) beside its "
               "files; an existing file is never replaced and the MP3 files do not change"},
          },
-         kRecursiveOption | kPreserveTimesOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kJournalOption | kFilterOption,
          "quorvel-cli picture --file cover.jpg ~/Music/Album"},
         {"lookup",
          "Fills the tags of an album's files from a MusicBrainz release, with its front cover "
@@ -233,7 +236,7 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"--replace-cover", "also replace a front cover a file has already"},
              {"--dry-run", "print each file's track and the values it would get; change nothing"},
          },
-         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption,
+         kRecursiveOption | kPreserveTimesOption | kSettingsOption | kJournalOption | kFilterOption,
          "quorvel-cli lookup --release 5b11f4ce-a62d-471e-81fc-a69a8278c7da ~/Music/Album"},
         {"export",
          "Writes the rows of the ID3v1.1 list (or the ID3v2.x list) into a tab-delimited text "
@@ -244,12 +247,12 @@ const QList<CliCommandHelp>& cliCommandHelp() {
              {"-o, --output FILE.txt", "the text file to write"},
              kV1CodePageOption,
          },
-         kRecursiveOption,
+         kRecursiveOption | kFilterOption,
          "quorvel-cli export -r -o tracks.txt ~/Music"},
         {"trash",
          "Moves each file to the desktop's trash.",
          {},
-         kRecursiveOption,
+         kRecursiveOption | kFilterOption,
          "quorvel-cli trash ~/Music/Album/duplicate.mp3"},
         {"undo",
          "Puts back what a batch command changed (tags, names, folders), file by file, and "
@@ -290,6 +293,10 @@ const QList<CliOptionHelp>& cliBatchOptionHelp() {
         {"--journal FOLDER",
          "record the batch in the undo journal in FOLDER instead of the user's own, for "
          "'quorvel-cli undo --journal FOLDER' to undo"},
+        {"--filter EXPR",
+         "work only on the files the filter shows, as the window's filter line does: "
+         "'year:<1990 -has:picture', 'artist:abba | artist:bjork' ('quorvel-cli help filter' "
+         "gives the language); a malformed filter is refused with its reason and exit status 2"},
     };
     return options;
 }
@@ -345,6 +352,63 @@ QStringList cliOptionWords(const CliCommandHelp& help) {
         }
     }
     return words;
+}
+
+const QList<CliOptionHelp>& cliFilterTermHelp() {
+    static const QList<CliOptionHelp> terms = {
+        {"bjork",
+         "the word occurs in some column of the row; letter case and accents are ignored, so "
+         "bjork finds Bj\u00f6rk"},
+        {"\"sigur ros\"", "quotes keep blanks in a word or a value (\\\" for a quote)"},
+        {"artist:abba", "the column contains the text"},
+        {"artist=\"abba\"", "the column equals the text"},
+        {"path:live", "the folder part of FilePath contains the text"},
+        {"year:1970..1979",
+         "a number column lies in the range (1990.. or ..1979 leave an end open); Year, Track, "
+         "FileSize, HeaderPosition, Bitrate and Frames are number columns"},
+        {"year:<1990", "also <=, > and >=; year:1979 is exactly that number"},
+        {"missing:year", "the column is empty; so is year:\"\""},
+        {"has:picture", "also has:lyrics, has:v1, has:v2: the file has one"},
+        {"status:error", "the file's row shows an error (status:ok: none)"},
+        {"title:/^the /",
+         "the column matches the regular expression, letter case ignored (\\/ for a slash)"},
+        {"-live", "a dash before any term negates it"},
+        {"a | b",
+         "either of the two; | binds closer than side by side, so x a | b means x (a | b)"},
+        {"(a b) | c", "parentheses group terms"},
+    };
+    return terms;
+}
+
+const char* cliFilterSummary() {
+    return "A filter picks the files a command lists or touches, the same way the window's "
+           "filter line picks the rows it shows. Terms side by side must all hold. A column is "
+           "named by its title in the lists, in any letter case (FileName, Title, Artist, Album, "
+           "Year, Comment, Track, Genre, FilePath, TagInfo, FileSize, HeaderPosition, Length, "
+           "MPEGVersion, Bitrate, Frequency, Mode, Frames, CRC, Copyright, Original, Emphasis, "
+           "Lyrics, Picture, Status), or path. A word whose part before ':' holds anything but "
+           "letters, such as 12:30, is an ordinary word. Words and columns read the list the "
+           "command works on (--v1 or --v2). A malformed filter is refused with its reason and "
+           "exit status 2; nothing is done.";
+}
+
+QString cliFilterHelpText() {
+    qsizetype width = 0;
+    for (const CliOptionHelp& term : cliFilterTermHelp())
+        width = qMax(width, QString::fromUtf8(term.spelling).size());
+    QString text = QStringLiteral("usage: quorvel-cli COMMAND --filter EXPR PATH...\n\n%1\n\n")
+                       .arg(wrapped(QString::fromUtf8(cliFilterSummary()), 0));
+    for (const CliOptionHelp& term : cliFilterTermHelp())
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QString::fromUtf8(term.spelling), -int(width))
+                    .arg(wrapped(QString::fromUtf8(term.text), width + 4));
+    text += QStringLiteral(
+        "\nexamples:\n"
+        "  quorvel-cli list -r --filter 'missing:year' ~/Music\n"
+        "  quorvel-cli write --genre Jazz --filter 'path:\"blue note\" year:1955..1965' -r "
+        "~/Music\n"
+        "  quorvel-cli rename --dry-run --filter 'bitrate:>=256 -has:picture' -r ~/Music\n");
+    return text;
 }
 
 QString cliCommandHelpText(const QString& name) {

@@ -19,11 +19,12 @@ enum CliBatchOption : unsigned {
     kPreserveTimesOption = 1u << 1, // --preserve-times: the commands that rewrite tags
     kSettingsOption = 1u << 2,      // --settings FILE: the commands that read the settings
     kJournalOption = 1u << 3,       // --journal FOLDER: the commands that record a batch
+    kFilterOption = 1u << 4,        // --filter EXPR: every command that works on files
 };
 
 // The bits in the order of cliBatchOptionHelp().
-inline constexpr CliBatchOption kBatchOptionBits[] = {kRecursiveOption, kPreserveTimesOption,
-                                                      kSettingsOption, kJournalOption};
+inline constexpr CliBatchOption kBatchOptionBits[] = {
+    kRecursiveOption, kPreserveTimesOption, kSettingsOption, kJournalOption, kFilterOption};
 
 struct CliCommandHelp {
     const char* name;
@@ -55,6 +56,12 @@ QList<CliOptionHelp> cliAllOptionHelp(const CliCommandHelp& help);
 // Every option of cliAllOptionHelp as spelled on the command line ("--format", "-r"), for
 // the shell completion.
 QStringList cliOptionWords(const CliCommandHelp& help);
+
+// The filter language of --filter: each kind of term with an example, a summary of the
+// rest, and the text of `quorvel-cli help filter` made of both (the manual page too).
+const QList<CliOptionHelp>& cliFilterTermHelp();
+const char* cliFilterSummary();
+QString cliFilterHelpText();
 
 // The text of `quorvel-cli COMMAND --help`: usage, summary, options, example.
 QString cliCommandHelpText(const QString& name);

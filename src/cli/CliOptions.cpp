@@ -18,6 +18,8 @@ CliOptions& CliOptions::addBatchOptions(unsigned batchOptionBits) {
         add(QStringLiteral("settings"), Kind::Value);
     if (batchOptionBits & kJournalOption)
         add(QStringLiteral("journal"), Kind::Value);
+    if (batchOptionBits & kFilterOption)
+        add(QStringLiteral("filter"), Kind::Value);
     return *this;
 }
 

@@ -19,7 +19,7 @@ public:
     CliOptions& add(const QString& name, Kind kind, const QString& shortName = QString());
 
     // Declares the batch options of the CliBatchOption bits (--recursive/-r,
-    // --preserve-times, --settings FILE, --journal FOLDER).
+    // --preserve-times, --settings FILE, --journal FOLDER, --filter EXPR).
     CliOptions& addBatchOptions(unsigned batchOptionBits);
 
     // False with the reason in error() for an unknown option, a missing value or a

@@ -37,7 +37,7 @@ int runExport(CliContext& context) {
         return cli.usageError(
             QStringLiteral("--columns takes column titles such as FileName,Title"));
 
-    cli.load();
+    cli.load(list);
     try {
         const ExportOutcome outcome = exportRows(cli.store(), list, allRows(cli.store(), list),
                                                  columns, output, &cli.notifier());

@@ -37,7 +37,7 @@ int runFixEncoding(CliContext& context) {
     auto log = std::make_shared<EncodingRepairLog>();
     BatchJob job = repairEncodingsJob(options, dryRun, log);
 
-    cli.load();
+    cli.load(TrackList::Id3v2);
     job.preserveTimes = !dryRun && cli.preserveTimes();
     CancelFlag cancel;
     BatchHooks hooks = cli.printingHooks(dryRun);

@@ -9,6 +9,8 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsLocation.h"
 
+#include <algorithm>
+
 namespace {
 
 // The services of the settings file, with the addresses the command line gives; false
@@ -48,10 +50,11 @@ int runSearch(CliBatch& cli, LookupClient& client) {
     QString album = cli.options().value(QStringLiteral("album"));
     if (!cli.options().paths().isEmpty() && (!cli.options().isSet(QStringLiteral("artist")) ||
                                              !cli.options().isSet(QStringLiteral("album")))) {
-        cli.load();
+        cli.load(TrackList::Id3v2);
         QList<qsizetype> elements;
-        for (qsizetype e = 0; e < cli.store().elementCount(); ++e)
-            elements.append(e);
+        for (qsizetype row = 0; row < cli.store().rowCount(TrackList::Id3v2); ++row)
+            elements.append(cli.store().elementAtRow(TrackList::Id3v2, row));
+        std::sort(elements.begin(), elements.end()); // in the order the files were read
         const ReleaseSearchTerms terms = searchTermsOf(cli.store(), elements);
         if (!cli.options().isSet(QStringLiteral("artist")))
             artist = terms.artist;

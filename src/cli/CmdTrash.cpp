@@ -7,7 +7,7 @@ int runTrash(CliContext& context) {
     CliBatch cli(context, "trash");
     if (!cli.parse())
         return kExitUsage;
-    cli.load();
+    cli.load(TrackList::Id3v1);
     TrackStore& store = cli.store();
     const DeleteResult result = deleteFilesToTrash(
         store, TrackList::Id3v1, allRows(store, TrackList::Id3v1), cli.printingHooks());

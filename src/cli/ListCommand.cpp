@@ -8,6 +8,7 @@
 #include "cli/TerminalProgress.h"
 #include "core/batch/ExportText.h"
 #include "core/batch/UndoJournal.h"
+#include "core/filter/TrackFilter.h"
 #include "core/io/PathInfo.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/ListColumns.h"
@@ -31,6 +32,7 @@ struct ListArgs {
     QString v1CodePage = QStringLiteral("windows-1252");
     int reads = 0;    // files read at once; 0: as the settings file says
     QString settings; // the settings file; empty for the user's own
+    TrackFilter filter;
 };
 
 // A count of reads in flight: a whole number from 1 to 256.
@@ -87,6 +89,12 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
             parsed.settings = args[i];
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--settings="))) {
             parsed.settings = arg.mid(11);
+        } else if (!optionsEnded && arg == QLatin1String("--filter")) {
+            if (++i == args.size())
+                return QStringLiteral("--filter needs a filter, such as 'year:<1990'");
+            parsed.filter = TrackFilter::parse(args[i]);
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("--filter="))) {
+            parsed.filter = TrackFilter::parse(arg.mid(9));
         } else if (!optionsEnded && arg.startsWith(u'-') && arg.size() > 1) {
             return QStringLiteral("unknown option '%1'").arg(arg);
         } else if (parsed.folder.isEmpty()) {
@@ -95,6 +103,9 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
             return QStringLiteral("only one folder can be listed");
         }
     }
+    if (!parsed.filter.isValid())
+        return QStringLiteral("malformed filter: %1 (in --filter '%2')")
+            .arg(parsed.filter.errorText(), parsed.filter.text());
     if (parsed.folder.isEmpty())
         return QStringLiteral("no folder given");
     if (!id3v1text::setCodePage(parsed.v1CodePage))
@@ -207,6 +218,9 @@ int runList(CliContext& ctx) {
     const RowRenderer render = [&args, &columns, &keys](const TrackStore& one) {
         thread_local QStringList texts;
         RenderedRow row;
+        // Only the files the filter shows are listed: a hidden one gives no row.
+        if (!args.filter.matches(one, args.list, 0))
+            return row;
         row.text.reserve(512);
         rowLine(row.text, one, args, columns, keys, texts);
         // A row that shows an error is a file that could not be read: the listing is not
@@ -222,6 +236,9 @@ int runList(CliContext& ctx) {
     {
         InterruptGuard interrupt(cancel);
         outcome = streamTracks(args.folder, options, render, [&](RenderedRow row) {
+            // A file the filter hides is rendered as no row and counts for nothing.
+            if (row.text.isEmpty())
+                return;
             allRead = allRead && row.failure.isEmpty();
             printHeader();
             progress.writeLine(ctx.out, row.text);
@@ -246,9 +263,8 @@ int runList(CliContext& ctx) {
 
 } // namespace
 
-QUORVEL_CLI_COMMAND(
-    list, "list",
-    "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] [--v1-codepage NAME] "
-    "[--reads N] [--settings FILE] FOLDER   "
-    "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
-    runList)
+QUORVEL_CLI_COMMAND(list, "list",
+                    "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] [--filter EXPR] "
+                    "[--v1-codepage NAME] [--reads N] [--settings FILE] FOLDER   "
+                    "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
+                    runList)

@@ -37,6 +37,7 @@ QString cliManualPage() {
     page.heading(QStringLiteral("Synopsis"));
     page.boldLine(QStringLiteral("quorvel-cli COMMAND [OPTIONS] PATH..."));
     page.boldLine(QStringLiteral("quorvel-cli COMMAND --help"));
+    page.boldLine(QStringLiteral("quorvel-cli help filter"));
     page.boldLine(QStringLiteral("quorvel-cli --help | --version"));
 
     page.heading(QStringLiteral("Description"));
@@ -84,6 +85,15 @@ QString cliManualPage() {
               QString::fromUtf8(cliHelpOptionHelp().text));
     page.item(QStringLiteral("--"), QStringLiteral("the arguments after it are paths, even "
                                                    "when they begin with a dash"));
+
+    page.heading(QStringLiteral("Filters"));
+    page.paragraph(QString::fromUtf8(cliFilterSummary()));
+    for (const CliOptionHelp& term : cliFilterTermHelp())
+        page.item(QString::fromUtf8(term.spelling), QString::fromUtf8(term.text));
+    page.paragraph(QStringLiteral("quorvel-cli help filter prints the same."));
+    page.paragraph(QStringLiteral("Example:"));
+    page.example(QStringLiteral("quorvel-cli rename --dry-run --filter 'bitrate:>=256 "
+                                "-has:picture' -r ~/Music"));
 
     page.heading(QStringLiteral("Exit status"));
     for (const CliExitStatusHelp& status : cliExitStatusHelp())

@@ -8,6 +8,7 @@
 #include "gui/commands/DeleteCommands.h"
 #include "gui/commands/EncodingRepairCommands.h"
 #include "gui/commands/ExportCommands.h"
+#include "gui/commands/FilterCommands.h"
 #include "gui/commands/FolderCommands.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/Id3v1CodePageSwitch.h"
@@ -25,6 +26,7 @@
 #include "gui/commands/ViewCommands.h"
 #include "gui/controls/FormatChooser.h"
 #include "gui/controls/StatusDisplay.h"
+#include "gui/lists/FilterLine.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
 #include "gui/pages/Id3v1Page.h"
@@ -126,6 +128,8 @@ void MainWindow::buildUi() {
     }
     auto* listBox = new QVBoxLayout(listGroup);
     listBox->setContentsMargins(4, 4, 4, 4);
+    m_filterLine = new FilterLine(listGroup);
+    listBox->addWidget(m_filterLine);
     listBox->addWidget(m_listStack);
 
     // The tab frame widens with the window; the groups on its right move with the
@@ -290,6 +294,10 @@ void MainWindow::buildCommands() {
 
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
     connect(batches, &BatchRunner::finished, this, &MainWindow::batchFinished);
+    m_filterCommands = new FilterCommands(*this, m_filterLine, this, this);
+    connect(m_folderCommands, &FolderCommands::loadStarting, m_filterCommands,
+            &FilterCommands::dropFilter);
+    connect(this, &MainWindow::batchFinished, m_filterCommands, &FilterCommands::storeHandedBack);
     connect(deletes, &DeleteCommands::finished, this, &MainWindow::batchFinished);
     m_listCommands = new ListCommands(
         *this, [this](Command command) { runCommand(command); }, this);
@@ -350,6 +358,8 @@ void MainWindow::setBusy(bool busy) {
     m_formats->optionsButton()->setEnabled(!busy);
     // The lists and pages take no input while work runs on the files behind them.
     m_listStack->setEnabled(!busy);
+    // A batch works on a copy of the store's rows: the filter waits until it is back.
+    m_filterLine->setEnabled(!busy);
     m_editArea->setEnabled(!busy);
     if (busy)
         QApplication::setOverrideCursor(Qt::BusyCursor);

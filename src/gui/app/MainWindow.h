@@ -13,6 +13,8 @@
 #include <vector>
 
 class CommandFamily;
+class FilterCommands;
+class FilterLine;
 class FolderCommands;
 class FormatChooser;
 class FormatCommands;
@@ -70,6 +72,8 @@ public:
     QAction* action(Command command) const { return m_actions[size_t(command)]; }
     FolderCommands* folderCommands() const { return m_folderCommands; }
     ListCommands* listCommands() const { return m_listCommands; }
+    FilterLine* filterLine() const { return m_filterLine; }
+    FilterCommands* filterCommands() const { return m_filterCommands; }
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
@@ -110,6 +114,8 @@ private:
 
     MpegInfoPanel* m_mpegInfo = nullptr;
     std::array<TrackListView*, 2> m_lists{};
+    FilterLine* m_filterLine = nullptr;
+    FilterCommands* m_filterCommands = nullptr;
     Id3v1Page* m_id3v1Page = nullptr;
     Id3v2Page* m_id3v2Page = nullptr;
     LyricsPage* m_lyricsPage = nullptr;

@@ -76,6 +76,7 @@ void FolderCommands::startLoad(const QString& folder) {
     // Edits not yet written go to their files before the lists empty.
     for (TrackListView* list : m_context.lists())
         list->savePageEdits();
+    Q_EMIT loadStarting();
     // Both lists and pages empty at once; the files come back when the load ends.
     const auto lists = m_context.lists();
     for (TrackListView* list : lists)

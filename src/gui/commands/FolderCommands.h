@@ -27,6 +27,8 @@ public:
     void loadFolder(const QString& folder);
 
 Q_SIGNALS:
+    // A folder load is about to empty the lists.
+    void loadStarting();
     // A folder load has ended and its files are listed.
     void loadFinished();
 

@@ -101,8 +101,70 @@ void TrackListModel::sortBy(int column, bool ascending) {
         if (!keys.sortable())
             keys = ColumnSortKeys(m_store, m_list, column);
         keys.sort(m_store.rowOrder(m_list), ascending);
+        // The hidden rows take their places too, for when they are shown again.
+        if (m_filtered) {
+            pruneAllRows();
+            keys.sort(m_allRows, ascending);
+        }
     }
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TrackListModel::pruneAllRows() {
+    std::vector<bool> shown(size_t(m_store.elementCount()), false);
+    for (qsizetype element : m_store.rowOrder(m_list))
+        shown[size_t(element)] = true;
+    CheckedArray<qsizetype> kept;
+    kept.reserve(m_allRows.size());
+    for (qsizetype element : m_allRows) {
+        if (element < m_store.elementCount() &&
+            (shown[size_t(element)] ||
+             (size_t(element) < m_hidden.size() && m_hidden[size_t(element)])))
+            kept.append(element);
+    }
+    m_allRows = std::move(kept);
+}
+
+CheckedArray<qsizetype> TrackListModel::allRows() {
+    if (!m_filtered)
+        return m_store.rowOrder(m_list);
+    pruneAllRows();
+    return m_allRows;
+}
+
+void TrackListModel::showOnly(const std::vector<bool>& shownElements) {
+    if (qsizetype(shownElements.size()) != m_store.elementCount())
+        return;
+    CheckedArray<qsizetype> all = allRows();
+    beginResetModel();
+    m_hidden.assign(shownElements.size(), false);
+    CheckedArray<qsizetype> shown;
+    for (qsizetype element : all) {
+        if (shownElements[size_t(element)])
+            shown.append(element);
+        else
+            m_hidden[size_t(element)] = true;
+    }
+    m_store.rowOrder(m_list) = std::move(shown);
+    m_allRows = std::move(all);
+    m_filtered = true;
+    endResetModel();
+}
+
+void TrackListModel::showAll() {
+    if (!m_filtered)
+        return;
+    CheckedArray<qsizetype> all = allRows();
+    beginResetModel();
+    m_store.rowOrder(m_list) = std::move(all);
+    dropFilter();
+    endResetModel();
+}
+
+void TrackListModel::dropFilter() {
+    m_filtered = false;
+    m_allRows.clear();
+    m_hidden.clear();
 }
 
 qsizetype TrackListModel::findNamePrefix(const QString& text, qsizetype start) const {

@@ -39,6 +39,20 @@ public:
     // until the records change.
     void sortBy(int column, bool ascending);
 
+    // A filter's rows. The store's row order then keeps only the files shown (the element
+    // indexes whose flag is set) in the order they had, so that every row of the model,
+    // and everything that walks the rows (Select All, the batches), is a shown file. The
+    // whole order is kept here and sorted along, so that a wider filter or none brings the
+    // hidden rows back in their places; a row dropped meanwhile (a file moved to the
+    // trash) stays away. Flags for another number of files than the store's are ignored.
+    void showOnly(const std::vector<bool>& shownElements);
+    void showAll();
+    bool isFiltered() const { return m_filtered; }
+    // Forgets the filter and the kept order without a reset (a load empties the store).
+    void dropFilter();
+    // Every row of the list, the hidden ones too, in list order.
+    CheckedArray<qsizetype> allRows();
+
     QString cell(qsizetype row, int column) const;
     // The first row from `start` on (wrapping) whose file name begins with `text`,
     // ignoring case; -1 when none does.
@@ -46,9 +60,14 @@ public:
 
 private:
     QVariant toolTip(qsizetype row, int column) const;
+    // Takes out of the kept order the rows that are neither shown nor hidden any more.
+    void pruneAllRows();
 
     TrackStore& m_store;
     TrackList m_list;
     RowColours m_colours;
     std::vector<ColumnSortKeys> m_sortKeys; // by column; empty until a sort needs them
+    bool m_filtered = false;
+    CheckedArray<qsizetype> m_allRows; // while filtered: every row, in list order
+    std::vector<bool> m_hidden;        // while filtered: by element, hidden by the filter
 };

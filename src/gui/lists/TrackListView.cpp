@@ -238,6 +238,30 @@ void TrackListView::focusList() {
     m_table->setFocus();
 }
 
+template <typename Change> void TrackListView::changeRows(Change change) {
+    const QString path = rowPath(m_currentRow);
+    savePageEdits();
+    m_listReady = false;
+    change();
+    const qsizetype row = path.isEmpty() ? -1 : m_store.findRowByPath(m_list, path);
+    m_currentRow = row;
+    selectOnly(row);
+    if (row < 0)
+        m_table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_listReady = true;
+    fillPageFromSelection();
+    Q_EMIT currentRowShown(m_list, m_currentRow);
+}
+
+void TrackListView::showOnly(const std::vector<bool>& shownElements) {
+    changeRows([&] { m_model->showOnly(shownElements); });
+}
+
+void TrackListView::showAll() {
+    if (m_model->isFiltered())
+        changeRows([&] { m_model->showAll(); });
+}
+
 void TrackListView::beginReload() {
     m_listReady = false;
     m_model->beginStoreReset();

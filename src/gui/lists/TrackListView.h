@@ -69,6 +69,13 @@ public:
     void makeFileCurrent(const QString& path);
     void focusList();
 
+    // A filter's rows (TrackListModel::showOnly): only the files whose element flag is set
+    // are rows, or every file again. The page's edits go to their files first; the
+    // current file stays the current and only selected one when it is still shown, and the
+    // page shows it. Neither takes the focus from the filter line.
+    void showOnly(const std::vector<bool>& shownElements);
+    void showAll();
+
     // Around a load: the rows vanish, then come back from the refilled store.
     void beginReload();
     void endReload();
@@ -100,6 +107,8 @@ private:
     void showMpeg(qsizetype row);
     void applyOrder(const QList<int>& order);
     void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    // Runs a change of the rows and keeps the current file current when it is still a row.
+    template <typename Change> void changeRows(Change change);
     // The rows the page should show now: the selection when it holds several, else the
     // current row.
     QList<qsizetype> pageRows() const;

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/filter/TrackFilter.h"
+
+#include "core/filter/FoldedText.h"
+#include "support/FilterCases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using filtercases::Case;
+
+// The sample indexes a filter shows in a list of the sample store (load order).
+QList<int> shownSamples(const TrackFilter& filter, TrackList list) {
+    const TrackStore store = filtercases::sampleStore();
+    QList<int> shown;
+    for (qsizetype row : filter.shownRows(store, list))
+        shown.append(int(store.elementAtRow(list, row)));
+    return shown;
+}
+
+class TrackFilterCases : public ::testing::TestWithParam<Case> {};
+
+// Every case of the shared table, in both lists: the same files, or the same reason.
+TEST_P(TrackFilterCases, ShowsTheRightFilesInBothLists) {
+    const Case& c = GetParam();
+    const TrackFilter filter = TrackFilter::parse(QString::fromUtf8(c.filter));
+    if (*c.error) {
+        EXPECT_FALSE(filter.isValid());
+        EXPECT_TRUE(filter.errorText().contains(QString::fromUtf8(c.error)))
+            << filter.errorText().toStdString();
+        EXPECT_TRUE(filter.showsEverything());
+        // A malformed filter filters nothing.
+        EXPECT_EQ(shownSamples(filter, TrackList::Id3v1), (QList<int>{0, 1, 2, 3, 4}));
+        return;
+    }
+    ASSERT_TRUE(filter.isValid()) << filter.errorText().toStdString();
+    EXPECT_EQ(shownSamples(filter, TrackList::Id3v1), c.shown);
+    EXPECT_EQ(shownSamples(filter, TrackList::Id3v2), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, TrackFilterCases, ::testing::ValuesIn(filtercases::cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+TEST(TrackFilter, EmptyFilterIsEmptyAndValid) {
+    const TrackFilter none;
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(none.isValid());
+    EXPECT_TRUE(TrackFilter::parse(QStringLiteral(" \t ")).showsEverything());
+    EXPECT_FALSE(TrackFilter::parse(QStringLiteral("abba")).showsEverything());
+}
+
+// Rows come back in the list's row order, not in load order.
+TEST(TrackFilter, ShownRowsFollowTheRowOrder) {
+    TrackStore store = filtercases::sampleStore();
+    auto& order = store.rowOrder(TrackList::Id3v1);
+    for (qsizetype i = 0; i < order.size(); ++i)
+        order[i] = order.size() - 1 - i;
+    const TrackFilter filter = TrackFilter::parse(QStringLiteral("abba | doors"));
+    const QList<qsizetype> rows = filter.shownRows(store, TrackList::Id3v1);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(store.elementAtRow(TrackList::Id3v1, rows[0]), 4);
+    EXPECT_EQ(store.elementAtRow(TrackList::Id3v1, rows[1]), 1);
+}
+
+// A cancelled filtering stops at once.
+TEST(TrackFilter, CancelledFilteringStops) {
+    const TrackStore store = filtercases::sampleStore();
+    CancelFlag cancel;
+    cancel.cancel();
+    EXPECT_TRUE(TrackFilter::parse(QStringLiteral("music"))
+                    .shownRows(store, TrackList::Id3v1, &cancel)
+                    .isEmpty());
+}
+
+// A regular expression that backtracks without end is bounded by the expression engine's
+// own limit: the filtering ends.
+TEST(TrackFilter, RunawayRegularExpressionEnds) {
+    TrackStore store;
+    Id3v1Record v1;
+    v1.title = QString(40, QLatin1Char('a')) + QLatin1Char('!');
+    store.appendFile({QStringLiteral("a.mp3"), QStringLiteral("/m/a.mp3")}, v1, {}, {});
+    store.linkRecords();
+    const TrackFilter filter = TrackFilter::parse(QStringLiteral("title:/^(a|a)*$/"));
+    ASSERT_TRUE(filter.isValid());
+    EXPECT_TRUE(filter.shownRows(store, TrackList::Id3v1).isEmpty());
+    const TrackFilter tooLong =
+        TrackFilter::parse(QStringLiteral("title:/%1/").arg(QString(600, QLatin1Char('a'))));
+    EXPECT_FALSE(tooLong.isValid());
+}
+
+TEST(FoldedText, DropsAccentsAndCase) {
+    const QList<QPair<QString, QString>> table = {
+        {QStringLiteral("Björk"), QStringLiteral("bjork")},
+        {QStringLiteral("Sigur Rós"), QStringLiteral("sigur ros")},
+        {QStringLiteral("Æther"), QStringLiteral("aether")},
+        {QStringLiteral("Straße"), QStringLiteral("strasse")},
+        {QStringLiteral("Øresund"), QStringLiteral("oresund")},
+        {QStringLiteral("Łódź"), QStringLiteral("lodz")},
+        {QStringLiteral("ﬁne"), QStringLiteral("fine")},
+        {QStringLiteral("ПРИВЕТ"), QStringLiteral("привет")},
+        {QStringLiteral("ABC 123"), QStringLiteral("abc 123")},
+        {QString(), QString()},
+    };
+    for (const auto& [text, folded] : table)
+        EXPECT_EQ(foldedText(text), folded) << text.toStdString();
+    EXPECT_TRUE(containsFolded(u"Björk", QStringLiteral("jor")));
+    EXPECT_TRUE(containsFolded(u"ABBA", QStringLiteral("bb")));
+    EXPECT_FALSE(containsFolded(u"ABBA", QStringLiteral("ö")));
+    EXPECT_TRUE(equalsFolded(u"Jóga", QStringLiteral("joga")));
+    EXPECT_FALSE(equalsFolded(u"Jóga!", QStringLiteral("joga")));
+}
+
+TEST(FilterColumn, NamesAndNumbers) {
+    ASSERT_TRUE(filterColumnNamed(u"bitrate"));
+    EXPECT_TRUE(isNumberColumn(*filterColumnNamed(u"bitrate")));
+    EXPECT_FALSE(isNumberColumn(*filterColumnNamed(u"Title")));
+    EXPECT_EQ(filterColumnNamed(u"PATH")->kind, FilterColumn::Kind::Folder);
+    EXPECT_EQ(filterColumnNamed(u"status")->kind, FilterColumn::Kind::Status);
+    EXPECT_FALSE(filterColumnNamed(u"colour"));
+    EXPECT_EQ(cellNumber(u"3,363,450"), 3363450);
+    EXPECT_EQ(cellNumber(u" 128 kbps"), 128);
+    EXPECT_FALSE(cellNumber(u""));
+    EXPECT_FALSE(cellNumber(u"n/a"));
+}
+
+} // namespace
+
+namespace {
+
+// Letters typed at the end of a last word narrow the filter; anything else may widen it.
+TEST(TrackFilter, NarrowsOnlyWhenLettersEndAnOpenWord) {
+    struct Step {
+        const char* before;
+        const char* after;
+        bool narrows;
+    };
+    const QList<Step> table = {
+        {"riv", "river", true},
+        {"blue riv", "blue rive", true},
+        {"artist:riv", "artist:rive", true},
+        {"a | riv", "a | rive", true},
+        {"-riv", "-rive", false},       // a negated word widens
+        {"-(a riv", "-(a rive", false}, // malformed after
+        {"artist=riv", "artist=rive", false},
+        {"\"riv\"", "\"riv\"x", false},
+        {"year:19", "year:197", false},
+        {"riv", "riv ", false},
+        {"riv", "riv|", false},
+        {"riv", "riv:", false},
+        {"riv", "rIv", false},
+        {"", "r", false},
+        {"(riv", "(rive", false},
+        {"riv", "riv", false},
+        {"title:/ri/", "title:/ri/x", false},
+    };
+    for (const Step& step : table) {
+        const TrackFilter before = TrackFilter::parse(QString::fromUtf8(step.before));
+        const TrackFilter after = TrackFilter::parse(QString::fromUtf8(step.after));
+        EXPECT_EQ(after.narrows(before), step.narrows) << step.before << " -> " << step.after;
+    }
+}
+
+// Where it narrows, the rows of the wider filter give the same rows as all of them.
+TEST(TrackFilter, NarrowedFilteringGivesTheSameRows) {
+    TrackStore store = filtercases::sampleStore();
+    const TrackFilter before = TrackFilter::parse(QStringLiteral("o"));
+    const TrackFilter after = TrackFilter::parse(QStringLiteral("oo"));
+    ASSERT_TRUE(after.narrows(before));
+    const QList<qsizetype> all = after.shownRows(store, TrackList::Id3v1);
+    QList<qsizetype> wider;
+    for (qsizetype row : before.shownRows(store, TrackList::Id3v1))
+        wider.append(store.elementAtRow(TrackList::Id3v1, row));
+    TrackStore narrowed = store;
+    narrowed.rowOrder(TrackList::Id3v1) = {};
+    for (qsizetype element : wider)
+        narrowed.rowOrder(TrackList::Id3v1).append(element);
+    QList<qsizetype> fromWider;
+    for (qsizetype row : after.shownRows(narrowed, TrackList::Id3v1))
+        fromWider.append(narrowed.elementAtRow(TrackList::Id3v1, row));
+    QList<qsizetype> fromAll;
+    for (qsizetype row : all)
+        fromAll.append(store.elementAtRow(TrackList::Id3v1, row));
+    EXPECT_EQ(fromWider, fromAll);
+    EXPECT_FALSE(fromAll.isEmpty());
+}
+
+} // namespace
