@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures `quorvel-cli list -r --json` against the text listing `quorvel-cli list -r` of the
 // same generated folder, in this run with a warm cache: the two listings alternate, the
 // output goes to /dev/null, and the medians and their ratio are printed.

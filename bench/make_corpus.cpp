@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a folder of generated MP3 files for trying the program on a large collection:
 //   make_corpus FOLDER [COUNT] [SEED] [--sparse]
 // --sparse leaves the audio past the first 40 KiB and before the last 4 KiB a hole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the path codec with Qt's own name conversion on the names a large folder
 // holds: plain ASCII names and names with accents, decoded and encoded once each as a
 // load does. Prints nanoseconds per name for both.

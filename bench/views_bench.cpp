@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the two list models over 100,000 generated records: sorting by each column (a
 // header click), answering data() for a screenful of rows, as a repaint does, and the
 // filter over the rows (a word, a column term, a range, a regular expression, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one ID3v2 field to 1,000 files through the batch frame, as the mass-tag command
 // does (re-reading each file afterwards): once where the tag's padding has room for it
 // (written in place), once where the tag must grow (each file rewritten beside itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes small MP3 inputs for the fuzz targets into a folder: make_seeds FOLDER
 #include "Mp3Builder.h"
 

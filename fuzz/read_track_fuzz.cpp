@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the per-file read of a load as if they were a file's content:
 // leading tags, the MPEG frame search, the ID3v1.1 tag, the ID3v2 tag through TagLib.
 // Where the frame walker reads the ID3v2 tag, it must read it as TagLib does.

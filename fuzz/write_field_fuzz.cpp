@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one field into a damaged file and checks what a write reported as done left:
 // for an ID3v2 write every byte behind the leading tag (audio, appended tags, the ID3v1
 // tag; behind its own frames and padding when its declared size runs into the audio or

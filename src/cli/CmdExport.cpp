@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliBatch.h"
 #include "core/batch/ExportFile.h"
 #include "core/batch/ExportText.h"

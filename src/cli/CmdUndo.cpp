@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliCommand.h"
 #include "cli/CliJournal.h"
 #include "cli/CliOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "manual/ManualPage.h"
 
 QString roffEscaped(const QString& text) {

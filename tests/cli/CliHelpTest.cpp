@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliHelp.h"
 
 #include "cli/CliCommand.h"

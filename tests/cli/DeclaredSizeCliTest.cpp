@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files whose ID3v2 tag header declares a size that runs past the tag's frames and
 // padding, as broken taggers leave them: what a write, a write that outgrows the tag and
 // Remove Tags report, and that the audio and the ID3v1 tag survive byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names that are not UTF-8, through the real program: its arguments arrive as bytes.
 #include "core/tags/Id3v2Access.h"
 #include "support/Fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/SettingsPrinter.h"
 
 void PrintTo(const SettingsValues& values, std::ostream* os) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch/OperationNames.h"
 
 static QString usingFormats(const char* verb, bool fileFormat, bool dirFormat) {

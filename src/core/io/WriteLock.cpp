@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/io/WriteLock.h"
 
 #include "core/base/FileError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/io/RawFile.h"
 #include "core/tags/Id3v2Access.h"
 #include "core/tags/Id3v2FrameWalk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/text/Id3v1CodePage.h"
 
 #include "core/text/CodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/SettingsLocation.h"
 #include "core/text/CorrectCase.h"
 #include "core/text/Id3v1CodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/commands/CollectingNotifier.h"
 
 void CollectingNotifier::message(const QString& text) {

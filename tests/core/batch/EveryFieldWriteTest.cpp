@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/base/InputError.h"
 #include "core/batch/NamingOperations.h"
 #include "core/batch/TagWriter.h"

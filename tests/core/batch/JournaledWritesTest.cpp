@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes in place whose old bytes the undo journal holds: nothing is made beside the
 // music, and a crash at any step is settled at the next start from the journal.
 

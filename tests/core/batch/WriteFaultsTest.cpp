@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults during the write paths: a crash at any step, a kill in the middle of a write, read
 // errors, two writers on the same files, files with other names, attributes or owners, and
 // files the user may not write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer fuzz target's findings and a few hand-made damaged files: a field written
 // into each, and what a write reported as done must have kept (FieldWriteCheck).
 #include "FieldWriteCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/base/FileError.h"
 #include "core/base/InputError.h"
 #include "core/tags/Id3v2Access.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiTestSupport.h"
 #include "core/tags/Id3v1.h"
 #include "core/tags/Id3v2Access.h"
