@@ -328,20 +328,6 @@ void LookupCommands::folderCovers(Command command) {
         made.preserveTimes = preserveTimes;
         return made;
     };
-    TrackListView* list = m_context.shownList();
-    const QList<qsizetype> rows = list->selectedRows();
-    m_context.statusDisplay()->begin(rows.size());
-    if (rows.isEmpty()) {
-        m_context.notifier().message(noItemsSelectedText());
-        list->focusList();
-        return;
-    }
-    if (!m_context.settings().m_preview) {
-        m_batches.start(list, rows, job(false));
-        return;
-    }
-    m_preview.start(
-        list, rows,
-        PreviewRequest{
-            embed ? tr("Embed Folder Covers") : tr("Extract Front Covers"), false, job, {}});
+    m_preview.startOnSelection(PreviewRequest{
+        embed ? tr("Embed Folder Covers") : tr("Extract Front Covers"), false, job, {}});
 }

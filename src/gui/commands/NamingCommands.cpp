@@ -106,19 +106,7 @@ void NamingCommands::cleanFilenames() {
 
 void NamingCommands::runOnSelection(const QString& title, std::function<BatchJob(bool dryRun)> job,
                                     std::function<void()> again) {
-    TrackListView* list = m_context.shownList();
-    const QList<qsizetype> rows = list->selectedRows();
-    m_context.statusDisplay()->begin(rows.size());
-    if (rows.isEmpty()) {
-        m_context.notifier().message(noItemsSelectedText());
-        list->focusList();
-        return;
-    }
-    if (!m_context.settings().m_preview) {
-        m_batches.start(list, rows, job(false));
-        return;
-    }
-    m_preview->start(list, rows, PreviewRequest{title, true, std::move(job), std::move(again)});
+    m_preview->startOnSelection(PreviewRequest{title, true, std::move(job), std::move(again)});
 }
 
 void NamingCommands::openFormatOptions(std::function<void()> afterOk) {

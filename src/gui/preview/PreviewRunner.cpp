@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/PreviewRunner.h"
 
+#include "core/batch/BatchFrame.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/naming/Notifier.h"
+#include "core/settings/Settings.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CollectingNotifier.h"
 #include "gui/commands/CommandContext.h"
@@ -142,4 +145,20 @@ void PreviewRunner::onClosed(int result) {
         return;
     }
     pending->list->focusList();
+}
+
+void PreviewRunner::startOnSelection(const PreviewRequest& request) {
+    TrackListView* list = m_context.shownList();
+    const QList<qsizetype> rows = list->selectedRows();
+    m_context.statusDisplay()->begin(rows.size());
+    if (rows.isEmpty()) {
+        m_context.notifier().message(noItemsSelectedText());
+        list->focusList();
+        return;
+    }
+    if (!m_context.settings().m_preview) {
+        m_batches.start(list, rows, request.job(false));
+        return;
+    }
+    start(list, rows, request);
 }

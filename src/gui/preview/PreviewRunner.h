@@ -38,6 +38,9 @@ public:
     ~PreviewRunner() override;
 
     void start(TrackListView* list, const QList<qsizetype>& rows, const PreviewRequest& request);
+    // The same over the selected rows of the shown list, run at once when the user turned
+    // the preview off ("bPreview"); with nothing selected it says so and does nothing.
+    void startOnSelection(const PreviewRequest& request);
 
 Q_SIGNALS:
     // The preview of a command is open.
