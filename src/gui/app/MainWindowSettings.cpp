@@ -47,8 +47,8 @@ void MainWindow::loadSettings() {
         notify(QStringLiteral("The settings could not be read: ") + error);
     // ID3v1 bytes are read and written in the code page the settings name.
     if (!id3v1text::setCodePage(m_settings.m_v1CodePage)) {
-        notify(QStringLiteral("The settings file's ID3v1 code page '%1' is unknown; ID3v1 tags "
-                              "are read as windows-1252.")
+        notify(tr("The settings file's ID3v1 code page '%1' is unknown; ID3v1 tags "
+                  "are read as windows-1252.")
                    .arg(m_settings.m_v1CodePage));
         id3v1text::setCodePage(QStringLiteral("windows-1252"));
     }

@@ -89,13 +89,12 @@ void ExportCommands::report(const ExportResult& result) {
     m_context.shownList()->focusList();
     INotifier& notifier = m_context.notifier();
     if (!result.error.isEmpty())
-        notifier.message(QStringLiteral("The export could not be written:\n") + result.error);
+        notifier.message(tr("The export could not be written:\n") + result.error);
     else if (result.outcome == ExportOutcome::NotTxt)
-        notifier.message(QStringLiteral("Nothing was exported: the file name must end in .txt.\n") +
+        notifier.message(tr("Nothing was exported: the file name must end in .txt.\n") +
                          result.path);
     else if (result.outcome == ExportOutcome::Written)
-        notifier.message(QStringLiteral("Exported %1 to\n%2")
-                             .arg(result.rows == 1 ? QStringLiteral("1 row")
-                                                   : QStringLiteral("%L1 rows").arg(result.rows))
+        notifier.message(tr("Exported %1 to\n%2")
+                             .arg(result.rows == 1 ? tr("1 row") : tr("%L1 rows").arg(result.rows))
                              .arg(result.path));
 }

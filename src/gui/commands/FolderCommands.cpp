@@ -138,7 +138,7 @@ void FolderCommands::showLoaded(TrackStore& store, const LoadResult& result) {
                                                      .arg(outcome.filesFound));
     else if (!outcome.status.isEmpty())
         m_context.statusDisplay()->setStatusLine(outcome.status);
-    m_window->setWindowTitle(QStringLiteral("%1 - Quorvel Tag Editor").arg(result.folder));
+    m_window->setWindowTitle(tr("%1 - Quorvel Tag Editor").arg(result.folder));
     qCInfo(lcLoad).noquote() << "shows" << lists.front()->model()->rowCount() << "files of"
                              << result.folder;
     // An empty list would not say why: the files are there, one level down or more.

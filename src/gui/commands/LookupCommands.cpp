@@ -192,13 +192,9 @@ void LookupCommands::search(const QString& artist, const QString& album) {
         },
         [this, query, result](TrackStore&) {
             m_lastRequest.restart();
-            LookupDialog* dialog = m_session ? m_session->dialog.data() : nullptr;
+            LookupDialog* dialog = dialogForAnswer(result->error);
             if (!dialog)
                 return;
-            if (!result->error.isEmpty()) {
-                dialog->setIdle(result->error);
-                return;
-            }
             m_answers->searches.insert(query, result->candidates);
             dialog->showCandidates(result->candidates);
             dialog->setIdle(tr("%n release(s) found.", nullptr, int(result->candidates.size())));
@@ -267,13 +263,9 @@ void LookupCommands::fetchRelease(const QString& id) {
         [this, id, result](TrackStore&) {
             if (result->asked)
                 m_lastRequest.restart();
-            LookupDialog* dialog = m_session ? m_session->dialog.data() : nullptr;
+            LookupDialog* dialog = dialogForAnswer(result->error);
             if (!dialog)
                 return;
-            if (!result->error.isEmpty()) {
-                dialog->setIdle(result->error);
-                return;
-            }
             m_answers->releases.insert(id, *result->release);
             if (result->cover)
                 m_answers->covers.insert(id, *result->cover);
@@ -318,6 +310,15 @@ void LookupCommands::apply() {
     job.preserveTimes = m_context.settings().m_preserveTime;
     m_context.statusDisplay()->begin(session->rows.size());
     m_batches.start(session->list, session->rows, job);
+}
+
+LookupDialog* LookupCommands::dialogForAnswer(const QString& error) {
+    LookupDialog* dialog = m_session ? m_session->dialog.data() : nullptr;
+    if (dialog && !error.isEmpty()) {
+        dialog->setIdle(error);
+        return nullptr;
+    }
+    return dialog;
 }
 
 void LookupCommands::folderCovers(Command command) {

@@ -35,6 +35,9 @@ Q_SIGNALS:
     void lookupShown(LookupDialog* dialog);
 
 private:
+    // The open dialog an answer goes to, or null when it was closed meanwhile or the
+    // answer failed (the dialog then shows `error` and is idle again).
+    LookupDialog* dialogForAnswer(const QString& error);
     void lookUpAlbum();
     void folderCovers(Command command);
     void search(const QString& artist, const QString& album);

@@ -65,8 +65,8 @@ void ShellCommands::play() {
     const QString path = list->rowPath(list->m_currentRow);
     if (!path.isEmpty() && !QDesktopServices::openUrl(localFileUrl(path)))
         m_context.notifier().message(
-            QStringLiteral("The file \"%1\" could not be played: the desktop has no program "
-                           "set to open it.")
+            tr("The file \"%1\" could not be played: the desktop has no program "
+               "set to open it.")
                 .arg(path));
 }
 
@@ -89,8 +89,8 @@ void ShellCommands::enqueue() {
 void ShellCommands::openFileLocation() {
     showInFileManager(selectedPaths(), this, [this](const QString& folder) {
         m_context.notifier().message(
-            QStringLiteral("The folder \"%1\" could not be opened: the desktop has no program "
-                           "set to open it.")
+            tr("The folder \"%1\" could not be opened: the desktop has no program "
+               "set to open it.")
                 .arg(folder));
     });
 }

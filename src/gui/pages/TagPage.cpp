@@ -199,8 +199,8 @@ void TagPage::showNotWritten(TagField field, bool notWritten) {
     QFont font = control->font();
     font.setBold(notWritten);
     control->setFont(font);
-    control->setToolTip(notWritten ? QStringLiteral("Not written to every file: the Status "
-                                                    "column says why. Write Tags tries again.")
+    control->setToolTip(notWritten ? tr("Not written to every file: the Status "
+                                        "column says why. Write Tags tries again.")
                                    : QString());
 }
 
