@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliCommand.h"
+#include "core/base/Translations.h"
 #include "core/batch/UndoJournal.h"
 #include "core/io/PathCodec.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    installTranslations({QStringLiteral("quorvel-core"), QStringLiteral("quorvel-cli")});
     // Taken from argv itself: Qt's own list decodes a path that is not UTF-8 lossily.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

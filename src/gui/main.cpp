@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/base/Translations.h"
 #include "core/batch/InterruptedBatches.h"
 #include "core/batch/UndoJournal.h"
 #include "core/io/PathCodec.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its entry (and icon) on Wayland.
     QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+    installTranslations({QStringLiteral("qtbase"), QStringLiteral("quorvel-core"),
+                         QStringLiteral("quorvel")});
     // Taken from argv, where Qt has already removed its own options: its own list decodes a
     // folder name that is not UTF-8 lossily.
     QStringList arguments;
