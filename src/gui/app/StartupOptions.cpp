@@ -2,13 +2,15 @@
 #include "gui/app/StartupOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 QList<QCommandLineOption> StartupOptions::commandLineOptions() {
-    return {QCommandLineOption(QStringLiteral("settings"),
-                               QStringLiteral("Read and write the settings in <file>."),
-                               QStringLiteral("file"))};
+    return {QCommandLineOption(
+        QStringLiteral("settings"),
+        QCoreApplication::translate("StartupOptions", "Read and write the settings in <file>."),
+        QStringLiteral("file"))};
 }
 
 QString StartupOptions::argumentsSyntax() {
@@ -16,13 +18,15 @@ QString StartupOptions::argumentsSyntax() {
 }
 
 QString StartupOptions::argumentsDescription() {
-    return QStringLiteral("A folder of MP3 files to open, or files of one folder: their folder "
-                          "opens with the first file current.");
+    return QCoreApplication::translate("StartupOptions",
+                                       "A folder of MP3 files to open, or files of one folder: "
+                                       "their folder opens with the first file current.");
 }
 
 StartupOptions StartupOptions::parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quorvel Tag Editor"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("StartupOptions", "Quorvel Tag Editor"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(commandLineOptions());
@@ -45,7 +49,8 @@ StartupOptions StartupOptions::parse(const QStringList& arguments) {
         const QString folder =
             QDir::cleanPath(info.isFile() ? info.absolutePath() : info.absoluteFilePath());
         if (!options.folder.isEmpty() && folder != options.folder) {
-            options.error = QStringLiteral("Only one folder can be opened.");
+            options.error =
+                QCoreApplication::translate("StartupOptions", "Only one folder can be opened.");
             return options;
         }
         options.folder = folder;

@@ -21,16 +21,15 @@ QLineEdit* prefixEdit(const char* name) {
 } // namespace
 
 FileRenamePage::FileRenamePage(QWidget* parent)
-    : QWidget(parent),
-      m_leadZeros(new QCheckBox(QStringLiteral("Use Leading Zeros For Tracks (1 - 9)"))),
-      m_mode(new QCheckBox(QStringLiteral("Append Mode to filename"))),
-      m_bitrate(new QCheckBox(QStringLiteral("Append Bitrate to filename"))),
+    : QWidget(parent), m_leadZeros(new QCheckBox(tr("Use Leading Zeros For Tracks (1 - 9)"))),
+      m_mode(new QCheckBox(tr("Append Mode to filename"))),
+      m_bitrate(new QCheckBox(tr("Append Bitrate to filename"))),
       m_leadZero1(prefixEdit("leadZero1Edit")), m_leadZero2(prefixEdit("leadZero2Edit")) {
     setObjectName(QStringLiteral("fileRenamePage"));
     m_leadZeros->setObjectName(QStringLiteral("leadZerosCheck"));
     m_mode->setObjectName(QStringLiteral("appendModeCheck"));
     m_bitrate->setObjectName(QStringLiteral("appendBitrateCheck"));
-    auto* group = new QGroupBox(QStringLiteral("Additional Custom File Rename Options"));
+    auto* group = new QGroupBox(tr("Additional Custom File Rename Options"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(m_leadZeros, 0, 0);
     grid->addWidget(m_leadZero1, 0, 1);

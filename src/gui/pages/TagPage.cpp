@@ -18,22 +18,23 @@
 #include <algorithm>
 
 namespace {
-const QString kDifferentValues = QStringLiteral("(different values)");
-
 // Where a field sits: its label in `column` of `row`, its control right of it over
 // `span` columns, its box right of the control.
 struct FieldSpot {
     TagField field;
-    const char* label;
+    const char* label; // untranslated
     int row;
     int column;
     int span;
 };
 constexpr FieldSpot kSpots[] = {
-    {TagField::Title, "Title", 0, 0, 4}, {TagField::Artist, "Artist", 1, 0, 4},
-    {TagField::Album, "Album", 2, 0, 4}, {TagField::Year, "Year", 3, 0, 1},
-    {TagField::Genre, "Genre", 3, 3, 1}, {TagField::Comment, "Comment", 4, 0, 4},
-    {TagField::Track, "Track", 5, 0, 1}};
+    {TagField::Title, QT_TRANSLATE_NOOP("TagPage", "Title"), 0, 0, 4},
+    {TagField::Artist, QT_TRANSLATE_NOOP("TagPage", "Artist"), 1, 0, 4},
+    {TagField::Album, QT_TRANSLATE_NOOP("TagPage", "Album"), 2, 0, 4},
+    {TagField::Year, QT_TRANSLATE_NOOP("TagPage", "Year"), 3, 0, 1},
+    {TagField::Genre, QT_TRANSLATE_NOOP("TagPage", "Genre"), 3, 3, 1},
+    {TagField::Comment, QT_TRANSLATE_NOOP("TagPage", "Comment"), 4, 0, 4},
+    {TagField::Track, QT_TRANSLATE_NOOP("TagPage", "Track"), 5, 0, 1}};
 
 // The five texts both pages store alike; the track and the genre are each page's own.
 constexpr std::pair<TagField, QString TagPage::*> kStoredTexts[] = {
@@ -53,8 +54,7 @@ void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(4);
     for (const FieldSpot& spot : kSpots) {
-        grid->addWidget(new QLabel(QLatin1String(spot.label), this), spot.row, spot.column,
-                        Qt::AlignRight);
+        grid->addWidget(new QLabel(tr(spot.label), this), spot.row, spot.column, Qt::AlignRight);
         QWidget* control = m_genreBox;
         if (spot.field == TagField::Genre)
             setUpGenreBox(typedGenre);
@@ -168,7 +168,7 @@ void TagPage::fillFromRows(const QList<TagFieldTexts>& rows) {
 }
 
 void TagPage::showDifferent(TagField field, bool different) {
-    const QString text = different ? kDifferentValues : QString();
+    const QString text = different ? tr("(different values)") : QString();
     QWidget* control = m_controls[field];
     // The Year and Track boxes are too narrow to show the grey text whole.
     control->setToolTip(text);
@@ -238,7 +238,7 @@ QCheckBox* TagPage::makeCheck(TagField field) {
     auto* check = new QCheckBox(this);
     check->setObjectName(tagFieldName(field) + QStringLiteral("Check"));
     check->setChecked(true);
-    check->setToolTip(QStringLiteral("Write this field"));
+    check->setToolTip(tr("Write this field"));
     // Only the box itself, so that a click anywhere on the control toggles it.
     check->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_checks[field] = check;
@@ -266,14 +266,14 @@ QLayout* TagPage::makeButtonRow() {
         const char* name;
         std::function<void()> action;
     } buttons[] = {
-        {"Case", "caseButton", [this] { correctCaseOfFields(); }},
-        {"Empty", "emptyButton", [this] { emptyFields(); }},
-        {"All", "allButton", [this] { setAllFieldChecks(true); }},
-        {"None", "noneButton", [this] { setAllFieldChecks(false); }},
-        {"Invert", "invertButton", [this] { invertFieldChecks(); }},
+        {QT_TR_NOOP("Case"), "caseButton", [this] { correctCaseOfFields(); }},
+        {QT_TR_NOOP("Empty"), "emptyButton", [this] { emptyFields(); }},
+        {QT_TR_NOOP("All"), "allButton", [this] { setAllFieldChecks(true); }},
+        {QT_TR_NOOP("None"), "noneButton", [this] { setAllFieldChecks(false); }},
+        {QT_TR_NOOP("Invert"), "invertButton", [this] { invertFieldChecks(); }},
     };
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QLatin1String(b.text), this);
+        auto* button = new QPushButton(tr(b.text), this);
         button->setObjectName(QLatin1String(b.name));
         button->setAutoDefault(false);
         const int width = button->fontMetrics().horizontalAdvance(button->text()) + 16;

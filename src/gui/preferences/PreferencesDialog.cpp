@@ -14,30 +14,30 @@
 
 namespace {
 struct PageEntry {
-    const char* caption;
-    int parent; // index of the entry it sits under; -1 at the top
+    const char* caption; // untranslated
+    int parent;          // index of the entry it sits under; -1 at the top
 };
 constexpr PageEntry kEntries[] = {
-    {"ID3v1.1 Tab", -1},
-    {"ID3v2.x Tab", -1},
-    {"ID3v1.1 Export Tags", 0},
-    {"ID3v2.x Export Tags", 1},
-    {"ID3v1.1 Show/Hide Columns", 0},
-    {"ID3v2.x Show/Hide Columns", 1},
-    {"Correct Case", -1},
-    {"Colors", -1},
-    {"Copy Tags", -1},
-    {"Miscellaneous", -1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "ID3v1.1 Tab"), -1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "ID3v2.x Tab"), -1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "ID3v1.1 Export Tags"), 0},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "ID3v2.x Export Tags"), 1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "ID3v1.1 Show/Hide Columns"), 0},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "ID3v2.x Show/Hide Columns"), 1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Correct Case"), -1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Colors"), -1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Copy Tags"), -1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Miscellaneous"), -1},
 };
 } // namespace
 
 PreferencesDialog::PreferencesDialog(const SettingsValues& values, std::array<int, 2> listWidths,
                                      PreferencesPageId first, QWidget* parent)
     : QDialog(parent), m_values(values), m_tree(new QTreeWidget(this)),
-      m_caption(new PreferencesCaption(QStringLiteral("Quorvel Tag Editor"), this)),
+      m_caption(new PreferencesCaption(tr("Quorvel Tag Editor"), this)),
       m_stack(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("preferencesDialog"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     m_tree->setObjectName(QStringLiteral("preferencesTree"));
     m_tree->header()->hide();
     m_tree->setMaximumWidth(220);
@@ -54,7 +54,7 @@ PreferencesDialog::PreferencesDialog(const SettingsValues& values, std::array<in
                new MiscellaneousPage};
     for (size_t i = 0; i < m_pages.size(); ++i) {
         const PageEntry& entry = kEntries[i];
-        const QStringList text{QLatin1String(entry.caption)};
+        const QStringList text{tr(entry.caption)};
         m_items[i] = entry.parent < 0 ? new QTreeWidgetItem(m_tree, text)
                                       : new QTreeWidgetItem(m_items[size_t(entry.parent)], text);
         m_items[i]->setData(0, Qt::UserRole, int(i));
@@ -86,7 +86,7 @@ PreferencesDialog::PreferencesDialog(const SettingsValues& values, std::array<in
 void PreferencesDialog::showPage(PreferencesPageId id) {
     const size_t index = size_t(id);
     m_stack->setCurrentIndex(int(index));
-    m_caption->setText(QLatin1String(kEntries[index].caption));
+    m_caption->setText(tr(kEntries[index].caption));
     m_tree->setCurrentItem(m_items[index]);
 }
 

@@ -79,7 +79,7 @@ void PreviewRunner::start(TrackListView* list, const QList<qsizetype>& rows,
                 hooks.fileDone = [&](const BatchFileReport& r) { pending->reports.append(r); };
                 runBatch(store, which, {rows[i]}, pending->request.job(true), hooks);
                 progress({i + 1, total,
-                          QStringLiteral("Status: Previewing %1 of %2 Files").arg(i + 1).arg(total),
+                          tr("Status: Previewing %1 of %2 Files").arg(i + 1).arg(total),
                           int((i + 1) * 100 / total)});
             }
         },
@@ -120,8 +120,7 @@ void PreviewRunner::showPreview() {
             pending->safeRows.append(r.row);
     }
     auto* dialog =
-        new PreviewDialog(pending->request.title,
-                          names ? QStringLiteral("New name") : QStringLiteral("Values written"),
+        new PreviewDialog(pending->request.title, names ? tr("New name") : tr("Values written"),
                           rows, pending->list->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // A command without formats has no options to open from here.
