@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 struct PageEntry {
@@ -40,7 +41,7 @@ PreferencesDialog::PreferencesDialog(const SettingsValues& values, std::array<in
     setWindowTitle(tr("Preferences"));
     m_tree->setObjectName(QStringLiteral("preferencesTree"));
     m_tree->header()->hide();
-    m_tree->setMaximumWidth(220);
+    m_tree->setMaximumWidth(260);
 
     m_pages = {new EmptyPreferencesPage,
                new EmptyPreferencesPage,
@@ -62,6 +63,14 @@ PreferencesDialog::PreferencesDialog(const SettingsValues& values, std::array<in
         m_stack->addWidget(m_pages[i]);
     }
     m_tree->expandAll();
+    // Wide enough for the captions whole, which are longer in some languages.
+    int widest = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const int depth = kEntries[i].parent < 0 ? 1 : 2;
+        widest = std::max(widest, m_tree->fontMetrics().horizontalAdvance(m_items[i]->text(0)) +
+                                      depth * m_tree->indentation());
+    }
+    m_tree->setMinimumWidth(std::min(widest + 2 * m_tree->frameWidth() + 8, 260));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item)
             showPage(PreferencesPageId(item->data(0, Qt::UserRole).toInt()));
