@@ -793,7 +793,7 @@ Schalten Sie Datei &gt; Unterordner einbeziehen ein (oder das Ankreuzfeld im Ord
     </message>
     <message>
         <source>Score</source>
-        <translation>Treffer</translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Artist</source>
