@@ -13,9 +13,11 @@
 #include "gui/lists/TrackListView.h"
 #include "gui/preview/PreviewDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <algorithm>
 
 // A preview: what it was asked and, once the dry runs are judged, what Apply runs over.
 struct PreviewRunner::Pending {
@@ -39,10 +41,24 @@ QString targetText(const QString& source, const QString& target) {
     return QDir::toNativeSeparators(target);
 }
 
+// The plan of a file a value job leaves as it is, as the core words it: in English, or in
+// the user's language where the core's catalogue translates it. The contexts are the
+// core's own (tagging from names, folder covers); they are not gathered into the window's
+// catalogue.
+bool writesNothing(const QString& plan) {
+    static const char* const text = "nothing to write";
+    static const char* const contexts[] = {"NamingOperations", "FolderCovers"};
+    if (plan == QLatin1String(text))
+        return true;
+    return std::any_of(std::begin(contexts), std::end(contexts), [&](const char* context) {
+        return plan == QCoreApplication::translate(context, text);
+    });
+}
+
 PlanReview valueReview(const BatchFileReport& report) {
     if (!report.status.isOk())
         return {PlanVerdict::Error, report.status.text()};
-    if (report.plan == QStringLiteral("nothing to write"))
+    if (writesNothing(report.plan))
         return {PlanVerdict::Unchanged, {}};
     return {PlanVerdict::Changes, {}};
 }

@@ -11,6 +11,7 @@
 #include "gui/preferences/ColumnChooser.h"
 #include "gui/preferences/ColumnPages.h"
 #include "gui/preview/PreviewDialog.h"
+#include "support/Id3v2Fixtures.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 
 using namespace guitest;
 
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void dialogsQuestionsAndMessagesAreGerman();
     void headersAreGermanAndTheFilterKeepsItsEnglishNames();
     void columnPagesStoreTheColumnsTheGermanTitlesStandFor();
+    void aPreviewMarksAFileItLeavesAlone();
 
 private:
     TrackListView* list() const { return (*m_w)->id3v1List(); }
@@ -136,7 +139,8 @@ void GermanWindowTest::menusAreGermanKeepTheirKeysAndHaveUniqueMnemonics() {
         for (QAction* action : menu->actions())
             texts.append(action->text());
         const QStringList twice = duplicates(mnemonics(texts));
-        QVERIFY2(twice.isEmpty(), qPrintable(menu->title() + QStringLiteral(": ") + twice.join(u' ')));
+        QVERIFY2(twice.isEmpty(),
+                 qPrintable(menu->title() + QStringLiteral(": ") + twice.join(u' ')));
     }
     for (const CommandEntry& entry : commandTable()) {
         const QString shown = (*m_w)->action(entry.command)->text();
@@ -239,6 +243,39 @@ void GermanWindowTest::columnPagesStoreTheColumnsTheGermanTitlesStandFor() {
     order.append(Id3v1Column::Comment);
     QCOMPARE(shown.m_v1Layout.order, order);
     QCOMPARE(shown.m_v1Layout.widths, values.m_v1Layout.widths);
+}
+
+// A preview of Extract Front Covers where the folder has its cover already: the file is
+// marked as left alone, whichever language the core words that plan in.
+void GermanWindowTest::aPreviewMarksAFileItLeavesAlone() {
+    // The core's wording of that plan, whatever its own catalogue says.
+    struct CoreWording : QTranslator {
+        QString translate(const char* context, const char* text, const char*, int) const override {
+            return qstrcmp(text, "nothing to write") == 0 && qstrcmp(context, "FolderCovers") == 0
+                       ? QStringLiteral("nichts zu schreiben")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } wording;
+    QCoreApplication::installTranslator(&wording);
+    fixtures::writeFile(m_dir->file(QStringLiteral("d.mp3")),
+                        fixtures::id3v2Tag(3, {fixtures::pictureFrame(3, fixtures::fakePng())}) +
+                            fixtures::mpegFrames(3));
+    fixtures::writeFile(m_dir->file(QStringLiteral("cover.png")), fixtures::fakePng());
+    QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
+    (*m_w)->runCommand(Command::Refresh);
+    QVERIFY(reloaded.wait(30000));
+    (*m_w)->runCommand(Command::ViewID3v2);
+    TrackListView* v2 = (*m_w)->id3v2List();
+    clickRow(v2, rowOfName(v2, QStringLiteral("d.mp3")));
+    (*m_w)->runCommand(Command::ExtractFrontCovers);
+    PreviewDialog* preview = nullptr;
+    QTRY_VERIFY((preview = (*m_w)->findChild<PreviewDialog*>()) && preview->isVisible());
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Front-Cover extrahieren"));
+    QCOMPARE(preview->table()->item(0, PreviewDialog::Mark)->text(), QStringLiteral("unverändert"));
+    QVERIFY(!preview->applyButton()->isEnabled());
+    preview->reject();
+    QTRY_VERIFY(!(*m_w)->findChild<PreviewDialog*>());
 }
 
 QTEST_MAIN(GermanWindowTest)
