@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void headersAreGermanAndTheFilterKeepsItsEnglishNames();
     void columnPagesStoreTheColumnsTheGermanTitlesStandFor();
     void aPreviewMarksAFileItLeavesAlone();
+    void theLongerTextsFitAtTheSmallestSize();
 
 private:
     TrackListView* list() const { return (*m_w)->id3v1List(); }
@@ -276,6 +278,32 @@ void GermanWindowTest::aPreviewMarksAFileItLeavesAlone() {
     QVERIFY(!preview->applyButton()->isEnabled());
     preview->reject();
     QTRY_VERIFY(!(*m_w)->findChild<PreviewDialog*>());
+}
+
+// German texts are longer: at the window's smallest size every button and box of the
+// window and of each tab page still has room for its whole text.
+void GermanWindowTest::theLongerTextsFitAtTheSmallestSize() {
+    (*m_w)->resize(1, 1);
+    QTRY_COMPARE((*m_w)->size(), (*m_w)->minimumSize());
+    auto* tabs = (*m_w)->findChild<QTabWidget*>(QStringLiteral("tabControl"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        for (QAbstractButton* button : (*m_w)->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            const QStyle* style = button->style();
+            const int text = button->fontMetrics().horizontalAdvance(
+                QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+            const int frame =
+                qobject_cast<QPushButton*>(button)
+                    ? style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                          2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
+                    : style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+            QVERIFY2(button->width() >= text + frame,
+                     qPrintable(button->text() + QStringLiteral(" on tab ") + tabs->tabText(tab)));
+        }
+    }
 }
 
 QTEST_MAIN(GermanWindowTest)
