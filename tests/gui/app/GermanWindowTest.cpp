@@ -14,6 +14,7 @@
 #include "support/Id3v2Fixtures.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -302,6 +303,12 @@ void GermanWindowTest::theLongerTextsFitAtTheSmallestSize() {
                           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
             QVERIFY2(button->width() >= text + frame,
                      qPrintable(button->text() + QStringLiteral(" on tab ") + tabs->tabText(tab)));
+        }
+        // The status group's title is the status line, which may be long in any language.
+        for (QGroupBox* group : (*m_w)->findChildren<QGroupBox*>()) {
+            if (group->isVisible() && group != (*m_w)->statusDisplay())
+                QVERIFY2(group->width() >= group->fontMetrics().horizontalAdvance(group->title()),
+                         qPrintable(group->title()));
         }
     }
 }
