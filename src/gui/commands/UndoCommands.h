@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/batch/JournalSummaryCache.h"
 #include "gui/commands/CommandFamily.h"
-#include "gui/commands/JournalSummaryCache.h"
 
 #include <optional>
 

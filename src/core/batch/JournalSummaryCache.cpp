@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/commands/JournalSummaryCache.h"
+#include "core/batch/JournalSummaryCache.h"
 
 #include "core/batch/UndoJournal.h"
 
