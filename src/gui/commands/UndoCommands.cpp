@@ -96,9 +96,12 @@ bool UndoCommands::confirm(const JournalBatchSummary& batch) {
     if (batch.folders.size() > kNamedFolders)
         where += tr(" and %n more folder(s)", nullptr, int(batch.folders.size() - kNamedFolders));
     QString text = tr("Undo \"%1\" of %2?").arg(batch.operation, timeText(batch.time));
-    text += QStringLiteral("\n\n") + tr("%n file(s) in %1 will be put back as they were before it.",
-                                        nullptr, int(batch.files))
-                                         .arg(where);
+    const int files = int(batch.files);
+    text += QStringLiteral("\n\n") +
+            (where.isEmpty()
+                 ? tr("%n file(s) will be put back as they were before it.", nullptr, files)
+                 : tr("%n file(s) in %1 will be put back as they were before it.", nullptr, files)
+                       .arg(where));
     QMessageBox box(QMessageBox::Question, tr("Undo"), text, QMessageBox::Yes | QMessageBox::Cancel,
                     m_window);
     box.setDefaultButton(QMessageBox::Cancel);

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void aFileChangedSinceIsNotUndone();
     void nothingToUndoIsSaid();
     void eachWindowUndoesTheBatchOfItsFolder();
+    void aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt();
 
 private:
     QString music() const { return m_dir->file(QStringLiteral("music")); }
@@ -212,6 +213,52 @@ void UndoCommandTest::eachWindowUndoesTheBatchOfItsFolder() {
     QCOMPARE(snapshotFolder(music()), musicBefore);
     QTRY_COMPARE(first->text(), none);
     QVERIFY(!first->isEnabled());
+}
+
+// The files of the folder move elsewhere and are written there, as the command line does
+// it: the listed folder's newest batch is the move, and Undo refuses it, naming the write
+// to undo first, without asking and without touching a file.
+void UndoCommandTest::aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt() {
+    const QString moved = m_dir->file(QStringLiteral("moved"));
+    BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
+    TrackStore store;
+    loadTracks(store, music());
+    runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2),
+             moveJob(renameInput({}, moved + QStringLiteral("/<Artist>/"))), hooks);
+    TrackStore there;
+    LoadOptions recurse;
+    recurse.recurse = true;
+    loadTracks(there, moved, recurse);
+    QCOMPARE(there.elementCount(), 5);
+    FieldWriteInput input{TagSide::Id3v2, TagFieldSet().set(TagField::Comment), {}};
+    input.values[TagField::Comment] = QStringLiteral("written where it went");
+    runBatch(there, TrackList::Id3v2, allRows(there, TrackList::Id3v2), massTagJob(input), hooks);
+    const FolderSnapshot musicBefore = snapshotFolder(music());
+    const FolderSnapshot movedBefore = snapshotFolder(moved);
+
+    QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
+    (*m_w)->runCommand(Command::Refresh);
+    QVERIFY(reloaded.wait(30000));
+    QTRY_COMPARE((*m_w)->action(Command::Undo)->text(),
+                 QStringLiteral("&Undo Created Directories (5 file(s))\tCtrl+Z"));
+    // A question would be up when the event loop next runs; it is turned down.
+    bool asked = false;
+    QTimer::singleShot(0, m_w->window.get(), [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->reject();
+        }
+    });
+    (*m_w)->runCommand(Command::Undo);
+    QTRY_VERIFY(!m_w->notifier.messages.isEmpty());
+    QVERIFY(!asked);
+    const QString said = m_w->notifier.messages.last();
+    QVERIFY2(said.startsWith(QStringLiteral("\"Created Directories\" (batch ")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("(\"Mass Tagged\" of ")), qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("5 file(s))")));
+    QCOMPARE(snapshotFolder(music()), musicBefore);
+    QCOMPARE(snapshotFolder(moved), movedBefore);
 }
 
 QTEST_MAIN(UndoCommandTest)
