@@ -220,6 +220,15 @@ void MainWindow::buildMenus() {
         const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         m_actions[size_t(command)] = action;
+        // A family that names what its command would do now keeps the entry up to date.
+        CommandFamily* family = m_routes[size_t(command)];
+        connect(family, &CommandFamily::entriesChanged, action,
+                [this, action, family, command, text = action->text()] {
+                    const QString named = family->entryText(command);
+                    action->setText(named.isEmpty() ? text : named);
+                    action->setEnabled((m_idle && family->hasWork(command)) ||
+                                       runsWhileBusy(command));
+                });
         if (!entry.menu) {
             addAction(action); // a key without a menu item
             continue;
@@ -274,7 +283,7 @@ void MainWindow::buildCommands() {
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
              preferences, new RemoveTagsCommands(*this, *batches, this),
-             new TagBatchCommands(*this, *batches, *preferences, this),
+             new TagBatchCommands(*this, *batches, *namingCommands->preview(), *preferences, this),
              new ShellCommands(*this, this), deletes, exports,
              new UndoCommands(*this, *m_run, *m_folderCommands, this),
              new EncodingRepairCommands(*this, *m_run, *batches, this),
@@ -353,7 +362,8 @@ void MainWindow::setBusy(bool busy) {
     m_idle = !busy;
     // Every command that cannot run now is greyed, in the menus and on the buttons.
     for (size_t i = 0; i < m_actions.size(); ++i)
-        m_actions[i]->setEnabled(!busy || runsWhileBusy(Command(i)));
+        m_actions[i]->setEnabled((!busy && m_routes[i]->hasWork(Command(i))) ||
+                                 runsWhileBusy(Command(i)));
     for (const auto& [button, command] : m_buttons)
         button->setEnabled(!busy || runsWhileBusy(command));
     m_formats->optionsButton()->setEnabled(!busy);

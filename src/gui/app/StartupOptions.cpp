@@ -2,13 +2,20 @@
 #include "gui/app/StartupOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 QList<QCommandLineOption> StartupOptions::commandLineOptions() {
     return {QCommandLineOption(QStringLiteral("settings"),
                                QStringLiteral("Read and write the settings in <file>."),
-                               QStringLiteral("file"))};
+                               QStringLiteral("file")),
+            QCommandLineOption(
+                QStringLiteral("journal"),
+                QCoreApplication::translate("StartupOptions",
+                                            "Record the batches in, and undo them from, the undo "
+                                            "journal in <folder> instead of the usual one."),
+                QStringLiteral("folder"))};
 }
 
 QString StartupOptions::argumentsSyntax() {
@@ -40,6 +47,15 @@ StartupOptions StartupOptions::parse(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("settings")))
         options.settingsFile =
             QFileInfo(parser.value(QStringLiteral("settings"))).absoluteFilePath();
+    if (parser.isSet(QStringLiteral("journal"))) {
+        const QString journal = parser.value(QStringLiteral("journal"));
+        if (journal.isEmpty()) {
+            options.error =
+                QCoreApplication::translate("StartupOptions", "--journal takes a folder.");
+            return options;
+        }
+        options.journalFolder = QDir::cleanPath(QFileInfo(journal).absoluteFilePath());
+    }
     for (const QString& given : parser.positionalArguments()) {
         const QFileInfo info(given);
         const QString folder =

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void argumentsNameTheFolderAndTheCurrentFile();
     void aFileOpensItsFolderWithTheFileCurrent();
     void theWindowShowsTheProgramsIcon();
+    void theJournalOptionNamesTheUndoJournal();
 };
 
 void DesktopLaunchTest::argumentsNameTheFolderAndTheCurrentFile_data() {
@@ -99,6 +100,28 @@ void DesktopLaunchTest::theWindowShowsTheProgramsIcon() {
     const QList<QSize> sizes = w->windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(256, 256)));
+}
+
+// --journal names the folder of the undo journal, as quorvel-cli's does, made absolute.
+void DesktopLaunchTest::theJournalOptionNamesTheUndoJournal() {
+    fixtures::TempDir dir;
+    writeMp3(dir.file("a/1.mp3"));
+    const QString back = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const StartupOptions options =
+        StartupOptions::parse({QStringLiteral("quorvel"), QStringLiteral("--journal"),
+                               QStringLiteral("j/../undo/"), QStringLiteral("a")});
+    const StartupOptions missing =
+        StartupOptions::parse({QStringLiteral("quorvel"), QStringLiteral("--journal")});
+    const StartupOptions empty = StartupOptions::parse(
+        {QStringLiteral("quorvel"), QStringLiteral("--journal="), QStringLiteral("a")});
+    QVERIFY(QDir::setCurrent(back));
+    QCOMPARE(options.error, QString());
+    QCOMPARE(options.journalFolder, dir.file("undo"));
+    QCOMPARE(options.folder, dir.file("a"));
+    QVERIFY(!missing.error.isEmpty());
+    QVERIFY(!empty.error.isEmpty());
+    QCOMPARE(StartupOptions::parse({QStringLiteral("quorvel")}).journalFolder, QString());
 }
 
 QTEST_MAIN(DesktopLaunchTest)
