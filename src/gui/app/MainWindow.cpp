@@ -87,7 +87,9 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
     if (!m_options.folder.isEmpty())
         QMetaObject::invokeMethod(
             this,
-            [this] { open({m_options.folder, m_options.currentFile, m_options.leftOut}); },
+            [this] {
+                open({m_options.folder, m_options.currentFile, m_options.leftOut});
+            },
             Qt::QueuedConnection);
     else if (m_settings.m_autoLoad)
         QMetaObject::invokeMethod(

@@ -55,5 +55,6 @@ void RecentFolders::fill() {
     QAction* clear = m_menu->addAction(tr("&Clear"));
     clear->setObjectName(QStringLiteral("clearRecentFoldersAction"));
     clear->setEnabled(!recent.isEmpty());
-    connect(clear, &QAction::triggered, this, [this] { m_context.settings().m_recentFolders.clear(); });
+    connect(clear, &QAction::triggered, this,
+            [this] { m_context.settings().m_recentFolders.clear(); });
 }

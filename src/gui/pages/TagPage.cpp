@@ -29,13 +29,14 @@ struct FieldSpot {
     int column;
     int span;
 };
-constexpr FieldSpot kSpots[] = {{TagField::Title, QT_TRANSLATE_NOOP("TagPage", "Title"), 0, 0, 4},
-                                {TagField::Artist, QT_TRANSLATE_NOOP("TagPage", "Artist"), 1, 0, 4},
-                                {TagField::Album, QT_TRANSLATE_NOOP("TagPage", "Album"), 2, 0, 4},
-                                {TagField::Year, QT_TRANSLATE_NOOP("TagPage", "Year"), 3, 0, 1},
-                                {TagField::Genre, QT_TRANSLATE_NOOP("TagPage", "Genre"), 3, 3, 1},
-                                {TagField::Comment, QT_TRANSLATE_NOOP("TagPage", "Comment"), 4, 0, 4},
-                                {TagField::Track, QT_TRANSLATE_NOOP("TagPage", "Track"), 5, 0, 1}};
+constexpr FieldSpot kSpots[] = {
+    {TagField::Title, QT_TRANSLATE_NOOP("TagPage", "Title"), 0, 0, 4},
+    {TagField::Artist, QT_TRANSLATE_NOOP("TagPage", "Artist"), 1, 0, 4},
+    {TagField::Album, QT_TRANSLATE_NOOP("TagPage", "Album"), 2, 0, 4},
+    {TagField::Year, QT_TRANSLATE_NOOP("TagPage", "Year"), 3, 0, 1},
+    {TagField::Genre, QT_TRANSLATE_NOOP("TagPage", "Genre"), 3, 3, 1},
+    {TagField::Comment, QT_TRANSLATE_NOOP("TagPage", "Comment"), 4, 0, 4},
+    {TagField::Track, QT_TRANSLATE_NOOP("TagPage", "Track"), 5, 0, 1}};
 
 // The five texts both pages store alike; the track and the genre are each page's own.
 constexpr std::pair<TagField, QString TagPage::*> kStoredTexts[] = {

@@ -63,7 +63,8 @@ const char* const kColourLabels[] = {
 CaseWordsPage::CaseWordsPage(QWidget* parent) : PreferencesPage(parent) {
     auto* box = groupOf<QVBoxLayout>(this, QStringLiteral("Correct Case/Clean Filenames options"));
     const char* const captions[] = {
-        QT_TRANSLATE_NOOP("CaseWordsPage", "Capitalize the next letter after the following symbols"),
+        QT_TRANSLATE_NOOP("CaseWordsPage",
+                          "Capitalize the next letter after the following symbols"),
         QT_TRANSLATE_NOOP("CaseWordsPage",
                           "Capitalize the next letter after the following Prefix words"),
         QT_TRANSLATE_NOOP("CaseWordsPage", "Always make these words UPPER case"),
@@ -231,7 +232,8 @@ MiscellaneousPage::MiscellaneousPage(QWidget* parent)
     for (size_t i = 0; i < m_search.size(); ++i) {
         m_search[i] = new QLineEdit;
         m_search[i]->setObjectName(QStringLiteral("searchAddressEdit%1").arg(i));
-        m_search[i]->setAccessibleName(tr("Web search address for %1").arg(QLatin1String(kinds[i])));
+        m_search[i]->setAccessibleName(
+            tr("Web search address for %1").arg(QLatin1String(kinds[i])));
         form->addRow(tr("Web search for %1 ({query} is the text):").arg(QLatin1String(kinds[i])),
                      m_search[i]);
     }

@@ -64,7 +64,8 @@ PreviewDialog::PreviewDialog(const QString& title, const QString& outcomeTitle,
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setToolTip(cells[c]);
-            if (const QColor colour = colourOf(row.review.verdict, m_table->palette()); colour.isValid())
+            if (const QColor colour = colourOf(row.review.verdict, m_table->palette());
+                colour.isValid())
                 item->setForeground(colour);
             m_table->setItem(r, c, item);
         }

@@ -12,9 +12,9 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QHash>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QHash>
 
 using namespace guitest;
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
 void AccessibilityTest::everyControlOfTheWindowHasAName() {
     const QStringList unnamed = unnamedControls(m_w->window.get());
-        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 
 void AccessibilityTest::everyControlOfTheDialogsHasAName() {
@@ -180,7 +180,7 @@ void AccessibilityTest::theProgramsMessageBoxesNameTheirButtons() {
     onNextDialog<QMessageBox>(walk);
     (*m_w)->runCommand(Command::About);
     QCOMPARE(boxes, 3);
-        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 
 void AccessibilityTest::theListsNameTheirColumns() {
@@ -188,9 +188,8 @@ void AccessibilityTest::theListsNameTheirColumns() {
     for (TrackListView* list : {(*m_w)->id3v1List(), (*m_w)->id3v2List()}) {
         const QAbstractItemModel* model = list->model();
         for (int column = 0; column < model->columnCount(); ++column)
-            QVERIFY(!model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
-                         .toString()
-                         .isEmpty());
+            QVERIFY(
+                !model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
         QCOMPARE(model->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(),
                  QStringLiteral("2"));
     }

@@ -33,8 +33,7 @@ void DesktopLaunchTest::argumentsNameTheFolderAndTheCurrentFile_data() {
     QTest::newRow("a folder and a file in it") << QStringList{"a", "a/1.mp3"} << "a"
                                                << "a/1.mp3" << QStringList{};
     // The lists show one folder: the first opens, the others are named as left out.
-    QTest::newRow("files of two folders") << QStringList{"a/1.mp3", "b/3.mp3", "a/2.mp3"}
-                                          << "a"
+    QTest::newRow("files of two folders") << QStringList{"a/1.mp3", "b/3.mp3", "a/2.mp3"} << "a"
                                           << "a/1.mp3" << QStringList{"b"};
     QTest::newRow("three folders") << QStringList{"b", "a", "b/3.mp3", "c"} << "b"
                                    << "b/3.mp3" << QStringList{"a", "c"};

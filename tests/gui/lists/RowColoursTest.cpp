@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GuiTestSupport.h"
 #include "gui/lists/RowColours.h"
+
+#include "GuiTestSupport.h"
 
 #include <QHeaderView>
 #include <QImage>
