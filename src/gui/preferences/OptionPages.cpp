@@ -161,6 +161,10 @@ ColoursPage::ColoursPage(QWidget* parent) : PreferencesPage(parent) {
             if (chosen.isValid())
                 swatch->setColour(chosen);
         });
+        // Eight buttons of the same text: each is named for the colour it edits.
+        const QString what = QLatin1String(kColourLabels[i]).chopped(1);
+        swatch->setAccessibleName(what);
+        edit->setAccessibleName(tr("Edit Color: %1").arg(what));
         grid->addWidget(new QLabel(QLatin1String(kColourLabels[i])), i, 0);
         grid->addWidget(swatch, i, 1);
         grid->addWidget(edit, i, 2);
