@@ -18,8 +18,14 @@ QColor colourOf(PlanVerdict verdict, const QPalette& palette) {
     case PlanVerdict::Error:
     case PlanVerdict::Conflict:
         return errorTextColour(palette);
-    case PlanVerdict::Unchanged:
-        return palette.color(QPalette::PlaceholderText);
+    case PlanVerdict::Unchanged: {
+        // The text colour two thirds of the way from the base: muted, still readable.
+        const QColor text = palette.color(QPalette::Text);
+        const QColor base = palette.color(QPalette::Base);
+        auto mix = [](int t, int b) { return (2 * t + b) / 3; };
+        return QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
+                      mix(text.blue(), base.blue()));
+    }
     case PlanVerdict::Changes:
         break;
     }

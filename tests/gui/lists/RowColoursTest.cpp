@@ -2,11 +2,14 @@
 #include "gui/lists/RowColours.h"
 
 #include "GuiTestSupport.h"
+#include "gui/pages/PictureView.h"
+#include "gui/preview/PreviewDialog.h"
 
 #include <QHeaderView>
 #include <QImage>
 #include <QPalette>
 #include <QStyle>
+#include <QTableWidget>
 #include <cmath>
 
 using namespace guitest;
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void aLightPaletteDrawsTheSettingsColoursExactly();
     void aDarkPaletteDrawsDarkReadableRows();
     void aDarkPaletteKeepsTheColoursTheUserPicked();
+    void thePictureAndThePreviewTakeThePalettesColours();
 
 private:
     QImage paintedList() {
@@ -147,6 +151,29 @@ void RowColoursTest::aDarkPaletteKeepsTheColoursTheUserPicked() {
     QCOMPARE(drawnRow(list, picture, 0).text, QColor(0xff, 0xff, 0x80));
     QCOMPARE(drawnRow(list, picture, 2).background, darkPalette().color(QPalette::Base));
     QCOMPARE(drawnRow(list, picture, 2).text, darkPalette().color(QPalette::Text));
+}
+
+void RowColoursTest::thePictureAndThePreviewTakeThePalettesColours() {
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::sendPostedEvents();
+    // No picture: the blank square in the palette's base colour.
+    PictureView view;
+    view.resize(200, 200);
+    view.showPicture({});
+    const QImage picture = view.grab().toImage();
+    QCOMPARE(picture.pixelColor(view.pictureRect().center()), darkPalette().color(QPalette::Base));
+
+    // The preview's marks stay readable on the dark base.
+    PlanReview conflict{PlanVerdict::Conflict, QStringLiteral("the name is taken")};
+    PlanReview unchanged{PlanVerdict::Unchanged, {}};
+    PreviewDialog preview(QStringLiteral("Rename Files"), QStringLiteral("New name"),
+                          {{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), conflict},
+                           {QStringLiteral("c.mp3"), QStringLiteral("c.mp3"), unchanged}});
+    for (int row = 0; row < 2; ++row) {
+        const QColor text = preview.table()->item(row, 0)->foreground().color();
+        QVERIFY2(contrast(text, darkPalette().color(QPalette::Base)) >= 4.5,
+                 qPrintable(text.name()));
+    }
 }
 
 QTEST_MAIN(RowColoursTest)
