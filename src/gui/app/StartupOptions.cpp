@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/StartupOptions.h"
 
+#include "gui/app/OpenRequest.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +26,8 @@ QString StartupOptions::argumentsSyntax() {
 
 QString StartupOptions::argumentsDescription() {
     return QStringLiteral("A folder of MP3 files to open, or files of one folder: their folder "
-                          "opens with the first file current.");
+                          "opens with the first file current. Of several folders the first "
+                          "opens.");
 }
 
 StartupOptions StartupOptions::parse(const QStringList& arguments) {
@@ -56,17 +59,9 @@ StartupOptions StartupOptions::parse(const QStringList& arguments) {
         }
         options.journalFolder = QDir::cleanPath(QFileInfo(journal).absoluteFilePath());
     }
-    for (const QString& given : parser.positionalArguments()) {
-        const QFileInfo info(given);
-        const QString folder =
-            QDir::cleanPath(info.isFile() ? info.absolutePath() : info.absoluteFilePath());
-        if (!options.folder.isEmpty() && folder != options.folder) {
-            options.error = QStringLiteral("Only one folder can be opened.");
-            return options;
-        }
-        options.folder = folder;
-        if (info.isFile() && options.currentFile.isEmpty())
-            options.currentFile = QDir::cleanPath(info.absoluteFilePath());
-    }
+    const OpenRequest request = OpenRequest::of(parser.positionalArguments());
+    options.folder = request.folder;
+    options.currentFile = request.currentFile;
+    options.leftOut = request.leftOut;
     return options;
 }

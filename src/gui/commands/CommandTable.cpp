@@ -69,7 +69,7 @@ const QList<CommandEntry>& commandTable() {
          "copyV2ToV1Action", {key(Qt::Key_F7)}},
         {Command::SynchronizeTags, "&Tools", nullptr, "&Synchronize Tags\tF8",
          "synchronizeTagsAction", {key(Qt::Key_F8)}},
-        {Command::CleanFilenames, "&Tools", nullptr, "Clean File&names\tCtrl+N",
+        {Command::CleanFilenames, "&Tools", nullptr, "C&lean Filenames\tCtrl+N",
          "cleanFilenamesAction", {ctrl(Qt::Key_N)}, true},
         {Command::CorrectCaseOfTags, "&Tools", nullptr, "Correct Case of &Tags\tCtrl+T",
          "correctCaseOfTagsAction", {ctrl(Qt::Key_T)}},
