@@ -110,6 +110,10 @@ Erstellt mit Qt %2 und TagLib.</translation>
         <source>Don&apos;t Use Colors</source>
         <translation>Keine Farben verwenden</translation>
     </message>
+    <message>
+        <source>Edit Color: %1</source>
+        <translation>Farbe ändern: %1</translation>
+    </message>
 </context>
 <context>
     <name>ColumnChooser</name>
@@ -486,6 +490,14 @@ Erstellt mit Qt %2 und TagLib.</translation>
         <source>Additional Custom File Rename Options</source>
         <translation>Weitere Optionen zum Umbenennen von Dateien</translation>
     </message>
+    <message>
+        <source>Leading zero for tracks 1 to 9</source>
+        <translation>Führende Null für die Tracks 1 bis 9</translation>
+    </message>
+    <message>
+        <source>Leading zero for tracks 10 to 99</source>
+        <translation>Führende Null für die Tracks 10 bis 99</translation>
+    </message>
 </context>
 <context>
     <name>FilenameFormatPage</name>
@@ -534,6 +546,10 @@ Erstellt mit Qt %2 und TagLib.</translation>
     <message>
         <source>Malformed filter: %1</source>
         <translation>Fehlerhafter Filter: %1</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Den Filter leeren</translation>
     </message>
 </context>
 <context>
@@ -594,6 +610,14 @@ Schalten Sie Datei &gt; Unterordner einbeziehen ein (oder das Ankreuzfeld im Ord
         <source>Format Options</source>
         <translation>Formatoptionen</translation>
     </message>
+    <message>
+        <source>Filename format</source>
+        <translation>Dateinamenformat</translation>
+    </message>
+    <message>
+        <source>Directory format</source>
+        <translation>Ordnerformat</translation>
+    </message>
 </context>
 <context>
     <name>FormatOptionsDialog</name>
@@ -643,6 +667,18 @@ Schalten Sie Datei &gt; Unterordner einbeziehen ein (oder das Ankreuzfeld im Ord
     <message>
         <source>Move D&amp;own</source>
         <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Stored formats</source>
+        <translation>Gespeicherte Formate</translation>
     </message>
 </context>
 <context>
@@ -925,6 +961,13 @@ Schalten Sie Datei &gt; Unterordner einbeziehen ein (oder das Ankreuzfeld im Ord
     </message>
 </context>
 <context>
+    <name>LyricsPage</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>Liedtext</translation>
+    </message>
+</context>
+<context>
     <name>LyricsPictureCommands</name>
     <message>
         <source>There is no picture: choose one with &quot;Load Picture&quot; first.</source>
@@ -949,8 +992,8 @@ Kein Programm konnte dieses Bild öffnen.</translation>
         <translation>Bilder (%1);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>The picture could not be removed from %1 files; the Status column says why.</source>
-        <translation>Das Bild konnte aus %1 Dateien nicht entfernt werden; die Spalte Status nennt den Grund.</translation>
+        <source>Remove the picture of type &quot;%2&quot; from %1</source>
+        <translation>Das Bild vom Typ „%2“ aus %1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -1163,10 +1206,6 @@ Kein Programm konnte dieses Bild öffnen.</translation>
         <translation>Tags &amp;synchronisieren	F8</translation>
     </message>
     <message>
-        <source>Clean File&amp;names	Ctrl+N</source>
-        <translation>Datei&amp;namen bereinigen	Ctrl+N</translation>
-    </message>
-    <message>
         <source>Correct Case of &amp;Tags	Ctrl+T</source>
         <translation>Groß-/Kleinschreibung der &amp;Tags korrigieren	Ctrl+T</translation>
     </message>
@@ -1250,6 +1289,10 @@ Kein Programm konnte dieses Bild öffnen.</translation>
         <source>&amp;About Quorvel Tag Editor</source>
         <translation>&amp;Über Quorvel Tag Editor</translation>
     </message>
+    <message>
+        <source>C&amp;lean Filenames	Ctrl+N</source>
+        <translation>Datei&amp;namen bereinigen	Ctrl+N</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxNotifier</name>
@@ -1308,6 +1351,14 @@ Kein Programm konnte dieses Bild öffnen.</translation>
         <source>Web search for %1 ({query} is the text):</source>
         <translation>Websuche nach %1 ({query} ist der Text):</translation>
     </message>
+    <message>
+        <source>Player command for Enqueue</source>
+        <translation>Player-Befehl für Einreihen</translation>
+    </message>
+    <message>
+        <source>Web search address for %1</source>
+        <translation>Adresse der Websuche nach %1</translation>
+    </message>
 </context>
 <context>
     <name>MpegInfoPanel</name>
@@ -1365,6 +1416,15 @@ Kein Programm konnte dieses Bild öffnen.</translation>
     <message>
         <source>Clean Filenames</source>
         <translation>Dateinamen bereinigen</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRequest</name>
+    <message>
+        <source>The lists show one folder at a time, so only &quot;%1&quot; is opened. Not opened:
+%2</source>
+        <translation>Die Listen zeigen jeweils einen Ordner, daher wird nur „%1“ geöffnet. Nicht geöffnet:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1615,10 @@ Kein Programm konnte dieses Bild öffnen.</translation>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Seiten der Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -1590,6 +1654,10 @@ Kein Programm konnte dieses Bild öffnen.</translation>
         <source>Format Options...</source>
         <translation>Formatoptionen...</translation>
     </message>
+    <message>
+        <source>What %1 does to each file</source>
+        <translation>Was %1 mit jeder Datei macht</translation>
+    </message>
 </context>
 <context>
     <name>PreviewRunner</name>
@@ -1604,6 +1672,25 @@ Kein Programm konnte dieses Bild öffnen.</translation>
     <message>
         <source>Values written</source>
         <translation>Geschriebene Werte</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFolders</name>
+    <message>
+        <source>Recent &amp;Folders</source>
+        <translation>&amp;Zuletzt geöffnete Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No Recent Folders</source>
+        <translation>Keine zuletzt geöffneten Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Liste &amp;leeren</translation>
     </message>
 </context>
 <context>
@@ -1687,16 +1774,20 @@ Legen Sie in der Einstellungsdatei eine andere fest.</translation>
         <translation>Die Einstellungen in &lt;file&gt; lesen und schreiben.</translation>
     </message>
     <message>
-        <source>A folder of MP3 files to open, or files of one folder: their folder opens with the first file current.</source>
-        <translation>Ein Ordner mit MP3-Dateien zum Öffnen, oder Dateien eines Ordners: Ihr Ordner öffnet sich mit der ersten Datei als aktueller.</translation>
-    </message>
-    <message>
         <source>Quorvel Tag Editor</source>
         <translation>Quorvel Tag Editor</translation>
     </message>
     <message>
-        <source>Only one folder can be opened.</source>
-        <translation>Es kann nur ein Ordner geöffnet werden.</translation>
+        <source>Record the batches in, and undo them from, the undo journal in &lt;folder&gt; instead of the usual one.</source>
+        <translation>Die Stapelaufträge im Rückgängig-Journal in &lt;folder&gt; statt im üblichen aufzeichnen und von dort rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>A folder of MP3 files to open, or files of one folder: their folder opens with the first file current. Of several folders the first opens.</source>
+        <translation>Ein Ordner mit MP3-Dateien zum Öffnen, oder Dateien eines Ordners: Ihr Ordner öffnet sich mit der ersten Datei als aktueller. Von mehreren Ordnern öffnet sich der erste.</translation>
+    </message>
+    <message>
+        <source>--journal takes a folder.</source>
+        <translation>--journal braucht einen Ordner.</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1806,10 @@ Legen Sie in der Einstellungsdatei eine andere fest.</translation>
     <message>
         <source>Remove the padding spaces from the ID3v1.1 tag fields of %1</source>
         <translation>Die Füllleerzeichen aus den ID3v1.1-Feldern von %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Correct Case of Tags</source>
+        <translation>Groß-/Kleinschreibung der Tags korrigieren</translation>
     </message>
 </context>
 <context>
@@ -1792,12 +1887,160 @@ Legen Sie in der Einstellungsdatei eine andere fest.</translation>
         <source>Invert</source>
         <translation>Umkehren</translation>
     </message>
+    <message>
+        <source>Write %1</source>
+        <translation>%1 schreiben</translation>
+    </message>
 </context>
 <context>
     <name>TrackListModel</name>
     <message>
         <source>In the filter: %1</source>
         <translation>Im Filter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrackListView</name>
+    <message>
+        <source>ID3v1.1 list of files</source>
+        <translation>ID3v1.1-Dateiliste</translation>
+    </message>
+    <message>
+        <source>ID3v2.x list of files</source>
+        <translation>ID3v2.x-Dateiliste</translation>
+    </message>
+    <message>
+        <source>Path of the current file</source>
+        <translation>Pfad der aktuellen Datei</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommands</name>
+    <message numerus="yes">
+        <source>&amp;Undo %1 (%n file(s))</source>
+        <translation>
+            <numerusform>&amp;Rückgängig: %1 (%n Datei)</numerusform>
+            <numerusform>&amp;Rückgängig: %1 (%n Dateien)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>batch %1 (&quot;%2&quot;)</source>
+        <translation>Stapel %1 („%2“)</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 (&quot;%2&quot; of %3, %n file(s))</source>
+        <translation>
+            <numerusform>Stapel %1 („%2“ vom %3, %n Datei)</numerusform>
+            <numerusform>Stapel %1 („%2“ vom %3, %n Dateien)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; (batch %2) is not undone: %n later batch(es) changed its files since. Undo them first:
+%3</source>
+        <translation>
+            <numerusform>„%1“ (Stapel %2) wird nicht rückgängig gemacht: %n späterer Stapel hat seine Dateien seitdem geändert. Machen Sie ihn zuerst rückgängig:
+%3</numerusform>
+            <numerusform>„%1“ (Stapel %2) wird nicht rückgängig gemacht: %n spätere Stapel haben seine Dateien seitdem geändert. Machen Sie sie zuerst rückgängig:
+%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more folder(s)</source>
+        <translation>
+            <numerusform> und %n weiterer Ordner</numerusform>
+            <numerusform> und %n weitere Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo &quot;%1&quot; of %2?</source>
+        <translation>„%1“ vom %2 rückgängig machen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) will be put back as they were before it.</source>
+        <translation>
+            <numerusform>%n Datei wird so zurückgesetzt, wie sie davor war.</numerusform>
+            <numerusform>%n Dateien werden so zurückgesetzt, wie sie davor waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in %1 will be put back as they were before it.</source>
+        <translation>
+            <numerusform>%n Datei in %1 wird so zurückgesetzt, wie sie davor war.</numerusform>
+            <numerusform>%n Dateien in %1 werden so zurückgesetzt, wie sie davor waren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the batch</source>
+        <translation>Den Stapel rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Keep the files as they are</source>
+        <translation>Die Dateien so lassen, wie sie sind</translation>
+    </message>
+    <message>
+        <source>There is nothing to undo.</source>
+        <translation>Es gibt nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>The last batch is still running; it can be undone once it ends.</source>
+        <translation>Der letzte Stapel läuft noch; er kann rückgängig gemacht werden, sobald er endet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo of &quot;%1&quot;: %n file(s) put back.</source>
+        <translation>
+            <numerusform>Rückgängig von „%1“: %n Datei zurückgesetzt.</numerusform>
+            <numerusform>Rückgängig von „%1“: %n Dateien zurückgesetzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) left as they are.</source>
+        <translation>
+            <numerusform>%n Datei bleibt, wie sie ist.</numerusform>
+            <numerusform>%n Dateien bleiben, wie sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The undo was stopped; run it again to undo the rest.</source>
+        <translation>Das Rückgängigmachen wurde angehalten; starten Sie es erneut, um den Rest rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>What was put back could not be made durable (%1); the batch stays in the journal, so run Undo again.</source>
+        <translation>Was zurückgesetzt wurde, konnte nicht dauerhaft gespeichert werden (%1); der Stapel bleibt im Journal, führen Sie Rückgängig daher erneut aus.</translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation>Zurückgesetzt: %1</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>Nicht rückgängig gemacht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoResultDialog</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>What the undo did</source>
+        <translation>Was das Rückgängigmachen getan hat</translation>
+    </message>
+    <message>
+        <source>Files put back and files left as they were</source>
+        <translation>Zurückgesetzte und unveränderte Dateien</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

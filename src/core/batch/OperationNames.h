@@ -25,6 +25,9 @@ inline QString removedAllLyrics() {
 inline QString removedAllPictures() {
     return QStringLiteral("Removed All Pictures");
 }
+inline QString removedPicture() {
+    return QStringLiteral("Removed Picture");
+}
 inline QString removedNonId3Tags() {
     return QStringLiteral("Removed All Non-ID3 Tags");
 }

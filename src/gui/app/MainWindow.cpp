@@ -4,6 +4,8 @@
 #include "core/naming/Notifier.h"
 #include "gui/app/ApplicationIcon.h"
 #include "gui/app/MessageBoxNotifier.h"
+#include "gui/app/OpenRequest.h"
+#include "gui/app/PathDrops.h"
 #include "gui/commands/AppCommands.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/DeleteCommands.h"
@@ -18,6 +20,7 @@
 #include "gui/commands/LyricsPictureCommands.h"
 #include "gui/commands/NamingCommands.h"
 #include "gui/commands/PreferencesCommands.h"
+#include "gui/commands/RecentFolders.h"
 #include "gui/commands/RemoveTagsCommands.h"
 #include "gui/commands/ShellCommands.h"
 #include "gui/commands/StoreJobRunner.h"
@@ -81,12 +84,13 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
     m_viewCommands->restoreTab(m_settings.m_currentTab);
     restorePlacement();
     // A folder named on the command line wins over the automatic load of the last one.
-    if (!m_options.currentFile.isEmpty())
-        connect(this, &MainWindow::loadFinished, this, &MainWindow::showStartFile,
-                Qt::SingleShotConnection);
     if (!m_options.folder.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this] { m_folderCommands->loadFolder(m_options.folder); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                open({m_options.folder, m_options.currentFile, m_options.leftOut});
+            },
+            Qt::QueuedConnection);
     else if (m_settings.m_autoLoad)
         QMetaObject::invokeMethod(
             this, [this] { m_folderCommands->refreshList(); }, Qt::QueuedConnection);
@@ -211,6 +215,15 @@ void MainWindow::buildUi() {
 
     connect(m_formats->optionsButton(), &QPushButton::clicked, this,
             [this] { runCommand(Command::FormatOptions); });
+
+    // Folders and MP3 files dropped from a file manager open as on the command line; the
+    // open waits for the drop to end.
+    auto* drops = new PathDrops(this, [this] { return m_idle; });
+    connect(drops, &PathDrops::dropped, this, [this](const QStringList& paths) {
+        QMetaObject::invokeMethod(
+            this, [this, request = OpenRequest::of(paths)] { open(request); },
+            Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::buildMenus() {
@@ -224,6 +237,15 @@ void MainWindow::buildMenus() {
         const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         m_actions[size_t(command)] = action;
+        // A family that names what its command would do now keeps the entry up to date.
+        CommandFamily* family = m_routes[size_t(command)];
+        connect(family, &CommandFamily::entriesChanged, action,
+                [this, action, family, command, text = action->text()] {
+                    const QString named = family->entryText(command);
+                    action->setText(named.isEmpty() ? text : named);
+                    action->setEnabled((m_idle && family->hasWork(command)) ||
+                                       runsWhileBusy(command));
+                });
         if (!entry.menu) {
             addAction(action); // a key without a menu item
             continue;
@@ -248,6 +270,9 @@ void MainWindow::buildMenus() {
         }
         target->addAction(action);
     }
+    m_recentFolders = new RecentFolders(*this, *m_folderCommands, this);
+    menus[QStringLiteral("&File")]->insertMenu(action(Command::IncludeSubfolders),
+                                               m_recentFolders->menu());
     // The subfolder option shows its state; it can also change in the folder dialog and
     // the preferences, so the mark is set whenever the menu opens.
     QAction* subfolders = action(Command::IncludeSubfolders);
@@ -278,7 +303,7 @@ void MainWindow::buildCommands() {
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
              preferences, new RemoveTagsCommands(*this, *batches, this),
-             new TagBatchCommands(*this, *batches, *preferences, this),
+             new TagBatchCommands(*this, *batches, *namingCommands->preview(), *preferences, this),
              new ShellCommands(*this, this), deletes, exports,
              new UndoCommands(*this, *m_run, *m_folderCommands, this),
              new EncodingRepairCommands(*this, *m_run, *batches, this),
@@ -357,7 +382,8 @@ void MainWindow::setBusy(bool busy) {
     m_idle = !busy;
     // Every command that cannot run now is greyed, in the menus and on the buttons.
     for (size_t i = 0; i < m_actions.size(); ++i)
-        m_actions[i]->setEnabled(!busy || runsWhileBusy(Command(i)));
+        m_actions[i]->setEnabled((!busy && m_routes[i]->hasWork(Command(i))) ||
+                                 runsWhileBusy(Command(i)));
     for (const auto& [button, command] : m_buttons)
         button->setEnabled(!busy || runsWhileBusy(command));
     m_formats->optionsButton()->setEnabled(!busy);
@@ -372,10 +398,22 @@ void MainWindow::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::showStartFile() {
-    TrackListView* shown = shownList();
-    shown->makeFileCurrent(m_options.currentFile);
-    shown->fillPageFromSelection();
+void MainWindow::open(const OpenRequest& request) {
+    if (!m_idle || request.folder.isEmpty())
+        return;
+    if (!request.currentFile.isEmpty())
+        connect(
+            this, &MainWindow::loadFinished, this,
+            [this, file = request.currentFile] {
+                TrackListView* shown = shownList();
+                shown->makeFileCurrent(file);
+                shown->fillPageFromSelection();
+            },
+            Qt::SingleShotConnection);
+    m_folderCommands->loadFolder(request.folder);
+    // Said while the folder loads; the message names what was left out.
+    if (!request.leftOut.isEmpty())
+        notify(request.leftOutText());
 }
 
 void MainWindow::closeIfStopping() {

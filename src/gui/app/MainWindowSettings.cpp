@@ -59,7 +59,7 @@ void MainWindow::loadSettings() {
         TagPage* page = pageOf(view->list());
         restoreTagBoxes(page, saved.tagBoxes);
         view->restoreColumns(saved.layout.order, saved.layout.widths);
-        view->model()->setColours(RowColours::of(saved.colours));
+        view->setColours(saved.colours);
         page->setCaseCorrector([words](const QString& text) { return correctCase(text, *words); });
     }
     m_formatCommands->restore(m_settings);

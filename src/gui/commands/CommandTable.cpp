@@ -97,7 +97,7 @@ const QList<CommandEntry>& commandTable() {
          QT_TRANSLATE_NOOP("Menus", "&Synchronize Tags\tF8"), "synchronizeTagsAction",
          {key(Qt::Key_F8)}},
         {Command::CleanFilenames, kTools, nullptr,
-         QT_TRANSLATE_NOOP("Menus", "Clean File&names\tCtrl+N"), "cleanFilenamesAction",
+         QT_TRANSLATE_NOOP("Menus", "C&lean Filenames\tCtrl+N"), "cleanFilenamesAction",
          {ctrl(Qt::Key_N)}, true},
         {Command::CorrectCaseOfTags, kTools, nullptr,
          QT_TRANSLATE_NOOP("Menus", "Correct Case of &Tags\tCtrl+T"), "correctCaseOfTagsAction",

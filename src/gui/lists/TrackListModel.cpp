@@ -35,7 +35,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         // Untagged rows stand out whatever their place; even rows are tinted.
-        QColor background(Qt::white), text(Qt::black);
+        QColor background = m_colours.plainBackground, text = m_colours.plainText;
         if (index.row() % 2 == 0) {
             background = m_colours.evenBackground;
             text = m_colours.evenText;

@@ -8,6 +8,7 @@
 #include "gui/mpeg/MpegInfoPanel.h"
 #include "gui/pages/TagPage.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -24,6 +25,9 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
     setObjectName(prefix + QStringLiteral("ListView"));
     m_table->setObjectName(prefix + QStringLiteral("List"));
     m_pathBox->setObjectName(prefix + QStringLiteral("PathBox"));
+    m_table->setAccessibleName(list == TrackList::Id3v1 ? tr("ID3v1.1 list of files")
+                                                        : tr("ID3v2.x list of files"));
+    m_pathBox->setAccessibleName(tr("Path of the current file"));
     m_pathBox->setReadOnly(true);
     m_pathBox->setMaxLength(1024);
     m_table->setModel(m_model);
@@ -49,6 +53,18 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TrackListView::sortByColumn);
     applyDefaultColumns(730);
+    setColours(m_colours);
+}
+
+void TrackListView::setColours(const ListColors& colours) {
+    m_colours = colours;
+    m_model->setColours(RowColours::of(m_colours, palette()));
+}
+
+void TrackListView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_model->setColours(RowColours::of(m_colours, palette()));
 }
 
 QString TrackListView::rowPath(qsizetype row) const {

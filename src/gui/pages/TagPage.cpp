@@ -54,12 +54,16 @@ void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(4);
     for (const FieldSpot& spot : kSpots) {
-        grid->addWidget(new QLabel(tr(spot.label), this), spot.row, spot.column, Qt::AlignRight);
+        const QString name = tr(spot.label);
+        auto* label = new QLabel(name, this);
+        grid->addWidget(label, spot.row, spot.column, Qt::AlignRight);
         QWidget* control = m_genreBox;
         if (spot.field == TagField::Genre)
             setUpGenreBox(typedGenre);
         else
             control = makeControl(spot.field, shapes[spot.field]);
+        label->setBuddy(control);
+        control->setAccessibleName(name);
         if (spot.field == TagField::Year || spot.field == TagField::Track) {
             // Short values keep a short box, whatever the window's width.
             control->setFixedWidth(
@@ -68,7 +72,9 @@ void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
         } else {
             grid->addWidget(control, spot.row, spot.column + 1, 1, spot.span);
         }
-        grid->addWidget(makeCheck(spot.field), spot.row, spot.column + 1 + spot.span);
+        QCheckBox* check = makeCheck(spot.field);
+        check->setAccessibleName(tr("Write %1").arg(name));
+        grid->addWidget(check, spot.row, spot.column + 1 + spot.span);
     }
     grid->addLayout(makeButtonRow(), 5, 3, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(1, 1);

@@ -67,14 +67,20 @@ const char* const kColourLabels[] = {
 
 CaseWordsPage::CaseWordsPage(QWidget* parent) : PreferencesPage(parent) {
     auto* box = groupOf<QVBoxLayout>(this, tr("Correct Case/Clean Filenames options"));
-    const QString captions[] = {tr("Capitalize the next letter after the following symbols"),
-                                tr("Capitalize the next letter after the following Prefix words"),
-                                tr("Always make these words UPPER case"),
-                                tr("Always make these words lower case")};
+    const char* const captions[] = {
+        QT_TRANSLATE_NOOP("CaseWordsPage",
+                          "Capitalize the next letter after the following symbols"),
+        QT_TRANSLATE_NOOP("CaseWordsPage",
+                          "Capitalize the next letter after the following Prefix words"),
+        QT_TRANSLATE_NOOP("CaseWordsPage", "Always make these words UPPER case"),
+        QT_TRANSLATE_NOOP("CaseWordsPage", "Always make these words lower case")};
     for (int i = 0; i < 4; ++i) {
-        box->addWidget(new QLabel(captions[i]));
+        auto* caption = new QLabel(tr(captions[i]));
+        box->addWidget(caption);
         m_edits[size_t(i)] = new QLineEdit;
         m_edits[size_t(i)]->setObjectName(QStringLiteral("caseWordsEdit%1").arg(i));
+        m_edits[size_t(i)]->setAccessibleName(tr(captions[i]));
+        caption->setBuddy(m_edits[size_t(i)]);
         box->addWidget(m_edits[size_t(i)]);
         box->addWidget(new QLabel(
             i == 0 ? tr("Enter symbols in the box above, leaving no space in between each symbol")
@@ -157,6 +163,10 @@ ColoursPage::ColoursPage(QWidget* parent) : PreferencesPage(parent) {
             if (chosen.isValid())
                 swatch->setColour(chosen);
         });
+        // Eight buttons of the same text: each is named for the colour it edits.
+        const QString what = tr(kColourLabels[i]).chopped(1);
+        swatch->setAccessibleName(what);
+        edit->setAccessibleName(tr("Edit Color: %1").arg(what));
         grid->addWidget(new QLabel(tr(kColourLabels[i])), i, 0);
         grid->addWidget(swatch, i, 1);
         grid->addWidget(edit, i, 2);
@@ -222,11 +232,13 @@ MiscellaneousPage::MiscellaneousPage(QWidget* parent)
         new QCheckBox(tr("Preview renames, moves and tagging from names before anything changes"));
     m_preview->setObjectName(QStringLiteral("previewBox"));
     form->addRow(m_preview);
+    m_enqueue->setAccessibleName(tr("Player command for Enqueue"));
     form->addRow(tr("Player command for Enqueue:"), m_enqueue);
     const QString kinds[] = {tr("Artist"), tr("Album"), tr("Title/Song")};
     for (size_t i = 0; i < m_search.size(); ++i) {
         m_search[i] = new QLineEdit;
         m_search[i]->setObjectName(QStringLiteral("searchAddressEdit%1").arg(i));
+        m_search[i]->setAccessibleName(tr("Web search address for %1").arg(kinds[i]));
         form->addRow(tr("Web search for %1 ({query} is the text):").arg(kinds[i]), m_search[i]);
     }
     m_v1CodePage = new QComboBox;
