@@ -4,7 +4,13 @@
 #include "core/filter/FoldedText.h"
 #include "core/tags/ListColumns.h"
 
+#include <QMutex>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -33,6 +39,11 @@ struct TrackFilter::Node {
     qint64 low = std::numeric_limits<qint64>::min();
     qint64 high = std::numeric_limits<qint64>::max();
     Flag flag = Flag::Picture;
+    // Of a word: its folded text in UTF-8 for a FilterTextIndex (empty when the index
+    // cannot take it), and which fixed texts of the lists hold it.
+    QByteArray utf8;
+    bool indexable = false;
+    unsigned fixedTexts = 0;
 };
 
 namespace {
@@ -46,6 +57,16 @@ constexpr qsizetype kMaxPatternLength = 500;
 struct ParseError {
     QString reason;
 };
+
+// The texts the lists show from a flag: TagInfo, Lyrics, Picture and a status without
+// error. A word found in one of them is found in every row that shows it.
+enum FixedText : unsigned { NoV1Tag, V1Tag, NoV2Tag, V2Tag, No, Yes, Ok };
+constexpr const char16_t* kFixedTexts[] = {u"No ID3v1.1 Tag", u"ID3v1.1 Tag", u"No ID3v2.x Tag",
+                                           u"ID3v2.x Tag",    u"No",          u"Yes",
+                                           u"OK"};
+constexpr bool hasFixed(unsigned set, FixedText text) {
+    return (set >> unsigned(text)) & 1u;
+}
 
 bool isLetterName(QStringView name) {
     if (name.isEmpty())
@@ -209,6 +230,13 @@ private:
         Node node;
         node.kind = Node::Kind::Word;
         node.text = foldedText(word);
+        node.indexable = FilterTextIndex::takes(node.text);
+        if (node.indexable)
+            node.utf8 = node.text.toUtf8();
+        for (size_t i = 0; i < std::size(kFixedTexts); ++i) {
+            if (containsFolded(kFixedTexts[i], node.text))
+                node.fixedTexts |= 1u << i;
+        }
         return node;
     }
 
@@ -482,23 +510,48 @@ bool wordOccurs(const TrackStore& store, TrackList list, qsizetype element, cons
     return status.isOk() ? in(u"OK") : in(status.text());
 }
 
-bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype element) {
+// A word looked up in the folded texts of the index; the fixed texts by the flags.
+bool wordInIndex(const Node& node, const TrackStore& store, TrackList list, qsizetype element,
+                 const FilterTextIndex& index) {
+    const unsigned fixed = node.fixedTexts;
+    if (list == TrackList::Id3v1) {
+        if (hasFixed(fixed, store.id3v1(element).noTag ? NoV1Tag : V1Tag))
+            return true;
+    } else {
+        const Id3v2Record& rec = store.id3v2(element);
+        if (hasFixed(fixed, rec.noTag ? NoV2Tag : V2Tag) ||
+            hasFixed(fixed, rec.noLyrics ? No : Yes) || hasFixed(fixed, rec.noPicture ? No : Yes))
+            return true;
+    }
+    if (hasFixed(fixed, Ok) && store.status(element).isOk())
+        return true;
+    if (node.utf8.isEmpty())
+        return true;
+    const QByteArrayView texts = index.texts(element, list);
+    return memmem(texts.data(), size_t(texts.size()), node.utf8.constData(),
+                  size_t(node.utf8.size())) != nullptr;
+}
+
+bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype element,
+           const FilterTextIndex* index = nullptr) {
     switch (node.kind) {
     case Node::Kind::All:
         for (const Node& child : node.children) {
-            if (!holds(child, store, list, element))
+            if (!holds(child, store, list, element, index))
                 return false;
         }
         return true;
     case Node::Kind::Any:
         for (const Node& child : node.children) {
-            if (holds(child, store, list, element))
+            if (holds(child, store, list, element, index))
                 return true;
         }
         return false;
     case Node::Kind::Not:
-        return !holds(node.children.front(), store, list, element);
+        return !holds(node.children.front(), store, list, element, index);
     case Node::Kind::Word:
+        if (index && node.indexable)
+            return wordInIndex(node, store, list, element, *index);
         return wordOccurs(store, list, element, node.text);
     case Node::Kind::Contains:
         return containsFolded(filterColumnText(store, list, element, node.column), node.text);
@@ -522,6 +575,53 @@ bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype 
     return false;
 }
 
+bool hasKind(const Node& node, Node::Kind kind) {
+    return node.kind == kind || std::any_of(node.children.begin(), node.children.end(),
+                                            [kind](const Node& c) { return hasKind(c, kind); });
+}
+
+// A copy whose regular expressions are compiled apart from the original's, for another
+// thread to match with.
+Node withOwnExpressions(const Node& node) {
+    Node copy = node;
+    if (copy.kind == Node::Kind::Matches) {
+        copy.regex = QRegularExpression(node.regex.pattern(), node.regex.patternOptions());
+        copy.regex.optimize();
+    }
+    for (Node& child : copy.children)
+        child = withOwnExpressions(child);
+    return copy;
+}
+
+// Rows are filtered in pieces of this many; a list of one piece is filtered where it is
+// asked for.
+constexpr qsizetype kChunkRows = 4096;
+// The most threads one filtering uses.
+constexpr int kMaxLanes = 8;
+
+// The pieces handed out to the threads of one filtering. A thread takes the next piece
+// until none is left; one that starts late finds none and touches nothing else.
+struct ChunkQueue {
+    explicit ChunkQueue(qsizetype n) : count(n) {}
+    const qsizetype count;
+    std::atomic<qsizetype> next{0};
+    qsizetype done = 0; // under mutex
+    QMutex mutex;
+    QWaitCondition allDone;
+
+    qsizetype take() { return next.fetch_add(1, std::memory_order_relaxed); }
+    void finished() {
+        QMutexLocker lock(&mutex);
+        if (++done == count)
+            allDone.wakeAll();
+    }
+    void waitForAll() {
+        QMutexLocker lock(&mutex);
+        while (done < count)
+            allDone.wait(&mutex);
+    }
+};
+
 } // namespace
 
 TrackFilter::TrackFilter() = default;
@@ -540,6 +640,8 @@ TrackFilter TrackFilter::parse(const QString& text) {
         Parser parser(text);
         Node root = parser.parseAll();
         orderByCost(root);
+        filter.m_hasWords = hasKind(root, Node::Kind::Word);
+        filter.m_hasExpressions = hasKind(root, Node::Kind::Matches);
         filter.m_root = std::make_shared<const Node>(std::move(root));
         filter.m_endsInOpenWord = parser.endsInOpenWord();
     } catch (const ParseError& error) {
@@ -568,15 +670,61 @@ bool TrackFilter::matches(const TrackStore& store, TrackList list, qsizetype ele
 }
 
 QList<qsizetype> TrackFilter::shownRows(const TrackStore& store, TrackList list,
-                                        const CancelFlag* cancel) const {
+                                        const CancelFlag* cancel,
+                                        const FilterTextIndex* index) const {
     const qsizetype count = store.rowCount(list);
     QList<qsizetype> rows;
-    rows.reserve(m_root ? count / 8 : count);
-    for (qsizetype row = 0; row < count; ++row) {
-        if (cancel && cancel->isCancelled())
-            break;
-        if (matches(store, list, store.elementAtRow(list, row)))
+    if (!m_root) {
+        rows.reserve(count);
+        for (qsizetype row = 0; row < count && !(cancel && cancel->isCancelled()); ++row)
             rows.append(row);
+        return rows;
     }
+    if (index && !index->covers(store.elementCount()))
+        index = nullptr;
+    const CheckedArray<qsizetype>& order = store.rowOrder(list);
+    const qsizetype chunks = (count + kChunkRows - 1) / kChunkRows;
+    std::vector<QList<qsizetype>> found(static_cast<size_t>(chunks));
+    const auto filterChunk = [&](const Node& root, qsizetype chunk) {
+        QList<qsizetype>& out = found[size_t(chunk)];
+        const qsizetype end = std::min(count, (chunk + 1) * kChunkRows);
+        for (qsizetype row = chunk * kChunkRows; row < end; ++row) {
+            if (cancel && cancel->isCancelled())
+                break;
+            if (holds(root, store, list, order[row], index))
+                out.append(row);
+        }
+    };
+    const int lanes = int(std::min<qsizetype>(
+        chunks, std::clamp(QThread::idealThreadCount(), 1, kMaxLanes)));
+    if (lanes <= 1) {
+        for (qsizetype c = 0; c < chunks; ++c)
+            filterChunk(*m_root, c);
+    } else {
+        auto queue = std::make_shared<ChunkQueue>(chunks);
+        const auto lane = [this, queue, &filterChunk](bool ownExpressions) {
+            qsizetype chunk = queue->take();
+            if (chunk >= queue->count)
+                return; // started after the last piece was taken: the filtering may be over
+            const Node own = ownExpressions ? withOwnExpressions(*m_root) : Node();
+            const Node& root = ownExpressions ? own : *m_root;
+            for (; chunk < queue->count; chunk = queue->take()) {
+                filterChunk(root, chunk);
+                queue->finished();
+            }
+        };
+        // Only a thread that gets a piece reaches what the filtering owns.
+        const bool ownExpressions = m_hasExpressions;
+        for (int i = 1; i < lanes; ++i)
+            QThreadPool::globalInstance()->start([lane, ownExpressions] { lane(ownExpressions); });
+        lane(false);
+        queue->waitForAll();
+    }
+    qsizetype total = 0;
+    for (const QList<qsizetype>& part : found)
+        total += part.size();
+    rows.reserve(total);
+    for (const QList<qsizetype>& part : found)
+        rows.append(part);
     return rows;
 }
