@@ -3,6 +3,8 @@
 
 #include "core/filter/FoldedText.h"
 
+#include <QHash>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -43,6 +45,10 @@ template <typename Rec> void appendTagTexts(QByteArray& buffer, const Rec& rec) 
 FilterTextIndex::FilterTextIndex(const TrackStore& store, const CancelFlag* cancel) {
     const qsizetype count = store.elementCount();
     m_starts.reserve(size_t(count) * 3 + 1);
+    m_groupOf.reserve(size_t(count));
+    QHash<QByteArray, quint32> groupNumbers;
+    QByteArray group;
+    quint32 lastGroup = 0;
     // About 150 bytes a file in a usual folder; the buffer grows as it needs.
     m_buffer.reserve(count * 160);
     for (qsizetype e = 0; e < count; ++e) {
@@ -59,10 +65,21 @@ FilterTextIndex::FilterTextIndex(const TrackStore& store, const CancelFlag* canc
         m_starts.push_back(quint32(m_buffer.size()));
         appendFolded(m_buffer, store.file(e).filePath);
         const MpegRecord& m = store.mpeg(e);
-        for (const QString* text :
-             {&m.fileSize, &m.headerPosition, &m.length, &m.mpegVersion, &m.bitrate, &m.frequency,
-              &m.mode, &m.frames, &m.crc, &m.copyright, &m.original, &m.emphasis})
+        for (const QString* text : {&m.fileSize, &m.headerPosition, &m.length, &m.frames})
             appendFolded(m_buffer, *text);
+        group.clear();
+        for (const QString* text : {&m.mpegVersion, &m.bitrate, &m.frequency, &m.mode, &m.crc,
+                                    &m.copyright, &m.original, &m.emphasis})
+            appendFolded(group, *text);
+        if (m_groups.isEmpty() || group != m_groups[lastGroup]) {
+            auto it = groupNumbers.constFind(group);
+            if (it == groupNumbers.constEnd()) {
+                it = groupNumbers.insert(group, quint32(m_groups.size()));
+                m_groups.append(group);
+            }
+            lastGroup = it.value();
+        }
+        m_groupOf.push_back(lastGroup);
         const ErrorStatus& status = store.status(e);
         if (!status.isOk())
             appendFolded(m_buffer, status.text());
@@ -71,6 +88,27 @@ FilterTextIndex::FilterTextIndex(const TrackStore& store, const CancelFlag* canc
     }
     m_starts.push_back(quint32(m_buffer.size()));
     m_buffer.squeeze();
+}
+
+std::vector<bool> FilterTextIndex::groupsHolding(QByteArrayView foldedWord) const {
+    std::vector<bool> holding(size_t(m_groups.size()), false);
+    for (qsizetype g = 0; g < m_groups.size(); ++g)
+        holding[size_t(g)] = holdsBytes(m_groups[g], foldedWord);
+    return holding;
+}
+
+qsizetype FilterTextIndex::bytes() const {
+    qsizetype groups = 0;
+    for (const QByteArray& group : m_groups)
+        groups += group.capacity() + qsizetype(sizeof(QByteArray));
+    return m_buffer.capacity() + qsizetype(m_starts.capacity() * sizeof(quint32)) +
+           qsizetype(m_groupOf.capacity() * sizeof(quint32)) + groups;
+}
+
+bool holdsBytes(QByteArrayView texts, QByteArrayView word) {
+    if (word.isEmpty())
+        return true;
+    return memmem(texts.data(), size_t(texts.size()), word.data(), size_t(word.size())) != nullptr;
 }
 
 bool FilterTextIndex::takes(QStringView foldedWord) {

@@ -13,8 +13,10 @@
 // instead of folding or comparing twenty texts. Per file the buffer holds its ID3v1.1
 // texts, then the texts both lists show (the path, the MPEG texts, an error's text),
 // then its ID3v2 texts, each ended by a zero byte; a list's range is the first two parts
-// or the last two. The fixed texts ("ID3v1.1 Tag", "Yes", "OK", ...) are not kept: they
-// follow from the records' flags.
+// or the last two. The MPEG texts that few files differ in (version, bitrate, frequency,
+// mode, the four flags) are kept once for every files that share them, as a group the
+// file names; a word is looked for in each group once per filtering. The fixed texts
+// ("ID3v1.1 Tag", "Yes", "OK", ...) are not kept: they follow from the records' flags.
 //
 // An index describes the store it was built from; once the records change it must be
 // built again.
@@ -35,10 +37,12 @@ public:
         const quint32 to = list == TrackList::Id3v1 ? m_starts[at + 2] : m_starts[at + 3];
         return QByteArrayView(m_buffer.constData() + from, qsizetype(to - from));
     }
+    // The group of shared MPEG texts of a file, and which groups hold a folded word.
+    quint32 groupOf(qsizetype element) const { return m_groupOf[size_t(element)]; }
+    std::vector<bool> groupsHolding(QByteArrayView foldedWord) const;
+
     // The memory the index holds.
-    qsizetype bytes() const {
-        return m_buffer.capacity() + qsizetype(m_starts.capacity() * sizeof(quint32));
-    }
+    qsizetype bytes() const;
 
     // Whether a folded word can be looked for in the index: one with a zero character,
     // a surrogate or a replacement character cannot, since UTF-8 does not keep them apart.
@@ -49,4 +53,9 @@ private:
     // Per file where its ID3v1.1 texts, its shared texts and its ID3v2 texts start; the
     // last entry ends the buffer.
     std::vector<quint32> m_starts;
+    std::vector<quint32> m_groupOf; // by file
+    QList<QByteArray> m_groups;     // the folded texts of each group, zero bytes after each
 };
+
+// Whether the folded word (UTF-8) occurs in the texts.
+bool holdsBytes(QByteArrayView texts, QByteArrayView word);

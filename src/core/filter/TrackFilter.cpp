@@ -44,6 +44,10 @@ struct TrackFilter::Node {
     QByteArray utf8;
     bool indexable = false;
     unsigned fixedTexts = 0;
+    int wordNumber = 0; // among the filter's words, for what a filtering knows of each
+    // Of a regular expression: the ASCII letters (lower case), digits and blanks every
+    // match starts the text with; empty when there are none.
+    QString prefix;
 };
 
 namespace {
@@ -88,6 +92,79 @@ std::optional<qint64> plainNumber(QStringView text) {
         value = value * 10 + (c.unicode() - '0');
     }
     return value;
+}
+
+// Whether a '|' of the pattern stands outside every group and class, so that the
+// pattern's start is one choice of several. Reads conservatively: a pattern this cannot
+// follow counts as having one.
+bool hasTopLevelChoice(QStringView pattern) {
+    int depth = 0;
+    bool inClass = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\\') {
+            ++i; // the escaped character, whatever it is
+            continue;
+        }
+        if (inClass) {
+            if (c == u']')
+                inClass = false;
+            continue;
+        }
+        if (c == u'[') {
+            inClass = true;
+            // A ']' first in the class (after a '^') is one of its characters.
+            if (i + 1 < pattern.size() && pattern[i + 1] == u'^')
+                ++i;
+            if (i + 1 < pattern.size() && pattern[i + 1] == u']')
+                ++i;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            depth = std::max(0, depth - 1);
+        } else if (c == u'|' && depth == 0) {
+            return true;
+        }
+    }
+    return inClass; // an open class: not followed
+}
+
+// The plain characters an expression anchored at the start ("^the ") requires there, in
+// lower case: ASCII letters, digits and blanks up to the first other character, less the
+// last one when a quantifier lets it go. With letter case ignored an ASCII letter matches
+// itself in either case, and only non-ASCII letters besides (the Kelvin sign for "k"), so
+// a text whose first characters are ASCII and differ cannot match.
+QString anchoredPrefix(QStringView pattern) {
+    if (!pattern.startsWith(u'^') || hasTopLevelChoice(pattern))
+        return {};
+    QString prefix;
+    qsizetype i = 1;
+    for (; i < pattern.size(); ++i) {
+        const char16_t c = pattern[i].unicode();
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                           (c >= u'0' && c <= u'9') || c == u' ';
+        if (!plain)
+            break;
+        prefix += QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    if (i < pattern.size() && !prefix.isEmpty() &&
+        (pattern[i] == u'*' || pattern[i] == u'?' || pattern[i] == u'{'))
+        prefix.chop(1);
+    return prefix;
+}
+
+// False when the text cannot start with the prefix of an anchored expression.
+bool mayStartWith(QStringView text, QStringView prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return true; // left to the expression
+        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != prefix[i].unicode())
+            return false;
+    }
+    return true;
 }
 
 class Parser {
@@ -226,9 +303,10 @@ private:
         return m_text.mid(start, m_pos - start);
     }
 
-    static Node wordNode(const QString& word) {
+    Node wordNode(const QString& word) {
         Node node;
         node.kind = Node::Kind::Word;
+        node.wordNumber = m_words++;
         node.text = foldedText(word);
         node.indexable = FilterTextIndex::takes(node.text);
         if (node.indexable)
@@ -417,10 +495,16 @@ private:
             throw ParseError{QStringLiteral("the regular expression '%1' is malformed: %2")
                                  .arg(pattern, node.regex.errorString())};
         node.regex.optimize();
+        node.prefix = anchoredPrefix(pattern);
         return node;
     }
 
+public:
+    int wordCount() const { return m_words; }
+
+private:
     const QString& m_text;
+    int m_words = 0;
     qsizetype m_pos = 0;
     int m_negations = 0; // how many "-" the term being read is under
     bool m_endsInOpenWord = false;
@@ -510,9 +594,22 @@ bool wordOccurs(const TrackStore& store, TrackList list, qsizetype element, cons
     return status.isOk() ? in(u"OK") : in(status.text());
 }
 
+} // namespace
+
+// What one filtering with folded texts knows: the index, and by word which groups of
+// shared MPEG texts hold it.
+struct TrackFilter::IndexedWords {
+    const FilterTextIndex& index;
+    std::vector<std::vector<bool>> groupsHolding; // by word number
+};
+
+namespace {
+
+using IndexedWords = TrackFilter::IndexedWords;
+
 // A word looked up in the folded texts of the index; the fixed texts by the flags.
 bool wordInIndex(const Node& node, const TrackStore& store, TrackList list, qsizetype element,
-                 const FilterTextIndex& index) {
+                 const IndexedWords& words) {
     const unsigned fixed = node.fixedTexts;
     if (list == TrackList::Id3v1) {
         if (hasFixed(fixed, store.id3v1(element).noTag ? NoV1Tag : V1Tag))
@@ -525,15 +622,13 @@ bool wordInIndex(const Node& node, const TrackStore& store, TrackList list, qsiz
     }
     if (hasFixed(fixed, Ok) && store.status(element).isOk())
         return true;
-    if (node.utf8.isEmpty())
+    if (words.groupsHolding[size_t(node.wordNumber)][words.index.groupOf(element)])
         return true;
-    const QByteArrayView texts = index.texts(element, list);
-    return memmem(texts.data(), size_t(texts.size()), node.utf8.constData(),
-                  size_t(node.utf8.size())) != nullptr;
+    return holdsBytes(words.index.texts(element, list), node.utf8);
 }
 
 bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype element,
-           const FilterTextIndex* index = nullptr) {
+           const IndexedWords* index = nullptr) {
     switch (node.kind) {
     case Node::Kind::All:
         for (const Node& child : node.children) {
@@ -560,8 +655,12 @@ bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype 
                             node.text.trimmed());
     case Node::Kind::Empty:
         return filterColumnText(store, list, element, node.column).trimmed().isEmpty();
-    case Node::Kind::Matches:
-        return node.regex.match(filterColumnText(store, list, element, node.column)).hasMatch();
+    case Node::Kind::Matches: {
+        const QString text = filterColumnText(store, list, element, node.column);
+        if (!node.prefix.isEmpty() && !mayStartWith(text, node.prefix))
+            return false;
+        return node.regex.match(text).hasMatch();
+    }
     case Node::Kind::Range: {
         const std::optional<qint64> n =
             cellNumber(filterColumnText(store, list, element, node.column));
@@ -641,6 +740,7 @@ TrackFilter TrackFilter::parse(const QString& text) {
         Node root = parser.parseAll();
         orderByCost(root);
         filter.m_hasWords = hasKind(root, Node::Kind::Word);
+        filter.m_wordCount = parser.wordCount();
         filter.m_hasExpressions = hasKind(root, Node::Kind::Matches);
         filter.m_root = std::make_shared<const Node>(std::move(root));
         filter.m_endsInOpenWord = parser.endsInOpenWord();
@@ -680,8 +780,19 @@ QList<qsizetype> TrackFilter::shownRows(const TrackStore& store, TrackList list,
             rows.append(row);
         return rows;
     }
-    if (index && !index->covers(store.elementCount()))
-        index = nullptr;
+    std::optional<IndexedWords> words;
+    if (index && index->covers(store.elementCount())) {
+        words.emplace(IndexedWords{*index, std::vector<std::vector<bool>>(size_t(m_wordCount))});
+        const auto collect = [&words](const auto& self, const Node& node) -> void {
+            if (node.kind == Node::Kind::Word && node.indexable)
+                words->groupsHolding[size_t(node.wordNumber)] =
+                    words->index.groupsHolding(node.utf8);
+            for (const Node& child : node.children)
+                self(self, child);
+        };
+        collect(collect, *m_root);
+    }
+    const IndexedWords* indexed = words ? &*words : nullptr;
     const CheckedArray<qsizetype>& order = store.rowOrder(list);
     const qsizetype chunks = (count + kChunkRows - 1) / kChunkRows;
     std::vector<QList<qsizetype>> found(static_cast<size_t>(chunks));
@@ -691,7 +802,7 @@ QList<qsizetype> TrackFilter::shownRows(const TrackStore& store, TrackList list,
         for (qsizetype row = chunk * kChunkRows; row < end; ++row) {
             if (cancel && cancel->isCancelled())
                 break;
-            if (holds(root, store, list, order[row], index))
+            if (holds(root, store, list, order[row], indexed))
                 out.append(row);
         }
     };

@@ -74,6 +74,7 @@ public:
     bool looksForWords() const { return m_hasWords; }
 
     struct Node;
+    struct IndexedWords;
 
 private:
     QString m_text;
@@ -81,5 +82,6 @@ private:
     std::shared_ptr<const Node> m_root; // null when empty or malformed
     bool m_endsInOpenWord = false;
     bool m_hasWords = false;
+    int m_wordCount = 0;
     bool m_hasExpressions = false; // each core filtering at once takes copies of these
 };

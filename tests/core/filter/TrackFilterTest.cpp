@@ -269,3 +269,46 @@ TEST(TrackFilter, NarrowedFilteringGivesTheSameRows) {
 }
 
 } // namespace
+
+namespace {
+
+// An expression anchored at the start is tried only on texts that can start as it asks;
+// every other row gets the expression's own answer.
+TEST(TrackFilter, AnchoredExpressionsMatchAsTheExpressionDoes) {
+    const QStringList titles = {QStringLiteral("The Wall"),  QStringLiteral("the end"),
+                                QStringLiteral("There"),     QStringLiteral("Th"),
+                                QStringLiteral("\u212Aing"), QStringLiteral("king"),
+                                QStringLiteral("xyz"),       QStringLiteral("ab]c"),
+                                QStringLiteral("ac"),        QStringLiteral("b"),
+                                QString()};
+    TrackStore store;
+    for (const QString& title : titles) {
+        Id3v1Record v1;
+        v1.title = title;
+        store.appendFile({title + QStringLiteral(".mp3"), QStringLiteral("/m/x.mp3")}, v1, {}, {});
+    }
+    store.linkRecords();
+    const QStringList patterns = {
+        QStringLiteral("^the "),      QStringLiteral("^the"),       QStringLiteral("^th*"),
+        QStringLiteral("^the?"),      QStringLiteral("^ther{0}"),   QStringLiteral("^king"),
+        QStringLiteral("^x|wall"),    QStringLiteral("^(x|wall)"),  QStringLiteral("^a[]|]|b"),
+        QStringLiteral("^a[^]|]c"),   QStringLiteral("^a\\|b|c"),   QStringLiteral("^ab\\]c"),
+        QStringLiteral("^a(?#|)c"),   QStringLiteral("^th+e"),      QStringLiteral("^"),
+        QStringLiteral("^(?-i)The"),  QStringLiteral("^ac|^b"),
+    };
+    for (const QString& pattern : patterns) {
+        const TrackFilter filter = TrackFilter::parse(QStringLiteral("title:/%1/").arg(pattern));
+        ASSERT_TRUE(filter.isValid()) << pattern.toStdString();
+        const QRegularExpression expected(pattern,
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::UseUnicodePropertiesOption);
+        QList<int> want;
+        for (int i = 0; i < titles.size(); ++i) {
+            if (expected.match(titles[i]).hasMatch())
+                want.append(i);
+        }
+        EXPECT_EQ(shownElements(filter, store, TrackList::Id3v1), want) << pattern.toStdString();
+    }
+}
+
+} // namespace
