@@ -145,12 +145,12 @@ void benchFilter(TrackStore& store, TrackList list, const char* label,
     std::printf("%s list, %d files: filtering (median of 5 runs)\n", label, kFiles);
     std::printf("  %-34s %10s %10s %10s\n", "filter", "ms", "no index", "shown");
     const CheckedArray<qsizetype> all = store.rowOrder(list);
-    for (const char* text :
-         {"river", "artist:river", "year:1970..1979", "bitrate:>=256",
-          "title:/^blue (night|fire)$/", "title:/^the .*s$/", "-has:v1 | missing:comment",
-          "stone heart year:<1990"}) {
+    for (const char* text : {"river", "artist:river", "year:1970..1979", "bitrate:>=256",
+                             "title:/^blue (night|fire)$/", "title:/^the .*s$/",
+                             "-has:v1 | missing:comment", "stone heart year:<1990"}) {
         qsizetype shown = 0;
-        const double plain = filterMillis(store, list, QString::fromUtf8(text), all, &shown, nullptr);
+        const double plain =
+            filterMillis(store, list, QString::fromUtf8(text), all, &shown, nullptr);
         const double ms = filterMillis(store, list, QString::fromUtf8(text), all, &shown, &index);
         std::printf("  %-34s %10.1f %10.1f %10lld\n", text, ms, plain,
                     static_cast<long long>(shown));
@@ -210,8 +210,7 @@ void benchFolders(const TrackStore& generated) {
             shown = std::count(flags.begin(), flags.end(), true);
         }
         std::sort(times.begin(), times.end());
-        std::printf("  choosing %s%s: %.2f ms, %lld files\n",
-                    qPrintable(tree.folder(artist).name),
+        std::printf("  choosing %s%s: %.2f ms, %lld files\n", qPrintable(tree.folder(artist).name),
                     withSubfolders ? " with its subfolders" : "", times[2],
                     static_cast<long long>(shown));
     }
@@ -230,7 +229,8 @@ int main() {
     bench(store, TrackList::Id3v2, "ID3v2.x");
     sortRows(store, TrackList::Id3v1, kColFileName, true);
     sortRows(store, TrackList::Id3v2, kColFileName, true);
-    std::printf("%d cores; load average %s\n", QThread::idealThreadCount(), qPrintable(loadAverage()));
+    std::printf("%d cores; load average %s\n", QThread::idealThreadCount(),
+                qPrintable(loadAverage()));
     QList<double> builds;
     FilterTextIndex index;
     for (int run = 0; run < 5; ++run) {

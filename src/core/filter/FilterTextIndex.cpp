@@ -35,14 +35,14 @@ void appendFolded(QByteArray& buffer, QStringView text) {
 }
 
 template <typename Rec> void appendTagTexts(QByteArray& buffer, const Rec& rec) {
-    for (const QString* text : {&rec.title, &rec.artist, &rec.album, &rec.year, &rec.comment,
-                                &rec.track, &rec.genre})
+    for (const QString* text :
+         {&rec.title, &rec.artist, &rec.album, &rec.year, &rec.comment, &rec.track, &rec.genre})
         appendFolded(buffer, *text);
 }
 
 } // namespace
 
-FilterTextIndex::FilterTextIndex(const TrackStore& store, const CancelFlag* cancel) {
+FilterTextIndex::FilterTextIndex(const TrackStore& store) {
     const qsizetype count = store.elementCount();
     m_starts.reserve(size_t(count) * 3 + 1);
     m_groupOf.reserve(size_t(count));
@@ -52,10 +52,6 @@ FilterTextIndex::FilterTextIndex(const TrackStore& store, const CancelFlag* canc
     // About 150 bytes a file in a usual folder; the buffer grows as it needs.
     m_buffer.reserve(count * 160);
     for (qsizetype e = 0; e < count; ++e) {
-        if (cancel && (e & 1023) == 0 && cancel->isCancelled()) {
-            *this = FilterTextIndex();
-            return;
-        }
         if (m_buffer.size() > std::numeric_limits<quint32>::max() / 2) {
             *this = FilterTextIndex(); // no folder is that large; the search goes without
             return;

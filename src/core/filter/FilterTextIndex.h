@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/base/Progress.h"
 #include "core/tags/TrackStore.h"
 
 #include <QByteArray>
@@ -23,8 +22,8 @@
 class FilterTextIndex {
 public:
     FilterTextIndex() = default;
-    // Folds the texts of every file of the store. A cancelled build is left empty.
-    explicit FilterTextIndex(const TrackStore& store, const CancelFlag* cancel = nullptr);
+    // Folds the texts of every file of the store.
+    explicit FilterTextIndex(const TrackStore& store);
 
     // Whether the index covers this many files (an index of another store does not).
     bool covers(qsizetype elementCount) const {

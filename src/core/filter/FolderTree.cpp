@@ -11,9 +11,9 @@ namespace {
 
 // Whether `path` is `top` or lies below it.
 bool liesIn(QStringView path, QStringView top) {
-    return path.size() == top.size() ? path == top
-                                     : path.size() > top.size() && path.startsWith(top) &&
-                                           path[top.size()] == u'/';
+    return path.size() == top.size()
+               ? path == top
+               : path.size() > top.size() && path.startsWith(top) && path[top.size()] == u'/';
 }
 
 QStringView parentOf(QStringView path) {
@@ -27,8 +27,9 @@ FolderTree::FolderTree(const TrackStore& store, const CheckedArray<qsizetype>& e
     if (elements.isEmpty())
         return;
     // The distinct folders, each once: the files of a folder mostly come one after the
-    // other, so the last one is tried before the table.
-    QHash<QString, int> leafOf;
+    // other, so the last one is tried before the table. The table's keys are views into
+    // the store's paths, which outlive it.
+    QHash<QStringView, int> leafOf;
     QList<QString> leaves;
     QList<qsizetype> leafFiles;
     std::vector<qint32> leafOfElement(size_t(store.elementCount()), -1);
@@ -38,11 +39,10 @@ FolderTree::FolderTree(const TrackStore& store, const CheckedArray<qsizetype>& e
         const QString& path = store.file(element).filePath;
         const QStringView folder = folderPart(path);
         if (lastLeaf < 0 || folder != lastFolder) {
-            const QString key = folder.toString();
-            auto it = leafOf.find(key);
+            auto it = leafOf.find(folder);
             if (it == leafOf.end()) {
-                it = leafOf.insert(key, int(leaves.size()));
-                leaves.append(key);
+                it = leafOf.insert(folder, int(leaves.size()));
+                leaves.append(folder.toString());
                 leafFiles.append(0);
             }
             lastLeaf = it.value();

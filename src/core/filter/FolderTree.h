@@ -17,14 +17,14 @@
 class FolderTree {
 public:
     struct Folder {
-        QString path;            // as the files' paths spell it; the top's may be empty ("/")
-        QString name;            // as people read it: the last part, the top's whole path
-        int parent = -1;         // -1 for the top
-        int row = 0;             // its place among its parent's subfolders
-        int last = 0;            // the last folder of its subtree
-        QList<int> children;     // by name
-        qsizetype ownFiles = 0;  // files right in it
-        qsizetype allFiles = 0;  // files in it and below
+        QString path;           // as the files' paths spell it; the top's may be empty ("/")
+        QString name;           // as people read it: the last part, the top's whole path
+        int parent = -1;        // -1 for the top
+        int row = 0;            // its place among its parent's subfolders
+        int last = 0;           // the last folder of its subtree
+        QList<int> children;    // by name
+        qsizetype ownFiles = 0; // files right in it
+        qsizetype allFiles = 0; // files in it and below
     };
 
     FolderTree() = default;

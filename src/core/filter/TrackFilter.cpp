@@ -65,9 +65,8 @@ struct ParseError {
 // The texts the lists show from a flag: TagInfo, Lyrics, Picture and a status without
 // error. A word found in one of them is found in every row that shows it.
 enum FixedText : unsigned { NoV1Tag, V1Tag, NoV2Tag, V2Tag, No, Yes, Ok };
-constexpr const char16_t* kFixedTexts[] = {u"No ID3v1.1 Tag", u"ID3v1.1 Tag", u"No ID3v2.x Tag",
-                                           u"ID3v2.x Tag",    u"No",          u"Yes",
-                                           u"OK"};
+constexpr const char16_t* kFixedTexts[] = {
+    u"No ID3v1.1 Tag", u"ID3v1.1 Tag", u"No ID3v2.x Tag", u"ID3v2.x Tag", u"No", u"Yes", u"OK"};
 constexpr bool hasFixed(unsigned set, FixedText text) {
     return (set >> unsigned(text)) & 1u;
 }
@@ -806,8 +805,8 @@ QList<qsizetype> TrackFilter::shownRows(const TrackStore& store, TrackList list,
                 out.append(row);
         }
     };
-    const int lanes = int(std::min<qsizetype>(
-        chunks, std::clamp(QThread::idealThreadCount(), 1, kMaxLanes)));
+    const int lanes =
+        int(std::min<qsizetype>(chunks, std::clamp(QThread::idealThreadCount(), 1, kMaxLanes)));
     if (lanes <= 1) {
         for (qsizetype c = 0; c < chunks; ++c)
             filterChunk(*m_root, c);

@@ -30,10 +30,20 @@ void FolderPaneCommands::setAction(QAction* action) {
 
 void FolderPaneCommands::showPane(bool shown) {
     m_shown = shown;
+    if (shown && m_tree == TreeState::NewLoad)
+        m_pane->setTree(currentTree());
+    else if (shown && m_tree == TreeState::Changed)
+        m_pane->updateTree(currentTree());
+    if (shown)
+        m_tree = TreeState::Current;
     m_pane->setVisible(shown);
     if (m_action)
         m_action->setChecked(shown);
     applyScope();
+}
+
+FolderTree FolderPaneCommands::currentTree() const {
+    return FolderTree(m_context.store(), m_context.list(TrackList::Id3v1)->model()->allRows());
 }
 
 void FolderPaneCommands::loadStarting() {
@@ -42,13 +52,19 @@ void FolderPaneCommands::loadStarting() {
 }
 
 void FolderPaneCommands::loadFinished() {
-    const TrackStore& store = m_context.store();
-    m_pane->setTree(FolderTree(store, m_context.list(TrackList::Id3v1)->model()->allRows()));
+    if (m_shown)
+        m_pane->setTree(currentTree());
+    else
+        m_tree = TreeState::NewLoad;
 }
 
 void FolderPaneCommands::storeHandedBack() {
-    const TrackStore& store = m_context.store();
-    m_pane->updateTree(FolderTree(store, m_context.list(TrackList::Id3v1)->model()->allRows()));
+    if (!m_shown) {
+        if (m_tree == TreeState::Current)
+            m_tree = TreeState::Changed;
+        return;
+    }
+    m_pane->updateTree(currentTree());
     applyScope();
 }
 

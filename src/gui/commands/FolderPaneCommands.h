@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/filter/FolderTree.h"
 #include "gui/commands/CommandFamily.h"
+
+#include <vector>
 
 class FilterCommands;
 class FolderPane;
@@ -27,6 +30,7 @@ public:
     bool isPaneShown() const { return m_shown; }
 
     // Before a load: the pane empties. After it: the load's folders, the top chosen.
+    // A hidden pane gets its folders when it is shown.
     void loadStarting();
     void loadFinished();
     // After a batch: files may have moved, so the counts are made again; the folder
@@ -35,11 +39,15 @@ public:
 
 private:
     void applyScope();
+    FolderTree currentTree() const;
+
+    enum class TreeState { Current, NewLoad, Changed };
 
     ICommandContext& m_context;
     FolderPane* m_pane;
     FilterCommands& m_filter;
     QAction* m_action = nullptr;
     bool m_shown = false;
-    std::vector<bool> m_applied; // the scope the filter has
+    TreeState m_tree = TreeState::Current; // what the pane's tree lacks
+    std::vector<bool> m_applied;           // the scope the filter has
 };

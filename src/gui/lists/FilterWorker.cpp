@@ -3,16 +3,13 @@
 
 #include <QThread>
 
-std::shared_ptr<const FilterTextIndex> FilterTextCache::index(const TrackStore& store,
-                                                              const CancelFlag& cancel) {
-    // The other list's worker waits here while the first one folds the texts.
+std::shared_ptr<const FilterTextIndex> FilterTextCache::index(const TrackStore& store) {
+    // The other list's worker, or the request after a newer key, waits here while the
+    // first one folds the texts. The folding is not cancelled with the request that began
+    // it: the next request needs the texts as much.
     const std::lock_guard lock(m_mutex);
-    if (!m_index || !m_index->covers(store.elementCount())) {
-        auto made = std::make_shared<const FilterTextIndex>(store, &cancel);
-        if (!made->covers(store.elementCount()))
-            return {};
-        m_index = std::move(made);
-    }
+    if (!m_index || !m_index->covers(store.elementCount()))
+        m_index = std::make_shared<const FilterTextIndex>(store);
     return m_index;
 }
 
@@ -59,10 +56,9 @@ void FilterWorker::start(const TrackStore& store, TrackList list,
         const TrackStore& copy = job->store;
         std::shared_ptr<const FilterTextIndex> index;
         if (job->texts && job->filter.looksForWords() && copy.elementCount() > 0)
-            index = job->texts->index(copy, job->cancel);
+            index = job->texts->index(copy);
         std::vector<bool> shown(size_t(copy.elementCount()), false);
-        for (qsizetype row :
-             job->filter.shownRows(copy, job->list, &job->cancel, index.get()))
+        for (qsizetype row : job->filter.shownRows(copy, job->list, &job->cancel, index.get()))
             shown[size_t(copy.elementAtRow(job->list, row))] = true;
         job->shown = std::move(shown);
     });

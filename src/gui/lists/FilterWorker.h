@@ -17,9 +17,8 @@ class QThread;
 // then starts a new one).
 class FilterTextCache {
 public:
-    // The index of this store, made now when it is not there yet; null when the making
-    // was cancelled.
-    std::shared_ptr<const FilterTextIndex> index(const TrackStore& store, const CancelFlag& cancel);
+    // The index of this store, made now when it is not there yet.
+    std::shared_ptr<const FilterTextIndex> index(const TrackStore& store);
 
 private:
     std::mutex m_mutex;

@@ -75,8 +75,8 @@ void FolderPane::updateTree(FolderTree tree) {
 void FolderPane::selectChosen() {
     const QSignalBlocker block(m_view->selectionModel());
     const QModelIndex index = m_model->indexOf(m_chosen);
-    m_view->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
     if (index.isValid())
         m_view->scrollTo(index);
 }
@@ -84,8 +84,8 @@ void FolderPane::selectChosen() {
 void FolderPane::chooseFolder(int folder) {
     const QModelIndex index = m_model->indexOf(folder);
     if (index.isValid())
-        m_view->selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
 }
 
 void FolderPane::onCurrentChanged() {

@@ -36,8 +36,7 @@ QModelIndex FolderTreeModel::index(int row, int column, const QModelIndex& paren
     if (column < 0 || column >= columnCount() || row < 0)
         return {};
     if (!parent.isValid())
-        return row == 0 && !m_tree.isEmpty() ? createIndex(0, column, quintptr(0))
-                                             : QModelIndex();
+        return row == 0 && !m_tree.isEmpty() ? createIndex(0, column, quintptr(0)) : QModelIndex();
     const FolderTree::Folder& folder = m_tree.folder(folderAt(parent));
     if (row >= folder.children.size())
         return {};

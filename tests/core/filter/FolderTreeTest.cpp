@@ -33,8 +33,9 @@ QStringList outline(const FolderTree& tree) {
         int depth = 0;
         for (int p = tree.folder(f).parent; p >= 0; p = tree.folder(p).parent)
             ++depth;
-        lines.append(QString(depth, QLatin1Char('.')) + tree.folder(f).name +
-                     QStringLiteral(" %1/%2").arg(tree.folder(f).ownFiles).arg(tree.folder(f).allFiles));
+        lines.append(
+            QString(depth, QLatin1Char('.')) + tree.folder(f).name +
+            QStringLiteral(" %1/%2").arg(tree.folder(f).ownFiles).arg(tree.folder(f).allFiles));
     }
     return lines;
 }
@@ -69,14 +70,17 @@ TEST(FolderTree, BuildsTheFoldersOfTheFilesAndChoosesAmongThem) {
     EXPECT_EQ(tree.folder(rock).children, QList<int>{6});
     EXPECT_EQ(tree.folder(6).row, 0);
     EXPECT_EQ(tree.folder(rock).row, 2);
-    EXPECT_EQ(shownPaths(store, tree, rock, false),
-              (QStringList{QStringLiteral("/music/rock/x.mp3"), QStringLiteral("/music/rock/w.mp3")}));
-    EXPECT_EQ(shownPaths(store, tree, rock, true),
-              (QStringList{QStringLiteral("/music/rock/x.mp3"), QStringLiteral("/music/rock/live/z.mp3"),
-                           QStringLiteral("/music/rock/w.mp3")}));
+    EXPECT_EQ(
+        shownPaths(store, tree, rock, false),
+        (QStringList{QStringLiteral("/music/rock/x.mp3"), QStringLiteral("/music/rock/w.mp3")}));
+    EXPECT_EQ(
+        shownPaths(store, tree, rock, true),
+        (QStringList{QStringLiteral("/music/rock/x.mp3"), QStringLiteral("/music/rock/live/z.mp3"),
+                     QStringLiteral("/music/rock/w.mp3")}));
     EXPECT_EQ(shownPaths(store, tree, tree.find(QStringLiteral("/music/Blues")), true),
               QStringList{QStringLiteral("/music/Blues/deep/inner/y.mp3")});
-    EXPECT_TRUE(shownPaths(store, tree, tree.find(QStringLiteral("/music/Blues")), false).isEmpty());
+    EXPECT_TRUE(
+        shownPaths(store, tree, tree.find(QStringLiteral("/music/Blues")), false).isEmpty());
     // The top with its subfolders hides nothing; alone, it shows the files right in it.
     EXPECT_TRUE(tree.shownElements(0, true).empty());
     EXPECT_TRUE(shownPaths(store, tree, 0, false).isEmpty());

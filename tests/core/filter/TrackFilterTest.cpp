@@ -141,8 +141,8 @@ TEST(FilterTextIndex, FindsWhatTheRecordsHold) {
         v2.comment = text;
         MpegRecord mpeg;
         mpeg.mode = text;
-        store.appendFile({text + QStringLiteral(".mp3"), QStringLiteral("/m/") + text + ".mp3"},
-                         v1, v2, mpeg);
+        store.appendFile({text + QStringLiteral(".mp3"), QStringLiteral("/m/") + text + ".mp3"}, v1,
+                         v2, mpeg);
     }
     store.linkRecords();
     const FilterTextIndex index(store);
@@ -275,11 +275,16 @@ namespace {
 // An expression anchored at the start is tried only on texts that can start as it asks;
 // every other row gets the expression's own answer.
 TEST(TrackFilter, AnchoredExpressionsMatchAsTheExpressionDoes) {
-    const QStringList titles = {QStringLiteral("The Wall"),  QStringLiteral("the end"),
-                                QStringLiteral("There"),     QStringLiteral("Th"),
-                                QStringLiteral("\u212Aing"), QStringLiteral("king"),
-                                QStringLiteral("xyz"),       QStringLiteral("ab]c"),
-                                QStringLiteral("ac"),        QStringLiteral("b"),
+    const QStringList titles = {QStringLiteral("The Wall"),
+                                QStringLiteral("the end"),
+                                QStringLiteral("There"),
+                                QStringLiteral("Th"),
+                                QStringLiteral("\u212Aing"),
+                                QStringLiteral("king"),
+                                QStringLiteral("xyz"),
+                                QStringLiteral("ab]c"),
+                                QStringLiteral("ac"),
+                                QStringLiteral("b"),
                                 QString()};
     TrackStore store;
     for (const QString& title : titles) {
@@ -289,12 +294,12 @@ TEST(TrackFilter, AnchoredExpressionsMatchAsTheExpressionDoes) {
     }
     store.linkRecords();
     const QStringList patterns = {
-        QStringLiteral("^the "),      QStringLiteral("^the"),       QStringLiteral("^th*"),
-        QStringLiteral("^the?"),      QStringLiteral("^ther{0}"),   QStringLiteral("^king"),
-        QStringLiteral("^x|wall"),    QStringLiteral("^(x|wall)"),  QStringLiteral("^a[]|]|b"),
-        QStringLiteral("^a[^]|]c"),   QStringLiteral("^a\\|b|c"),   QStringLiteral("^ab\\]c"),
-        QStringLiteral("^a(?#|)c"),   QStringLiteral("^th+e"),      QStringLiteral("^"),
-        QStringLiteral("^(?-i)The"),  QStringLiteral("^ac|^b"),
+        QStringLiteral("^the "),     QStringLiteral("^the"),      QStringLiteral("^th*"),
+        QStringLiteral("^the?"),     QStringLiteral("^ther{0}"),  QStringLiteral("^king"),
+        QStringLiteral("^x|wall"),   QStringLiteral("^(x|wall)"), QStringLiteral("^a[]|]|b"),
+        QStringLiteral("^a[^]|]c"),  QStringLiteral("^a\\|b|c"),  QStringLiteral("^ab\\]c"),
+        QStringLiteral("^a(?#|)c"),  QStringLiteral("^th+e"),     QStringLiteral("^"),
+        QStringLiteral("^(?-i)The"), QStringLiteral("^ac|^b"),
     };
     for (const QString& pattern : patterns) {
         const TrackFilter filter = TrackFilter::parse(QStringLiteral("title:/%1/").arg(pattern));

@@ -26,7 +26,8 @@ void FilePathPlaceTest::filePathMovedNextToFileNameStaysThere() {
         // As a drag of its header does.
         header->moveSection(header->visualIndex(SharedColumn::FilePath),
                             header->visualIndex(kColFileName) + 1);
-        QCOMPARE(header->visualIndex(SharedColumn::FilePath), header->visualIndex(kColFileName) + 1);
+        QCOMPARE(header->visualIndex(SharedColumn::FilePath),
+                 header->visualIndex(kColFileName) + 1);
     }
     m_w->window->close();
     IniFile file;
@@ -40,7 +41,8 @@ void FilePathPlaceTest::filePathMovedNextToFileNameStaysThere() {
         QCOMPARE(header->visualIndex(kColFileName), 0);
         QCOMPARE(header->visualIndex(SharedColumn::FilePath), 1);
         QCOMPARE(header->logicalIndex(1), int(SharedColumn::FilePath));
-        QCOMPARE(list->model()->cell(0, SharedColumn::FilePath), m_dir->file(QStringLiteral("song.mp3")));
+        QCOMPARE(list->model()->cell(0, SharedColumn::FilePath),
+                 m_dir->file(QStringLiteral("song.mp3")));
     }
 }
 
