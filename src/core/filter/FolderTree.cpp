@@ -23,7 +23,8 @@ QStringView parentOf(QStringView path) {
 
 } // namespace
 
-FolderTree::FolderTree(const TrackStore& store, const CheckedArray<qsizetype>& elements) {
+FolderTree::FolderTree(const TrackStore& store, const CheckedArray<qsizetype>& elements,
+                       const QString& loaded) {
     if (elements.isEmpty())
         return;
     // The distinct folders, each once: the files of a folder mostly come one after the
@@ -58,6 +59,12 @@ FolderTree::FolderTree(const TrackStore& store, const CheckedArray<qsizetype>& e
         while (!liesIn(leaf, top) && !top.isEmpty())
             top = parentOf(top).toString();
     }
+    // The folder loaded, when every file lies in it, though they may all lie deeper.
+    QString loadedTop = loaded;
+    while (loadedTop.endsWith(QLatin1Char('/')))
+        loadedTop.chop(1);
+    if (!loaded.isEmpty() && liesIn(top, loadedTop))
+        top = loadedTop;
 
     // Every folder from each leaf up to the top, unordered for now.
     struct Node {
@@ -115,8 +122,9 @@ FolderTree::FolderTree(const TrackStore& store, const CheckedArray<qsizetype>& e
         });
         Folder folder;
         folder.path = nodes[node].path;
-        folder.name = node == 0 ? (top.isEmpty() ? QStringLiteral("/") : displayPath(top))
-                                : displayPath(lastPart(nodes[node].path).toString());
+        folder.name = node == 0 && top.isEmpty()
+                          ? QStringLiteral("/")
+                          : displayPath(lastPart(nodes[node].path).toString());
         folder.ownFiles = nodes[node].ownFiles;
         folder.parent = nodes[node].parent < 0 ? -1 : number[size_t(nodes[node].parent)];
         number[size_t(node)] = int(m_folders.size());

@@ -8,9 +8,9 @@
 #include <vector>
 
 // The folders of the loaded files as a tree, with how many files each holds: the top is
-// the folder every file lies below (the folder loaded), and below it every folder that
-// holds files or lies on the way to one. It is built once per load from the files' paths;
-// choosing a folder then costs one pass over a number per file, no text.
+// the folder loaded (or, when a file lies outside it, the folder every file lies below),
+// and below it every folder that holds files or lies on the way to one. It is built once per load
+// from the files' paths; choosing a folder then costs one pass over a number per file, no text.
 //
 // Folders are numbered in tree order (the top is 0, each folder comes before its
 // subfolders, sorted by name), so a folder with all its subfolders is one run of numbers.
@@ -28,8 +28,9 @@ public:
     };
 
     FolderTree() = default;
-    // The tree of these files (element indexes of the store).
-    FolderTree(const TrackStore& store, const CheckedArray<qsizetype>& elements);
+    // The tree of these files (element indexes of the store), loaded from `loaded`.
+    FolderTree(const TrackStore& store, const CheckedArray<qsizetype>& elements,
+               const QString& loaded = {});
 
     bool isEmpty() const { return m_folders.isEmpty(); }
     int count() const { return int(m_folders.size()); }

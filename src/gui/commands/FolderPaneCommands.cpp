@@ -2,6 +2,7 @@
 #include "gui/commands/FolderPaneCommands.h"
 
 #include "core/filter/FolderTree.h"
+#include "core/settings/Settings.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/FilterCommands.h"
 #include "gui/lists/FolderPane.h"
@@ -43,7 +44,8 @@ void FolderPaneCommands::showPane(bool shown) {
 }
 
 FolderTree FolderPaneCommands::currentTree() const {
-    return FolderTree(m_context.store(), m_context.list(TrackList::Id3v1)->model()->allRows());
+    return FolderTree(m_context.store(), m_context.list(TrackList::Id3v1)->model()->allRows(),
+                      m_context.settings().m_currentFolder);
 }
 
 void FolderPaneCommands::loadStarting() {

@@ -57,7 +57,7 @@ TEST(FolderTree, BuildsTheFoldersOfTheFilesAndChoosesAmongThem) {
         rows.append(e);
     const FolderTree tree(store, rows);
     EXPECT_EQ(outline(tree), (QStringList{
-                                 QStringLiteral("/music 0/5"),
+                                 QStringLiteral("music 0/5"),
                                  QStringLiteral(".alpha 1/1"),
                                  QStringLiteral(".Blues 0/1"),
                                  QStringLiteral("..deep 0/1"),
@@ -87,12 +87,20 @@ TEST(FolderTree, BuildsTheFoldersOfTheFilesAndChoosesAmongThem) {
     EXPECT_EQ(tree.find(QStringLiteral("/music/gone")), -1);
 }
 
-// One folder alone is the whole tree; folders with nothing in common lie under "/"; no
-// file, no folder.
+// One folder alone is the whole tree, below the folder loaded when it lies in it; folders
+// with nothing in common lie under "/"; no file, no folder.
 TEST(FolderTree, TopOfOneFolderOfDisjointFoldersAndOfNone) {
     const TrackStore one = storeOf({QStringLiteral("/a/b/x.mp3"), QStringLiteral("/a/b/y.mp3")});
     EXPECT_EQ(outline(FolderTree(one, one.rowOrder(TrackList::Id3v1))),
-              QStringList{QStringLiteral("/a/b 2/2")});
+              QStringList{QStringLiteral("b 2/2")});
+    EXPECT_EQ(outline(FolderTree(one, one.rowOrder(TrackList::Id3v1), QStringLiteral("/a/"))),
+              (QStringList{QStringLiteral("a 0/2"), QStringLiteral(".b 2/2")}));
+    // A folder loaded that does not hold every file is not the top.
+    EXPECT_EQ(outline(FolderTree(one, one.rowOrder(TrackList::Id3v1), QStringLiteral("/a/c"))),
+              QStringList{QStringLiteral("b 2/2")});
+    EXPECT_EQ(outline(FolderTree(one, one.rowOrder(TrackList::Id3v1), QStringLiteral("/"))),
+              (QStringList{QStringLiteral("/ 0/2"), QStringLiteral(".a 0/2"),
+                           QStringLiteral("..b 2/2")}));
     const TrackStore apart = storeOf({QStringLiteral("/a/x.mp3"), QStringLiteral("/ab/y.mp3")});
     EXPECT_EQ(outline(FolderTree(apart, apart.rowOrder(TrackList::Id3v1))),
               (QStringList{QStringLiteral("/ 0/2"), QStringLiteral(".a 1/1"),

@@ -235,7 +235,7 @@ void FolderPaneTest::aNewLoadChoosesTheTopAgain() {
     (*m_w)->runCommand(Command::Refresh);
     QVERIFY(loaded.wait(30000));
     QCOMPARE(pane()->chosenFolder(), 0);
-    QCOMPARE(pane()->treeView()->currentIndex().data().toString(), music());
+    QCOMPARE(pane()->treeView()->currentIndex().data().toString(), QStringLiteral("music"));
     QCOMPARE(shownNames().size(), 5);
     QCOMPARE(status(), QStringLiteral("Status: 5 Files"));
 }
