@@ -2,8 +2,10 @@
 #include "core/filter/FilterTextIndex.h"
 
 #include "core/filter/FoldedText.h"
+#include "core/filter/ParallelPieces.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -42,48 +44,96 @@ template <typename Rec> void appendTagTexts(QByteArray& buffer, const Rec& rec) 
 
 } // namespace
 
-FilterTextIndex::FilterTextIndex(const TrackStore& store) {
-    const qsizetype count = store.elementCount();
-    m_starts.reserve(size_t(count) * 3 + 1);
-    m_groupOf.reserve(size_t(count));
+namespace {
+
+// The folded texts of a run of files, their places counted from the run's start and
+// their groups numbered within the run.
+struct Part {
+    QByteArray buffer;
+    std::vector<quint32> starts;
+    std::vector<quint32> groupOf;
+    QList<QByteArray> groups;
+};
+
+// Files are folded in pieces of this many, on several cores for a large store.
+constexpr qsizetype kPieceFiles = 4096;
+
+void foldPart(const TrackStore& store, qsizetype from, qsizetype to, Part& part) {
+    part.starts.reserve(size_t(to - from) * 3);
+    part.groupOf.reserve(size_t(to - from));
+    // About 150 bytes a file in a usual folder; the buffer grows as it needs.
+    part.buffer.reserve((to - from) * 160);
     QHash<QByteArray, quint32> groupNumbers;
     QByteArray group;
     quint32 lastGroup = 0;
-    // About 150 bytes a file in a usual folder; the buffer grows as it needs.
-    m_buffer.reserve(count * 160);
-    for (qsizetype e = 0; e < count; ++e) {
-        if (m_buffer.size() > std::numeric_limits<quint32>::max() / 2) {
-            *this = FilterTextIndex(); // no folder is that large; the search goes without
-            return;
-        }
-        m_starts.push_back(quint32(m_buffer.size()));
-        appendTagTexts(m_buffer, store.id3v1(e));
-        m_starts.push_back(quint32(m_buffer.size()));
-        appendFolded(m_buffer, store.file(e).filePath);
+    for (qsizetype e = from; e < to; ++e) {
+        part.starts.push_back(quint32(part.buffer.size()));
+        appendTagTexts(part.buffer, store.id3v1(e));
+        part.starts.push_back(quint32(part.buffer.size()));
+        appendFolded(part.buffer, store.file(e).filePath);
         const MpegRecord& m = store.mpeg(e);
         for (const QString* text : {&m.fileSize, &m.headerPosition, &m.length, &m.frames})
-            appendFolded(m_buffer, *text);
+            appendFolded(part.buffer, *text);
         group.clear();
         for (const QString* text : {&m.mpegVersion, &m.bitrate, &m.frequency, &m.mode, &m.crc,
                                     &m.copyright, &m.original, &m.emphasis})
             appendFolded(group, *text);
-        if (m_groups.isEmpty() || group != m_groups[lastGroup]) {
+        if (part.groups.isEmpty() || group != part.groups[lastGroup]) {
             auto it = groupNumbers.constFind(group);
             if (it == groupNumbers.constEnd()) {
-                it = groupNumbers.insert(group, quint32(m_groups.size()));
-                m_groups.append(group);
+                it = groupNumbers.insert(group, quint32(part.groups.size()));
+                part.groups.append(group);
             }
             lastGroup = it.value();
         }
-        m_groupOf.push_back(lastGroup);
+        part.groupOf.push_back(lastGroup);
         const ErrorStatus& status = store.status(e);
         if (!status.isOk())
-            appendFolded(m_buffer, status.text());
-        m_starts.push_back(quint32(m_buffer.size()));
-        appendTagTexts(m_buffer, store.id3v2(e));
+            appendFolded(part.buffer, status.text());
+        part.starts.push_back(quint32(part.buffer.size()));
+        appendTagTexts(part.buffer, store.id3v2(e));
+    }
+}
+
+} // namespace
+
+FilterTextIndex::FilterTextIndex(const TrackStore& store) {
+    const qsizetype count = store.elementCount();
+    const qsizetype pieces = (count + kPieceFiles - 1) / kPieceFiles;
+    std::vector<Part> parts(static_cast<size_t>(pieces));
+    runInPieces(pieces, [&](qsizetype piece, int) {
+        foldPart(store, piece * kPieceFiles, std::min(count, (piece + 1) * kPieceFiles),
+                 parts[size_t(piece)]);
+    });
+    qsizetype total = 0;
+    for (const Part& part : parts)
+        total += part.buffer.size();
+    if (total > qsizetype(std::numeric_limits<quint32>::max()))
+        return; // no folder is that large; the search goes without
+    // The pieces joined in order, each group once.
+    m_buffer.reserve(total);
+    m_starts.reserve(size_t(count) * 3 + 1);
+    m_groupOf.reserve(size_t(count));
+    QHash<QByteArray, quint32> groupNumbers;
+    for (Part& part : parts) {
+        const quint32 base = quint32(m_buffer.size());
+        m_buffer += part.buffer;
+        for (quint32 start : part.starts)
+            m_starts.push_back(base + start);
+        std::vector<quint32> number(size_t(part.groups.size()));
+        for (qsizetype g = 0; g < part.groups.size(); ++g) {
+            auto it = groupNumbers.constFind(part.groups[g]);
+            if (it == groupNumbers.constEnd()) {
+                it = groupNumbers.insert(part.groups[g], quint32(m_groups.size()));
+                m_groups.append(part.groups[g]);
+            }
+            number[size_t(g)] = it.value();
+        }
+        for (quint32 local : part.groupOf)
+            m_groupOf.push_back(number[local]);
+        part = Part(); // its memory goes as soon as it is joined
     }
     m_starts.push_back(quint32(m_buffer.size()));
-    m_buffer.squeeze();
 }
 
 std::vector<bool> FilterTextIndex::groupsHolding(QByteArrayView foldedWord) const {

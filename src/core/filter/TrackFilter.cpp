@@ -2,15 +2,10 @@
 #include "core/filter/TrackFilter.h"
 
 #include "core/filter/FoldedText.h"
+#include "core/filter/ParallelPieces.h"
 #include "core/tags/ListColumns.h"
 
-#include <QMutex>
-#include <QThread>
-#include <QThreadPool>
-#include <QWaitCondition>
 #include <algorithm>
-#include <atomic>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -691,34 +686,8 @@ Node withOwnExpressions(const Node& node) {
     return copy;
 }
 
-// Rows are filtered in pieces of this many; a list of one piece is filtered where it is
-// asked for.
+// Rows are filtered in pieces of this many.
 constexpr qsizetype kChunkRows = 4096;
-// The most threads one filtering uses.
-constexpr int kMaxLanes = 8;
-
-// The pieces handed out to the threads of one filtering. A thread takes the next piece
-// until none is left; one that starts late finds none and touches nothing else.
-struct ChunkQueue {
-    explicit ChunkQueue(qsizetype n) : count(n) {}
-    const qsizetype count;
-    std::atomic<qsizetype> next{0};
-    qsizetype done = 0; // under mutex
-    QMutex mutex;
-    QWaitCondition allDone;
-
-    qsizetype take() { return next.fetch_add(1, std::memory_order_relaxed); }
-    void finished() {
-        QMutexLocker lock(&mutex);
-        if (++done == count)
-            allDone.wakeAll();
-    }
-    void waitForAll() {
-        QMutexLocker lock(&mutex);
-        while (done < count)
-            allDone.wait(&mutex);
-    }
-};
 
 } // namespace
 
@@ -805,31 +774,16 @@ QList<qsizetype> TrackFilter::shownRows(const TrackStore& store, TrackList list,
                 out.append(row);
         }
     };
-    const int lanes =
-        int(std::min<qsizetype>(chunks, std::clamp(QThread::idealThreadCount(), 1, kMaxLanes)));
-    if (lanes <= 1) {
-        for (qsizetype c = 0; c < chunks; ++c)
-            filterChunk(*m_root, c);
-    } else {
-        auto queue = std::make_shared<ChunkQueue>(chunks);
-        const auto lane = [this, queue, &filterChunk](bool ownExpressions) {
-            qsizetype chunk = queue->take();
-            if (chunk >= queue->count)
-                return; // started after the last piece was taken: the filtering may be over
-            const Node own = ownExpressions ? withOwnExpressions(*m_root) : Node();
-            const Node& root = ownExpressions ? own : *m_root;
-            for (; chunk < queue->count; chunk = queue->take()) {
-                filterChunk(root, chunk);
-                queue->finished();
-            }
-        };
-        // Only a thread that gets a piece reaches what the filtering owns.
-        const bool ownExpressions = m_hasExpressions;
-        for (int i = 1; i < lanes; ++i)
-            QThreadPool::globalInstance()->start([lane, ownExpressions] { lane(ownExpressions); });
-        lane(false);
-        queue->waitForAll();
+    // Each thread but the caller's matches with regular expressions of its own.
+    const int lanes = pieceLanes(chunks);
+    std::vector<Node> ownRoots;
+    if (m_hasExpressions) {
+        for (int lane = 1; lane < lanes; ++lane)
+            ownRoots.push_back(withOwnExpressions(*m_root));
     }
+    runInPieces(chunks, [&](qsizetype chunk, int lane) {
+        filterChunk(lane == 0 || ownRoots.empty() ? *m_root : ownRoots[size_t(lane - 1)], chunk);
+    });
     qsizetype total = 0;
     for (const QList<qsizetype>& part : found)
         total += part.size();
