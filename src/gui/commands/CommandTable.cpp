@@ -62,6 +62,8 @@ const QList<CommandEntry>& commandTable() {
         {Command::SwitchFocus, "&View", nullptr, "Switch Window Focus\tF4", "switchFocusAction",
          {key(Qt::Key_F4)}, true},
         {Command::Refresh, "&View", nullptr, "&Refresh\tF5", "refreshAction", {key(Qt::Key_F5)}},
+        {Command::ViewFolders, "&View", nullptr, QT_TRANSLATE_NOOP("CommandTable", "&Folders"),
+         "viewFoldersAction", {}, true},
 
         {Command::CopyV1ToV2, "&Tools", nullptr, "Copy ID3v1.1----> ID3v&2.x\tF6",
          "copyV1ToV2Action", {key(Qt::Key_F6)}},
