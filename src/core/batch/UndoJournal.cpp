@@ -148,12 +148,8 @@ std::optional<JournalBatch> UndoJournal::lastBatch() const {
 }
 
 bool UndoJournal::isBeingWritten(const QString& journalPath) {
-    const int fd = ::open(encodePath(journalPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return locked;
+    const OwnedFd fd(::open(encodePath(journalPath).constData(), O_RDONLY | O_CLOEXEC));
+    return fd.isOpen() && ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 void UndoJournal::removeBatch(const QString& journalPath) {
