@@ -188,8 +188,8 @@ void BatchRecorder::aboutToCreateFolder(const QString& folder) {
 void BatchRecorder::aboutToMove(const QString& source, const QString& target) {
     m_changed = true;
     if (const auto planned = m_plannedMoves.constFind(m_current);
-        planned != m_plannedMoves.constEnd() && *planned == target &&
-        m_current < m_paths.size() && source == m_paths[m_current]) {
+        planned != m_plannedMoves.constEnd() && *planned == target && m_current < m_paths.size() &&
+        source == m_paths[m_current]) {
         m_plannedMoves.erase(planned); // recorded, durable, before the file's work began
         return;
     }

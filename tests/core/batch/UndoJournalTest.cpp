@@ -65,7 +65,8 @@ struct JobCase {
 
 // Every kind of change a batch makes, each undone to the byte: tags that fit their
 // padding and tags that grow, removals in front of and behind the audio, renames, moves
-// into folders the batch creates (which go again), and cleaned names.
+// into folders the batch creates (which go again), cleaned names, and a rename and move in
+// one.
 TEST_F(UndoJournalTest, EveryKindOfJobIsUndoneToTheByte) {
     const JobCase cases[] = {
         {"comment", [] { return massTagJob(commentInput(QStringLiteral("Written by a test"))); }},
@@ -83,6 +84,12 @@ TEST_F(UndoJournalTest, EveryKindOfJobIsUndoneToTheByte) {
         {"move",
          [] { return moveJob(renameInput({}, QStringLiteral("<Current Folder>/<Artist>/"))); }},
         {"clean names", [] { return cleanNamesJob(CaseWordLists()); }},
+        // Two moves a file, where the journal recorded the one it planned beforehand.
+        {"rename and move",
+         [] {
+             return renameJob(renameInput(QStringLiteral("<Title>"),
+                                          QStringLiteral("<Current Folder>/<Artist>/")));
+         }},
     };
     for (const JobCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +188,27 @@ TEST_F(UndoJournalTest, UndoAfterRestartAndAfterStop) {
     EXPECT_EQ(stopped.undone.size(), 3);
     EXPECT_EQ(snapshotFolder(m_music), removed);
     EXPECT_TRUE(undoLastBatch(restarted).succeeded());
+    EXPECT_EQ(snapshotFolder(m_music), original);
+}
+
+// A rename stopped midway recorded the moves it planned for the files it never reached:
+// undo puts back those it made and finds the others where they were.
+TEST_F(UndoJournalTest, AStoppedRenameIsUndoneAsFarAsItGot) {
+    const FolderSnapshot original = snapshotFolder(m_music);
+    CancelFlag cancel;
+    int files = 0;
+    BatchJob stopping = renameJob(renameInput(QStringLiteral("<Artist> - <Title>")));
+    stopping.work = [work = stopping.work, &files, &cancel](BatchFile& f) {
+        work(f);
+        if (++files == 3)
+            cancel.cancel();
+    };
+    EXPECT_TRUE(run(stopping, TrackList::Id3v2, &cancel).cancelled);
+    ASSERT_NE(snapshotFolder(m_music), original);
+
+    const UndoReport report = undo();
+    EXPECT_TRUE(report.succeeded()) << undoReportText(report).toStdString();
+    EXPECT_EQ(report.undone.size(), 3);
     EXPECT_EQ(snapshotFolder(m_music), original);
 }
 
