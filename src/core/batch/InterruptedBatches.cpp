@@ -130,8 +130,12 @@ qsizetype settleLeftovers(const JournalBatch& batch) {
             folders.append(folder);
         }
     }
+    return settleLeftovers(folders);
+}
+
+qsizetype settleLeftovers(const QStringList& folders) {
     qsizetype settled = 0;
-    for (const QString& folder : std::as_const(folders)) {
+    for (const QString& folder : folders) {
         const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             continue;

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QIODevice>
+#include <unistd.h>
 
 namespace {
 
@@ -56,24 +57,34 @@ QByteArray encodeJournalRecord(const JournalRecord& record) {
 
 namespace {
 
-// Decodes the whole records at the front of `bytes` from `at` on, moving `at` past them.
-// Returns false at a damaged record (one that is only incomplete may still come whole).
-bool decodeFrom(const QByteArray& bytes, qsizetype& at,
-                const std::function<void(JournalRecord&)>& take) {
+using TakeAt = std::function<void(JournalRecord&, qint64 offset)>;
+
+// The record whose payload is `payload`, checked against the header's checksum.
+std::optional<JournalRecord> decodePayload(const QByteArray& payload, quint32 checksum) {
+    if (qChecksum(payload) != checksum)
+        return std::nullopt;
+    QDataStream in(payload);
+    in.setVersion(kStreamVersion);
+    JournalRecord record;
+    in >> record;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return record;
+}
+
+// Decodes the whole records at the front of `bytes` from `at` on, moving `at` past them;
+// `base` is the offset of `bytes` in the file. Returns false at a damaged record (one that
+// is only incomplete may still come whole).
+bool decodeFrom(const QByteArray& bytes, qsizetype& at, qint64 base, const TakeAt& take) {
     while (bytes.size() - at >= kHeaderBytes) {
         const qsizetype length = readWord(bytes, at);
         if (length > bytes.size() - at - kHeaderBytes)
             return true;
-        const QByteArray payload = bytes.sliced(at + kHeaderBytes, length);
-        if (qChecksum(payload) != readWord(bytes, at + 4))
+        std::optional<JournalRecord> record =
+            decodePayload(bytes.sliced(at + kHeaderBytes, length), readWord(bytes, at + 4));
+        if (!record)
             return false;
-        QDataStream in(payload);
-        in.setVersion(kStreamVersion);
-        JournalRecord record;
-        in >> record;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        take(record);
+        take(*record, base + at);
         at += kHeaderBytes + length;
     }
     return true;
@@ -84,26 +95,56 @@ bool decodeFrom(const QByteArray& bytes, qsizetype& at,
 QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes) {
     QList<JournalRecord> records;
     qsizetype at = 0;
-    decodeFrom(bytes, at, [&](JournalRecord& r) { records.append(std::move(r)); });
+    decodeFrom(bytes, at, 0, [&](JournalRecord& r, qint64) { records.append(std::move(r)); });
     return records;
 }
 
 bool readJournalRecords(const QString& path, const std::function<void(JournalRecord&)>& take) {
+    return readJournalRecordsAt(path, [&](JournalRecord& r, qint64) { take(r); });
+}
+
+bool readJournalRecordsAt(const QString& path,
+                          const std::function<void(JournalRecord&, qint64 offset)>& take) {
     constexpr qint64 kBlock = 1 << 20;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes;
+    qint64 base = 0; // where `bytes` begins in the file
     for (;;) {
         const QByteArray block = file.read(kBlock);
         if (block.isEmpty())
             return true;
         bytes += block;
         qsizetype at = 0;
-        if (!decodeFrom(bytes, at, take))
+        if (!decodeFrom(bytes, at, base, take))
             return true;
         bytes.remove(0, at);
+        base += at;
     }
+}
+
+std::optional<JournalRecord> readJournalRecordAt(int fd, qint64 offset) {
+    // Most records are small: one read takes the header and the payload together.
+    constexpr qsizetype kFirstRead = 4096;
+    QByteArray bytes(kFirstRead, Qt::Uninitialized);
+    const ssize_t got = ::pread(fd, bytes.data(), size_t(bytes.size()), off_t(offset));
+    if (got < kHeaderBytes)
+        return std::nullopt;
+    bytes.truncate(got);
+    const qsizetype length = readWord(bytes, 0);
+    constexpr qsizetype kLargestRecord = qsizetype(1) << 30;
+    if (length > kLargestRecord)
+        return std::nullopt;
+    if (length > bytes.size() - kHeaderBytes) {
+        const qsizetype have = bytes.size();
+        bytes.resize(kHeaderBytes + length);
+        const ssize_t rest =
+            ::pread(fd, bytes.data() + have, size_t(bytes.size() - have), off_t(offset + have));
+        if (rest != bytes.size() - have)
+            return std::nullopt;
+    }
+    return decodePayload(bytes.sliced(kHeaderBytes, length), readWord(bytes, 4));
 }
 
 QByteArray writtenPrint(const QByteArray& bytes) {

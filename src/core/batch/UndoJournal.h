@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <memory>
 #include <optional>
 
@@ -69,6 +70,22 @@ struct JournalBatch {
     bool ended = false;          // ended, or settled after a crash (an End record)
 };
 
+// A batch's entries by where their records lie in its journal file, without the records:
+// what an undo holds of a large batch while it reads back one entry at a time.
+struct JournalEntryIndex {
+    qint32 file = -1;
+    QVarLengthArray<qint64, 3> records; // offsets, in the order written
+};
+
+struct JournalBatchIndex {
+    QString journalPath;
+    QString operation;
+    QList<JournalEntryIndex> entries; // in file order
+    QStringList folders;              // created by the batch, in the order they were made
+    QStringList entryFolders;         // the folders the entries' files were in or went to
+    bool ended = false;
+};
+
 // The batches of one journal folder, oldest first.
 class UndoJournal {
 public:
@@ -104,3 +121,21 @@ private:
 
 // The entries of a journal file's records.
 JournalBatch readJournalBatch(const QString& journalPath);
+
+// The same as an index of the records' offsets.
+JournalBatchIndex indexJournalBatch(const QString& journalPath);
+
+// Reads back the entries of an index from its journal file, one at a time.
+class JournalEntryReader {
+public:
+    explicit JournalEntryReader(const QString& journalPath);
+    // 0, or the errno that kept the file from being opened.
+    int error() const { return m_error; }
+    // The entry with its records as readJournalBatch gives them; records that cannot be
+    // read back (the file changed) are left out.
+    JournalEntry read(const JournalEntryIndex& index) const;
+
+private:
+    OwnedFd m_fd;
+    int m_error = 0;
+};
