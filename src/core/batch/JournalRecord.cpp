@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch/JournalRecord.h"
 
-#include <QCryptographicHash>
+#include "core/io/Sha256.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QIODevice>
@@ -29,6 +30,47 @@ QDataStream& operator>>(QDataStream& in, JournalRecord& r) {
     return in;
 }
 
+// The checksum qChecksum gives (CRC-16 of ISO 3309, as every journal was written with),
+// eight bytes a step rather than four bits: a record holds whole tags.
+class RecordChecksum {
+public:
+    RecordChecksum() {
+        for (int i = 0; i < 256; ++i) {
+            quint16 crc = quint16(i);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? quint16((crc >> 1) ^ 0x8408) : quint16(crc >> 1);
+            m_table[0][i] = crc;
+        }
+        for (int k = 1; k < 8; ++k)
+            for (int i = 0; i < 256; ++i)
+                m_table[k][i] =
+                    quint16((m_table[k - 1][i] >> 8) ^ m_table[0][m_table[k - 1][i] & 0xff]);
+    }
+
+    quint16 of(QByteArrayView bytes) const {
+        const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+        qsizetype left = bytes.size();
+        quint16 crc = 0xffff;
+        for (; left >= 8; left -= 8, p += 8) {
+            crc ^= quint16(p[0] | p[1] << 8);
+            crc = m_table[7][crc & 0xff] ^ m_table[6][crc >> 8] ^ m_table[5][p[2]] ^
+                  m_table[4][p[3]] ^ m_table[3][p[4]] ^ m_table[2][p[5]] ^ m_table[1][p[6]] ^
+                  m_table[0][p[7]];
+        }
+        for (; left > 0; --left, ++p)
+            crc = quint16((crc >> 8) ^ m_table[0][(crc ^ *p) & 0xff]);
+        return quint16(~crc);
+    }
+
+private:
+    quint16 m_table[8][256];
+};
+
+quint16 recordChecksum(QByteArrayView bytes) {
+    static const RecordChecksum checksum;
+    return checksum.of(bytes);
+}
+
 quint32 readWord(const QByteArray& bytes, qsizetype at) {
     quint32 word = 0;
     for (int i = 0; i < 4; ++i)
@@ -51,7 +93,7 @@ QByteArray encodeJournalRecord(const JournalRecord& record) {
     QByteArray bytes;
     bytes.reserve(kHeaderBytes + payload.size());
     appendWord(bytes, quint32(payload.size()));
-    appendWord(bytes, qChecksum(payload));
+    appendWord(bytes, recordChecksum(payload));
     return bytes + payload;
 }
 
@@ -61,7 +103,7 @@ using TakeAt = std::function<void(JournalRecord&, qint64 offset)>;
 
 // The record whose payload is `payload`, checked against the header's checksum.
 std::optional<JournalRecord> decodePayload(const QByteArray& payload, quint32 checksum) {
-    if (qChecksum(payload) != checksum)
+    if (recordChecksum(payload) != checksum)
         return std::nullopt;
     QDataStream in(payload);
     in.setVersion(kStreamVersion);
@@ -148,5 +190,5 @@ std::optional<JournalRecord> readJournalRecordAt(int fd, qint64 offset) {
 }
 
 QByteArray writtenPrint(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return sha256({bytes});
 }
