@@ -61,12 +61,24 @@ JournalWriter::JournalWriter(int fd, QString path) : m_fd(fd), m_path(std::move(
 JournalWriter::~JournalWriter() = default;
 
 void JournalWriter::append(const JournalRecord& record) {
-    const QByteArray bytes = encodeJournalRecord(record);
-    if (const int err = writeFully(m_fd.get(), bytes.constData(), bytes.size()))
+    constexpr qsizetype kGatheredBytes = qsizetype(1) << 20;
+    m_gathered += encodeJournalRecord(record);
+    if (m_gathered.size() >= kGatheredBytes)
+        flush();
+}
+
+void JournalWriter::flush() {
+    if (m_gathered.isEmpty())
+        return;
+    const int err = writeFully(m_fd.get(), m_gathered.constData(), m_gathered.size());
+    // What failed to go is dropped: a reading of the file stops at a record cut short.
+    m_gathered.clear();
+    if (err)
         fail(err, m_path);
 }
 
 void JournalWriter::sync() {
+    flush();
     if (::fdatasync(m_fd.get()) != 0)
         fail(errno, m_path);
     if (!m_named) {
@@ -123,6 +135,8 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation,
         begin.state.modifiedNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
         begin.target = folders.join(QChar(0));
         writer->append(begin);
+        // At once, so that a list of the journal names the batch while it runs.
+        writer->flush();
         return writer;
     }
 }

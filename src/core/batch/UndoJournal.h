@@ -37,17 +37,21 @@ public:
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
-    // Writes the record; durable only after the next sync. Throws FileError.
+    // Adds the record; durable only after the next sync. Records are gathered in memory
+    // and written together (at the sync, or once a megabyte has come). Throws FileError.
     void append(const JournalRecord& record);
     // Makes every record appended so far durable, the file's name in its folder too.
     // Throws FileError.
     void sync();
+    // Writes what was appended to the file now, not yet durable. Throws FileError.
+    void flush();
     const QString& path() const { return m_path; }
 
 private:
     OwnedFd m_fd;
     QString m_path;
-    bool m_named = false; // the folder was synced since the file was created
+    QByteArray m_gathered; // appended, not yet written
+    bool m_named = false;  // the folder was synced since the file was created
 };
 
 // A file's records in a batch, in the order they were written.
