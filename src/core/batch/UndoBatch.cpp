@@ -167,7 +167,12 @@ void createFolders(const QString& folder, FolderChanges& changes) {
 // Moves the file back; returns whether it moved. Never replaces a file.
 bool reverseMove(const JournalRecord& move, PutBack& putBack) {
     const FileState moved = fileStateOf(move.target);
-    const bool sourceTaken = fileStateOf(move.path).exists();
+    const FileState source = fileStateOf(move.path);
+    const bool sourceTaken = source.exists();
+    // The file is still where it was, and the name it was to take is another file's: the
+    // move failed on that name (or never began).
+    if (moved.exists() && source == move.state && moved != move.state)
+        return false;
     if (!moved.exists()) {
         if (sourceTaken)
             return false; // never moved, or back already

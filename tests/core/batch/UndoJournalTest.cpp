@@ -126,6 +126,26 @@ TEST_F(UndoJournalTest, SwappedNamesAreSwappedBack) {
     EXPECT_EQ(snapshotFolder(m_music), before);
 }
 
+// Two files that the format gives the same name: the second fails on the name the first
+// took, and undo puts the first back without taking the second for a changed file.
+TEST_F(UndoJournalTest, ARenameThatFailedOnATakenNameIsUndoneWhole) {
+    QDir(m_music).removeRecursively();
+    QDir().mkpath(m_music);
+    using namespace fixtures;
+    writeFile(music(QStringLiteral("a.mp3")),
+              id3v2Tag(3, {textFrame("TIT2", "Same")}) + mpegFrames(3));
+    writeFile(music(QStringLiteral("b.mp3")),
+              id3v2Tag(3, {textFrame("TIT2", "Same")}, 16) + mpegFrames(4));
+    const FolderSnapshot before = snapshotFolder(m_music);
+    EXPECT_EQ(run(renameJob(renameInput(QStringLiteral("<Title>")))).failed, 1);
+    ASSERT_TRUE(QFile::exists(music(QStringLiteral("Same.mp3"))));
+
+    const UndoReport report = undo();
+    EXPECT_TRUE(report.succeeded()) << undoReportText(report).toStdString();
+    EXPECT_EQ(report.undone.size(), 1);
+    EXPECT_EQ(snapshotFolder(m_music), before);
+}
+
 TEST_F(UndoJournalTest, BatchThatChangesNothingLeavesNoEntry) {
     run(massTagJob(commentInput(QStringLiteral("x"))));
     run(massTagJob(commentInput(QStringLiteral("x")))); // every value is already there
