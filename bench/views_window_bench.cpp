@@ -7,6 +7,8 @@
 //   views_window_bench [COUNT]       generates COUNT files (default 100000), the audio
 //                                    between their head and tail left as a hole
 //   views_window_bench --folder DIR  measures an existing folder
+//   views_window_bench --rounds N    load N times (default 3)
+//   views_window_bench --load-only   stops after the loads
 //   views_window_bench --dump FILE   with either: writes every cell text of both lists, as
 //                                    the window shows them after the load, to FILE
 // The window runs with a home, settings file and journal of its own in a temporary folder.
@@ -33,8 +35,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kRounds = 3;
 
 double seconds(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e9;
@@ -101,7 +101,9 @@ void selectEveryThirdRow(TrackListView* list) {
     QItemSelection rows;
     for (int row = 0; row < model->rowCount(); row += 3)
         rows.select(model->index(row, 0), model->index(row, model->columnCount() - 1));
-    list->table()->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    // Cleared first: comparing a selection of many ranges with the one before is slow.
+    list->table()->selectionModel()->clearSelection();
+    list->table()->selectionModel()->select(rows, QItemSelectionModel::Select);
 }
 
 // Sorts by the column twice (the first builds its keys, the second reverses).
@@ -138,9 +140,15 @@ int main(int argc, char** argv) {
     args.removeFirst();
     QString folder, dumpPath;
     int count = 100000;
+    int rounds = 3;
+    bool loadOnly = false;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--folder") && i + 1 < args.size())
             folder = args[++i];
+        else if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
+            rounds = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--load-only"))
+            loadOnly = true;
         else if (args[i] == QLatin1String("--dump") && i + 1 < args.size())
             dumpPath = args[++i];
         else
@@ -164,16 +172,19 @@ int main(int argc, char** argv) {
     std::unique_ptr<MainWindow> window;
     std::vector<double> floors, loads;
     qint64 emptyWindow = 0, afterFirstLoad = 0, afterFirstLoadTrimmed = 0;
+    qint64 heapEmpty = 0, heapLoaded = 0;
     loadfloor::floorPass(paths); // warms the cache
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         window.reset();
         window = std::make_unique<MainWindow>(options);
         window->settings().m_recurse = true;
         window->show();
         QCoreApplication::processEvents();
         ::malloc_trim(0);
-        if (round == 0)
+        if (round == 0) {
             emptyWindow = residentBytes();
+            heapEmpty = qint64(::mallinfo2().uordblks);
+        }
         QElapsedTimer timer;
         timer.start();
         loadfloor::floorPass(paths);
@@ -184,6 +195,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         if (round == 0) {
             afterFirstLoad = residentBytes();
+            heapLoaded = qint64(::mallinfo2().uordblks);
             ::malloc_trim(0);
             afterFirstLoadTrimmed = residentBytes();
         }
@@ -193,14 +205,18 @@ int main(int argc, char** argv) {
     const double floor = median(floors), load = median(loads);
     std::printf("%lld files (%lld rows): floor %.3f s, window load %.3f s, %.2f times the floor "
                 "(medians of %d rounds)\n",
-                qlonglong(files), qlonglong(rows), floor, load, load / floor, kRounds);
+                qlonglong(files), qlonglong(rows), floor, load, load / floor, rounds);
     std::printf("  memory: empty window %.1f MB, after the first load %.1f MB (%.1f MB with "
                 "freed memory given back), %.0f bytes a file (%.0f)\n",
                 megabytes(emptyWindow), megabytes(afterFirstLoad), megabytes(afterFirstLoadTrimmed),
                 double(afterFirstLoad - emptyWindow) / double(std::max<qint64>(1, files)),
                 double(afterFirstLoadTrimmed - emptyWindow) / double(std::max<qint64>(1, files)));
+    std::printf("  memory in use on the heap: %.0f bytes a file more than in the empty window\n",
+                double(heapLoaded - heapEmpty) / double(std::max<qint64>(1, files)));
     if (!dumpPath.isEmpty())
         dumpCells(*window, dumpPath);
+    if (loadOnly)
+        return 0;
 
     QElapsedTimer timer;
     timer.start();

@@ -8,6 +8,7 @@
 #include "core/tags/ListColumns.h"
 #include "core/tags/ReadInOrder.h"
 #include "core/tags/ReadOneFile.h"
+#include "core/tags/RepeatedTexts.h"
 
 #include <QThread>
 #include <algorithm>
@@ -120,9 +121,11 @@ LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptio
     const FoundFiles files = countFiles(folder, options, outcome);
     store.m_filesFound = outcome.filesFound;
     reserveAll(store, store.m_filesFound);
+    RepeatedTexts texts;
     readFiles<TrackFileRecords>(
         files, options, outcome, [](TrackFileRecords rec) { return rec; },
-        [&store](TrackFileRecords rec) {
+        [&store, &texts](TrackFileRecords rec) {
+            texts.share(rec);
             store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                              std::move(rec.mpeg), rec.status);
         });
