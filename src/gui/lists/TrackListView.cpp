@@ -151,6 +151,7 @@ void TrackListView::sortByColumn(int column) {
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
     m_sortColumn = column;
     // Edits go to the files the page shows before their rows move.
+    const bool edited = m_page && m_page->hasEdits() && !m_pagePaths.isEmpty();
     savePageEdits();
     sortRows();
     // The selection and the current index followed their files: the same files stay
@@ -161,7 +162,10 @@ void TrackListView::sortByColumn(int column) {
         m_table->scrollTo(current);
     showPath(m_currentRow);
     focusList();
-    fillPageFromSelection();
+    // The page shows the same files as before; it is filled again only after their edits
+    // were written.
+    if (edited)
+        fillPageFromSelection();
     m_table->viewport()->update();
     m_listReady = true;
 }
