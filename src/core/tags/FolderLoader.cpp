@@ -107,7 +107,7 @@ void holdOnly(TrackStore& one, TrackFileRecords rec) {
     one.file(0) = std::move(rec.path);
     one.id3v1(0) = std::move(rec.v1);
     one.id3v2(0) = std::move(rec.v2);
-    one.mpeg(0) = std::move(rec.mpeg);
+    one.setMpeg(0, std::move(rec.mpeg));
     one.status(0) = rec.status;
     one.id3v1(0).file = 0;
     one.id3v2(0).file = 0;

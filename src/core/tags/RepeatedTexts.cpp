@@ -44,10 +44,8 @@ void RepeatedTexts::share(TrackFileRecords& records) {
     }
     keepOnly(records.path.fileName);
     keepOnly(records.path.filePath);
+    // The store keeps the other MPEG texts once each of its own accord.
     MpegRecord& mpeg = records.mpeg;
     keepOnly(mpeg.fileSize);
-    for (QString* text : {&mpeg.headerPosition, &mpeg.length, &mpeg.mpegVersion, &mpeg.bitrate,
-                          &mpeg.frames, &mpeg.frequency, &mpeg.mode, &mpeg.crc, &mpeg.copyright,
-                          &mpeg.original, &mpeg.emphasis, &mpeg.invalid})
-        share(*text);
+    share(mpeg.frames);
 }

@@ -127,7 +127,8 @@ void TrackListView::showMpeg(qsizetype row) {
         m_mpegInfo->showHeader(nullptr);
         return;
     }
-    m_mpegInfo->showHeader(&m_store.mpeg(m_store.elementAtRow(m_list, row)));
+    const MpegRecord mpeg = m_store.mpeg(m_store.elementAtRow(m_list, row));
+    m_mpegInfo->showHeader(&mpeg);
 }
 
 void TrackListView::resetSort() {
