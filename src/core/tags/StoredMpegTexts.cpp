@@ -77,6 +77,22 @@ void StoredMpegTexts::append(MpegRecord mpeg) {
 
 void StoredMpegTexts::set(qsizetype element, MpegRecord mpeg) {
     store(m_files[element], std::move(mpeg));
+    // Texts no file names any more stay in the pool until it is made anew from the files'
+    // texts, once it holds far more than they can name: a store of one file refilled in
+    // place for each file of a listing would otherwise keep every text it ever held.
+    constexpr qsizetype kSpareTexts = 64;
+    if (m_pool.size() > 4 * m_files.size() + kSpareTexts)
+        rebuildPool();
+}
+
+void StoredMpegTexts::rebuildPool() {
+    const QList<QString> old = std::exchange(m_pool, {});
+    m_poolIndex.clear();
+    pooled(QString());
+    for (Stored& stored : m_files) {
+        for (quint32& number : stored.pooled)
+            number = pooled(old[number]);
+    }
 }
 
 void StoredMpegTexts::clear() {

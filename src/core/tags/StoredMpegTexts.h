@@ -39,6 +39,8 @@ private:
     // The pool's number for this text, added when it is new.
     quint32 pooled(const QString& text);
     void store(Stored& stored, MpegRecord&& mpeg);
+    // The pool again with only the texts the files name.
+    void rebuildPool();
 
     CheckedArray<Stored> m_files;
     QList<QString> m_pool;

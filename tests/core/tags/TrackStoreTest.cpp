@@ -104,6 +104,17 @@ TEST(TrackStore, MpegTextsReadBackAsStoredThroughChangesAndCopies) {
     expectTexts(store, changed);
     expectTexts(before, stored);
     EXPECT_THROW(store.setMpeg(3, {}), std::invalid_argument);
+
+    // A file changed again and again, each time to texts of its own, as a store of one
+    // file refilled for each file of a listing is: the others keep theirs.
+    for (int round = 0; round < 300; ++round) {
+        QStringList texts = changed[1];
+        for (QString& text : texts)
+            text += QString::number(round);
+        changed[1] = texts;
+        store.setMpeg(1, mpegOf(texts));
+    }
+    expectTexts(store, changed);
 }
 
 TEST(TrackStore, OutOfRangeIndexThrows) {
