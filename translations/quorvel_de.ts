@@ -593,6 +593,47 @@ Schalten Sie Datei &gt; Unterordner einbeziehen ein (oder das Ankreuzfeld im Ord
     </message>
 </context>
 <context>
+    <name>FolderPane</name>
+    <message>
+        <source>Files of &amp;subfolders too</source>
+        <translation>Auch Dateien der &amp;Unterordner</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Choosing a folder shows only its files.</source>
+        <translation>Die Wahl eines Ordners zeigt nur seine Dateien.</translation>
+    </message>
+    <message>
+        <source>Files of subfolders too</source>
+        <translation>Auch Dateien der Unterordner</translation>
+    </message>
+    <message>
+        <source>A folder chosen shows the files of its subfolders as well.</source>
+        <translation>Ein gewählter Ordner zeigt auch die Dateien seiner Unterordner.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTreeModel</name>
+    <message numerus="yes">
+        <source>%1: %n file(s) in it, %2 with its subfolders</source>
+        <translation>
+            <numerusform>%1: %n Datei darin, %2 mit seinen Unterordnern</numerusform>
+            <numerusform>%1: %n Dateien darin, %2 mit seinen Unterordnern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
     <name>FormatChooser</name>
     <message>
         <source>Choose the Custom Format for Write Tags / Rename Files</source>
@@ -1292,6 +1333,10 @@ Kein Programm konnte dieses Bild öffnen.</translation>
     <message>
         <source>C&amp;lean Filenames	Ctrl+N</source>
         <translation>Datei&amp;namen bereinigen	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Folders</source>
+        <translation>&amp;Ordner</translation>
     </message>
 </context>
 <context>

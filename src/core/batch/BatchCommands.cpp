@@ -68,6 +68,7 @@ BatchJob namingJob(const QString& operation, bool dryRun, NamingStep step, Namin
             parking->park(plannedMoves(store, elements, target));
             return std::function<void()>([parking] { parking->putBackAll(); });
         };
+        job.plannedTarget = target;
         return job;
     }
     auto ledger = std::make_shared<DryRunLedger>();

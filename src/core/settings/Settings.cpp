@@ -104,6 +104,7 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("lookupcontact", v.m_lookupContact);
     visit("v1codepage", v.m_v1CodePage);
     visit("nReadsInFlight", v.m_readsInFlight);
+    visit("bShowFolders", v.m_showFolders);
 }
 
 class Reader {

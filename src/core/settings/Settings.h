@@ -144,6 +144,8 @@ struct SettingsValues {
     // least 16). Storage that answers each read late, such as a network share, lists
     // faster with more.
     int m_readsInFlight = 0;
+    // The folder pane beside the lists is shown.
+    bool m_showFolders = false;
 
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };

@@ -13,6 +13,7 @@
 #include "gui/commands/ExportCommands.h"
 #include "gui/commands/FilterCommands.h"
 #include "gui/commands/FolderCommands.h"
+#include "gui/commands/FolderPaneCommands.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/Id3v1CodePageSwitch.h"
 #include "gui/commands/ListCommands.h"
@@ -31,6 +32,7 @@
 #include "gui/controls/FormatChooser.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/FilterLine.h"
+#include "gui/lists/FolderPane.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
 #include "gui/pages/Id3v1Page.h"
@@ -46,6 +48,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -135,7 +138,17 @@ void MainWindow::buildUi() {
     listBox->setContentsMargins(4, 4, 4, 4);
     m_filterLine = new FilterLine(listGroup);
     listBox->addWidget(m_filterLine);
-    listBox->addWidget(m_listStack);
+    // The folder pane, when shown, at the lists' left.
+    auto* listSplitter = new QSplitter(Qt::Horizontal, listGroup);
+    listSplitter->setObjectName(QStringLiteral("listSplitter"));
+    listSplitter->setChildrenCollapsible(false);
+    m_folderPane = new FolderPane;
+    listSplitter->addWidget(m_folderPane);
+    listSplitter->addWidget(m_listStack);
+    listSplitter->setStretchFactor(0, 0);
+    listSplitter->setStretchFactor(1, 1);
+    listSplitter->setSizes({duX(110), duX(400)});
+    listBox->addWidget(listSplitter);
 
     // The tab frame widens with the window; the groups on its right move with the
     // right edge.
@@ -279,6 +292,7 @@ void MainWindow::buildMenus() {
     subfolders->setCheckable(true);
     connect(menus[QStringLiteral("&File")], &QMenu::aboutToShow, this,
             [this, subfolders] { subfolders->setChecked(m_settings.m_recurse); });
+    m_folderPaneCommands->setAction(action(Command::ViewFolders));
 }
 
 void MainWindow::buildCommands() {
@@ -300,6 +314,8 @@ void MainWindow::buildCommands() {
     auto* exports = new ExportCommands(*this, *m_run, *preferences, this);
     auto* namingCommands = new NamingCommands(*this, *m_run, *batches, *m_formatCommands, this);
     tagCommands->setPreview(namingCommands->preview());
+    m_filterCommands = new FilterCommands(*this, m_filterLine, this, this);
+    m_folderPaneCommands = new FolderPaneCommands(*this, m_folderPane, *m_filterCommands, this);
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
              preferences, new RemoveTagsCommands(*this, *batches, this),
@@ -307,7 +323,8 @@ void MainWindow::buildCommands() {
              new ShellCommands(*this, this), deletes, exports,
              new UndoCommands(*this, *m_run, *m_folderCommands, this),
              new EncodingRepairCommands(*this, *m_run, *batches, this),
-             new LookupCommands(*this, *m_run, *batches, *namingCommands->preview(), this)}) {
+             new LookupCommands(*this, *m_run, *batches, *namingCommands->preview(), this),
+             m_folderPaneCommands}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
@@ -322,12 +339,18 @@ void MainWindow::buildCommands() {
     for (const CommandFamily* family : m_routes)
         Q_ASSERT_X(family, "MainWindow", "every command is run by a family");
 
+    // The pane has the load's folders before anyone hears the load has ended.
+    connect(m_folderCommands, &FolderCommands::loadStarting, m_folderPaneCommands,
+            &FolderPaneCommands::loadStarting);
+    connect(m_folderCommands, &FolderCommands::loadFinished, m_folderPaneCommands,
+            &FolderPaneCommands::loadFinished);
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
     connect(batches, &BatchRunner::finished, this, &MainWindow::batchFinished);
-    m_filterCommands = new FilterCommands(*this, m_filterLine, this, this);
     connect(m_folderCommands, &FolderCommands::loadStarting, m_filterCommands,
             &FilterCommands::dropFilter);
     connect(this, &MainWindow::batchFinished, m_filterCommands, &FilterCommands::storeHandedBack);
+    connect(this, &MainWindow::batchFinished, m_folderPaneCommands,
+            &FolderPaneCommands::storeHandedBack);
     connect(deletes, &DeleteCommands::finished, this, &MainWindow::batchFinished);
     m_listCommands = new ListCommands(
         *this, [this](Command command) { runCommand(command); }, this);
@@ -391,6 +414,7 @@ void MainWindow::setBusy(bool busy) {
     m_listStack->setEnabled(!busy);
     // A batch works on a copy of the store's rows: the filter waits until it is back.
     m_filterLine->setEnabled(!busy);
+    m_folderPane->setEnabled(!busy);
     m_editArea->setEnabled(!busy);
     if (busy)
         QApplication::setOverrideCursor(Qt::BusyCursor);

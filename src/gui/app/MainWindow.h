@@ -17,6 +17,8 @@ class CommandFamily;
 class FilterCommands;
 class FilterLine;
 class FolderCommands;
+class FolderPane;
+class FolderPaneCommands;
 class FormatChooser;
 class FormatCommands;
 class Id3v1Page;
@@ -82,6 +84,7 @@ public:
     ListCommands* listCommands() const { return m_listCommands; }
     FilterLine* filterLine() const { return m_filterLine; }
     FilterCommands* filterCommands() const { return m_filterCommands; }
+    FolderPane* folderPane() const { return m_folderPane; }
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
@@ -122,6 +125,8 @@ private:
     std::array<TrackListView*, 2> m_lists{};
     FilterLine* m_filterLine = nullptr;
     FilterCommands* m_filterCommands = nullptr;
+    FolderPane* m_folderPane = nullptr;
+    FolderPaneCommands* m_folderPaneCommands = nullptr;
     Id3v1Page* m_id3v1Page = nullptr;
     Id3v2Page* m_id3v2Page = nullptr;
     LyricsPage* m_lyricsPage = nullptr;

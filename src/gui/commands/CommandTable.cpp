@@ -86,6 +86,8 @@ const QList<CommandEntry>& commandTable() {
          {key(Qt::Key_F4)}, true},
         {Command::Refresh, kView, nullptr, QT_TRANSLATE_NOOP("Menus", "&Refresh\tF5"),
          "refreshAction", {key(Qt::Key_F5)}},
+        {Command::ViewFolders, kView, nullptr, QT_TRANSLATE_NOOP("Menus", "&Folders"),
+         "viewFoldersAction", {}, true},
 
         {Command::CopyV1ToV2, kTools, nullptr,
          QT_TRANSLATE_NOOP("Menus", "Copy ID3v1.1----> ID3v&2.x\tF6"), "copyV1ToV2Action",

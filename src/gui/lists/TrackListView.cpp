@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* mpegInfo,
                              QWidget* parent)
@@ -143,7 +144,8 @@ void TrackListView::showMpeg(qsizetype row) {
         m_mpegInfo->showHeader(nullptr);
         return;
     }
-    m_mpegInfo->showHeader(&m_store.mpeg(m_store.elementAtRow(m_list, row)));
+    const MpegRecord mpeg = m_store.mpeg(m_store.elementAtRow(m_list, row));
+    m_mpegInfo->showHeader(&mpeg);
 }
 
 void TrackListView::resetSort() {
@@ -166,22 +168,46 @@ void TrackListView::sortByColumn(int column) {
     m_listReady = false;
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
     m_sortColumn = column;
-    const QString path = rowPath(m_currentRow);
-    // The sort keeps only the current file selected: edits made for others go first.
+    // Edits go to the files the page shows before their rows move.
+    const bool edited = m_page && m_page->hasEdits() && !m_pagePaths.isEmpty();
     savePageEdits();
     sortRows();
-    // The same file stays current, wherever the sort put it.
-    makeFileCurrent(path);
-    fillPageFromSelection();
+    // The selection and the current index followed their files: the same files stay
+    // selected, and the current one current, wherever the sort put them.
+    const QModelIndex current = m_table->selectionModel()->currentIndex();
+    m_currentRow = current.isValid() ? current.row() : -1;
+    if (current.isValid())
+        m_table->scrollTo(current);
+    showPath(m_currentRow);
+    focusList();
+    // The page shows the same files as before; it is filled again only after their edits
+    // were written.
+    if (edited)
+        fillPageFromSelection();
     m_table->viewport()->update();
     m_listReady = true;
 }
 
 QList<qsizetype> TrackListView::selectedRows() const {
+    // The rows are read off the selection's ranges (the view selects whole rows). Asking
+    // the selection model for its rows would look each row up in every range: a sort
+    // scatters a large selection into as many ranges as rows, and that grows with the
+    // square of the rows.
+    const int rowCount = m_model->rowCount();
+    const int lastColumn = m_model->columnCount() - 1;
+    std::vector<bool> selected(size_t(rowCount), false);
+    for (const QItemSelectionRange& range : m_table->selectionModel()->selection()) {
+        if (!range.isValid() || range.left() > 0 || range.right() < lastColumn)
+            continue;
+        for (int row = std::max(0, range.top()); row <= std::min(range.bottom(), rowCount - 1);
+             ++row)
+            selected[size_t(row)] = true;
+    }
     QList<qsizetype> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
+    for (int row = 0; row < rowCount; ++row) {
+        if (selected[size_t(row)])
+            rows.append(row);
+    }
     return rows;
 }
 

@@ -54,7 +54,7 @@ public:
     QString rowPath(qsizetype row) const;
 
     // The header click: a new column sorts ascending, the same column again reverses.
-    // The current file stays current.
+    // The selected files stay selected and the current file current.
     void sortByColumn(int column);
     // Sorts with the kept column and direction (after a load).
     void sortRows();
