@@ -4,6 +4,7 @@
 #include "core/base/FileError.h"
 #include "core/base/InputError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <system_error>
 
@@ -26,8 +27,9 @@ QString ErrorStatus::text() const {
 }
 
 QString notRegularFileText() {
-    return QStringLiteral("This is not a regular file (a folder, a FIFO or a device); it was "
-                          "not opened.");
+    return QCoreApplication::translate(
+        "ErrorStatus", "This is not a regular file (a folder, a FIFO or a device); it was "
+                       "not opened.");
 }
 
 ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
@@ -52,7 +54,9 @@ ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
         else if (e.m_osError == ENODEV || e.m_osError == EISDIR)
             status.m_reason = notRegularFileText();
     } catch (const InputError& e) {
-        status.m_reason = e.m_reason.isEmpty() ? QStringLiteral("refused") : e.m_reason;
+        status.m_reason = e.m_reason.isEmpty()
+                              ? QCoreApplication::translate("ErrorStatus", "refused")
+                              : e.m_reason;
     } catch (const SystemError& e) {
         // A full disk reads the same whichever step met it.
         if (FileError::causeFromErrno(e.m_error) == kCauseDiskFull)

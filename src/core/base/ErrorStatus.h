@@ -22,7 +22,8 @@ public:
 
     // "OK", or "ERROR: " and a description: the system's text with the reason after it,
     // else the reason, else the cause's text; without a failure "WARNING: " and the
-    // warning when there is one.
+    // warning when there is one. The markers stay English in every language, as scripts
+    // read them from quorvel-cli's lines; the description after them is translated.
     QString text() const;
 
     // The entry for a failure caught around one file's work (never "OK"); a null

@@ -12,6 +12,7 @@
 #include "core/io/WriteLock.h"
 #include "core/naming/PathText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <cerrno>
@@ -170,8 +171,10 @@ SettleReport settleInterruptedBatches(const UndoJournal& journal) {
 QString settleReportText(const SettleReport& report) {
     if (report.isEmpty())
         return QString();
-    return QStringLiteral("An interrupted batch was settled: %1 file(s) put back as they were, "
-                          "%2 temporary file(s) removed or put back.")
+    return QCoreApplication::translate(
+               "InterruptedBatches",
+               "An interrupted batch was settled: %1 file(s) put back as they were, "
+               "%2 temporary file(s) removed or put back.")
         .arg(report.putBack)
         .arg(report.removed);
 }
