@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>take nReadsInFlight from FILE instead of the user&apos;s settings file</source>
-        <translation>nReadsInFlight aus DATEI statt aus der Einstellungsdatei des Benutzers nehmen</translation>
+        <translation>nReadsInFlight aus FILE statt aus der Einstellungsdatei des Benutzers nehmen</translation>
     </message>
     <message>
         <source>Writes the given fields into the ID3v2.x tag (or the ID3v1.1 tag) of each file; the other fields stay as they are.</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Fills the tags of an album&apos;s files from a MusicBrainz release, with its front cover from the Cover Art Archive, as one batch that undo takes back; or searches for releases. Files are matched to tracks by disc and track numbers, else by titles and play times, else by their order; a file that matches no track is left alone. Written: title, artist, album, album artist, year (the date in ID3v2.4), track and disc as n/total, and the MusicBrainz ids. The addresses default to the settings keys musicbrainzserver and coverartserver, the contact the requests name to lookupcontact. A failed lookup writes nothing.</source>
-        <translation>Füllt die Tags der Dateien eines Albums aus einer MusicBrainz-Veröffentlichung, mit ihrem Titelbild aus dem Cover Art Archive, als ein Stapel, den undo zurücknimmt; oder sucht nach Veröffentlichungen. Dateien werden Titeln nach CD- und Titelnummern zugeordnet, sonst nach Titeln und Spielzeiten, sonst nach ihrer Reihenfolge; eine Datei, die zu keinem Titel passt, bleibt unberührt. Geschrieben werden: Titel, Interpret, Album, Album-Interpret, Jahr (in ID3v2.4 das Datum), Titel- und CD-Nummer als n/Gesamtzahl sowie die MusicBrainz-IDs. Die Adressen sind standardmäßig die der Einstellungsschlüssel musicbrainzserver und coverartserver, der Kontakt, den die Anfragen nennen, der von lookupcontact. Eine fehlgeschlagene Abfrage schreibt nichts.</translation>
+        <translation>Füllt die Tags der Dateien eines Albums aus einer MusicBrainz-Veröffentlichung, mit ihrem Titelbild aus dem Cover Art Archive, als ein Stapel, den undo zurücknimmt; oder sucht nach Veröffentlichungen. Dateien werden Titeln nach CD- und Titelnummern zugeordnet, sonst nach Titeln und Spielzeiten, sonst nach ihrer Reihenfolge; eine Datei, die zu keinem Titel passt, bleibt unberührt. Geschrieben werden: Titel, Interpret, Album, Album-Interpret, Jahr (in ID3v2.4 das Datum), Titel- und CD-Nummer als n/Gesamtzahl sowie die MusicBrainz-IDs. Die Adressen stammen standardmäßig aus den Einstellungsschlüsseln musicbrainzserver und coverartserver, der in den Anfragen genannte Kontakt aus lookupcontact. Eine fehlgeschlagene Abfrage schreibt nichts.</translation>
     </message>
     <message>
         <source>apply the release of this MusicBrainz id</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>undo from the journal in FOLDER instead of the user&apos;s own</source>
-        <translation>aus dem Journal in ORDNER statt aus dem des Benutzers rückgängig machen</translation>
+        <translation>aus dem Journal in FOLDER statt aus dem des Benutzers rückgängig machen</translation>
     </message>
     <message>
         <source>print the batches (of the given paths) newest first, tab-delimited with a header line: number, time, command, files and folders; undo nothing</source>
@@ -344,11 +344,11 @@
     </message>
     <message>
         <source>read formats, word lists and options from FILE instead of the user&apos;s settings file</source>
-        <translation>Formate, Wortlisten und Optionen aus DATEI statt aus der Einstellungsdatei des Benutzers lesen</translation>
+        <translation>Formate, Wortlisten und Optionen aus FILE statt aus der Einstellungsdatei des Benutzers lesen</translation>
     </message>
     <message>
         <source>record the batch in the undo journal in FOLDER instead of the user&apos;s own, for &apos;quorvel-cli undo --journal FOLDER&apos; to undo</source>
-        <translation>den Stapel im Rückgängig-Journal in ORDNER statt in dem des Benutzers aufzeichnen, damit &apos;quorvel-cli undo --journal FOLDER&apos; ihn rückgängig macht</translation>
+        <translation>den Stapel im Rückgängig-Journal in FOLDER statt in dem des Benutzers aufzeichnen, damit &apos;quorvel-cli undo --journal FOLDER&apos; ihn rückgängig macht</translation>
     </message>
     <message>
         <source>work only on the files the filter shows, as the window&apos;s filter line does: &apos;year:&lt;1990 -has:picture&apos;, &apos;artist:abba | artist:bjork&apos; (&apos;quorvel-cli help filter&apos; gives the language); a malformed filter is refused with its reason and exit status 2</source>
@@ -515,7 +515,7 @@
     <name>CmdExport</name>
     <message>
         <source>give the export file with -o FILE.txt</source>
-        <translation>geben Sie die Exportdatei mit -o DATEI.txt an</translation>
+        <translation>geben Sie die Exportdatei mit -o FILE.txt an</translation>
     </message>
     <message>
         <source>--columns takes column titles such as FileName,Title</source>
@@ -636,6 +636,10 @@
     <message>
         <source>the picture file is empty</source>
         <translation>die Bilddatei ist leer</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>Undo of &quot;%1&quot;: %2 file(s) put back.</source>
-        <translation>Rückgängig „%1“: %2 Datei(en) wiederhergestellt.</translation>
+        <translation>Rückgängig gemacht: „%1“, %2 Datei(en) wiederhergestellt.</translation>
     </message>
     <message>
         <source>The undo was stopped; run it again to undo the rest.</source>

@@ -43,8 +43,8 @@ int runPicture(CliContext& context) {
         input = readPictureInput(cli.options().value(QStringLiteral("file")), type,
                                  cli.options().value(QStringLiteral("description")));
     } catch (const std::exception&) {
-        return cli.usageError(
-            QStringLiteral("cannot read '%1'").arg(cli.options().value(QStringLiteral("file"))));
+        return cli.usageError(QCoreApplication::translate("CmdPicture", "cannot read '%1'")
+                                  .arg(cli.options().value(QStringLiteral("file"))));
     }
     if (input.data.isEmpty())
         return cli.usageError(
