@@ -3,15 +3,12 @@
 #include "core/base/StatusText.h"
 #include "core/batch/OperationNames.h"
 #include "support/Fixtures.h"
-#include "support/LocalHttpServer.h"
+#include "support/GermanCatalogues.h"
 #include "support/Mp3Sample.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTranslator>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -137,34 +134,11 @@ TEST(TranslatedCli, MessagesFollowTheLanguageAndMachineOutputStaysEnglish) {
     }
 }
 
-// The programs' German catalogues, built into this test as into the programs, installed
-// while the object lives.
-class GermanCatalogues {
-public:
-    GermanCatalogues() {
-        ensureCoreApplication();
-        for (const char* name : {"quorvel-core_de", "quorvel-cli_de"}) {
-            auto translator = std::make_unique<QTranslator>();
-            EXPECT_TRUE(translator->load(QLatin1String(name), QStringLiteral(":/quorvel/i18n")))
-                << name;
-            QCoreApplication::installTranslator(translator.get());
-            m_translators.push_back(std::move(translator));
-        }
-    }
-    ~GermanCatalogues() {
-        for (const auto& translator : m_translators)
-            QCoreApplication::removeTranslator(translator.get());
-    }
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
-};
-
 // The progress line finds the count at the end of a translated status as it does in
 // English, so a narrow terminal cuts the operation's name and keeps the count; a run's
 // first line gets its count in the same words.
 TEST(TranslatedCli, TheProgressLineKeepsATranslatedCountWhole) {
-    const GermanCatalogues german;
+    const GermanCatalogues german({"quorvel-core", "quorvel-cli"});
     const QString status = stepStatusText(OperationName::copiedTags(), 3, 10);
     EXPECT_EQ(status, QStringLiteral("Status: Tags kopiert: 3 von 10 Dateien"));
     EXPECT_EQ(progressLine(ProgressReport{3, 10, status, 30}, 34, std::nullopt),

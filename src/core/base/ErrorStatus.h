@@ -34,7 +34,8 @@ public:
     friend bool operator==(const ErrorStatus&, const ErrorStatus&) = default;
 };
 
-// The system's own text for an errno value, as used in messages about failed moves.
+// The system's own text for an errno value, as used in messages about failed moves, in
+// the user's language where a catalogue knows it.
 QString systemErrorText(quint32 err);
 
 // The reason shown for a path that names a folder, a FIFO or a device.

@@ -311,7 +311,7 @@ QString undoReportText(const UndoReport& report) {
                 QCoreApplication::translate(
                     "UndoBatch", "What was put back could not be made durable (%1); the batch "
                                  "stays in the journal, so run Undo again.")
-                    .arg(QString::fromStdString(std::generic_category().message(report.syncError)));
+                    .arg(systemErrorText(quint32(report.syncError)));
     for (const QString& refused : report.refused)
         text += QLatin1Char('\n') +
                 QCoreApplication::translate("UndoBatch", "Not undone: %1").arg(refused);
