@@ -66,9 +66,10 @@ QString cliManualPage() {
     page.paragraph(QStringLiteral(
         "Messages, status lines and --help are in the user's language (LANGUAGE, LC_ALL, "
         "LC_MESSAGES or LANG) where a translation exists, such as German. What scripts read "
-        "stays English in every language: the \"OK\", \"ERROR:\" and \"WARNING:\" at the start "
-        "of a file's line, the list and its --json, the export file, the table of undo --list "
-        "and this page."));
+        "stays English in every language: the \"OK\", \"ERROR:\" and \"WARNING:\" that "
+        "start a file's line and its Status cell (the reason after them is translated), the "
+        "column titles and the other cells of list, --json and the export file, the table of "
+        "undo --list and this page."));
 
     page.heading(QStringLiteral("Commands"));
     for (const CliCommandHelp& help : cliCommandHelp())
