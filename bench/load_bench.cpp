@@ -14,6 +14,7 @@
 //   load_bench --delay-ms MS       the delay of the injected slow reads (default 5)
 //   load_bench --cli PATH ...      times another build's quorvel-cli (a build before a change)
 #include "Corpus.h"
+#include "LoadFloor.h"
 #include "core/tags/FolderLoader.h"
 #include "core/tags/FolderScan.h"
 #include "core/tags/ReadOneFile.h"
@@ -52,31 +53,8 @@ double median(std::vector<double> values) {
     return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
-std::vector<QByteArray> mp3Paths(const QString& folder) {
-    std::vector<QByteArray> paths;
-    FolderWalk(true).run(folder, [&paths](const QString& path, const QString&) {
-        paths.push_back(QFile::encodeName(path));
-    });
-    return paths;
-}
-
-// Opens each file, reads its first 64 KiB and last 256 bytes, closes it.
-qint64 floorPass(const std::vector<QByteArray>& paths) {
-    static char head[64 * 1024];
-    static char tail[256];
-    qint64 bytes = 0;
-    for (const QByteArray& path : paths) {
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        const off_t size = ::lseek(fd, 0, SEEK_END);
-        bytes += ::pread(fd, head, sizeof head, 0);
-        if (size > off_t(sizeof tail))
-            bytes += ::pread(fd, tail, sizeof tail, size - off_t(sizeof tail));
-        ::close(fd);
-    }
-    return bytes;
-}
+using loadfloor::floorPass;
+using loadfloor::mp3Paths;
 
 // Fills the store as the window's load does; the store outlives the timing, as the
 // window keeps it.

@@ -2,13 +2,18 @@
 // Times the two list models over 100,000 generated records: sorting by each column (a
 // header click), answering data() for a screenful of rows, as a repaint does, and the
 // filter over the rows (a word, a column term, a range, a regular expression, and a
-// letter typed at the end of a word, which filters only the rows shown before).
+// letter typed at the end of a word, which filters only the rows shown before), with the
+// folded texts the window keeps for plain words and without them, as the command line
+// filters; and the folder tree of the load with a folder chosen in it.
 
+#include "core/filter/FolderTree.h"
 #include "core/filter/TrackFilter.h"
 #include "core/tags/ListColumns.h"
 #include "gui/lists/TrackListModel.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -37,7 +42,8 @@ void fill(TrackStore& store) {
     for (int i = 0; i < kFiles; ++i) {
         const QString artist = phrase();
         const QString title = phrase();
-        const QString folder = QStringLiteral("/music/%1/%2").arg(artist).arg(pick(300));
+        // 144 artists with 34 folders each: about 5,000 folders.
+        const QString folder = QStringLiteral("/music/%1/%2").arg(artist).arg(pick(34));
         const QString name = QStringLiteral("%1 - %2 %3.mp3").arg(artist, title).arg(i);
         Id3v1Record v1{title,
                        artist,
@@ -114,7 +120,8 @@ void bench(TrackStore& store, TrackList list, const char* label) {
 
 // The median of five runs of the filter over the given rows of the list.
 double filterMillis(TrackStore& store, TrackList list, const QString& text,
-                    const CheckedArray<qsizetype>& rows, qsizetype* shown) {
+                    const CheckedArray<qsizetype>& rows, qsizetype* shown,
+                    const FilterTextIndex* index) {
     const TrackFilter filter = TrackFilter::parse(text);
     if (!filter.isValid()) {
         std::printf("  %s: %s\n", qPrintable(text), qPrintable(filter.errorText()));
@@ -126,23 +133,27 @@ double filterMillis(TrackStore& store, TrackList list, const QString& text,
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
-        *shown = filter.shownRows(copy, list).size();
+        *shown = filter.shownRows(copy, list, nullptr, index).size();
         times.append(millis(timer));
     }
     std::sort(times.begin(), times.end());
     return times[2];
 }
 
-void benchFilter(TrackStore& store, TrackList list, const char* label) {
+void benchFilter(TrackStore& store, TrackList list, const char* label,
+                 const FilterTextIndex& index) {
     std::printf("%s list, %d files: filtering (median of 5 runs)\n", label, kFiles);
-    std::printf("  %-34s %10s %10s\n", "filter", "ms", "shown");
+    std::printf("  %-34s %10s %10s %10s\n", "filter", "ms", "no index", "shown");
     const CheckedArray<qsizetype> all = store.rowOrder(list);
-    for (const char* text :
-         {"river", "artist:river", "year:1970..1979", "bitrate:>=256",
-          "title:/^blue (night|fire)$/", "-has:v1 | missing:comment", "stone heart year:<1990"}) {
+    for (const char* text : {"river", "artist:river", "year:1970..1979", "bitrate:>=256",
+                             "title:/^blue (night|fire)$/", "title:/^the .*s$/",
+                             "-has:v1 | missing:comment", "stone heart year:<1990"}) {
         qsizetype shown = 0;
-        const double ms = filterMillis(store, list, QString::fromUtf8(text), all, &shown);
-        std::printf("  %-34s %10.1f %10lld\n", text, ms, static_cast<long long>(shown));
+        const double plain =
+            filterMillis(store, list, QString::fromUtf8(text), all, &shown, nullptr);
+        const double ms = filterMillis(store, list, QString::fromUtf8(text), all, &shown, &index);
+        std::printf("  %-34s %10.1f %10.1f %10lld\n", text, ms, plain,
+                    static_cast<long long>(shown));
     }
     // A key typed at the end of a word: "rive" became "river"; only the rows "rive" shows
     // are filtered again, as the window does.
@@ -151,17 +162,59 @@ void benchFilter(TrackStore& store, TrackList list, const char* label) {
     for (qsizetype row : before.shownRows(store, list))
         narrowed.append(store.elementAtRow(list, row));
     qsizetype shown = 0;
-    const double ms = filterMillis(store, list, QStringLiteral("river"), narrowed, &shown);
+    const double ms = filterMillis(store, list, QStringLiteral("river"), narrowed, &shown, &index);
     std::printf("  %-34s %10.1f %10lld  (over the %lld rows of \"rive\")\n", "rive -> river", ms,
                 static_cast<long long>(shown), static_cast<long long>(narrowed.size()));
     CheckedArray<qsizetype> stoneHeart;
     for (qsizetype row : TrackFilter::parse(QStringLiteral("stone heart")).shownRows(store, list))
         stoneHeart.append(store.elementAtRow(list, row));
     const double letterMs =
-        filterMillis(store, list, QStringLiteral("stone hearts"), stoneHeart, &shown);
+        filterMillis(store, list, QStringLiteral("stone hearts"), stoneHeart, &shown, &index);
     std::printf("  %-34s %10.1f %10lld  (over the %lld rows of \"stone heart\")\n\n",
                 "stone heart -> stone hearts", letterMs, static_cast<long long>(shown),
                 static_cast<long long>(stoneHeart.size()));
+}
+
+// The machine's load, as /proc/loadavg gives it (1, 5 and 15 minutes).
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// A load of 100,000 files in 5,000 folders: the tree built once, and the rows of a folder
+// chosen in it, alone and with its subfolders.
+void benchFolders(const TrackStore& generated) {
+    TrackStore store = generated;
+    std::printf("folder tree, %d files\n", kFiles);
+    QList<double> builds;
+    FolderTree tree;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        tree = FolderTree(store, store.rowOrder(TrackList::Id3v1));
+        builds.append(millis(timer));
+    }
+    std::sort(builds.begin(), builds.end());
+    std::printf("  %d folders, built in %.1f ms (median of 5)\n", tree.count(), builds[2]);
+    const int artist = tree.folder(0).children.value(0, 0);
+    for (bool withSubfolders : {false, true}) {
+        QList<double> times;
+        qsizetype shown = 0;
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const std::vector<bool> flags = tree.shownElements(artist, withSubfolders);
+            times.append(millis(timer));
+            shown = std::count(flags.begin(), flags.end(), true);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("  choosing %s%s: %.2f ms, %lld files\n", qPrintable(tree.folder(artist).name),
+                    withSubfolders ? " with its subfolders" : "", times[2],
+                    static_cast<long long>(shown));
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -176,7 +229,21 @@ int main() {
     bench(store, TrackList::Id3v2, "ID3v2.x");
     sortRows(store, TrackList::Id3v1, kColFileName, true);
     sortRows(store, TrackList::Id3v2, kColFileName, true);
-    benchFilter(store, TrackList::Id3v1, "ID3v1.1");
-    benchFilter(store, TrackList::Id3v2, "ID3v2.x");
+    std::printf("%d cores; load average %s\n", QThread::idealThreadCount(),
+                qPrintable(loadAverage()));
+    QList<double> builds;
+    FilterTextIndex index;
+    for (int run = 0; run < 5; ++run) {
+        timer.restart();
+        index = FilterTextIndex(store);
+        builds.append(millis(timer));
+    }
+    std::sort(builds.begin(), builds.end());
+    std::printf("folded texts of %d files: built in %.1f ms (median of 5), %.0f bytes per file\n\n",
+                kFiles, builds[2], double(index.bytes()) / kFiles);
+    benchFilter(store, TrackList::Id3v1, "ID3v1.1", index);
+    benchFilter(store, TrackList::Id3v2, "ID3v2.x", index);
+    benchFolders(store);
+    std::printf("load average at the end %s\n", qPrintable(loadAverage()));
     return 0;
 }

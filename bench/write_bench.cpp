@@ -2,15 +2,18 @@
 // Writes one ID3v2 field to 1,000 files through the batch frame, as the mass-tag command
 // does (re-reading each file afterwards): once where the tag's padding has room for it
 // (written in place), once where the tag must grow (each file rewritten beside itself
-// and renamed over, the group's new files synced together). Where mutagen's mid3v2 is
-// installed it rewrites identical copies of the growing case in the same run, first, while
-// the disk has nothing of ours left to do, and the ratios of the speeds are printed (above
-// 1: faster than mid3v2). Both batches run once more with the undo journal recording them,
-// as the program's batches always are, to show what the journal costs.
+// and renamed over, the group's new files synced together), each without and with the
+// undo journal (as the programs always run them: every file durable and undoable before
+// it is reported). Where mutagen's mid3v2 is installed, one mid3v2 process writes the same
+// field to identical copies of both cases first, in the same round. Each round uses fresh
+// copies; the medians of three rounds are printed, and the ratios (the journal's cost
+// against the same batch without it, and our speed with the journal against mid3v2's:
+// above 1 is faster), each taken within a round and then their median.
 //
-// `write_bench --scale [FILES]` (100,000 by default) writes the growing field to that many
-// small files with the journal on, then undoes it, and prints the time of each and the
-// peak memory of the load, the write and the undo.
+// `write_bench --rounds N` runs N rounds; `write_bench --case fits|grows` runs that batch
+// alone with the journal, once. `write_bench --scale [FILES]` (100,000 by default) writes
+// the growing field to that many small files with the journal on, then undoes it, and
+// prints the time of each and the peak memory of the load, the write and the undo.
 
 #include "Mp3Builder.h"
 #include "core/batch/BatchCommands.h"
@@ -24,8 +27,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,8 +99,9 @@ double peakMegabytes() {
     return -1;
 }
 
-// Starts the peak over from the memory in use now.
+// Starts the peak over from the memory in use now, with what was freed given back first.
 void resetPeak() {
+    ::malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -124,11 +132,19 @@ int scale(int count) {
                 peakMegabytes(), result.allSucceeded() ? "" : " (files failed)");
     UndoJournal undoJournal(journal.path());
     {
-        // What the batch's records take by themselves, read as the undo reads them.
+        // What the undo holds of the batch's records (where each file's records lie), and
+        // what the records take read back whole.
+        resetPeak();
+        const double before = peakMegabytes();
+        const JournalBatchIndex index = indexJournalBatch(undoJournal.batchFiles().constLast());
+        std::printf("the batch's records as undo holds them:%8s   peak %5.0f MB (+%.0f MB)\n", "",
+                    peakMegabytes(), peakMegabytes() - before);
+    }
+    {
         resetPeak();
         const double before = peakMegabytes();
         const std::optional<JournalBatch> batch = undoJournal.lastBatch();
-        std::printf("the batch's records read back:         %8s   peak %5.0f MB (+%.0f MB)\n", "",
+        std::printf("the batch's records read back whole:   %8s   peak %5.0f MB (+%.0f MB)\n", "",
                     peakMegabytes(), peakMegabytes() - before);
     }
     resetPeak();
@@ -142,45 +158,109 @@ int scale(int count) {
     return result.allSucceeded() && undo.succeeded() ? 0 : 1;
 }
 
+// One round over fresh copies: mid3v2 first, while the disk has nothing of ours left to
+// do, then our batches without and with the journal.
+struct Round {
+    double theirsFits = 0, theirsGrows = 0;
+    double fits = 0, grows = 0, fitsJournal = 0, growsJournal = 0;
+};
+
+constexpr int kPadding = 4096;
+
+bool runRound(const QString& mid3v2, Round& round) {
+    QTemporaryDir theirRoomy, theirTight, roomy, tight, roomyRecorded, tightRecorded, journal;
+    QStringList theirsFits = makeFiles(theirRoomy.path(), kPadding);
+    QStringList theirsGrows = makeFiles(theirTight.path(), 0);
+    for (const auto& [folder, padding] : {std::pair{&roomy, kPadding},
+                                          {&tight, 0},
+                                          {&roomyRecorded, kPadding},
+                                          {&tightRecorded, 0}})
+        if (makeFiles(folder->path(), padding).size() != kFiles)
+            return false;
+    if (theirsFits.size() != kFiles || theirsGrows.size() != kFiles)
+        return false;
+    if (!mid3v2.isEmpty()) {
+        round.theirsFits = mid3v2FilesPerSecond(mid3v2, theirsFits);
+        round.theirsGrows = mid3v2FilesPerSecond(mid3v2, theirsGrows);
+        if (round.theirsFits <= 0 || round.theirsGrows <= 0)
+            return false;
+    }
+    round.fits = batchFilesPerSecond(roomy.path());
+    round.grows = batchFilesPerSecond(tight.path());
+    // The same batches again, each recorded in an undo journal as the programs record them.
+    setUndoJournalFolder(journal.path());
+    round.fitsJournal = batchFilesPerSecond(roomyRecorded.path());
+    round.growsJournal = batchFilesPerSecond(tightRecorded.path());
+    setUndoJournalFolder(QString());
+    return round.fits > 0 && round.grows > 0 && round.fitsJournal > 0 && round.growsJournal > 0;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// `write_bench --case fits|grows`: that batch alone, with the journal, once (to look at).
+int oneCase(const QByteArray& name) {
+    QTemporaryDir music, journal;
+    if (makeFiles(music.path(), name == "fits" ? kPadding : 0).size() != kFiles)
+        return 1;
+    setUndoJournalFolder(journal.path());
+    const double speed = batchFilesPerSecond(music.path());
+    setUndoJournalFolder(QString());
+    std::printf("%s, journal: %8.0f files/s\n", name.constData(), speed);
+    return speed > 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && QByteArray(argv[1]) == "--scale")
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--scale")
         return scale(argc > 2 ? QByteArray(argv[2]).toInt() : 100000);
-    QTemporaryDir roomy, tight, theirs;
-    const QStringList inPlace = makeFiles(roomy.path(), 4096);
-    const QStringList growing = makeFiles(tight.path(), 0);
-    const QStringList mutagenCopies = makeFiles(theirs.path(), 0);
-    if (inPlace.size() != kFiles || growing.size() != kFiles || mutagenCopies.size() != kFiles) {
-        std::fprintf(stderr, "write_bench: cannot create the test files\n");
-        return 1;
-    }
+    if (mode == "--case" && argc > 2)
+        return oneCase(argv[2]);
+    const int rounds = mode == "--rounds" && argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3;
     const QString mid3v2 = QStandardPaths::findExecutable(QStringLiteral("mid3v2"));
-    const double theirSpeed = mid3v2.isEmpty() ? 0 : mid3v2FilesPerSecond(mid3v2, mutagenCopies);
-    if (!mid3v2.isEmpty() && theirSpeed <= 0) {
-        std::fprintf(stderr, "write_bench: mid3v2 failed\n");
-        return 1;
+    std::vector<Round> all(static_cast<size_t>(rounds));
+    for (Round& round : all) {
+        if (!runRound(mid3v2, round)) {
+            std::fprintf(stderr, "write_bench: a batch or mid3v2 failed\n");
+            return 1;
+        }
     }
-    const double fast = batchFilesPerSecond(roomy.path());
-    const double grown = batchFilesPerSecond(tight.path());
-    std::printf("write one field, tag padding to spare: %8.0f files/s\n", fast);
-    std::printf("write one field, tag must grow:        %8.0f files/s\n", grown);
-    // The same batches again, each recorded in an undo journal as the programs record them.
-    QTemporaryDir journal, roomyRecorded, tightRecorded;
-    makeFiles(roomyRecorded.path(), 4096);
-    makeFiles(tightRecorded.path(), 0);
-    setUndoJournalFolder(journal.path());
-    const double fastRecorded = batchFilesPerSecond(roomyRecorded.path());
-    const double grownRecorded = batchFilesPerSecond(tightRecorded.path());
-    setUndoJournalFolder(QString());
-    std::printf("the same, padding to spare, journal:   %8.0f files/s\n", fastRecorded);
-    std::printf("the same, tag must grow, journal:      %8.0f files/s\n", grownRecorded);
+    const auto med = [&all](double Round::*field) {
+        std::vector<double> values;
+        for (const Round& round : all)
+            values.push_back(round.*field);
+        return median(values);
+    };
+    std::printf("%d files, median of %d rounds\n", kFiles, rounds);
+    std::printf("write one field, tag padding to spare: %8.0f files/s\n", med(&Round::fits));
+    std::printf("write one field, tag must grow:        %8.0f files/s\n", med(&Round::grows));
+    std::printf("the same, padding to spare, journal:   %8.0f files/s\n", med(&Round::fitsJournal));
+    std::printf("the same, tag must grow, journal:      %8.0f files/s\n",
+                med(&Round::growsJournal));
+    // Each round's ratio, then their median: the batches of a round share its load.
+    const auto ratio = [&all](double Round::*ours, double Round::*base) {
+        std::vector<double> values;
+        for (const Round& round : all)
+            values.push_back(round.*ours / round.*base);
+        return median(values);
+    };
+    std::printf("journal cost, padding to spare:        %8.0f %%\n",
+                100 * (1 - ratio(&Round::fitsJournal, &Round::fits)));
+    std::printf("journal cost, tag must grow:           %8.0f %%\n",
+                100 * (1 - ratio(&Round::growsJournal, &Round::grows)));
     if (mid3v2.isEmpty()) {
         std::printf("mid3v2 not installed (package python3-mutagen): no comparison\n");
         return 0;
     }
-    std::printf("mid3v2, tag must grow:                 %8.0f files/s\n", theirSpeed);
-    std::printf("ratio grown / mid3v2:                  %8.2f\n", grown / theirSpeed);
-    std::printf("ratio grown with journal / mid3v2:     %8.2f\n", grownRecorded / theirSpeed);
+    std::printf("mid3v2, padding to spare:              %8.0f files/s\n", med(&Round::theirsFits));
+    std::printf("mid3v2, tag must grow:                 %8.0f files/s\n", med(&Round::theirsGrows));
+    std::printf("ratio padding to spare, journal / mid3v2: %5.2f\n",
+                ratio(&Round::fitsJournal, &Round::theirsFits));
+    std::printf("ratio tag must grow, journal / mid3v2:    %5.2f\n",
+                ratio(&Round::growsJournal, &Round::theirsGrows));
     return 0;
 }

@@ -542,6 +542,10 @@
         <source>Looked Up Album</source>
         <translation>Album nachgeschlagen</translation>
     </message>
+    <message>
+        <source>Removed Picture</source>
+        <translation>Bild entfernt</translation>
+    </message>
 </context>
 <context>
     <name>ParkingName</name>
@@ -884,6 +888,10 @@
     <message>
         <source> Nothing was synchronized.</source>
         <translation> Es wurde nichts abgeglichen.</translation>
+    </message>
+    <message>
+        <source>nothing to write</source>
+        <translation>nichts zu schreiben</translation>
     </message>
 </context>
 <context>

@@ -219,8 +219,10 @@ bool CliBatch::formats(FormatChoice* choice) {
 }
 
 void CliBatch::addFile(const QString& path) {
-    if (!m_files.contains(path))
+    if (!m_given.contains(path)) {
+        m_given.insert(path);
         m_files.append(path);
+    }
 }
 
 void CliBatch::load(TrackList list) {

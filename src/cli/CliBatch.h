@@ -11,6 +11,7 @@
 #include "core/tags/TagField.h"
 #include "core/tags/TrackStore.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -125,7 +126,8 @@ private:
     TerminalProgress m_progress;
     CliNotifier m_notifier;
     TrackStore m_store;
-    QStringList m_files;
+    QStringList m_files;   // in the order given
+    QSet<QString> m_given; // the same, to tell a file named twice
     int m_refused = 0;
     bool m_takesV1CodePage = false;
     std::optional<CliSettings> m_settings;

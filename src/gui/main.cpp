@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(options.error));
         return 2;
     }
-    setUndoJournalFolder(defaultUndoJournalFolder());
+    setUndoJournalFolder(options.journalFolder.isEmpty() ? defaultUndoJournalFolder()
+                                                         : options.journalFolder);
     const QString settled =
         settleReportText(settleInterruptedBatches(UndoJournal(undoJournalFolder())));
     MainWindow window(options);

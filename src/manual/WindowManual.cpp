@@ -9,7 +9,7 @@ QString windowManualPage() {
     page.heading(QStringLiteral("Name"));
     page.paragraph(QStringLiteral("quorvel - edit the tags and names of MP3 files"));
     page.heading(QStringLiteral("Synopsis"));
-    page.boldLine(QStringLiteral("quorvel [--settings FILE] ") +
+    page.boldLine(QStringLiteral("quorvel [--settings FILE] [--journal FOLDER] ") +
                   StartupOptions::argumentsSyntax().toUpper());
 
     page.heading(QStringLiteral("Description"));
@@ -42,6 +42,10 @@ QString windowManualPage() {
               QStringLiteral("the settings, read at start and written whole when the window "
                              "closes; a brl.ini beside the program, in a folder it may write, "
                              "is used instead (a portable install)"));
+    page.item(QStringLiteral("~/.local/share/Quorvel/undo"),
+              QStringLiteral("the undo journal: the batches the window and quorvel-cli "
+                             "recorded, which Edit > Undo puts back; --journal names another "
+                             "folder"));
     page.heading(QStringLiteral("See also"));
     page.paragraph(QStringLiteral("quorvel-cli(1)"));
     return page.text();

@@ -57,6 +57,7 @@ TEST(Manual, WindowPageDescribesTheStartupOptions) {
     const QString page = windowManualPage();
     EXPECT_TRUE(page.startsWith(".TH \"QUORVEL\" 1 "));
     EXPECT_TRUE(page.contains("\\fB\\-\\-settings <file>\\fR\n"));
+    EXPECT_TRUE(page.contains("\\fB\\-\\-journal <folder>\\fR\n"));
     for (const QCommandLineOption& option : StartupOptions::commandLineOptions())
         EXPECT_TRUE(page.contains(roffEscaped(option.description())));
     EXPECT_TRUE(page.contains(roffEscaped(StartupOptions::argumentsDescription())));

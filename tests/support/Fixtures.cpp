@@ -65,4 +65,17 @@ qsizetype openDescriptorCount() {
         .size();
 }
 
+QStringList openDescriptorsUnder(const QString& folder) {
+    const QString inside = QDir(folder).canonicalPath() + QLatin1Char('/');
+    QStringList targets;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd :
+         fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+        if (target.startsWith(inside))
+            targets.append(target);
+    }
+    return targets;
+}
+
 } // namespace fixtures

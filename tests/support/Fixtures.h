@@ -57,5 +57,7 @@ struct OpenDescriptors {
 void openWritableFiles(const TempDir& dir, int count, OpenDescriptors& open);
 // How many descriptors the process has open.
 qsizetype openDescriptorCount();
+// What this process's open descriptors point at inside FOLDER (none, once all are closed).
+QStringList openDescriptorsUnder(const QString& folder);
 
 } // namespace fixtures

@@ -6,6 +6,7 @@
 #include "core/batch/TagRemoval.h"
 #include "core/io/FileIdentity.h"
 #include "core/io/WriteLock.h"
+#include "core/tags/Id3v2Access.h"
 
 #include <QCoreApplication>
 
@@ -71,6 +72,7 @@ BatchJob namingJob(const QString& operation, bool dryRun, NamingStep step, Namin
             parking->park(plannedMoves(store, elements, target));
             return std::function<void()>([parking] { parking->putBackAll(); });
         };
+        job.plannedTarget = target;
         return job;
     }
     auto ledger = std::make_shared<DryRunLedger>();
@@ -132,6 +134,11 @@ BatchJob removePicturesJob() {
                   [](BatchFile& f) { removePictures(f.path); });
 }
 
+BatchJob removePictureJob(int type) {
+    return tagJob(OperationName::removedPicture(),
+                  [type](BatchFile& f) { removeId3v2Picture(f.path, type); });
+}
+
 BatchJob removeNonId3TagsJob() {
     return tagJob(OperationName::removedNonId3Tags(),
                   [](BatchFile& f) { removeNonId3Tags(f.path); });
@@ -162,12 +169,21 @@ BatchJob syncTagsJob() {
     });
 }
 
-BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists) {
-    return recordValuesJob(OperationName::correctedCase(), [side, lists](BatchFile& f) {
-        const TagFieldTexts record = side == TagSide::Id3v1
-                                         ? TagFieldTexts::of(f.store.id3v1(f.element))
-                                         : TagFieldTexts::of(f.store.id3v2(f.element));
-        tellNote(f, correctCaseFile(f.path, CorrectCaseInput{side, record, lists}));
+BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists, bool dryRun) {
+    auto inputOf = [side, lists](const BatchFile& f) {
+        return CorrectCaseInput{side,
+                                side == TagSide::Id3v1
+                                    ? TagFieldTexts::of(f.store.id3v1(f.element))
+                                    : TagFieldTexts::of(f.store.id3v2(f.element)),
+                                lists};
+    };
+    if (dryRun) {
+        return BatchJob{OperationName::correctedCase(),
+                        [inputOf](BatchFile& f) { f.plan = describeCorrectCase(inputOf(f)); },
+                        BatchAfter::Nothing};
+    }
+    return recordValuesJob(OperationName::correctedCase(), [inputOf](BatchFile& f) {
+        tellNote(f, correctCaseFile(f.path, inputOf(f)));
     });
 }
 

@@ -23,14 +23,17 @@ BatchJob pictureJob(const PictureWriteInput& input);
 BatchJob removeTagsJob(TagSide side);
 BatchJob removeLyricsJob();
 BatchJob removePicturesJob();
+// Remove Picture on the Picture page: the first picture of this type, when there is one.
+BatchJob removePictureJob(int type);
 BatchJob removeNonId3TagsJob();
 BatchJob cleanId3v1TagsJob();
 
 // Copy to `target` from the other tag of each file, as the lists show it.
 BatchJob copyTagsJob(TagSide target, TagFieldSet fields);
 BatchJob syncTagsJob();
-// The texts of `side` as the lists show them.
-BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists);
+// The texts of `side` as the lists show them. With dryRun the job touches nothing and
+// sets each file's plan to the fields it would change, old and new.
+BatchJob correctCaseJob(TagSide side, const CaseWordLists& lists, bool dryRun = false);
 
 // The naming commands. With dryRun the job touches nothing and sets each file's plan
 // (the new path, or the values to be written) as the real run would meet it.

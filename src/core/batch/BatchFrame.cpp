@@ -77,6 +77,13 @@ public:
         return paths;
     }
 
+    // Where the job is to move the file of walk index i, when it says.
+    std::function<QString(qsizetype)> plannedTargets() const {
+        if (!m_job.plannedTarget)
+            return {};
+        return [this](qsizetype i) { return m_job.plannedTarget(m_store, m_elements[i]); };
+    }
+
     // `recording` records the batch for undo when the program keeps a journal.
     void run(BatchRecording& recording) {
         m_recording = &recording;
@@ -258,7 +265,7 @@ BatchResult runBatch(TrackStore& store, TrackList list, QList<qsizetype> rows, c
             hooks.notifier->message(noItemsSelectedText());
         return result;
     }
-    BatchRecording recording(job, walk.startPaths());
+    BatchRecording recording(job, walk.startPaths(), walk.plannedTargets());
     walk.run(recording);
     if (result.status.done() == 0) {
         result.status.setStatusLine(noneDoneStatusText(job.operation, rows.size()));

@@ -39,6 +39,10 @@ enum class BatchAfter {
 using BatchPrepare =
     std::function<std::function<void()>(const TrackStore&, const QList<qsizetype>& elements)>;
 
+// Where a naming job is to move the file of an element, from texts alone; empty when it
+// gives none.
+using BatchTarget = std::function<QString(const TrackStore&, qsizetype element)>;
+
 struct BatchJob {
     QString operation; // the status name, for example OperationName::copiedTags()
     BatchWork work;
@@ -46,6 +50,9 @@ struct BatchJob {
     // Put the file's modification time back after a successful write (setting "bTime").
     bool preserveTimes = false;
     BatchPrepare prepare = {}; // optional
+    // Optional, for jobs that move files: lets the journal record the moves of many files
+    // with one sync before their work, rather than one sync before each move.
+    BatchTarget plannedTarget = {};
 };
 
 // Re-reads one file's ID3v1.1 and ID3v2.x records, size and audio position into the

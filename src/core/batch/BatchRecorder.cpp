@@ -3,12 +3,13 @@
 
 #include "core/base/FileError.h"
 
+#include <QSet>
 #include <cerrno>
 
 BatchRecorder::BatchRecorder(const QString& folder, const QString& operation, QStringList paths,
-                             bool keepsBytes)
+                             bool keepsBytes, PlannedTarget planned)
     : m_journal(folder), m_writer(m_journal.beginBatch(operation, paths)),
-      m_paths(std::move(paths)), m_keepsBytes(keepsBytes) {
+      m_paths(std::move(paths)), m_keepsBytes(keepsBytes), m_planned(std::move(planned)) {
     if (m_keepsBytes)
         registerOnThread();
 }
@@ -44,6 +45,30 @@ void BatchRecorder::beforeWork(qsizetype i) {
     m_current = i;
     if (m_keepsBytes && i >= m_recordedUpTo)
         recordChunk(i);
+    if (m_planned && i >= m_plannedUpTo)
+        recordPlannedMoves(i);
+}
+
+void BatchRecorder::recordPlannedMoves(qsizetype from) {
+    const qsizetype end = qMin(from + kChunkFiles, m_paths.size());
+    QSet<QString> targets;
+    for (qsizetype i = from; i < end; ++i) {
+        const QString target = m_planned(i);
+        if (target.isEmpty() || target == m_paths[i] || targets.contains(target))
+            continue;
+        targets.insert(target);
+        JournalRecord r = record(JournalRecord::Kind::Move, m_paths[i]);
+        r.file = qint32(i);
+        r.target = target;
+        r.state = fileStateOf(r.path);
+        if (!r.state.exists())
+            continue; // moved aside by the batch, or gone
+        m_writer->append(r);
+        m_plannedMoves.insert(i, target);
+    }
+    if (!m_plannedMoves.isEmpty())
+        m_writer->sync();
+    m_plannedUpTo = end;
 }
 
 void BatchRecorder::recordChunk(qsizetype from) {
@@ -78,6 +103,7 @@ void BatchRecorder::recordChunk(qsizetype from) {
 }
 
 void BatchRecorder::afterWork(qsizetype i, const QString& path) {
+    m_plannedMoves.remove(i); // what was not moved as planned was left where it was
     const auto before = m_before.constFind(i);
     if (before == m_before.constEnd())
         return;
@@ -160,20 +186,28 @@ void BatchRecorder::aboutToCreateFolder(const QString& folder) {
 }
 
 void BatchRecorder::aboutToMove(const QString& source, const QString& target) {
+    m_changed = true;
+    if (const auto planned = m_plannedMoves.constFind(m_current);
+        planned != m_plannedMoves.constEnd() && *planned == target && m_current < m_paths.size() &&
+        source == m_paths[m_current]) {
+        m_plannedMoves.erase(planned); // recorded, durable, before the file's work began
+        return;
+    }
     JournalRecord r = record(JournalRecord::Kind::Move, source);
     r.target = target;
     r.state = fileStateOf(source);
     m_writer->append(r);
     m_writer->sync();
-    m_changed = true;
 }
 
-BatchRecording::BatchRecording(const BatchJob& job, const QStringList& paths) {
+BatchRecording::BatchRecording(const BatchJob& job, const QStringList& paths,
+                               BatchRecorder::PlannedTarget planned) {
     const QString folder = undoJournalFolder();
     if (!folder.isEmpty() && job.after != BatchAfter::Nothing && !paths.isEmpty()) {
         try {
             m_recorder = std::make_unique<BatchRecorder>(folder, job.operation, paths,
-                                                         job.after == BatchAfter::RereadFile);
+                                                         job.after == BatchAfter::RereadFile,
+                                                         std::move(planned));
         } catch (...) {
             m_error = std::current_exception();
         }

@@ -10,14 +10,16 @@
 #include <QHash>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <memory>
 
 // Writes one batch into the undo journal while the frame runs it. A job that rewrites
 // tags has each file's lead and tail recorded before its work, a chunk of files at a
 // time with one sync for the chunk; every move and every folder a naming step makes is
-// recorded and synced before it happens. After a file's work, what it holds now is
-// recorded so that an undo can tell later changes. A batch that changed nothing leaves
-// no journal file.
+// recorded and synced before it happens: the moves a job plans (BatchJob::plannedTarget) a
+// chunk of files at a time with one sync, any other alone. After a file's work, what it holds now
+// is recorded so that an undo can tell later changes. A batch that changed nothing leaves no
+// journal file.
 class BatchRecorder : public MoveObserver, public OldBytesKeeper {
 public:
     // The files whose leads and tails are recorded with one sync: this many, or as many
@@ -26,9 +28,12 @@ public:
     static constexpr qsizetype kChunkFiles = 1024;
     static constexpr qint64 kChunkBytes = qint64(32) << 20;
 
+    // Where the job is to move the file of batch index i; empty when it gives none.
+    using PlannedTarget = std::function<QString(qsizetype i)>;
+
     // Starts the batch's journal file. Throws FileError.
     BatchRecorder(const QString& folder, const QString& operation, QStringList paths,
-                  bool keepsBytes);
+                  bool keepsBytes, PlannedTarget planned = {});
     ~BatchRecorder() override;
 
     // Before file i's work: its records, if not yet written, are durable on return.
@@ -59,6 +64,11 @@ private:
     };
 
     void recordChunk(qsizetype from);
+    // Records, with one sync, the planned moves of the files from `from` on that are where
+    // the batch found them, each target planned for no other file of the chunk; a move
+    // that happens as planned is then not recorded again. A planned move that does not
+    // happen (it fails, or the file takes another way) is to undo one that never began.
+    void recordPlannedMoves(qsizetype from);
     JournalRecord record(JournalRecord::Kind kind, const QString& path) const;
 
     UndoJournal m_journal;
@@ -70,6 +80,9 @@ private:
     QHash<qsizetype, OuterBytes> m_before; // recorded, waiting for the file's work
     QHash<qsizetype, Held> m_held;
     QHash<QPair<quint64, quint64>, qsizetype> m_heldFile; // by device and inode
+    PlannedTarget m_planned;
+    qsizetype m_plannedUpTo = 0;
+    QHash<qsizetype, QString> m_plannedMoves; // recorded, waiting for the file's work
     bool m_changed = false;
     bool m_doneUnsynced = false;
 };
@@ -81,7 +94,8 @@ private:
 // folder creations change, for syncNames.
 class BatchRecording {
 public:
-    BatchRecording(const BatchJob& job, const QStringList& paths);
+    BatchRecording(const BatchJob& job, const QStringList& paths,
+                   BatchRecorder::PlannedTarget planned = {});
     BatchRecording(const BatchRecording&) = delete;
     BatchRecording& operator=(const BatchRecording&) = delete;
 

@@ -22,7 +22,8 @@ void refreshFileRecords(TrackStore& store, qsizetype element) {
     store.id3v2(element) = std::move(fresh.v2);
     store.file(element).identity = fresh.path.identity;
     store.status(element).m_warning = fresh.status.m_warning;
-    MpegRecord& mpeg = store.mpeg(element);
+    MpegRecord mpeg = store.mpeg(element);
     mpeg.fileSize = fresh.mpeg.fileSize;
     mpeg.headerPosition = fresh.mpeg.headerPosition;
+    store.setMpeg(element, std::move(mpeg));
 }

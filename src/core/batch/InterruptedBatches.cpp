@@ -130,8 +130,12 @@ qsizetype settleLeftovers(const JournalBatch& batch) {
             folders.append(folder);
         }
     }
+    return settleLeftovers(folders);
+}
+
+qsizetype settleLeftovers(const QStringList& folders) {
     qsizetype settled = 0;
-    for (const QString& folder : std::as_const(folders)) {
+    for (const QString& folder : folders) {
         const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             continue;
@@ -171,10 +175,9 @@ SettleReport settleInterruptedBatches(const UndoJournal& journal) {
 QString settleReportText(const SettleReport& report) {
     if (report.isEmpty())
         return QString();
-    return QCoreApplication::translate(
-               "InterruptedBatches",
-               "An interrupted batch was settled: %1 file(s) put back as they were, "
-               "%2 temporary file(s) removed or put back.")
+    return QCoreApplication::translate("InterruptedBatches",
+                                       "An interrupted batch was settled: %1 file(s) put back as "
+                                       "they were, %2 temporary file(s) removed or put back.")
         .arg(report.putBack)
         .arg(report.removed);
 }

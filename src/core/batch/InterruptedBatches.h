@@ -29,3 +29,5 @@ QString settleReportText(const SettleReport& report);
 // Settles what a batch left beside its files: temporary copies go, and recovery records
 // are put back over their files. Returns how many were settled.
 qsizetype settleLeftovers(const JournalBatch& batch);
+// The same in the folders of a batch's files.
+qsizetype settleLeftovers(const QStringList& folders);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // One entry of a batch's journal file. Which fields count depends on the kind.
 struct JournalRecord {
@@ -44,6 +45,12 @@ QList<JournalRecord> decodeJournalRecords(const QByteArray& bytes);
 // neither the file nor its records are ever held whole. Stops at the first record that
 // is cut short or damaged; false when the file cannot be opened.
 bool readJournalRecords(const QString& path, const std::function<void(JournalRecord&)>& take);
+// The same, with the offset in the file at which each record begins.
+bool readJournalRecordsAt(const QString& path,
+                          const std::function<void(JournalRecord&, qint64 offset)>& take);
+// The record that begins at `offset` of the journal file open as `fd`; none when it is
+// cut short or damaged there.
+std::optional<JournalRecord> readJournalRecordAt(int fd, qint64 offset);
 
 // The print of the bytes a write in place puts in a file (a Writing record's).
 QByteArray writtenPrint(const QByteArray& bytes);

@@ -48,11 +48,11 @@ struct RenameInput {
     RenameOptions options;
 };
 
-// The records a rename or move reads.
+// The records a rename or move reads (the MPEG texts as the store makes them whole).
 struct NamingRecords {
     const Id3v1Record& v1;
     const Id3v2Record& v2;
-    const MpegRecord& mpeg;
+    MpegRecord mpeg;
 };
 
 // Each returns the file's new path; failures throw (SystemError, FileError). With a

@@ -28,6 +28,9 @@ inline QString removedAllLyrics() {
 inline QString removedAllPictures() {
     return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Removed All Pictures"));
 }
+inline QString removedPicture() {
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Removed Picture"));
+}
 inline QString removedNonId3Tags() {
     return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Removed All Non-ID3 Tags"));
 }

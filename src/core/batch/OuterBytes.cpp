@@ -4,11 +4,11 @@
 #include "core/io/FileBytes.h"
 #include "core/io/PathCodec.h"
 #include "core/io/RawFile.h"
+#include "core/io/Sha256.h"
 #include "core/mpeg/MpegScanner.h"
 #include "core/tags/AppendedTags.h"
 #include "core/tags/LeadingTags.h"
 
-#include <QCryptographicHash>
 #include <sys/stat.h>
 
 namespace {
@@ -51,7 +51,7 @@ QByteArray audioEdgesAt(const RawFile& file, const QByteArray& head, qint64 star
 }
 
 QByteArray audioPrintOf(const QByteArray& edges) {
-    return QCryptographicHash::hash(edges, QCryptographicHash::Sha256);
+    return sha256({edges});
 }
 
 OuterBytes outerOf(const RawFile& file, const QByteArray& head, const OuterLayout& layout) {
@@ -139,9 +139,5 @@ OuterBytes outerBytesAt(const RawFile& file, const OuterLayout& layout) {
 }
 
 QByteArray outerPrint(const OuterBytes& outer) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(outer.lead);
-    hash.addData(QByteArray::number(outer.lead.size()));
-    hash.addData(outer.tail);
-    return hash.result();
+    return sha256({outer.lead, QByteArray::number(outer.lead.size()), outer.tail});
 }

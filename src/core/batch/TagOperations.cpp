@@ -98,7 +98,8 @@ TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input) {
     return result;
 }
 
-TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& input) {
+namespace {
+QList<FieldWrite> correctCaseWrites(const CorrectCaseInput& input) {
     QList<FieldWrite> writes;
     for (TagField f : kTagFields) {
         const QString corrected = correctCase(input.record[f], input.lists);
@@ -110,7 +111,23 @@ TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& inpu
             writes.append({f, corrected});
         }
     }
-    return writeTagFields(path, input.side, writes);
+    return writes;
+}
+} // namespace
+
+TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& input) {
+    return writeTagFields(path, input.side, correctCaseWrites(input));
+}
+
+QString describeCorrectCase(const CorrectCaseInput& input) {
+    QStringList parts;
+    for (const FieldWrite& w : correctCaseWrites(input)) {
+        if (w.text != input.record[w.field])
+            parts.append(QStringLiteral("%1 \"%2\" \u2192 \"%3\"")
+                             .arg(tagFieldName(w.field), input.record[w.field], w.text));
+    }
+    return parts.isEmpty() ? QCoreApplication::translate("TagOperations", "nothing to write")
+                           : parts.join(QStringLiteral(", "));
 }
 
 void writeFileLyrics(const QString& path, const QString& lyrics) {

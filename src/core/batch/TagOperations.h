@@ -55,6 +55,9 @@ struct CorrectCaseInput {
     CaseWordLists lists;
 };
 TagWriteResult correctCaseFile(const QString& path, const CorrectCaseInput& input);
+// What correctCaseFile would change, as the preview shows it: each field whose text
+// changes, old and new (title "the end" → "The End"), or "nothing to write".
+QString describeCorrectCase(const CorrectCaseInput& input);
 
 // Write Tags on the Lyrics page: trailing white space dropped; an empty text removes all
 // lyrics, any other replaces them with one lyrics frame.

@@ -169,7 +169,12 @@ void createFolders(const QString& folder, FolderChanges& changes) {
 // Moves the file back; returns whether it moved. Never replaces a file.
 bool reverseMove(const JournalRecord& move, PutBack& putBack) {
     const FileState moved = fileStateOf(move.target);
-    const bool sourceTaken = fileStateOf(move.path).exists();
+    const FileState source = fileStateOf(move.path);
+    const bool sourceTaken = source.exists();
+    // The file is still where it was, and the name it was to take is another file's: the
+    // move failed on that name (or never began).
+    if (moved.exists() && source == move.state && moved != move.state)
+        return false;
     if (!moved.exists()) {
         if (sourceTaken)
             return false; // never moved, or back already
@@ -187,7 +192,9 @@ bool reverseMove(const JournalRecord& move, PutBack& putBack) {
 QString entryPath(const JournalEntry& entry) {
     if (!entry.moves.isEmpty())
         return entry.moves.last().target;
-    return entry.done ? entry.done->path : entry.before->path;
+    if (entry.done)
+        return entry.done->path;
+    return entry.before ? entry.before->path : QString();
 }
 
 void undoEntry(const JournalEntry& entry, UndoReport& report, PutBack& putBack) {
@@ -213,7 +220,9 @@ void undoEntry(const JournalEntry& entry, UndoReport& report, PutBack& putBack) 
 UndoReport undoBatchFile(UndoJournal& journal, const QString& journalPath,
                          const CancelFlag* cancel) {
     UndoReport report;
-    const JournalBatch batch = readJournalBatch(journalPath);
+    // Only where each file's records lie is held; each entry is read back when its turn
+    // comes, so that a batch of any size takes little memory.
+    const JournalBatchIndex batch = indexJournalBatch(journalPath);
     report.found = true;
     report.number = UndoJournal::batchNumber(journalPath);
     report.operation = batch.operation;
@@ -221,7 +230,13 @@ UndoReport undoBatchFile(UndoJournal& journal, const QString& journalPath,
         report.running = true;
         return report;
     }
-    (void)settleLeftovers(batch);
+    (void)settleLeftovers(batch.entryFolders);
+    const JournalEntryReader reader(batch.journalPath);
+    if (reader.error() != 0) {
+        // Gone or unreadable since it was listed: nothing is touched, and it stays.
+        report.syncError = reader.error();
+        return report;
+    }
     PutBack putBack;
     const ScopedMoveObserver observing(&putBack.folders);
     for (auto entry = batch.entries.crbegin(); entry != batch.entries.crend(); ++entry) {
@@ -230,7 +245,7 @@ UndoReport undoBatchFile(UndoJournal& journal, const QString& journalPath,
             report.syncError = putBack.sync(report);
             return report;
         }
-        undoEntry(*entry, report, putBack);
+        undoEntry(reader.read(*entry), report, putBack);
         if (qsizetype(putBack.pending.size()) >= PutBack::kGroupFiles)
             putBack.commit(report);
     }

@@ -61,12 +61,24 @@ JournalWriter::JournalWriter(int fd, QString path) : m_fd(fd), m_path(std::move(
 JournalWriter::~JournalWriter() = default;
 
 void JournalWriter::append(const JournalRecord& record) {
-    const QByteArray bytes = encodeJournalRecord(record);
-    if (const int err = writeFully(m_fd.get(), bytes.constData(), bytes.size()))
+    constexpr qsizetype kGatheredBytes = qsizetype(1) << 20;
+    m_gathered += encodeJournalRecord(record);
+    if (m_gathered.size() >= kGatheredBytes)
+        flush();
+}
+
+void JournalWriter::flush() {
+    if (m_gathered.isEmpty())
+        return;
+    const int err = writeFully(m_fd.get(), m_gathered.constData(), m_gathered.size());
+    // What failed to go is dropped: a reading of the file stops at a record cut short.
+    m_gathered.clear();
+    if (err)
         fail(err, m_path);
 }
 
 void JournalWriter::sync() {
+    flush();
     if (::fdatasync(m_fd.get()) != 0)
         fail(errno, m_path);
     if (!m_named) {
@@ -123,6 +135,8 @@ std::unique_ptr<JournalWriter> UndoJournal::beginBatch(const QString& operation,
         begin.state.modifiedNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
         begin.target = folders.join(QChar(0));
         writer->append(begin);
+        // At once, so that a list of the journal names the batch while it runs.
+        writer->flush();
         return writer;
     }
 }
@@ -148,12 +162,8 @@ std::optional<JournalBatch> UndoJournal::lastBatch() const {
 }
 
 bool UndoJournal::isBeingWritten(const QString& journalPath) {
-    const int fd = ::open(encodePath(journalPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return locked;
+    const OwnedFd fd(::open(encodePath(journalPath).constData(), O_RDONLY | O_CLOEXEC));
+    return fd.isOpen() && ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 void UndoJournal::removeBatch(const QString& journalPath) {
@@ -172,6 +182,36 @@ void UndoJournal::prune(const QString& keep) {
         ::unlink(encodePath(files.takeFirst()).constData());
     }
 }
+
+namespace {
+
+// Puts a file's record (not a Begin, End or Folder record) into its entry.
+void placeRecord(JournalEntry& entry, JournalRecord&& record) {
+    switch (record.kind) {
+    case JournalRecord::Kind::Before:
+        entry.before = std::move(record);
+        break;
+    case JournalRecord::Kind::Move:
+        entry.moves.append(std::move(record));
+        break;
+    case JournalRecord::Kind::Writing:
+        entry.writes.append(std::move(record));
+        break;
+    default:
+        // The same path once in memory, however many records name it.
+        if (entry.before && record.path == entry.before->path)
+            record.path = entry.before->path;
+        entry.done = std::move(record);
+        break;
+    }
+}
+
+bool isFileRecord(JournalRecord::Kind kind) {
+    return kind != JournalRecord::Kind::Begin && kind != JournalRecord::Kind::End &&
+           kind != JournalRecord::Kind::Folder;
+}
+
+} // namespace
 
 JournalBatch readJournalBatch(const QString& journalPath) {
     JournalBatch batch;
@@ -202,26 +242,62 @@ JournalBatch readJournalBatch(const QString& journalPath) {
             batch.entries.append(JournalEntry{record.file, {}, {}, {}, {}});
             at = batch.entries.size();
         }
-        JournalEntry* entry = &batch.entries[at - 1];
-        switch (record.kind) {
-        case JournalRecord::Kind::Before:
-            entry->before = std::move(record);
-            break;
-        case JournalRecord::Kind::Move:
-            entry->moves.append(std::move(record));
-            break;
-        case JournalRecord::Kind::Writing:
-            entry->writes.append(std::move(record));
-            break;
-        default:
-            // The same path once in memory, however many records name it.
-            if (entry->before && record.path == entry->before->path)
-                record.path = entry->before->path;
-            entry->done = std::move(record);
-            break;
-        }
+        placeRecord(batch.entries[at - 1], std::move(record));
     });
     std::sort(batch.entries.begin(), batch.entries.end(),
               [](const JournalEntry& a, const JournalEntry& b) { return a.file < b.file; });
     return batch;
+}
+
+JournalBatchIndex indexJournalBatch(const QString& journalPath) {
+    JournalBatchIndex batch;
+    batch.journalPath = journalPath;
+    QHash<qint32, qsizetype> entryOf; // a file's entry, counted from 1
+    QSet<QString> folders;
+    const auto noteFolder = [&](const QString& path) {
+        if (const QString folder = folderOf(path); !folder.isEmpty() && !folders.contains(folder)) {
+            folders.insert(folder);
+            batch.entryFolders.append(folder);
+        }
+    };
+    readJournalRecordsAt(journalPath, [&](JournalRecord& record, qint64 offset) {
+        if (record.kind == JournalRecord::Kind::Begin) {
+            batch.operation = record.path;
+        } else if (record.kind == JournalRecord::Kind::End) {
+            batch.ended = true;
+        } else if (record.kind == JournalRecord::Kind::Folder) {
+            batch.folders.append(record.path);
+        } else {
+            qsizetype& at = entryOf[record.file];
+            if (at == 0) {
+                batch.entries.append(JournalEntryIndex{record.file, {}});
+                at = batch.entries.size();
+            }
+            batch.entries[at - 1].records.append(offset);
+            noteFolder(record.path);
+            if (record.kind == JournalRecord::Kind::Move)
+                noteFolder(record.target);
+        }
+    });
+    std::sort(
+        batch.entries.begin(), batch.entries.end(),
+        [](const JournalEntryIndex& a, const JournalEntryIndex& b) { return a.file < b.file; });
+    return batch;
+}
+
+JournalEntryReader::JournalEntryReader(const QString& journalPath)
+    : m_fd(::open(encodePath(journalPath).constData(), O_RDONLY | O_CLOEXEC)) {
+    if (!m_fd.isOpen())
+        m_error = errno;
+}
+
+JournalEntry JournalEntryReader::read(const JournalEntryIndex& index) const {
+    JournalEntry entry;
+    entry.file = index.file;
+    for (const qint64 offset : index.records) {
+        std::optional<JournalRecord> record = readJournalRecordAt(m_fd.get(), offset);
+        if (record && isFileRecord(record->kind))
+            placeRecord(entry, std::move(*record));
+    }
+    return entry;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <memory>
 #include <optional>
 
@@ -36,17 +37,21 @@ public:
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
-    // Writes the record; durable only after the next sync. Throws FileError.
+    // Adds the record; durable only after the next sync. Records are gathered in memory
+    // and written together (at the sync, or once a megabyte has come). Throws FileError.
     void append(const JournalRecord& record);
     // Makes every record appended so far durable, the file's name in its folder too.
     // Throws FileError.
     void sync();
+    // Writes what was appended to the file now, not yet durable. Throws FileError.
+    void flush();
     const QString& path() const { return m_path; }
 
 private:
     OwnedFd m_fd;
     QString m_path;
-    bool m_named = false; // the folder was synced since the file was created
+    QByteArray m_gathered; // appended, not yet written
+    bool m_named = false;  // the folder was synced since the file was created
 };
 
 // A file's records in a batch, in the order they were written.
@@ -67,6 +72,22 @@ struct JournalBatch {
     QList<JournalEntry> entries; // in file order
     QStringList folders;         // created by the batch, in the order they were made
     bool ended = false;          // ended, or settled after a crash (an End record)
+};
+
+// A batch's entries by where their records lie in its journal file, without the records:
+// what an undo holds of a large batch while it reads back one entry at a time.
+struct JournalEntryIndex {
+    qint32 file = -1;
+    QVarLengthArray<qint64, 3> records; // offsets, in the order written
+};
+
+struct JournalBatchIndex {
+    QString journalPath;
+    QString operation;
+    QList<JournalEntryIndex> entries; // in file order
+    QStringList folders;              // created by the batch, in the order they were made
+    QStringList entryFolders;         // the folders the entries' files were in or went to
+    bool ended = false;
 };
 
 // The batches of one journal folder, oldest first.
@@ -104,3 +125,21 @@ private:
 
 // The entries of a journal file's records.
 JournalBatch readJournalBatch(const QString& journalPath);
+
+// The same as an index of the records' offsets.
+JournalBatchIndex indexJournalBatch(const QString& journalPath);
+
+// Reads back the entries of an index from its journal file, one at a time.
+class JournalEntryReader {
+public:
+    explicit JournalEntryReader(const QString& journalPath);
+    // 0, or the errno that kept the file from being opened.
+    int error() const { return m_error; }
+    // The entry with its records as readJournalBatch gives them; records that cannot be
+    // read back (the file changed) are left out.
+    JournalEntry read(const JournalEntryIndex& index) const;
+
+private:
+    OwnedFd m_fd;
+    int m_error = 0;
+};

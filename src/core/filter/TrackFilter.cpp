@@ -2,6 +2,7 @@
 #include "core/filter/TrackFilter.h"
 
 #include "core/filter/FoldedText.h"
+#include "core/filter/ParallelPieces.h"
 #include "core/tags/ListColumns.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,15 @@ struct TrackFilter::Node {
     qint64 low = std::numeric_limits<qint64>::min();
     qint64 high = std::numeric_limits<qint64>::max();
     Flag flag = Flag::Picture;
+    // Of a word: its folded text in UTF-8 for a FilterTextIndex (empty when the index
+    // cannot take it), and which fixed texts of the lists hold it.
+    QByteArray utf8;
+    bool indexable = false;
+    unsigned fixedTexts = 0;
+    int wordNumber = 0; // among the filter's words, for what a filtering knows of each
+    // Of a regular expression: the ASCII letters (lower case), digits and blanks every
+    // match starts the text with; empty when there are none.
+    QString prefix;
 };
 
 namespace {
@@ -47,6 +57,15 @@ constexpr qsizetype kMaxPatternLength = 500;
 struct ParseError {
     QString reason;
 };
+
+// The texts the lists show from a flag: TagInfo, Lyrics, Picture and a status without
+// error. A word found in one of them is found in every row that shows it.
+enum FixedText : unsigned { NoV1Tag, V1Tag, NoV2Tag, V2Tag, No, Yes, Ok };
+constexpr const char16_t* kFixedTexts[] = {
+    u"No ID3v1.1 Tag", u"ID3v1.1 Tag", u"No ID3v2.x Tag", u"ID3v2.x Tag", u"No", u"Yes", u"OK"};
+constexpr bool hasFixed(unsigned set, FixedText text) {
+    return (set >> unsigned(text)) & 1u;
+}
 
 bool isLetterName(QStringView name) {
     if (name.isEmpty())
@@ -68,6 +87,79 @@ std::optional<qint64> plainNumber(QStringView text) {
         value = value * 10 + (c.unicode() - '0');
     }
     return value;
+}
+
+// Whether a '|' of the pattern stands outside every group and class, so that the
+// pattern's start is one choice of several. Reads conservatively: a pattern this cannot
+// follow counts as having one.
+bool hasTopLevelChoice(QStringView pattern) {
+    int depth = 0;
+    bool inClass = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\\') {
+            ++i; // the escaped character, whatever it is
+            continue;
+        }
+        if (inClass) {
+            if (c == u']')
+                inClass = false;
+            continue;
+        }
+        if (c == u'[') {
+            inClass = true;
+            // A ']' first in the class (after a '^') is one of its characters.
+            if (i + 1 < pattern.size() && pattern[i + 1] == u'^')
+                ++i;
+            if (i + 1 < pattern.size() && pattern[i + 1] == u']')
+                ++i;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            depth = std::max(0, depth - 1);
+        } else if (c == u'|' && depth == 0) {
+            return true;
+        }
+    }
+    return inClass; // an open class: not followed
+}
+
+// The plain characters an expression anchored at the start ("^the ") requires there, in
+// lower case: ASCII letters, digits and blanks up to the first other character, less the
+// last one when a quantifier lets it go. With letter case ignored an ASCII letter matches
+// itself in either case, and only non-ASCII letters besides (the Kelvin sign for "k"), so
+// a text whose first characters are ASCII and differ cannot match.
+QString anchoredPrefix(QStringView pattern) {
+    if (!pattern.startsWith(u'^') || hasTopLevelChoice(pattern))
+        return {};
+    QString prefix;
+    qsizetype i = 1;
+    for (; i < pattern.size(); ++i) {
+        const char16_t c = pattern[i].unicode();
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                           (c >= u'0' && c <= u'9') || c == u' ';
+        if (!plain)
+            break;
+        prefix += QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    if (i < pattern.size() && !prefix.isEmpty() &&
+        (pattern[i] == u'*' || pattern[i] == u'?' || pattern[i] == u'{'))
+        prefix.chop(1);
+    return prefix;
+}
+
+// False when the text cannot start with the prefix of an anchored expression.
+bool mayStartWith(QStringView text, QStringView prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return true; // left to the expression
+        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != prefix[i].unicode())
+            return false;
+    }
+    return true;
 }
 
 class Parser {
@@ -209,10 +301,18 @@ private:
         return m_text.mid(start, m_pos - start);
     }
 
-    static Node wordNode(const QString& word) {
+    Node wordNode(const QString& word) {
         Node node;
         node.kind = Node::Kind::Word;
+        node.wordNumber = m_words++;
         node.text = foldedText(word);
+        node.indexable = FilterTextIndex::takes(node.text);
+        if (node.indexable)
+            node.utf8 = node.text.toUtf8();
+        for (size_t i = 0; i < std::size(kFixedTexts); ++i) {
+            if (containsFolded(kFixedTexts[i], node.text))
+                node.fixedTexts |= 1u << i;
+        }
         return node;
     }
 
@@ -408,10 +508,16 @@ private:
                                  "TrackFilter", "the regular expression '%1' is malformed: %2")
                                  .arg(pattern, node.regex.errorString())};
         node.regex.optimize();
+        node.prefix = anchoredPrefix(pattern);
         return node;
     }
 
+public:
+    int wordCount() const { return m_words; }
+
+private:
     const QString& m_text;
+    int m_words = 0;
     qsizetype m_pos = 0;
     int m_negations = 0; // how many "-" the term being read is under
     bool m_endsInOpenWord = false;
@@ -501,23 +607,59 @@ bool wordOccurs(const TrackStore& store, TrackList list, qsizetype element, cons
     return status.isOk() ? in(u"OK") : in(status.text());
 }
 
-bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype element) {
+} // namespace
+
+// What one filtering with folded texts knows: the index, and by word which groups of
+// shared MPEG texts hold it.
+struct TrackFilter::IndexedWords {
+    const FilterTextIndex& index;
+    std::vector<std::vector<bool>> groupsHolding; // by word number
+};
+
+namespace {
+
+using IndexedWords = TrackFilter::IndexedWords;
+
+// A word looked up in the folded texts of the index; the fixed texts by the flags.
+bool wordInIndex(const Node& node, const TrackStore& store, TrackList list, qsizetype element,
+                 const IndexedWords& words) {
+    const unsigned fixed = node.fixedTexts;
+    if (list == TrackList::Id3v1) {
+        if (hasFixed(fixed, store.id3v1(element).noTag ? NoV1Tag : V1Tag))
+            return true;
+    } else {
+        const Id3v2Record& rec = store.id3v2(element);
+        if (hasFixed(fixed, rec.noTag ? NoV2Tag : V2Tag) ||
+            hasFixed(fixed, rec.noLyrics ? No : Yes) || hasFixed(fixed, rec.noPicture ? No : Yes))
+            return true;
+    }
+    if (hasFixed(fixed, Ok) && store.status(element).isOk())
+        return true;
+    if (words.groupsHolding[size_t(node.wordNumber)][words.index.groupOf(element)])
+        return true;
+    return holdsBytes(words.index.texts(element, list), node.utf8);
+}
+
+bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype element,
+           const IndexedWords* index = nullptr) {
     switch (node.kind) {
     case Node::Kind::All:
         for (const Node& child : node.children) {
-            if (!holds(child, store, list, element))
+            if (!holds(child, store, list, element, index))
                 return false;
         }
         return true;
     case Node::Kind::Any:
         for (const Node& child : node.children) {
-            if (holds(child, store, list, element))
+            if (holds(child, store, list, element, index))
                 return true;
         }
         return false;
     case Node::Kind::Not:
-        return !holds(node.children.front(), store, list, element);
+        return !holds(node.children.front(), store, list, element, index);
     case Node::Kind::Word:
+        if (index && node.indexable)
+            return wordInIndex(node, store, list, element, *index);
         return wordOccurs(store, list, element, node.text);
     case Node::Kind::Contains:
         return containsFolded(filterColumnText(store, list, element, node.column), node.text);
@@ -526,8 +668,12 @@ bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype 
                             node.text.trimmed());
     case Node::Kind::Empty:
         return filterColumnText(store, list, element, node.column).trimmed().isEmpty();
-    case Node::Kind::Matches:
-        return node.regex.match(filterColumnText(store, list, element, node.column)).hasMatch();
+    case Node::Kind::Matches: {
+        const QString text = filterColumnText(store, list, element, node.column);
+        if (!node.prefix.isEmpty() && !mayStartWith(text, node.prefix))
+            return false;
+        return node.regex.match(text).hasMatch();
+    }
     case Node::Kind::Range: {
         const std::optional<qint64> n =
             cellNumber(filterColumnText(store, list, element, node.column));
@@ -540,6 +686,27 @@ bool holds(const Node& node, const TrackStore& store, TrackList list, qsizetype 
     }
     return false;
 }
+
+bool hasKind(const Node& node, Node::Kind kind) {
+    return node.kind == kind || std::any_of(node.children.begin(), node.children.end(),
+                                            [kind](const Node& c) { return hasKind(c, kind); });
+}
+
+// A copy whose regular expressions are compiled apart from the original's, for another
+// thread to match with.
+Node withOwnExpressions(const Node& node) {
+    Node copy = node;
+    if (copy.kind == Node::Kind::Matches) {
+        copy.regex = QRegularExpression(node.regex.pattern(), node.regex.patternOptions());
+        copy.regex.optimize();
+    }
+    for (Node& child : copy.children)
+        child = withOwnExpressions(child);
+    return copy;
+}
+
+// Rows are filtered in pieces of this many.
+constexpr qsizetype kChunkRows = 4096;
 
 } // namespace
 
@@ -559,6 +726,9 @@ TrackFilter TrackFilter::parse(const QString& text) {
         Parser parser(text);
         Node root = parser.parseAll();
         orderByCost(root);
+        filter.m_hasWords = hasKind(root, Node::Kind::Word);
+        filter.m_wordCount = parser.wordCount();
+        filter.m_hasExpressions = hasKind(root, Node::Kind::Matches);
         filter.m_root = std::make_shared<const Node>(std::move(root));
         filter.m_endsInOpenWord = parser.endsInOpenWord();
     } catch (const ParseError& error) {
@@ -587,15 +757,57 @@ bool TrackFilter::matches(const TrackStore& store, TrackList list, qsizetype ele
 }
 
 QList<qsizetype> TrackFilter::shownRows(const TrackStore& store, TrackList list,
-                                        const CancelFlag* cancel) const {
+                                        const CancelFlag* cancel,
+                                        const FilterTextIndex* index) const {
     const qsizetype count = store.rowCount(list);
     QList<qsizetype> rows;
-    rows.reserve(m_root ? count / 8 : count);
-    for (qsizetype row = 0; row < count; ++row) {
-        if (cancel && cancel->isCancelled())
-            break;
-        if (matches(store, list, store.elementAtRow(list, row)))
+    if (!m_root) {
+        rows.reserve(count);
+        for (qsizetype row = 0; row < count && !(cancel && cancel->isCancelled()); ++row)
             rows.append(row);
+        return rows;
     }
+    std::optional<IndexedWords> words;
+    if (index && index->covers(store.elementCount())) {
+        words.emplace(IndexedWords{*index, std::vector<std::vector<bool>>(size_t(m_wordCount))});
+        const auto collect = [&words](const auto& self, const Node& node) -> void {
+            if (node.kind == Node::Kind::Word && node.indexable)
+                words->groupsHolding[size_t(node.wordNumber)] =
+                    words->index.groupsHolding(node.utf8);
+            for (const Node& child : node.children)
+                self(self, child);
+        };
+        collect(collect, *m_root);
+    }
+    const IndexedWords* indexed = words ? &*words : nullptr;
+    const CheckedArray<qsizetype>& order = store.rowOrder(list);
+    const qsizetype chunks = (count + kChunkRows - 1) / kChunkRows;
+    std::vector<QList<qsizetype>> found(static_cast<size_t>(chunks));
+    const auto filterChunk = [&](const Node& root, qsizetype chunk) {
+        QList<qsizetype>& out = found[size_t(chunk)];
+        const qsizetype end = std::min(count, (chunk + 1) * kChunkRows);
+        for (qsizetype row = chunk * kChunkRows; row < end; ++row) {
+            if (cancel && cancel->isCancelled())
+                break;
+            if (holds(root, store, list, order[row], indexed))
+                out.append(row);
+        }
+    };
+    // Each thread but the caller's matches with regular expressions of its own.
+    const int lanes = pieceLanes(chunks);
+    std::vector<Node> ownRoots;
+    if (m_hasExpressions) {
+        for (int lane = 1; lane < lanes; ++lane)
+            ownRoots.push_back(withOwnExpressions(*m_root));
+    }
+    runInPieces(chunks, [&](qsizetype chunk, int lane) {
+        filterChunk(lane == 0 || ownRoots.empty() ? *m_root : ownRoots[size_t(lane - 1)], chunk);
+    });
+    qsizetype total = 0;
+    for (const QList<qsizetype>& part : found)
+        total += part.size();
+    rows.reserve(total);
+    for (const QList<qsizetype>& part : found)
+        rows.append(part);
     return rows;
 }

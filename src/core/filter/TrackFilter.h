@@ -3,6 +3,7 @@
 
 #include "core/base/Progress.h"
 #include "core/filter/FilterColumn.h"
+#include "core/filter/FilterTextIndex.h"
 #include "core/tags/TrackStore.h"
 
 #include <QList>
@@ -63,15 +64,24 @@ public:
     bool matches(const TrackStore& store, TrackList list, qsizetype element) const;
 
     // The rows of the list the filter shows, in row order. Checks the cancel flag between
-    // rows; a cancelled filtering returns what it found so far.
+    // rows; a cancelled filtering returns what it found so far. Large lists are filtered
+    // in pieces on several cores. Plain words are looked for in `index` when it is the
+    // store's (the answer is the same, found sooner), else in the records.
     QList<qsizetype> shownRows(const TrackStore& store, TrackList list,
-                               const CancelFlag* cancel = nullptr) const;
+                               const CancelFlag* cancel = nullptr,
+                               const FilterTextIndex* index = nullptr) const;
+    // Whether the filter has plain words, which a FilterTextIndex makes faster.
+    bool looksForWords() const { return m_hasWords; }
 
     struct Node;
+    struct IndexedWords;
 
 private:
     QString m_text;
     QString m_error;
     std::shared_ptr<const Node> m_root; // null when empty or malformed
     bool m_endsInOpenWord = false;
+    bool m_hasWords = false;
+    int m_wordCount = 0;
+    bool m_hasExpressions = false; // each core filtering at once takes copies of these
 };

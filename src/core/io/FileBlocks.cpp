@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,13 +36,15 @@ void FileBlocks::load(qint64 size) {
 
 void FileBlocks::growHead(qint64 n) {
     const qint64 want = std::min(n, m_size);
-    if (want <= m_head.size())
+    const qint64 have = m_head.size();
+    if (want <= have)
         return;
-    // Read whole again rather than appended to: an append copies the head twice (it is
-    // shared with the reused buffer) and allocates twice; a fresh read from the page
-    // cache copies it once, into the reused buffer.
-    m_head = QByteArray();
-    m_head = readSource(0, want);
+    // Only the bytes past the head are read, straight into the grown buffer; the head is
+    // copied there from memory.
+    QByteArray grown(want, Qt::Uninitialized);
+    std::memcpy(grown.data(), m_head.constData(), size_t(have));
+    grown.truncate(have + readSourceInto(grown.data() + have, have, want - have));
+    m_head = std::move(grown);
 }
 
 QByteArray FileBlocks::bytesAt(qint64 pos, qint64 n) const {
@@ -62,13 +65,12 @@ DiskFileBlocks::DiskFileBlocks(const QString& path) : m_path(path) {
 
 DiskFileBlocks::~DiskFileBlocks() = default;
 
-void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
+qint64 DiskFileBlocks::readSourceInto(char* into, qint64 pos, qint64 n) const {
     if (const int fault = ioFault(IoStep::Read))
         throw FileError::fromErrno(fault, m_path);
-    buffer.resize(n);
     qint64 done = 0;
     while (done < n) {
-        const ssize_t got = ::pread(m_fd.get(), buffer.data() + done, size_t(n - done), pos + done);
+        const ssize_t got = ::pread(m_fd.get(), into + done, size_t(n - done), pos + done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -77,13 +79,17 @@ void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
             break;
         done += got;
     }
-    buffer.truncate(done);
+    return done;
+}
+
+void DiskFileBlocks::readInto(QByteArray& buffer, qint64 pos, qint64 n) const {
+    buffer.resize(n);
+    buffer.truncate(readSourceInto(buffer.data(), pos, n));
 }
 
 QByteArray DiskFileBlocks::readSource(qint64 pos, qint64 n) const {
     // Heads go into one buffer per thread, reused once the previous file's blocks are
-    // gone: that spares a large allocation and fresh pages for every file. A head grown
-    // for a large tag is kept up to a bound, as the next file's tag is often as large.
+    // gone: that spares a large allocation and fresh pages for every file.
     constexpr qint64 kReusedHeadBytes = 256 * 1024;
     thread_local QByteArray headBuffer;
     if (pos == 0 && n <= kReusedHeadBytes) {
@@ -103,4 +109,12 @@ QByteArray MemoryFileBlocks::readSource(qint64 pos, qint64 n) const {
     if (pos >= m_bytes.size())
         return {};
     return m_bytes.sliced(pos, std::min<qint64>(n, m_bytes.size() - pos));
+}
+
+qint64 MemoryFileBlocks::readSourceInto(char* into, qint64 pos, qint64 n) const {
+    if (pos >= m_bytes.size())
+        return 0;
+    const qint64 got = std::min<qint64>(n, m_bytes.size() - pos);
+    std::memcpy(into, m_bytes.constData() + pos, size_t(got));
+    return got;
 }

@@ -27,7 +27,8 @@ public:
     // The last min(size, kTailBytes) bytes.
     QByteArrayView tail() const;
 
-    // Makes the head hold at least n bytes (or the whole file) with one more read.
+    // Makes the head hold at least n bytes (or the whole file) with one more read, of the
+    // bytes past the head only.
     void growHead(qint64 n);
     // The bytes at [pos, pos + n), cut at the end of the file; from the head when it
     // holds them, otherwise read.
@@ -39,6 +40,9 @@ protected:
     void load(qint64 size);
     // Up to n bytes at pos; throws FileError on a read error.
     virtual QByteArray readSource(qint64 pos, qint64 n) const = 0;
+    // Reads up to n bytes at pos into `into`; returns how many (fewer at the end of the
+    // file). Throws FileError on a read error.
+    virtual qint64 readSourceInto(char* into, qint64 pos, qint64 n) const = 0;
 
 private:
     qint64 m_size = 0;
@@ -59,6 +63,7 @@ public:
 
 protected:
     QByteArray readSource(qint64 pos, qint64 n) const override;
+    qint64 readSourceInto(char* into, qint64 pos, qint64 n) const override;
 
 private:
     void readInto(QByteArray& buffer, qint64 pos, qint64 n) const;
@@ -75,6 +80,7 @@ public:
 
 protected:
     QByteArray readSource(qint64 pos, qint64 n) const override;
+    qint64 readSourceInto(char* into, qint64 pos, qint64 n) const override;
 
 private:
     QByteArray m_bytes;

@@ -46,6 +46,7 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("Recursesubdir", v.m_recurse);
     visit("InitialPicPath", v.m_picFolder);
     visit("nFilterIndex", v.m_filterIndex);
+    visit.storedFormats("RecentPathCount", "RecentPath", v.m_recentFolders);
 
     visit.section("CurrentTab");
     visit("nTab", v.m_currentTab);
@@ -103,6 +104,7 @@ template <class Values, class Visitor> void visitSettings(Values& v, Visitor& vi
     visit("lookupcontact", v.m_lookupContact);
     visit("v1codepage", v.m_v1CodePage);
     visit("nReadsInFlight", v.m_readsInFlight);
+    visit("bShowFolders", v.m_showFolders);
 }
 
 class Reader {

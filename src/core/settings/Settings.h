@@ -102,6 +102,7 @@ struct SettingsValues {
     QString m_currentFolder = QDir::homePath(); // the folder listed last
     bool m_recurse = false;                     // list subfolders too
     int m_filterIndex = 1;                      // of the Directory command's file dialog
+    QStringList m_recentFolders;                // the folders loaded last, the newest first
     QString m_picFolder = QDir::homePath();     // last folder of Load Picture
     int m_currentTab = 0;                       // 0 ID3v1.1, 1 ID3v2.x, 2 Lyrics, 3 Picture
 
@@ -143,6 +144,8 @@ struct SettingsValues {
     // least 16). Storage that answers each read late, such as a network share, lists
     // faster with more.
     int m_readsInFlight = 0;
+    // The folder pane beside the lists is shown.
+    bool m_showFolders = false;
 
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };

@@ -128,7 +128,9 @@ template <typename Unit>
 template <typename Rec>
 void Builder<Unit>::shared(const TrackStore& store, const Rec& rec, int column) {
     const FileRecord& file = store.file(rec.file);
-    const MpegRecord& mpeg = store.mpeg(rec.file);
+    const auto mpeg = [&store, &rec](QString MpegRecord::*field) -> const QString& {
+        return store.mpegText(rec.file, field);
+    };
     switch (column) {
     case SharedColumn::FileName:
         return text(file.fileName);
@@ -155,29 +157,29 @@ void Builder<Unit>::shared(const TrackStore& store, const Rec& rec, int column) 
     case SharedColumn::TagInfo:
         return number(rec.noTag);
     case SharedColumn::FileSize:
-        return number(numberWithoutCommas(mpeg.fileSize, m_scratch));
+        return number(numberWithoutCommas(mpeg(&MpegRecord::fileSize), m_scratch));
     case SharedColumn::HeaderPosition:
-        return number(leadingNumber(mpeg.headerPosition));
+        return number(leadingNumber(mpeg(&MpegRecord::headerPosition)));
     case SharedColumn::Length:
-        return text(mpeg.length);
+        return text(mpeg(&MpegRecord::length));
     case SharedColumn::MPEGVersion:
-        return text(mpeg.mpegVersion);
+        return text(mpeg(&MpegRecord::mpegVersion));
     case SharedColumn::Bitrate:
-        return number(leadingNumber(mpeg.bitrate));
+        return number(leadingNumber(mpeg(&MpegRecord::bitrate)));
     case SharedColumn::Frequency:
-        return text(mpeg.frequency);
+        return text(mpeg(&MpegRecord::frequency));
     case SharedColumn::Mode:
-        return text(mpeg.mode);
+        return text(mpeg(&MpegRecord::mode));
     case SharedColumn::Frames:
-        return number(leadingNumber(mpeg.frames));
+        return number(leadingNumber(mpeg(&MpegRecord::frames)));
     case SharedColumn::CRC:
-        return text(mpeg.crc);
+        return text(mpeg(&MpegRecord::crc));
     case SharedColumn::Copyright:
-        return text(mpeg.copyright);
+        return text(mpeg(&MpegRecord::copyright));
     case SharedColumn::Original:
-        return text(mpeg.original);
+        return text(mpeg(&MpegRecord::original));
     case SharedColumn::Emphasis:
-        return text(mpeg.emphasis);
+        return text(mpeg(&MpegRecord::emphasis));
     default:
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/tags/ListColumns.h"
 #include "core/tags/ReadInOrder.h"
 #include "core/tags/ReadOneFile.h"
+#include "core/tags/RepeatedTexts.h"
 
 #include <QThread>
 #include <algorithm>
@@ -106,7 +107,7 @@ void holdOnly(TrackStore& one, TrackFileRecords rec) {
     one.file(0) = std::move(rec.path);
     one.id3v1(0) = std::move(rec.v1);
     one.id3v2(0) = std::move(rec.v2);
-    one.mpeg(0) = std::move(rec.mpeg);
+    one.setMpeg(0, std::move(rec.mpeg));
     one.status(0) = rec.status;
     one.id3v1(0).file = 0;
     one.id3v2(0).file = 0;
@@ -120,9 +121,11 @@ LoadOutcome loadTracks(TrackStore& store, const QString& folder, const LoadOptio
     const FoundFiles files = countFiles(folder, options, outcome);
     store.m_filesFound = outcome.filesFound;
     reserveAll(store, store.m_filesFound);
+    RepeatedTexts texts;
     readFiles<TrackFileRecords>(
         files, options, outcome, [](TrackFileRecords rec) { return rec; },
-        [&store](TrackFileRecords rec) {
+        [&store, &texts](TrackFileRecords rec) {
+            texts.share(rec);
             store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),
                              std::move(rec.mpeg), rec.status);
         });

@@ -83,12 +83,16 @@ Id3v2Record recordFromTag(const Tag& tag) {
 }
 
 // The bytes of the valid tag at the start of the file, or fewer when the file ends
-// inside it.
+// inside it. `head` is the file's first bytes: only what lies past it is read.
 QByteArray tagBytes(const QString& path, const QByteArray& head, const Id3v2Extent& extent) {
     if (head.size() >= extent.length)
         return head.first(extent.length);
     const RawFile file(path, RawFile::Mode::Read);
-    return file.readUpTo(0, qMin(extent.length, file.size()));
+    const qint64 end = qMin(extent.length, file.size());
+    QByteArray bytes = head;
+    if (end > head.size())
+        bytes += file.readUpTo(head.size(), end - head.size());
+    return bytes;
 }
 
 QByteArray headOf(const QString& path) {

@@ -87,7 +87,9 @@ QString tagInfo(const Id3v2Record& rec) {
 
 template <typename Rec> QString sharedText(const TrackStore& store, const Rec& rec, int column) {
     const FileRecord& p = store.file(rec.file);
-    const MpegRecord& m = store.mpeg(rec.file);
+    const auto m = [&store, &rec](QString MpegRecord::*field) -> const QString& {
+        return store.mpegText(rec.file, field);
+    };
     switch (column) {
     case Id3v1Column::FileName:
         return displayPath(p.fileName);
@@ -110,29 +112,29 @@ template <typename Rec> QString sharedText(const TrackStore& store, const Rec& r
     case Id3v1Column::TagInfo:
         return tagInfo(rec);
     case Id3v1Column::FileSize:
-        return m.fileSize;
+        return m(&MpegRecord::fileSize);
     case Id3v1Column::HeaderPosition:
-        return m.headerPosition;
+        return m(&MpegRecord::headerPosition);
     case Id3v1Column::Length:
-        return m.length;
+        return m(&MpegRecord::length);
     case Id3v1Column::MPEGVersion:
-        return m.mpegVersion;
+        return m(&MpegRecord::mpegVersion);
     case Id3v1Column::Bitrate:
-        return m.bitrate;
+        return m(&MpegRecord::bitrate);
     case Id3v1Column::Frequency:
-        return m.frequency;
+        return m(&MpegRecord::frequency);
     case Id3v1Column::Mode:
-        return m.mode;
+        return m(&MpegRecord::mode);
     case Id3v1Column::Frames:
-        return m.frames;
+        return m(&MpegRecord::frames);
     case Id3v1Column::CRC:
-        return m.crc;
+        return m(&MpegRecord::crc);
     case Id3v1Column::Copyright:
-        return m.copyright;
+        return m(&MpegRecord::copyright);
     case Id3v1Column::Original:
-        return m.original;
+        return m(&MpegRecord::original);
     case Id3v1Column::Emphasis:
-        return m.emphasis;
+        return m(&MpegRecord::emphasis);
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 
 #include "core/base/ErrorStatus.h"
 #include "core/tags/CheckedArray.h"
+#include "core/tags/StoredMpegTexts.h"
 #include "core/tags/TrackRecords.h"
 
 // The two list views over the loaded files.
@@ -24,8 +25,13 @@ public:
     const Id3v1Record& id3v1(qsizetype element) const { return m_id3v1[element]; }
     Id3v2Record& id3v2(qsizetype element) { return m_id3v2[element]; }
     const Id3v2Record& id3v2(qsizetype element) const { return m_id3v2[element]; }
-    MpegRecord& mpeg(qsizetype element) { return m_mpeg[element]; }
-    const MpegRecord& mpeg(qsizetype element) const { return m_mpeg[element]; }
+    // The MPEG texts are kept compactly (StoredMpegTexts): a file's are made whole when
+    // asked for, one of them is read alone, and they change only as a whole.
+    MpegRecord mpeg(qsizetype element) const { return m_mpeg.record(element); }
+    const QString& mpegText(qsizetype element, QString MpegRecord::*field) const {
+        return m_mpeg.text(element, field);
+    }
+    void setMpeg(qsizetype element, MpegRecord mpeg) { m_mpeg.set(element, std::move(mpeg)); }
     ErrorStatus& status(qsizetype element) { return m_statuses[element]; }
     const ErrorStatus& status(qsizetype element) const { return m_statuses[element]; }
     // How many files have elements.
@@ -63,7 +69,6 @@ public:
 
     // Following a record's links.
     template <typename Rec> FileRecord& fileRecord(const Rec& rec) { return m_files[rec.file]; }
-    template <typename Rec> MpegRecord& mpegRecord(const Rec& rec) { return m_mpeg[rec.file]; }
     template <typename Rec> ErrorStatus& errorStatus(const Rec& rec) {
         return m_statuses[rec.file];
     }
@@ -78,7 +83,7 @@ private:
     CheckedArray<FileRecord> m_files;
     CheckedArray<Id3v1Record> m_id3v1;
     CheckedArray<Id3v2Record> m_id3v2;
-    CheckedArray<MpegRecord> m_mpeg;
+    StoredMpegTexts m_mpeg;
     CheckedArray<ErrorStatus> m_statuses;
     CheckedArray<qsizetype> m_id3v1Rows;
     CheckedArray<qsizetype> m_id3v2Rows;

@@ -4,6 +4,8 @@
 #include "core/naming/Notifier.h"
 #include "gui/app/ApplicationIcon.h"
 #include "gui/app/MessageBoxNotifier.h"
+#include "gui/app/OpenRequest.h"
+#include "gui/app/PathDrops.h"
 #include "gui/commands/AppCommands.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/DeleteCommands.h"
@@ -11,6 +13,7 @@
 #include "gui/commands/ExportCommands.h"
 #include "gui/commands/FilterCommands.h"
 #include "gui/commands/FolderCommands.h"
+#include "gui/commands/FolderPaneCommands.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/commands/Id3v1CodePageSwitch.h"
 #include "gui/commands/ListCommands.h"
@@ -18,6 +21,7 @@
 #include "gui/commands/LyricsPictureCommands.h"
 #include "gui/commands/NamingCommands.h"
 #include "gui/commands/PreferencesCommands.h"
+#include "gui/commands/RecentFolders.h"
 #include "gui/commands/RemoveTagsCommands.h"
 #include "gui/commands/ShellCommands.h"
 #include "gui/commands/StoreJobRunner.h"
@@ -28,6 +32,7 @@
 #include "gui/controls/FormatChooser.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/FilterLine.h"
+#include "gui/lists/FolderPane.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
 #include "gui/pages/Id3v1Page.h"
@@ -43,6 +48,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -81,12 +87,13 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
     m_viewCommands->restoreTab(m_settings.m_currentTab);
     restorePlacement();
     // A folder named on the command line wins over the automatic load of the last one.
-    if (!m_options.currentFile.isEmpty())
-        connect(this, &MainWindow::loadFinished, this, &MainWindow::showStartFile,
-                Qt::SingleShotConnection);
     if (!m_options.folder.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this] { m_folderCommands->loadFolder(m_options.folder); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                open({m_options.folder, m_options.currentFile, m_options.leftOut});
+            },
+            Qt::QueuedConnection);
     else if (m_settings.m_autoLoad)
         QMetaObject::invokeMethod(
             this, [this] { m_folderCommands->refreshList(); }, Qt::QueuedConnection);
@@ -131,7 +138,17 @@ void MainWindow::buildUi() {
     listBox->setContentsMargins(4, 4, 4, 4);
     m_filterLine = new FilterLine(listGroup);
     listBox->addWidget(m_filterLine);
-    listBox->addWidget(m_listStack);
+    // The folder pane, when shown, at the lists' left.
+    auto* listSplitter = new QSplitter(Qt::Horizontal, listGroup);
+    listSplitter->setObjectName(QStringLiteral("listSplitter"));
+    listSplitter->setChildrenCollapsible(false);
+    m_folderPane = new FolderPane;
+    listSplitter->addWidget(m_folderPane);
+    listSplitter->addWidget(m_listStack);
+    listSplitter->setStretchFactor(0, 0);
+    listSplitter->setStretchFactor(1, 1);
+    listSplitter->setSizes({duX(110), duX(400)});
+    listBox->addWidget(listSplitter);
 
     // The tab frame widens with the window; the groups on its right move with the
     // right edge.
@@ -207,6 +224,15 @@ void MainWindow::buildUi() {
 
     connect(m_formats->optionsButton(), &QPushButton::clicked, this,
             [this] { runCommand(Command::FormatOptions); });
+
+    // Folders and MP3 files dropped from a file manager open as on the command line; the
+    // open waits for the drop to end.
+    auto* drops = new PathDrops(this, [this] { return m_idle; });
+    connect(drops, &PathDrops::dropped, this, [this](const QStringList& paths) {
+        QMetaObject::invokeMethod(
+            this, [this, request = OpenRequest::of(paths)] { open(request); },
+            Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::buildMenus() {
@@ -220,6 +246,15 @@ void MainWindow::buildMenus() {
         const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         m_actions[size_t(command)] = action;
+        // A family that names what its command would do now keeps the entry up to date.
+        CommandFamily* family = m_routes[size_t(command)];
+        connect(family, &CommandFamily::entriesChanged, action,
+                [this, action, family, command, text = action->text()] {
+                    const QString named = family->entryText(command);
+                    action->setText(named.isEmpty() ? text : named);
+                    action->setEnabled((m_idle && family->hasWork(command)) ||
+                                       runsWhileBusy(command));
+                });
         if (!entry.menu) {
             addAction(action); // a key without a menu item
             continue;
@@ -244,12 +279,16 @@ void MainWindow::buildMenus() {
         }
         target->addAction(action);
     }
+    m_recentFolders = new RecentFolders(*this, *m_folderCommands, this);
+    menus[QStringLiteral("&File")]->insertMenu(action(Command::IncludeSubfolders),
+                                               m_recentFolders->menu());
     // The subfolder option shows its state; it can also change in the folder dialog and
     // the preferences, so the mark is set whenever the menu opens.
     QAction* subfolders = action(Command::IncludeSubfolders);
     subfolders->setCheckable(true);
     connect(menus[QStringLiteral("&File")], &QMenu::aboutToShow, this,
             [this, subfolders] { subfolders->setChecked(m_settings.m_recurse); });
+    m_folderPaneCommands->setAction(action(Command::ViewFolders));
 }
 
 void MainWindow::buildCommands() {
@@ -271,14 +310,17 @@ void MainWindow::buildCommands() {
     auto* exports = new ExportCommands(*this, *m_run, *preferences, this);
     auto* namingCommands = new NamingCommands(*this, *m_run, *batches, *m_formatCommands, this);
     tagCommands->setPreview(namingCommands->preview());
+    m_filterCommands = new FilterCommands(*this, m_filterLine, this, this);
+    m_folderPaneCommands = new FolderPaneCommands(*this, m_folderPane, *m_filterCommands, this);
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
              preferences, new RemoveTagsCommands(*this, *batches, this),
-             new TagBatchCommands(*this, *batches, *preferences, this),
+             new TagBatchCommands(*this, *batches, *namingCommands->preview(), *preferences, this),
              new ShellCommands(*this, this), deletes, exports,
              new UndoCommands(*this, *m_run, *m_folderCommands, this),
              new EncodingRepairCommands(*this, *m_run, *batches, this),
-             new LookupCommands(*this, *m_run, *batches, *namingCommands->preview(), this)}) {
+             new LookupCommands(*this, *m_run, *batches, *namingCommands->preview(), this),
+             m_folderPaneCommands}) {
         for (Command command : family->commands()) {
             Q_ASSERT_X(!m_routes[size_t(command)], "MainWindow",
                        "a command is run by one family only");
@@ -293,12 +335,18 @@ void MainWindow::buildCommands() {
     for (const CommandFamily* family : m_routes)
         Q_ASSERT_X(family, "MainWindow", "every command is run by a family");
 
+    // The pane has the load's folders before anyone hears the load has ended.
+    connect(m_folderCommands, &FolderCommands::loadStarting, m_folderPaneCommands,
+            &FolderPaneCommands::loadStarting);
+    connect(m_folderCommands, &FolderCommands::loadFinished, m_folderPaneCommands,
+            &FolderPaneCommands::loadFinished);
     connect(m_folderCommands, &FolderCommands::loadFinished, this, &MainWindow::loadFinished);
     connect(batches, &BatchRunner::finished, this, &MainWindow::batchFinished);
-    m_filterCommands = new FilterCommands(*this, m_filterLine, this, this);
     connect(m_folderCommands, &FolderCommands::loadStarting, m_filterCommands,
             &FilterCommands::dropFilter);
     connect(this, &MainWindow::batchFinished, m_filterCommands, &FilterCommands::storeHandedBack);
+    connect(this, &MainWindow::batchFinished, m_folderPaneCommands,
+            &FolderPaneCommands::storeHandedBack);
     connect(deletes, &DeleteCommands::finished, this, &MainWindow::batchFinished);
     m_listCommands = new ListCommands(
         *this, [this](Command command) { runCommand(command); }, this);
@@ -353,7 +401,8 @@ void MainWindow::setBusy(bool busy) {
     m_idle = !busy;
     // Every command that cannot run now is greyed, in the menus and on the buttons.
     for (size_t i = 0; i < m_actions.size(); ++i)
-        m_actions[i]->setEnabled(!busy || runsWhileBusy(Command(i)));
+        m_actions[i]->setEnabled((!busy && m_routes[i]->hasWork(Command(i))) ||
+                                 runsWhileBusy(Command(i)));
     for (const auto& [button, command] : m_buttons)
         button->setEnabled(!busy || runsWhileBusy(command));
     m_formats->optionsButton()->setEnabled(!busy);
@@ -361,6 +410,7 @@ void MainWindow::setBusy(bool busy) {
     m_listStack->setEnabled(!busy);
     // A batch works on a copy of the store's rows: the filter waits until it is back.
     m_filterLine->setEnabled(!busy);
+    m_folderPane->setEnabled(!busy);
     m_editArea->setEnabled(!busy);
     if (busy)
         QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -368,10 +418,22 @@ void MainWindow::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::showStartFile() {
-    TrackListView* shown = shownList();
-    shown->makeFileCurrent(m_options.currentFile);
-    shown->fillPageFromSelection();
+void MainWindow::open(const OpenRequest& request) {
+    if (!m_idle || request.folder.isEmpty())
+        return;
+    if (!request.currentFile.isEmpty())
+        connect(
+            this, &MainWindow::loadFinished, this,
+            [this, file = request.currentFile] {
+                TrackListView* shown = shownList();
+                shown->makeFileCurrent(file);
+                shown->fillPageFromSelection();
+            },
+            Qt::SingleShotConnection);
+    m_folderCommands->loadFolder(request.folder);
+    // Said while the folder loads; the message names what was left out.
+    if (!request.leftOut.isEmpty())
+        notify(request.leftOutText());
 }
 
 void MainWindow::closeIfStopping() {

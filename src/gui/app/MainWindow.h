@@ -17,6 +17,8 @@ class CommandFamily;
 class FilterCommands;
 class FilterLine;
 class FolderCommands;
+class FolderPane;
+class FolderPaneCommands;
 class FormatChooser;
 class FormatCommands;
 class Id3v1Page;
@@ -26,6 +28,8 @@ class LyricsPage;
 class LyricsPictureCommands;
 class MpegInfoPanel;
 class PicturePage;
+class RecentFolders;
+struct OpenRequest;
 class QAction;
 class QPushButton;
 class QStackedWidget;
@@ -45,6 +49,10 @@ public:
     explicit MainWindow(const StartupOptions& options, INotifier* notifier = nullptr,
                         QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Loads the request's folder, makes its file current once listed, and says which
+    // folders were left out. Nothing happens while work runs.
+    void open(const OpenRequest& request);
 
     // Routes a menu item, key or button to the family that runs it. While long work runs
     // every command but Exit is greyed and refused.
@@ -72,9 +80,11 @@ public:
     FormatChooser* formats() const { return m_formats; }
     QAction* action(Command command) const { return m_actions[size_t(command)]; }
     FolderCommands* folderCommands() const { return m_folderCommands; }
+    RecentFolders* recentFolders() const { return m_recentFolders; }
     ListCommands* listCommands() const { return m_listCommands; }
     FilterLine* filterLine() const { return m_filterLine; }
     FilterCommands* filterCommands() const { return m_filterCommands; }
+    FolderPane* folderPane() const { return m_folderPane; }
 
 Q_SIGNALS:
     // A folder load has ended and its files are listed.
@@ -97,8 +107,6 @@ private:
     void notify(const QString& text);
     // After a load or a batch: the close that waited for it.
     void closeIfStopping();
-    // After the first load: the file named on the command line becomes current.
-    void showStartFile();
 
     // The settings file: read once at start, written whole on every closing path.
     void loadSettings();
@@ -117,6 +125,8 @@ private:
     std::array<TrackListView*, 2> m_lists{};
     FilterLine* m_filterLine = nullptr;
     FilterCommands* m_filterCommands = nullptr;
+    FolderPane* m_folderPane = nullptr;
+    FolderPaneCommands* m_folderPaneCommands = nullptr;
     Id3v1Page* m_id3v1Page = nullptr;
     Id3v2Page* m_id3v2Page = nullptr;
     LyricsPage* m_lyricsPage = nullptr;
@@ -139,6 +149,7 @@ private:
     ViewCommands* m_viewCommands = nullptr;
     LyricsPictureCommands* m_lyricsPictureCommands = nullptr;
     ListCommands* m_listCommands = nullptr;
+    RecentFolders* m_recentFolders = nullptr;
     // The family that runs each command.
     std::array<CommandFamily*, size_t(Command::CommandCount)> m_routes{};
 };

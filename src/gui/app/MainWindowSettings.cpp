@@ -3,6 +3,7 @@
 #include "core/text/CorrectCase.h"
 #include "core/text/Id3v1CodePage.h"
 #include "gui/app/MainWindow.h"
+#include "gui/commands/FolderPaneCommands.h"
 #include "gui/commands/FormatCommands.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
@@ -59,10 +60,11 @@ void MainWindow::loadSettings() {
         TagPage* page = pageOf(view->list());
         restoreTagBoxes(page, saved.tagBoxes);
         view->restoreColumns(saved.layout.order, saved.layout.widths);
-        view->model()->setColours(RowColours::of(saved.colours));
+        view->setColours(saved.colours);
         page->setCaseCorrector([words](const QString& text) { return correctCase(text, *words); });
     }
     m_formatCommands->restore(m_settings);
+    m_folderPaneCommands->showPane(m_settings.m_showFolders);
 }
 
 void MainWindow::restorePlacement() {
@@ -101,6 +103,7 @@ void MainWindow::collectSettings() {
         saved.tagBoxes = tagBoxesOf(pageOf(view->list()));
     }
     m_settings.m_currentTab = currentTab();
+    m_settings.m_showFolders = m_folderPaneCommands->isPaneShown();
     m_formatCommands->save(m_settings);
 }
 

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/StartupOptions.h"
 
+#include "gui/app/OpenRequest.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 QList<QCommandLineOption> StartupOptions::commandLineOptions() {
     return {QCommandLineOption(QStringLiteral("settings"),
                                QStringLiteral("Read and write the settings in <file>."),
-                               QStringLiteral("file"))};
+                               QStringLiteral("file")),
+            QCommandLineOption(
+                QStringLiteral("journal"),
+                QCoreApplication::translate("StartupOptions",
+                                            "Record the batches in, and undo them from, the undo "
+                                            "journal in <folder> instead of the usual one."),
+                QStringLiteral("folder"))};
 }
 
 QString StartupOptions::argumentsSyntax() {
@@ -17,7 +26,8 @@ QString StartupOptions::argumentsSyntax() {
 
 QString StartupOptions::argumentsDescription() {
     return QStringLiteral("A folder of MP3 files to open, or files of one folder: their folder "
-                          "opens with the first file current.");
+                          "opens with the first file current. Of several folders the first "
+                          "opens.");
 }
 
 StartupOptions StartupOptions::parse(const QStringList& arguments) {
@@ -40,17 +50,18 @@ StartupOptions StartupOptions::parse(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("settings")))
         options.settingsFile =
             QFileInfo(parser.value(QStringLiteral("settings"))).absoluteFilePath();
-    for (const QString& given : parser.positionalArguments()) {
-        const QFileInfo info(given);
-        const QString folder =
-            QDir::cleanPath(info.isFile() ? info.absolutePath() : info.absoluteFilePath());
-        if (!options.folder.isEmpty() && folder != options.folder) {
-            options.error = QStringLiteral("Only one folder can be opened.");
+    if (parser.isSet(QStringLiteral("journal"))) {
+        const QString journal = parser.value(QStringLiteral("journal"));
+        if (journal.isEmpty()) {
+            options.error =
+                QCoreApplication::translate("StartupOptions", "--journal takes a folder.");
             return options;
         }
-        options.folder = folder;
-        if (info.isFile() && options.currentFile.isEmpty())
-            options.currentFile = QDir::cleanPath(info.absoluteFilePath());
+        options.journalFolder = QDir::cleanPath(QFileInfo(journal).absoluteFilePath());
     }
+    const OpenRequest request = OpenRequest::of(parser.positionalArguments());
+    options.folder = request.folder;
+    options.currentFile = request.currentFile;
+    options.leftOut = request.leftOut;
     return options;
 }

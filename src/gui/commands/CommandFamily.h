@@ -18,4 +18,14 @@ public:
 
     virtual QList<Command> commands() const = 0;
     virtual void run(Command command) = 0;
+
+    // The text of a command's menu entry when it says what the command would do now (such
+    // as the batch an undo puts back); empty for the table's text.
+    virtual QString entryText(Command) const { return {}; }
+    // False while the command has nothing to do: its entry is greyed then.
+    virtual bool hasWork(Command) const { return true; }
+
+Q_SIGNALS:
+    // entryText or hasWork may answer otherwise now.
+    void entriesChanged();
 };

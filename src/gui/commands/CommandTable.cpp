@@ -62,6 +62,8 @@ const QList<CommandEntry>& commandTable() {
         {Command::SwitchFocus, "&View", nullptr, "Switch Window Focus\tF4", "switchFocusAction",
          {key(Qt::Key_F4)}, true},
         {Command::Refresh, "&View", nullptr, "&Refresh\tF5", "refreshAction", {key(Qt::Key_F5)}},
+        {Command::ViewFolders, "&View", nullptr, QT_TRANSLATE_NOOP("CommandTable", "&Folders"),
+         "viewFoldersAction", {}, true},
 
         {Command::CopyV1ToV2, "&Tools", nullptr, "Copy ID3v1.1----> ID3v&2.x\tF6",
          "copyV1ToV2Action", {key(Qt::Key_F6)}},
@@ -69,7 +71,7 @@ const QList<CommandEntry>& commandTable() {
          "copyV2ToV1Action", {key(Qt::Key_F7)}},
         {Command::SynchronizeTags, "&Tools", nullptr, "&Synchronize Tags\tF8",
          "synchronizeTagsAction", {key(Qt::Key_F8)}},
-        {Command::CleanFilenames, "&Tools", nullptr, "Clean File&names\tCtrl+N",
+        {Command::CleanFilenames, "&Tools", nullptr, "C&lean Filenames\tCtrl+N",
          "cleanFilenamesAction", {ctrl(Qt::Key_N)}, true},
         {Command::CorrectCaseOfTags, "&Tools", nullptr, "Correct Case of &Tags\tCtrl+T",
          "correctCaseOfTagsAction", {ctrl(Qt::Key_T)}},

@@ -30,6 +30,7 @@ enum class Command {
     ViewFourth,
     SwitchFocus,
     Refresh,
+    ViewFolders,
     CopyV1ToV2,
     CopyV2ToV1,
     SynchronizeTags,

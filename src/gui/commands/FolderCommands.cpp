@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/commands/FolderCommands.h"
 
+#include "core/batch/InterruptedBatches.h"
+#include "core/batch/UndoJournal.h"
 #include "core/io/PathInfo.h"
 #include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
@@ -20,6 +22,7 @@
 struct FolderCommands::LoadResult {
     LoadOutcome outcome;
     QString folder;
+    QString settled; // what settling the journal's interrupted batches did, when anything
     bool onlySubfoldersHoldFiles = false; // nothing listed, and subfolders are off
 };
 
@@ -96,6 +99,10 @@ void FolderCommands::startLoad(const QString& folder) {
         StoreJobRunner::StoreCopy::Empty,
         [result, folder, recurse, reads](TrackStore& store, const ProgressCallback& progress,
                                          const CancelFlag& cancel) {
+            // A batch that another process left cut short is settled before its files are
+            // read, so that none is listed half-written.
+            if (const QString journal = undoJournalFolder(); !journal.isEmpty())
+                result->settled = settleReportText(settleInterruptedBatches(UndoJournal(journal)));
             LoadOptions options;
             options.recurse = recurse;
             options.readerThreads = reads;
@@ -144,5 +151,7 @@ void FolderCommands::showLoaded(TrackStore& store, const LoadResult& result) {
     // An empty list would not say why: the files are there, one level down or more.
     if (result.onlySubfoldersHoldFiles)
         m_context.notifier().message(onlySubfoldersHoldFilesText());
+    if (!result.settled.isEmpty())
+        m_context.notifier().message(result.settled);
     Q_EMIT loadFinished();
 }

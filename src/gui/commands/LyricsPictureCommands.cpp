@@ -12,12 +12,12 @@
 #include "core/tags/PreserveTimes.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CommandContext.h"
+#include "gui/commands/RemovalQuestion.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/pages/LyricsPage.h"
 #include "gui/pages/PicturePage.h"
 #include "gui/pages/PictureView.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileDialog>
@@ -229,29 +229,27 @@ void LyricsPictureCommands::loadPictureFile(const QString& pictureFile) {
 
 void LyricsPictureCommands::removePicture() {
     TrackListView* list = m_context.list(TrackList::Id3v2);
-    const QList<qsizetype> rows = list->selectedRows();
-    if (rows.isEmpty()) {
-        m_context.notifier().message(noItemsSelectedText());
-    } else {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const int type = m_picture->pictureType();
-        QString firstFailure;
-        int failures = 0;
-        for (qsizetype row : rows) {
-            const QString path = list->rowPath(row);
-            const ErrorStatus status = writeToFile(path, [&] { removeId3v2Picture(path, type); });
-            if (!status.isOk() && failures++ == 0)
-                firstFailure = path + QStringLiteral("\n") + status.text();
+    const qsizetype selected = list->selectedRows().size();
+    const int type = m_picture->pictureType();
+    if (selected > 0) {
+        const QString question =
+            removalQuestion(tr("Remove the picture of type \"%2\" from %1"), selected)
+                .arg(PicturePage::typeNames().value(type));
+        if (!confirmRemoval(m_window, question)) {
+            list->focusList();
+            return;
         }
-        QApplication::restoreOverrideCursor();
-        if (failures == 1)
-            m_context.notifier().message(firstFailure);
-        else if (failures > 1)
-            m_context.notifier().message(
-                QStringLiteral("The picture could not be removed from %1 files; the Status "
-                               "column says why.")
-                    .arg(failures));
     }
-    m_picture->choosePictureType(0);
-    showPictureOf(currentPath(), PictureChoice::ChosenTypeOnly);
+    BatchJob job = removePictureJob(type);
+    job.preserveTimes = m_context.settings().m_preserveTime;
+    // Once the files are read again the page starts over on the first type, showing what
+    // is left of it in the current file.
+    auto showFirstType = [this] {
+        m_picture->choosePictureType(0);
+        showPictureOf(currentPath(), PictureChoice::ChosenTypeOnly);
+    };
+    if (m_batches.startOnSelection(list, job))
+        connect(&m_batches, &BatchRunner::finished, this, showFirstType, Qt::SingleShotConnection);
+    else
+        showFirstType();
 }

@@ -40,7 +40,9 @@ public:
     // Writes the Lyrics page to the file it was filled from when the user edited it.
     void saveEditedLyrics();
 
-    // The Picture page's buttons. Load Picture takes the picture file chosen in a dialog.
+    // The Picture page's buttons. Load Picture takes the picture file chosen in a dialog;
+    // Remove Picture asks first, then takes a picture of the chosen type out of every
+    // selected file as a batch (recorded in the undo journal like the others).
     void openPicture();
     void loadPicture();
     void loadPictureFile(const QString& pictureFile);

@@ -3,7 +3,6 @@
 
 #include "core/settings/Settings.h"
 #include "gui/commands/CommandContext.h"
-#include "gui/lists/RowColours.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
@@ -57,7 +56,7 @@ bool PreferencesCommands::openPreferences(PreferencesPageId first) {
         const bool v1 = view->list() == TrackList::Id3v1;
         const ListLayout& layout = v1 ? settings.m_v1Layout : settings.m_v2Layout;
         view->restoreColumns(layout.order, layout.widths);
-        view->model()->setColours(RowColours::of(v1 ? settings.m_v1Colors : settings.m_v2Colors));
+        view->setColours(v1 ? settings.m_v1Colors : settings.m_v2Colors);
         view->table()->viewport()->update();
     }
     if (settings.m_v1CodePage != codePageBefore)

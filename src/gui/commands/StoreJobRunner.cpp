@@ -4,10 +4,19 @@
 #include "gui/commands/CommandContext.h"
 
 #include <QThread>
+#include <atomic>
+#include <mutex>
+#include <optional>
 
 struct StoreJobRunner::Job {
     TrackStore store;
     HandBack handBack;
+    // The newest progress report not yet shown, and whether the window has been asked to
+    // show it. Reports come once per file; the window shows the newest when it gets to
+    // it, so a fast load does not queue one event per file.
+    std::mutex reportLock;
+    std::optional<ProgressReport> newestReport;
+    std::atomic<bool> reportPosted{false};
 };
 
 StoreJobRunner::StoreJobRunner(ICommandContext& context, QObject* parent)
@@ -33,10 +42,28 @@ bool StoreJobRunner::start(StoreCopy copy, Work work, HandBack handBack) {
     job->handBack = std::move(handBack);
     m_job = job;
     m_context.setBusy(true);
-    // The callback runs on the worker; a queued invocation carries each report over.
-    ProgressCallback report = [this](const ProgressReport& r) {
+    // The callback runs on the worker; a queued invocation carries the newest report over,
+    // one at a time.
+    ProgressCallback report = [this, job](const ProgressReport& r) {
+        {
+            const std::lock_guard lock(job->reportLock);
+            job->newestReport = r;
+        }
+        if (job->reportPosted.exchange(true))
+            return;
         QMetaObject::invokeMethod(
-            this, [this, r] { Q_EMIT progress(r); }, Qt::QueuedConnection);
+            this,
+            [this, job] {
+                job->reportPosted.store(false);
+                std::optional<ProgressReport> newest;
+                {
+                    const std::lock_guard lock(job->reportLock);
+                    newest.swap(job->newestReport);
+                }
+                if (newest)
+                    Q_EMIT progress(*newest);
+            },
+            Qt::QueuedConnection);
     };
     m_thread = QThread::create(
         [work = std::move(work), report, job, this] { work(job->store, report, m_cancel); });

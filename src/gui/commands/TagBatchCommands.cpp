@@ -8,13 +8,15 @@
 #include "gui/commands/PreferencesCommands.h"
 #include "gui/commands/RemovalQuestion.h"
 #include "gui/lists/TrackListView.h"
+#include "gui/preview/PreviewRunner.h"
 
 #include <QWidget>
 
 TagBatchCommands::TagBatchCommands(ICommandContext& context, BatchRunner& batches,
-                                   PreferencesCommands& preferences, QWidget* window)
-    : CommandFamily(window), m_context(context), m_batches(batches), m_preferences(preferences),
-      m_window(window) {}
+                                   PreviewRunner& preview, PreferencesCommands& preferences,
+                                   QWidget* window)
+    : CommandFamily(window), m_context(context), m_batches(batches), m_preview(preview),
+      m_preferences(preferences), m_window(window) {}
 
 QList<Command> TagBatchCommands::commands() const {
     return {Command::removeNonId3Tags, Command::CleanID3v1Tags,  Command::CopyV1ToV2,
@@ -40,8 +42,7 @@ void TagBatchCommands::run(Command command) {
         start(syncTagsJob());
         return;
     case Command::CorrectCaseOfTags:
-        start(correctCaseJob(m_context.currentTab() == 0 ? TagSide::Id3v1 : TagSide::Id3v2,
-                             m_context.settings().m_caseWords));
+        correctCase();
         return;
     default:
         return;
@@ -55,6 +56,18 @@ void TagBatchCommands::copyTags(Command command) {
         return;
     const TagSide target = command == Command::CopyV1ToV2 ? TagSide::Id3v2 : TagSide::Id3v1;
     start(copyTagsJob(target, m_context.settings().m_copyFields));
+}
+
+void TagBatchCommands::correctCase() {
+    const TagSide side = m_context.currentTab() == 0 ? TagSide::Id3v1 : TagSide::Id3v2;
+    const CaseWordLists lists = m_context.settings().m_caseWords;
+    const bool preserve = m_context.settings().m_preserveTime;
+    auto job = [side, lists, preserve](bool dryRun) {
+        BatchJob j = correctCaseJob(side, lists, dryRun);
+        j.preserveTimes = preserve;
+        return j;
+    };
+    m_preview.startOnSelection({tr("Correct Case of Tags"), false, job, {}});
 }
 
 void TagBatchCommands::start(BatchJob job, const QString& question) {

@@ -18,6 +18,8 @@ FormatChooser::FormatChooser(QWidget* parent)
     useBox(FormatKind::Directory)->setObjectName(QStringLiteral("useDirFormatCheck"));
     formatList(FormatKind::Filename)->setObjectName(QStringLiteral("filenameFormatCombo"));
     formatList(FormatKind::Directory)->setObjectName(QStringLiteral("dirFormatCombo"));
+    formatList(FormatKind::Filename)->setAccessibleName(tr("Filename format"));
+    formatList(FormatKind::Directory)->setAccessibleName(tr("Directory format"));
     m_options->setObjectName(QStringLiteral("formatOptionsButton"));
     m_options->setAutoDefault(false);
     for (QComboBox* list : m_lists) {

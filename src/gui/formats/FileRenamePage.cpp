@@ -30,11 +30,15 @@ FileRenamePage::FileRenamePage(QWidget* parent)
     m_leadZeros->setObjectName(QStringLiteral("leadZerosCheck"));
     m_mode->setObjectName(QStringLiteral("appendModeCheck"));
     m_bitrate->setObjectName(QStringLiteral("appendBitrateCheck"));
+    m_leadZero1->setAccessibleName(tr("Leading zero for tracks 1 to 9"));
+    m_leadZero2->setAccessibleName(tr("Leading zero for tracks 10 to 99"));
     auto* group = new QGroupBox(QStringLiteral("Additional Custom File Rename Options"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(m_leadZeros, 0, 0);
     grid->addWidget(m_leadZero1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(10 - 99)")), 1, 0, Qt::AlignRight);
+    auto* secondLabel = new QLabel(QStringLiteral("(10 - 99)"));
+    secondLabel->setBuddy(m_leadZero2);
+    grid->addWidget(secondLabel, 1, 0, Qt::AlignRight);
     grid->addWidget(m_leadZero2, 1, 1);
     grid->addWidget(m_mode, 2, 0);
     grid->addWidget(m_bitrate, 3, 0);

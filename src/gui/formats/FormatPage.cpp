@@ -23,6 +23,9 @@ FormatPage::FormatPage(const QString& groupTitle, const QString& listTitle,
     m_edit->setObjectName(QStringLiteral("formatEdit"));
     m_separator->setObjectName(QStringLiteral("separatorCombo"));
     m_list->setObjectName(QStringLiteral("storedFormatList"));
+    m_edit->setAccessibleName(tr("Format"));
+    m_separator->setAccessibleName(tr("Separator"));
+    m_list->setAccessibleName(tr("Stored formats"));
     m_separator->setEditable(true);
     QStringList items = separators;
     if (sorted)

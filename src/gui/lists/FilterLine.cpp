@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 QColor errorTextColour(const QPalette& palette) {
     // A dark red on a light base, a light one on a dark base, both from the palette's own
@@ -27,6 +28,8 @@ FilterLine::FilterLine(QWidget* parent)
                                   "missing:year, -live, a | b"));
     m_edit->setToolTip(tr("Shows only the files the filter finds; Esc clears it."));
     m_edit->setClearButtonEnabled(true);
+    for (QToolButton* clear : m_edit->findChildren<QToolButton*>())
+        clear->setAccessibleName(tr("Clear the filter"));
     m_edit->installEventFilter(this);
     m_message->setObjectName(QStringLiteral("filterMessage"));
     m_message->setAccessibleName(tr("Filter message"));

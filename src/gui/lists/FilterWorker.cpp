@@ -3,7 +3,18 @@
 
 #include <QThread>
 
+std::shared_ptr<const FilterTextIndex> FilterTextCache::index(const TrackStore& store) {
+    // The other list's worker, or the request after a newer key, waits here while the
+    // first one folds the texts. The folding is not cancelled with the request that began
+    // it: the next request needs the texts as much.
+    const std::lock_guard lock(m_mutex);
+    if (!m_index || !m_index->covers(store.elementCount()))
+        m_index = std::make_shared<const FilterTextIndex>(store);
+    return m_index;
+}
+
 struct FilterWorker::Job {
+    std::shared_ptr<FilterTextCache> texts;
     TrackStore store;
     TrackList list = TrackList::Id3v1;
     TrackFilter filter;
@@ -30,9 +41,11 @@ void FilterWorker::cancel() {
 }
 
 void FilterWorker::start(const TrackStore& store, TrackList list,
-                         const CheckedArray<qsizetype>& rows, const TrackFilter& filter) {
+                         const CheckedArray<qsizetype>& rows, const TrackFilter& filter,
+                         std::shared_ptr<FilterTextCache> texts) {
     cancel();
     auto job = std::make_shared<Job>();
+    job->texts = std::move(texts);
     job->store = store;
     job->store.rowOrder(list) = rows;
     job->list = list;
@@ -41,8 +54,11 @@ void FilterWorker::start(const TrackStore& store, TrackList list,
     m_current = job->id;
     QThread* thread = QThread::create([job] {
         const TrackStore& copy = job->store;
+        std::shared_ptr<const FilterTextIndex> index;
+        if (job->texts && job->filter.looksForWords() && copy.elementCount() > 0)
+            index = job->texts->index(copy);
         std::vector<bool> shown(size_t(copy.elementCount()), false);
-        for (qsizetype row : job->filter.shownRows(copy, job->list, &job->cancel))
+        for (qsizetype row : job->filter.shownRows(copy, job->list, &job->cancel, index.get()))
             shown[size_t(copy.elementAtRow(job->list, row))] = true;
         job->shown = std::move(shown);
     });

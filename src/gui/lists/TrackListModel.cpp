@@ -34,7 +34,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         // Untagged rows stand out whatever their place; even rows are tinted.
-        QColor background(Qt::white), text(Qt::black);
+        QColor background = m_colours.plainBackground, text = m_colours.plainText;
         if (index.row() % 2 == 0) {
             background = m_colours.evenBackground;
             text = m_colours.evenText;
@@ -95,6 +95,14 @@ void TrackListModel::allRowsChanged() {
 
 void TrackListModel::sortBy(int column, bool ascending) {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // What the views keep (the selection, the current index) follows its files: each
+    // persistent index is moved to the row its file has after the sort.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<qsizetype> elements;
+    elements.reserve(size_t(before.size()));
+    for (const QModelIndex& index : before)
+        elements.push_back(index.row() < rowCount() ? m_store.elementAtRow(m_list, index.row())
+                                                    : -1);
     if (m_store.rowCount(m_list) > 0 && column >= 0 && column < columnCount()) {
         if (m_sortKeys.empty())
             m_sortKeys.resize(size_t(columnCount()));
@@ -107,6 +115,20 @@ void TrackListModel::sortBy(int column, bool ascending) {
             pruneAllRows();
             keys.sort(m_allRows, ascending);
         }
+    }
+    if (!before.isEmpty()) {
+        std::vector<int> rowOfElement(size_t(m_store.elementCount()), -1);
+        const CheckedArray<qsizetype>& order = m_store.rowOrder(m_list);
+        for (qsizetype row = 0; row < order.size(); ++row)
+            rowOfElement[size_t(order[row])] = int(row);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const int row =
+                elements[size_t(i)] < 0 ? -1 : rowOfElement[size_t(elements[size_t(i)])];
+            after.append(row < 0 ? QModelIndex() : index(row, before[i].column()));
+        }
+        changePersistentIndexList(before, after);
     }
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

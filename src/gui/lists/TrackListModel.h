@@ -36,7 +36,8 @@ public:
     void rowChanged(qsizetype row);
     // Every row's records may have changed; the rows and their order have not.
     void allRowsChanged();
-    // Permutes the row order. A column's sort keys are made on its first sort and kept
+    // Permutes the row order; persistent indexes (a view's selection and current index)
+    // move with their files. A column's sort keys are made on its first sort and kept
     // until the records change.
     void sortBy(int column, bool ascending);
 

@@ -7,11 +7,13 @@
 #include "gui/mpeg/MpegInfoPanel.h"
 #include "gui/pages/TagPage.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* mpegInfo,
                              QWidget* parent)
@@ -23,6 +25,9 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
     setObjectName(prefix + QStringLiteral("ListView"));
     m_table->setObjectName(prefix + QStringLiteral("List"));
     m_pathBox->setObjectName(prefix + QStringLiteral("PathBox"));
+    m_table->setAccessibleName(list == TrackList::Id3v1 ? tr("ID3v1.1 list of files")
+                                                        : tr("ID3v2.x list of files"));
+    m_pathBox->setAccessibleName(tr("Path of the current file"));
     m_pathBox->setReadOnly(true);
     m_pathBox->setMaxLength(1024);
     m_table->setModel(m_model);
@@ -48,6 +53,18 @@ TrackListView::TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* m
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TrackListView::sortByColumn);
     applyDefaultColumns(730);
+    setColours(m_colours);
+}
+
+void TrackListView::setColours(const ListColors& colours) {
+    m_colours = colours;
+    m_model->setColours(RowColours::of(m_colours, palette()));
+}
+
+void TrackListView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_model->setColours(RowColours::of(m_colours, palette()));
 }
 
 QString TrackListView::rowPath(qsizetype row) const {
@@ -126,7 +143,8 @@ void TrackListView::showMpeg(qsizetype row) {
         m_mpegInfo->showHeader(nullptr);
         return;
     }
-    m_mpegInfo->showHeader(&m_store.mpeg(m_store.elementAtRow(m_list, row)));
+    const MpegRecord mpeg = m_store.mpeg(m_store.elementAtRow(m_list, row));
+    m_mpegInfo->showHeader(&mpeg);
 }
 
 void TrackListView::resetSort() {
@@ -149,22 +167,46 @@ void TrackListView::sortByColumn(int column) {
     m_listReady = false;
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
     m_sortColumn = column;
-    const QString path = rowPath(m_currentRow);
-    // The sort keeps only the current file selected: edits made for others go first.
+    // Edits go to the files the page shows before their rows move.
+    const bool edited = m_page && m_page->hasEdits() && !m_pagePaths.isEmpty();
     savePageEdits();
     sortRows();
-    // The same file stays current, wherever the sort put it.
-    makeFileCurrent(path);
-    fillPageFromSelection();
+    // The selection and the current index followed their files: the same files stay
+    // selected, and the current one current, wherever the sort put them.
+    const QModelIndex current = m_table->selectionModel()->currentIndex();
+    m_currentRow = current.isValid() ? current.row() : -1;
+    if (current.isValid())
+        m_table->scrollTo(current);
+    showPath(m_currentRow);
+    focusList();
+    // The page shows the same files as before; it is filled again only after their edits
+    // were written.
+    if (edited)
+        fillPageFromSelection();
     m_table->viewport()->update();
     m_listReady = true;
 }
 
 QList<qsizetype> TrackListView::selectedRows() const {
+    // The rows are read off the selection's ranges (the view selects whole rows). Asking
+    // the selection model for its rows would look each row up in every range: a sort
+    // scatters a large selection into as many ranges as rows, and that grows with the
+    // square of the rows.
+    const int rowCount = m_model->rowCount();
+    const int lastColumn = m_model->columnCount() - 1;
+    std::vector<bool> selected(size_t(rowCount), false);
+    for (const QItemSelectionRange& range : m_table->selectionModel()->selection()) {
+        if (!range.isValid() || range.left() > 0 || range.right() < lastColumn)
+            continue;
+        for (int row = std::max(0, range.top()); row <= std::min(range.bottom(), rowCount - 1);
+             ++row)
+            selected[size_t(row)] = true;
+    }
     QList<qsizetype> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
+    for (int row = 0; row < rowCount; ++row) {
+        if (selected[size_t(row)])
+            rows.append(row);
+    }
     return rows;
 }
 

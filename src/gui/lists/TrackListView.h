@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/settings/Settings.h"
 #include "core/tags/TagField.h"
 #include "core/tags/TrackStore.h"
 
@@ -24,6 +25,10 @@ class TrackListView : public QWidget {
 public:
     TrackListView(TrackStore& store, TrackList list, MpegInfoPanel* mpegInfo,
                   QWidget* parent = nullptr);
+
+    // The rows' colours from the list's settings, drawn for the list's palette (and drawn
+    // again when the palette changes).
+    void setColours(const ListColors& colours);
 
     // The page this list fills.
     void setPage(TagPage* page) { m_page = page; }
@@ -49,7 +54,7 @@ public:
     QString rowPath(qsizetype row) const;
 
     // The header click: a new column sorts ascending, the same column again reverses.
-    // The current file stays current.
+    // The selected files stay selected and the current file current.
     void sortByColumn(int column);
     // Sorts with the kept column and direction (after a load).
     void sortRows();
@@ -98,6 +103,9 @@ Q_SIGNALS:
     // The current row changed (after the page was filled).
     void currentRowShown(TrackList list, qsizetype row);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     bool isRow(qsizetype row) const { return row >= 0 && row < m_store.rowCount(m_list); }
     // The row's texts for the page; all empty for no row.
@@ -122,6 +130,7 @@ private:
     MpegInfoPanel* m_mpegInfo;
     TagPage* m_page = nullptr;
     QStringList m_pagePaths; // the files the page shows
+    ListColors m_colours;
     TrackListModel* m_model;
     TrackTableView* m_table;
     QLineEdit* m_pathBox;

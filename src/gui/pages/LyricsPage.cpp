@@ -9,6 +9,7 @@
 LyricsPage::LyricsPage(QWidget* parent) : QWidget(parent), m_edit(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("lyricsPage"));
     m_edit->setObjectName(QStringLiteral("lyricsEdit"));
+    m_edit->setAccessibleName(tr("Lyrics"));
     m_edit->setTabChangesFocus(true);
     m_edit->installEventFilter(this);
     auto* box = new QVBoxLayout(this);

@@ -37,9 +37,15 @@ PicturePage::PicturePage(QWidget* parent)
     side->addWidget(makeButton("Open Picture", "openPictureButton"));
     side->addWidget(makeButton("Load Picture", "loadPictureButton"));
     side->addWidget(makeButton("Remove Picture", "removePictureButton"));
-    side->addWidget(new QLabel(QStringLiteral("Picture Type")));
+    auto* typeLabel = new QLabel(tr("Picture Type"));
+    typeLabel->setBuddy(m_typeBox);
+    m_typeBox->setAccessibleName(tr("Picture Type"));
+    side->addWidget(typeLabel);
     side->addWidget(m_typeBox);
-    side->addWidget(new QLabel(QStringLiteral("Picture Description")));
+    auto* descriptionLabel = new QLabel(tr("Picture Description"));
+    descriptionLabel->setBuddy(m_description);
+    m_description->setAccessibleName(tr("Picture Description"));
+    side->addWidget(descriptionLabel);
     side->addWidget(m_description);
     side->addStretch(1);
     side->addWidget(m_sizeLabel);

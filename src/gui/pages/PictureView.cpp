@@ -7,6 +7,7 @@ namespace {
 // The side of the blank square shown when a file has no picture.
 constexpr int kBlankSide = 170;
 
+// Its size only: the square is painted in the palette's base colour when shown.
 QImage blankPicture() {
     QImage blank(kBlankSide, kBlankSide, QImage::Format_RGB32);
     blank.fill(Qt::white);
@@ -17,14 +18,12 @@ QImage blankPicture() {
 PictureView::PictureView(QWidget* parent) : QFrame(parent), m_image(blankPicture()) {
     setObjectName(QStringLiteral("pictureView"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
     setMinimumSize(60, 60);
 }
 
 bool PictureView::showPicture(const QByteArray& data) {
-    if (data.isEmpty())
+    m_blank = data.isEmpty();
+    if (m_blank)
         m_image = blankPicture();
     else
         m_image = QImage::fromData(data);
@@ -48,5 +47,8 @@ void PictureView::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), m_image);
+    if (m_blank)
+        painter.fillRect(pictureRect(), palette().color(QPalette::Base));
+    else
+        painter.drawImage(pictureRect(), m_image);
 }

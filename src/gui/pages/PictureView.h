@@ -4,10 +4,11 @@
 #include <QFrame>
 #include <QImage>
 
-// The picture of the Picture page in a sunken black frame. A picture smaller than the
-// frame is drawn at its own size in the top-left corner; a larger one is scaled down to
-// fit, keeping its proportions. With no picture to show it draws the blank white square that
-// stands for "no picture"; data that is no image it can decode leaves it empty.
+// The picture of the Picture page in a sunken frame. A picture smaller than the frame is
+// drawn at its own size in the top-left corner; a larger one is scaled down to fit,
+// keeping its proportions. With no picture to show it draws the blank square, in the
+// palette's base colour, that stands for "no picture"; data that is no image it can decode
+// leaves it empty.
 class PictureView : public QFrame {
     Q_OBJECT
 public:
@@ -28,4 +29,5 @@ protected:
 
 private:
     QImage m_image;
+    bool m_blank = true;
 };

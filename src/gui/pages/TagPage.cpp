@@ -30,10 +30,13 @@ struct FieldSpot {
     int span;
 };
 constexpr FieldSpot kSpots[] = {
-    {TagField::Title, "Title", 0, 0, 4}, {TagField::Artist, "Artist", 1, 0, 4},
-    {TagField::Album, "Album", 2, 0, 4}, {TagField::Year, "Year", 3, 0, 1},
-    {TagField::Genre, "Genre", 3, 3, 1}, {TagField::Comment, "Comment", 4, 0, 4},
-    {TagField::Track, "Track", 5, 0, 1}};
+    {TagField::Title, QT_TRANSLATE_NOOP("TagPage", "Title"), 0, 0, 4},
+    {TagField::Artist, QT_TRANSLATE_NOOP("TagPage", "Artist"), 1, 0, 4},
+    {TagField::Album, QT_TRANSLATE_NOOP("TagPage", "Album"), 2, 0, 4},
+    {TagField::Year, QT_TRANSLATE_NOOP("TagPage", "Year"), 3, 0, 1},
+    {TagField::Genre, QT_TRANSLATE_NOOP("TagPage", "Genre"), 3, 3, 1},
+    {TagField::Comment, QT_TRANSLATE_NOOP("TagPage", "Comment"), 4, 0, 4},
+    {TagField::Track, QT_TRANSLATE_NOOP("TagPage", "Track"), 5, 0, 1}};
 
 // The five texts both pages store alike; the track and the genre are each page's own.
 constexpr std::pair<TagField, QString TagPage::*> kStoredTexts[] = {
@@ -53,13 +56,16 @@ void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(4);
     for (const FieldSpot& spot : kSpots) {
-        grid->addWidget(new QLabel(QLatin1String(spot.label), this), spot.row, spot.column,
-                        Qt::AlignRight);
+        const QString name = tr(spot.label);
+        auto* label = new QLabel(name, this);
+        grid->addWidget(label, spot.row, spot.column, Qt::AlignRight);
         QWidget* control = m_genreBox;
         if (spot.field == TagField::Genre)
             setUpGenreBox(typedGenre);
         else
             control = makeControl(spot.field, shapes[spot.field]);
+        label->setBuddy(control);
+        control->setAccessibleName(name);
         if (spot.field == TagField::Year || spot.field == TagField::Track) {
             // Short values keep a short box, whatever the window's width.
             control->setFixedWidth(
@@ -68,7 +74,9 @@ void TagPage::buildFields(const FieldShapes& shapes, bool typedGenre) {
         } else {
             grid->addWidget(control, spot.row, spot.column + 1, 1, spot.span);
         }
-        grid->addWidget(makeCheck(spot.field), spot.row, spot.column + 1 + spot.span);
+        QCheckBox* check = makeCheck(spot.field);
+        check->setAccessibleName(tr("Write %1").arg(name));
+        grid->addWidget(check, spot.row, spot.column + 1 + spot.span);
     }
     grid->addLayout(makeButtonRow(), 5, 3, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(1, 1);

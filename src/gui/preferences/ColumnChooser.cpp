@@ -66,8 +66,14 @@ ColumnChooser::ColumnChooser(const QString& chosenTitle, const QString& otherTit
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(chosenTitle, this), 0, 0);
-    grid->addWidget(new QLabel(otherTitle, this), 0, 2);
+    auto* chosenLabel = new QLabel(chosenTitle, this);
+    auto* otherLabel = new QLabel(otherTitle, this);
+    chosenLabel->setBuddy(m_chosen);
+    otherLabel->setBuddy(m_others);
+    m_chosen->setAccessibleName(chosenTitle);
+    m_others->setAccessibleName(otherTitle);
+    grid->addWidget(chosenLabel, 0, 0);
+    grid->addWidget(otherLabel, 0, 2);
     grid->addWidget(m_chosen, 1, 0);
     grid->addLayout(buttons, 1, 1);
     grid->addWidget(m_others, 1, 2);

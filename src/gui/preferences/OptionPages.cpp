@@ -62,14 +62,20 @@ const char* const kColourLabels[] = {
 
 CaseWordsPage::CaseWordsPage(QWidget* parent) : PreferencesPage(parent) {
     auto* box = groupOf<QVBoxLayout>(this, QStringLiteral("Correct Case/Clean Filenames options"));
-    const char* const captions[] = {"Capitalize the next letter after the following symbols",
-                                    "Capitalize the next letter after the following Prefix words",
-                                    "Always make these words UPPER case",
-                                    "Always make these words lower case"};
+    const char* const captions[] = {
+        QT_TRANSLATE_NOOP("CaseWordsPage",
+                          "Capitalize the next letter after the following symbols"),
+        QT_TRANSLATE_NOOP("CaseWordsPage",
+                          "Capitalize the next letter after the following Prefix words"),
+        QT_TRANSLATE_NOOP("CaseWordsPage", "Always make these words UPPER case"),
+        QT_TRANSLATE_NOOP("CaseWordsPage", "Always make these words lower case")};
     for (int i = 0; i < 4; ++i) {
-        box->addWidget(new QLabel(QLatin1String(captions[i])));
+        auto* caption = new QLabel(tr(captions[i]));
+        box->addWidget(caption);
         m_edits[size_t(i)] = new QLineEdit;
         m_edits[size_t(i)]->setObjectName(QStringLiteral("caseWordsEdit%1").arg(i));
+        m_edits[size_t(i)]->setAccessibleName(tr(captions[i]));
+        caption->setBuddy(m_edits[size_t(i)]);
         box->addWidget(m_edits[size_t(i)]);
         box->addWidget(new QLabel(
             i == 0 ? QStringLiteral("Enter symbols in the box above, leaving no space in between "
@@ -155,6 +161,10 @@ ColoursPage::ColoursPage(QWidget* parent) : PreferencesPage(parent) {
             if (chosen.isValid())
                 swatch->setColour(chosen);
         });
+        // Eight buttons of the same text: each is named for the colour it edits.
+        const QString what = QLatin1String(kColourLabels[i]).chopped(1);
+        swatch->setAccessibleName(what);
+        edit->setAccessibleName(tr("Edit Color: %1").arg(what));
         grid->addWidget(new QLabel(QLatin1String(kColourLabels[i])), i, 0);
         grid->addWidget(swatch, i, 1);
         grid->addWidget(edit, i, 2);
@@ -220,14 +230,16 @@ MiscellaneousPage::MiscellaneousPage(QWidget* parent)
         QStringLiteral("Preview renames, moves and tagging from names before anything changes"));
     m_preview->setObjectName(QStringLiteral("previewBox"));
     form->addRow(m_preview);
-    form->addRow(QStringLiteral("Player command for Enqueue:"), m_enqueue);
+    m_enqueue->setAccessibleName(tr("Player command for Enqueue"));
+    form->addRow(tr("Player command for Enqueue:"), m_enqueue);
     const char* const kinds[] = {"Artist", "Album", "Title/Song"};
     for (size_t i = 0; i < m_search.size(); ++i) {
         m_search[i] = new QLineEdit;
         m_search[i]->setObjectName(QStringLiteral("searchAddressEdit%1").arg(i));
-        form->addRow(
-            QStringLiteral("Web search for %1 ({query} is the text):").arg(QLatin1String(kinds[i])),
-            m_search[i]);
+        m_search[i]->setAccessibleName(
+            tr("Web search address for %1").arg(QLatin1String(kinds[i])));
+        form->addRow(tr("Web search for %1 ({query} is the text):").arg(QLatin1String(kinds[i])),
+                     m_search[i]);
     }
     m_v1CodePage = new QComboBox;
     m_v1CodePage->setObjectName(QStringLiteral("v1CodePageBox"));

@@ -26,7 +26,9 @@ void PreferencesCaption::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor face = palette().color(QPalette::Button);
     QLinearGradient band(rect().topLeft(), rect().topRight());
-    band.setColorAt(0, Qt::black);
+    // From the button text's colour (black on a light palette) to the face, the caption in
+    // the face's colour over it: readable on a light and on a dark palette alike.
+    band.setColorAt(0, palette().color(QPalette::ButtonText));
     band.setColorAt(1, face);
     painter.fillRect(rect(), band);
 

@@ -39,6 +39,7 @@ PreferencesDialog::PreferencesDialog(const SettingsValues& values, std::array<in
     setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(QStringLiteral("Preferences"));
     m_tree->setObjectName(QStringLiteral("preferencesTree"));
+    m_tree->setAccessibleName(tr("Preference pages"));
     m_tree->header()->hide();
     m_tree->setMaximumWidth(220);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/preview/PreviewDialog.h"
 
+#include "gui/lists/FilterLine.h"
+
 #include <QColor>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -10,13 +12,20 @@
 #include <QVBoxLayout>
 
 namespace {
-QColor colourOf(PlanVerdict verdict) {
+// From the palette, so that the marks read on a light and on a dark one.
+QColor colourOf(PlanVerdict verdict, const QPalette& palette) {
     switch (verdict) {
     case PlanVerdict::Error:
     case PlanVerdict::Conflict:
-        return QColor(0xB0, 0x00, 0x20);
-    case PlanVerdict::Unchanged:
-        return QColor(0x70, 0x70, 0x70);
+        return errorTextColour(palette);
+    case PlanVerdict::Unchanged: {
+        // The text colour two thirds of the way from the base: muted, still readable.
+        const QColor text = palette.color(QPalette::Text);
+        const QColor base = palette.color(QPalette::Base);
+        auto mix = [](int t, int b) { return (2 * t + b) / 3; };
+        return QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
+                      mix(text.blue(), base.blue()));
+    }
     case PlanVerdict::Changes:
         break;
     }
@@ -44,6 +53,7 @@ PreviewDialog::PreviewDialog(const QString& title, const QString& outcomeTitle,
     setObjectName(QStringLiteral("previewDialog"));
     setWindowTitle(title);
     m_table->setObjectName(QStringLiteral("previewTable"));
+    m_table->setAccessibleName(tr("What %1 does to each file").arg(title));
     m_table->setHorizontalHeaderLabels(
         {QStringLiteral("File"), outcomeTitle, QStringLiteral("Problem")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,7 +70,8 @@ PreviewDialog::PreviewDialog(const QString& title, const QString& outcomeTitle,
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setToolTip(cells[c]);
-            if (const QColor colour = colourOf(row.review.verdict); colour.isValid())
+            if (const QColor colour = colourOf(row.review.verdict, m_table->palette());
+                colour.isValid())
                 item->setForeground(colour);
             m_table->setItem(r, c, item);
         }

@@ -11,6 +11,7 @@
 #include "support/CrashChild.h"
 #include "support/Fixtures.h"
 #include "support/Id3v2Fixtures.h"
+#include "support/ParsedFormats.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -171,7 +173,8 @@ TEST_F(JournaledWrites, AReadOnlyFolderTakesWritesThatFit) {
 }
 
 // A kill at any step of a recorded batch, then the next start (which settles the
-// journal): every file is old or new and whole, and only the music is in its folder.
+// journal): every file is old or new and whole, only the music is in its folder, and an
+// undo then puts back every file.
 TEST_F(JournaledWrites, AKillAtAnyStepIsSettledAtTheNextStart) {
     fill(kFiles);
     ASSERT_EQ(run(massTagJob(input(TagSide::Id3v2, TagField::Title, QString(200, u'n')))).failed,
@@ -195,6 +198,15 @@ TEST_F(JournaledWrites, AKillAtAnyStepIsSettledAtTheNextStart) {
         }
         // Settled once: a second start finds nothing to do.
         EXPECT_TRUE(settleInterruptedBatches(UndoJournal(m_journal)).isEmpty());
+        // Whatever the kill left changed, the journal held it beforehand: undo puts every
+        // file back (records that were gathered but not synced are what a kill loses).
+        UndoJournal journal(m_journal);
+        if (!journal.batchFiles().isEmpty()) {
+            const UndoReport undone = undoLastBatch(journal);
+            EXPECT_TRUE(undone.succeeded())
+                << "step " << step << ": " << undoReportText(undone).toStdString();
+        }
+        EXPECT_EQ(contentsOf(m_music), kFiles) << "undo after a kill at step " << step;
         if (end == ChildEnd::Finished) {
             EXPECT_EQ(now, done);
             break;
@@ -202,6 +214,38 @@ TEST_F(JournaledWrites, AKillAtAnyStepIsSettledAtTheNextStart) {
         ++crashes;
     }
     EXPECT_GT(crashes, 10);
+}
+
+// The same for a rename and a move into folders it creates, whose planned moves the journal
+// records a chunk at a time: after a kill at any step and the next start, undo puts every
+// file back under its old name, and the folders go.
+TEST_F(JournaledWrites, AKillAtAnyStepOfARenameIsUndone) {
+    const std::pair<const char*, BatchJob> jobs[] = {
+        {"rename", renameJob(renameInput(QStringLiteral("<Title>")))},
+        {"move", moveJob(renameInput({}, QStringLiteral("<Current Folder>/<Title>/")))},
+    };
+    for (const auto& [name, job] : jobs) {
+        SCOPED_TRACE(name);
+        int crashes = 0;
+        for (int step = 1; step < 200; ++step) {
+            fill(kFiles);
+            QDir(m_journal).removeRecursively();
+            const ChildEnd end = runUntilStep(step, [&, &job = job] { run(job); });
+            ASSERT_NE(end, ChildEnd::Failed) << "step " << step;
+            settleInterruptedBatches(UndoJournal(m_journal));
+            UndoJournal journal(m_journal);
+            if (!journal.batchFiles().isEmpty()) {
+                const UndoReport undone = undoLastBatch(journal);
+                EXPECT_TRUE(undone.succeeded())
+                    << "step " << step << ": " << undoReportText(undone).toStdString();
+            }
+            EXPECT_EQ(contentsOf(m_music), kFiles) << "undo after a kill at step " << step;
+            if (end == ChildEnd::Finished)
+                break;
+            ++crashes;
+        }
+        EXPECT_GT(crashes, 0);
+    }
 }
 
 // A kill in the middle of the write itself (the kernel stops a large write between pages)

@@ -193,6 +193,26 @@ TEST(CorrectCaseFile, ID3v2ArtistFromBandFrameIsWrittenAsLeadArtist) {
     EXPECT_TRUE(bytes.contains("TPE2"));
 }
 
+// The preview's account of Correct Case names the fields that change only, old and new,
+// and says so when nothing changes.
+TEST(DescribeCorrectCase, NamesEachChangingFieldOldAndNew) {
+    const struct {
+        TagSide side;
+        TagFieldTexts record;
+        const char* expected;
+    } cases[] = {
+        {TagSide::Id3v1, texts({{TagField::Title, "the BEST of"}, {TagField::Year, "1999"}}),
+         "title \"the BEST of\" \u2192 \"The Best Of\""},
+        {TagSide::Id3v2, texts({{TagField::Artist, "dj shadow"}, {TagField::Album, "Entroducing"}}),
+         "artist \"dj shadow\" \u2192 \"DJ Shadow\""},
+        {TagSide::Id3v2, texts({{TagField::Title, "Fine As It Is"}}), "nothing to write"},
+        {TagSide::Id3v1, TagFieldTexts{}, "nothing to write"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describeCorrectCase({c.side, c.record, {}}), QString::fromUtf8(c.expected))
+            << c.expected;
+}
+
 TEST(WriteFileLyrics, BlankLyricsRemoveAllAndTextReplacesThem) {
     fixtures::TempDir dir;
     const QString path = dir.file("l.mp3");

@@ -65,7 +65,8 @@ struct JobCase {
 
 // Every kind of change a batch makes, each undone to the byte: tags that fit their
 // padding and tags that grow, removals in front of and behind the audio, renames, moves
-// into folders the batch creates (which go again), and cleaned names.
+// into folders the batch creates (which go again), cleaned names, and a rename and move in
+// one.
 TEST_F(UndoJournalTest, EveryKindOfJobIsUndoneToTheByte) {
     const JobCase cases[] = {
         {"comment", [] { return massTagJob(commentInput(QStringLiteral("Written by a test"))); }},
@@ -83,6 +84,12 @@ TEST_F(UndoJournalTest, EveryKindOfJobIsUndoneToTheByte) {
         {"move",
          [] { return moveJob(renameInput({}, QStringLiteral("<Current Folder>/<Artist>/"))); }},
         {"clean names", [] { return cleanNamesJob(CaseWordLists()); }},
+        // Two moves a file, where the journal recorded the one it planned beforehand.
+        {"rename and move",
+         [] {
+             return renameJob(renameInput(QStringLiteral("<Title>"),
+                                          QStringLiteral("<Current Folder>/<Artist>/")));
+         }},
     };
     for (const JobCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +123,26 @@ TEST_F(UndoJournalTest, SwappedNamesAreSwappedBack) {
 
     const UndoReport report = undo();
     EXPECT_TRUE(report.succeeded()) << undoReportText(report).toStdString();
+    EXPECT_EQ(snapshotFolder(m_music), before);
+}
+
+// Two files that the format gives the same name: the second fails on the name the first
+// took, and undo puts the first back without taking the second for a changed file.
+TEST_F(UndoJournalTest, ARenameThatFailedOnATakenNameIsUndoneWhole) {
+    QDir(m_music).removeRecursively();
+    QDir().mkpath(m_music);
+    using namespace fixtures;
+    writeFile(music(QStringLiteral("a.mp3")),
+              id3v2Tag(3, {textFrame("TIT2", "Same")}) + mpegFrames(3));
+    writeFile(music(QStringLiteral("b.mp3")),
+              id3v2Tag(3, {textFrame("TIT2", "Same")}, 16) + mpegFrames(4));
+    const FolderSnapshot before = snapshotFolder(m_music);
+    EXPECT_EQ(run(renameJob(renameInput(QStringLiteral("<Title>")))).failed, 1);
+    ASSERT_TRUE(QFile::exists(music(QStringLiteral("Same.mp3"))));
+
+    const UndoReport report = undo();
+    EXPECT_TRUE(report.succeeded()) << undoReportText(report).toStdString();
+    EXPECT_EQ(report.undone.size(), 1);
     EXPECT_EQ(snapshotFolder(m_music), before);
 }
 
@@ -181,6 +208,27 @@ TEST_F(UndoJournalTest, UndoAfterRestartAndAfterStop) {
     EXPECT_EQ(stopped.undone.size(), 3);
     EXPECT_EQ(snapshotFolder(m_music), removed);
     EXPECT_TRUE(undoLastBatch(restarted).succeeded());
+    EXPECT_EQ(snapshotFolder(m_music), original);
+}
+
+// A rename stopped midway recorded the moves it planned for the files it never reached:
+// undo puts back those it made and finds the others where they were.
+TEST_F(UndoJournalTest, AStoppedRenameIsUndoneAsFarAsItGot) {
+    const FolderSnapshot original = snapshotFolder(m_music);
+    CancelFlag cancel;
+    int files = 0;
+    BatchJob stopping = renameJob(renameInput(QStringLiteral("<Artist> - <Title>")));
+    stopping.work = [work = stopping.work, &files, &cancel](BatchFile& f) {
+        work(f);
+        if (++files == 3)
+            cancel.cancel();
+    };
+    EXPECT_TRUE(run(stopping, TrackList::Id3v2, &cancel).cancelled);
+    ASSERT_NE(snapshotFolder(m_music), original);
+
+    const UndoReport report = undo();
+    EXPECT_TRUE(report.succeeded()) << undoReportText(report).toStdString();
+    EXPECT_EQ(report.undone.size(), 3);
     EXPECT_EQ(snapshotFolder(m_music), original);
 }
 

@@ -10,12 +10,44 @@ namespace {
 
 using filtercases::Case;
 
-// The sample indexes a filter shows in a list of the sample store (load order).
-QList<int> shownSamples(const TrackFilter& filter, TrackList list) {
-    const TrackStore store = filtercases::sampleStore();
+// The store's files again and again, `times` over, in the same order.
+TrackStore repeated(const TrackStore& store, int times) {
+    TrackStore many;
+    for (int t = 0; t < times; ++t) {
+        for (qsizetype e = 0; e < store.elementCount(); ++e)
+            many.appendFile(store.file(e), store.id3v1(e), store.id3v2(e), store.mpeg(e),
+                            store.status(e));
+    }
+    many.linkRecords();
+    return many;
+}
+
+// The element indexes a filter shows in a list, with the folded texts or without.
+QList<int> shownElements(const TrackFilter& filter, const TrackStore& store, TrackList list,
+                         const FilterTextIndex* index = nullptr) {
     QList<int> shown;
-    for (qsizetype row : filter.shownRows(store, list))
+    for (qsizetype row : filter.shownRows(store, list, nullptr, index))
         shown.append(int(store.elementAtRow(list, row)));
+    return shown;
+}
+
+// The sample indexes a filter shows in a list of the sample store (load order). The
+// folded texts must give the same, and so must a store of the samples over and over, large
+// enough to be filtered in pieces on several threads.
+QList<int> shownSamples(const TrackFilter& filter, TrackList list) {
+    static const TrackStore store = filtercases::sampleStore();
+    static const FilterTextIndex index(store);
+    static const TrackStore many = repeated(store, 1000);
+    static const FilterTextIndex manyIndex(many);
+    const QList<int> shown = shownElements(filter, store, list);
+    EXPECT_EQ(shownElements(filter, store, list, &index), shown) << filter.text().toStdString();
+    QList<int> expected;
+    for (int t = 0; t < 1000; ++t) {
+        for (int sample : shown)
+            expected.append(t * int(store.elementCount()) + sample);
+    }
+    for (const FilterTextIndex* with : {static_cast<const FilterTextIndex*>(nullptr), &manyIndex})
+        EXPECT_EQ(shownElements(filter, many, list, with), expected) << filter.text().toStdString();
     return shown;
 }
 
@@ -89,6 +121,55 @@ TEST(TrackFilter, RunawayRegularExpressionEnds) {
     const TrackFilter tooLong =
         TrackFilter::parse(QStringLiteral("title:/%1/").arg(QString(600, QLatin1Char('a'))));
     EXPECT_FALSE(tooLong.isValid());
+}
+
+// Texts that UTF-8 cannot keep apart (an undecodable byte of a path, a lone surrogate, a
+// pair, a replacement character, a zero) are found in the folded texts exactly as in the
+// records.
+TEST(FilterTextIndex, FindsWhatTheRecordsHold) {
+    TrackStore store;
+    const QString odd[] = {QStringLiteral("caf") + QChar(0xDCE9), // the byte 0xE9 of a path
+                           QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"),
+                           QStringLiteral("smile \U0001F600 end"),
+                           QStringLiteral("repl") + QChar::ReplacementCharacter,
+                           QStringLiteral("nul") + QChar(0) + QStringLiteral("byte"),
+                           QStringLiteral("Ünïcödé ?")};
+    for (const QString& text : odd) {
+        Id3v1Record v1;
+        v1.title = text;
+        Id3v2Record v2;
+        v2.comment = text;
+        MpegRecord mpeg;
+        mpeg.mode = text;
+        store.appendFile({text + QStringLiteral(".mp3"), QStringLiteral("/m/") + text + ".mp3"}, v1,
+                         v2, mpeg);
+    }
+    store.linkRecords();
+    const FilterTextIndex index(store);
+    ASSERT_TRUE(index.covers(store.elementCount()));
+    const QStringList words = {QStringLiteral("?"),
+                               QStringLiteral("caf"),
+                               QString(QChar::ReplacementCharacter),
+                               QStringLiteral("\U0001F600"),
+                               QStringLiteral("xy"),
+                               QStringLiteral("\"") + QStringLiteral("nul") + QChar(0) +
+                                   QStringLiteral("byte\""),
+                               QStringLiteral("nulbyte"),
+                               QStringLiteral("unicode"),
+                               QStringLiteral("mp3"),
+                               QStringLiteral("no"),
+                               QStringLiteral("ok"),
+                               QStringLiteral("\"\"")};
+    for (const QString& word : words) {
+        const TrackFilter filter = TrackFilter::parse(word);
+        ASSERT_TRUE(filter.isValid()) << word.toStdString();
+        for (TrackList list : {TrackList::Id3v1, TrackList::Id3v2})
+            EXPECT_EQ(shownElements(filter, store, list, &index),
+                      shownElements(filter, store, list))
+                << word.toStdString();
+    }
+    // An index of another store is not used.
+    EXPECT_FALSE(index.covers(store.elementCount() + 1));
 }
 
 TEST(FoldedText, DropsAccentsAndCase) {
@@ -185,6 +266,54 @@ TEST(TrackFilter, NarrowedFilteringGivesTheSameRows) {
         fromAll.append(store.elementAtRow(TrackList::Id3v1, row));
     EXPECT_EQ(fromWider, fromAll);
     EXPECT_FALSE(fromAll.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// An expression anchored at the start is tried only on texts that can start as it asks;
+// every other row gets the expression's own answer.
+TEST(TrackFilter, AnchoredExpressionsMatchAsTheExpressionDoes) {
+    const QStringList titles = {QStringLiteral("The Wall"),
+                                QStringLiteral("the end"),
+                                QStringLiteral("There"),
+                                QStringLiteral("Th"),
+                                QStringLiteral("\u212Aing"),
+                                QStringLiteral("king"),
+                                QStringLiteral("xyz"),
+                                QStringLiteral("ab]c"),
+                                QStringLiteral("ac"),
+                                QStringLiteral("b"),
+                                QString()};
+    TrackStore store;
+    for (const QString& title : titles) {
+        Id3v1Record v1;
+        v1.title = title;
+        store.appendFile({title + QStringLiteral(".mp3"), QStringLiteral("/m/x.mp3")}, v1, {}, {});
+    }
+    store.linkRecords();
+    const QStringList patterns = {
+        QStringLiteral("^the "),     QStringLiteral("^the"),      QStringLiteral("^th*"),
+        QStringLiteral("^the?"),     QStringLiteral("^ther{0}"),  QStringLiteral("^king"),
+        QStringLiteral("^x|wall"),   QStringLiteral("^(x|wall)"), QStringLiteral("^a[]|]|b"),
+        QStringLiteral("^a[^]|]c"),  QStringLiteral("^a\\|b|c"),  QStringLiteral("^ab\\]c"),
+        QStringLiteral("^a(?#|)c"),  QStringLiteral("^th+e"),     QStringLiteral("^"),
+        QStringLiteral("^(?-i)The"), QStringLiteral("^ac|^b"),
+    };
+    for (const QString& pattern : patterns) {
+        const TrackFilter filter = TrackFilter::parse(QStringLiteral("title:/%1/").arg(pattern));
+        ASSERT_TRUE(filter.isValid()) << pattern.toStdString();
+        const QRegularExpression expected(pattern,
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::UseUnicodePropertiesOption);
+        QList<int> want;
+        for (int i = 0; i < titles.size(); ++i) {
+            if (expected.match(titles[i]).hasMatch())
+                want.append(i);
+        }
+        EXPECT_EQ(shownElements(filter, store, TrackList::Id3v1), want) << pattern.toStdString();
+    }
 }
 
 } // namespace

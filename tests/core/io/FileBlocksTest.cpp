@@ -5,9 +5,12 @@
 #include "support/Fixtures.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,48 @@ TEST(FileBlocks, MemoryBlocksMatchDiskBlocks) {
     EXPECT_EQ(blocks.head(), bytes.left(FileBlocks::kHeadBytes));
     EXPECT_EQ(blocks.tail().toByteArray(), bytes.right(128));
     EXPECT_EQ(blocks.bytesAt(69990, 20), bytes.right(10));
+}
+
+// Blocks over memory that note every range read from their source.
+class RecordingBlocks : public FileBlocks {
+public:
+    explicit RecordingBlocks(QByteArray bytes)
+        : timesRead(size_t(bytes.size()), 0), m_bytes(std::move(bytes)) {
+        load(m_bytes.size());
+    }
+    // How often each byte of the source was read.
+    mutable std::vector<int> timesRead;
+
+protected:
+    QByteArray readSource(qint64 pos, qint64 n) const override {
+        QByteArray out(std::max<qint64>(0, std::min(n, m_bytes.size() - pos)), Qt::Uninitialized);
+        out.truncate(readSourceInto(out.data(), pos, n));
+        return out;
+    }
+    qint64 readSourceInto(char* into, qint64 pos, qint64 n) const override {
+        const qint64 got = std::max<qint64>(0, std::min(n, m_bytes.size() - pos));
+        std::memcpy(into, m_bytes.constData() + pos, size_t(got));
+        for (qint64 i = pos; i < pos + got; ++i)
+            ++timesRead[size_t(i)];
+        return got;
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+TEST(FileBlocks, GrowingTheHeadReadsOnlyThePartPastIt) {
+    // A head grown for a large leading tag, once and again, past the end of the file.
+    const QByteArray bytes = pattern(90000);
+    RecordingBlocks blocks(bytes);
+    for (qint64 grownTo : {qint64(40000), qint64(70000), qint64(200000)}) {
+        SCOPED_TRACE(grownTo);
+        blocks.growHead(grownTo);
+        const qsizetype covered = qsizetype(std::min<qint64>(grownTo, bytes.size()));
+        EXPECT_EQ(blocks.head(), bytes.left(covered));
+        for (qsizetype i = 0; i < covered; ++i)
+            ASSERT_EQ(blocks.timesRead[size_t(i)], i >= bytes.size() - 128 ? 2 : 1) << "byte " << i;
+    }
 }
 
 TEST(FileBlocks, RefusesWhatIsNotARegularFileWithoutWaiting) {

@@ -74,7 +74,6 @@ TEST(WriteGroup, FilesStayOldUntilTheCommitThenAllAreNew) {
 // removed records and the locks, some of them closed by a thread of their own.
 TEST(WriteGroup, ACommittedGroupKeepsNoDescriptorOpen) {
     TempDir dir;
-    const qsizetype before = fixtures::openDescriptorCount();
     {
         WriteGroup group;
         for (int i = 0; i < 30; ++i) {
@@ -92,9 +91,11 @@ TEST(WriteGroup, ACommittedGroupKeepsNoDescriptorOpen) {
     }
     QElapsedTimer waited;
     waited.start();
-    while (fixtures::openDescriptorCount() != before && waited.elapsed() < 5000)
+    // Counted by what they point at: a closing thread of an earlier test may still be at
+    // work, so the process's total is no measure.
+    while (!fixtures::openDescriptorsUnder(dir.path()).isEmpty() && waited.elapsed() < 5000)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(fixtures::openDescriptorCount(), before);
+    EXPECT_EQ(fixtures::openDescriptorsUnder(dir.path()), QStringList());
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(readFile(dir.file(QStringLiteral("f%1.mp3").arg(i))),
                   i % 2 == 0 ? "LONGERaudio" : "NEWaudio");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tags/TrackStore.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -43,6 +44,77 @@ TEST(TrackStore, LinksSurviveAPermutedRowOrder) {
     EXPECT_EQ(&store.errorStatus(store.id3v2(3)), &store.errorStatus(row0));
     EXPECT_EQ(store.findRowByPath(TrackList::Id3v1, QStringLiteral("/m/f3.mp3")), 0);
     EXPECT_EQ(store.findRowByPath(TrackList::Id3v2, QStringLiteral("/m/f3.mp3")), 3);
+}
+
+// Every MPEG text of a record, in field order.
+constexpr QString MpegRecord::*kMpegFields[] = {
+    &MpegRecord::fileSize,    &MpegRecord::headerPosition, &MpegRecord::length,
+    &MpegRecord::mpegVersion, &MpegRecord::bitrate,        &MpegRecord::frames,
+    &MpegRecord::frequency,   &MpegRecord::mode,           &MpegRecord::crc,
+    &MpegRecord::copyright,   &MpegRecord::original,       &MpegRecord::emphasis,
+    &MpegRecord::invalid};
+
+QStringList textsOf(const MpegRecord& mpeg) {
+    QStringList texts;
+    for (QString MpegRecord::*field : kMpegFields)
+        texts.append(mpeg.*field);
+    return texts;
+}
+
+MpegRecord mpegOf(const QStringList& texts) {
+    MpegRecord mpeg;
+    for (qsizetype k = 0; k < texts.size(); ++k)
+        mpeg.*kMpegFields[k] = texts[k];
+    return mpeg;
+}
+
+TEST(TrackStore, MpegTextsReadBackAsStoredThroughChangesAndCopies) {
+    // Texts shared between files, texts of one file alone, empty texts.
+    const QList<QStringList> stored = {
+        {"1,000 bytes", "0 bytes", "00:06", "MPEG 1.0 Layer 3", "128 kbps", "261", "44100 Hz",
+         "Joint Stereo", "No", "No", "Yes", "None", "No"},
+        {"2,000 bytes", "497 bytes", "00:06", "MPEG 1.0 Layer 3", "146 kbps VBR", "250", "44100 Hz",
+         "Mono", "Yes", "No", "No", "50/15 ms", "No"},
+        {"", "", "", "", "", "", "", "", "", "", "", "", ""},
+    };
+    TrackStore store;
+    for (const QStringList& texts : stored)
+        store.appendFile({}, {}, {}, mpegOf(texts));
+    store.linkRecords();
+    const auto expectTexts = [](const TrackStore& in, const QList<QStringList>& expected) {
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(textsOf(in.mpeg(i)), expected[i]);
+            for (qsizetype k = 0; k < expected[i].size(); ++k)
+                EXPECT_EQ(in.mpegText(i, kMpegFields[k]), expected[i][k]);
+        }
+    };
+    expectTexts(store, stored);
+
+    // A changed file changes alone, and a copy of the store keeps what it had.
+    const TrackStore before = store;
+    QList<QStringList> changed = stored;
+    changed[1] = {"2,100 bytes", "0 bytes", "00:07",    "MPEG 2.0 Layer 3",
+                  "128 kbps",    "262",     "22050 Hz", "Joint Stereo",
+                  "No",          "Yes",     "Yes",      "None",
+                  "No"};
+    changed[2] = stored[0];
+    store.setMpeg(1, mpegOf(changed[1]));
+    store.setMpeg(2, mpegOf(changed[2]));
+    expectTexts(store, changed);
+    expectTexts(before, stored);
+    EXPECT_THROW(store.setMpeg(3, {}), std::invalid_argument);
+
+    // A file changed again and again, each time to texts of its own, as a store of one
+    // file refilled for each file of a listing is: the others keep theirs.
+    for (int round = 0; round < 300; ++round) {
+        QStringList texts = changed[1];
+        for (QString& text : texts)
+            text += QString::number(round);
+        changed[1] = texts;
+        store.setMpeg(1, mpegOf(texts));
+    }
+    expectTexts(store, changed);
 }
 
 TEST(TrackStore, OutOfRangeIndexThrows) {

@@ -89,6 +89,7 @@ void CloseDuringWorkTest::start(const QString& kind) {
         title->setText(QStringLiteral("Changed"));
         Q_EMIT title->textEdited(title->text());
         QVERIFY(m_w->runBatch(Command::WriteTags));
+        answerNextBox(QMessageBox::Yes);
         window()->runCommand(Command::Undo);
     }
 }

@@ -16,52 +16,50 @@ private Q_SLOTS:
     void argumentsNameTheFolderAndTheCurrentFile();
     void aFileOpensItsFolderWithTheFileCurrent();
     void theWindowShowsTheProgramsIcon();
+    void theJournalOptionNamesTheUndoJournal();
 };
 
 void DesktopLaunchTest::argumentsNameTheFolderAndTheCurrentFile_data() {
-    QTest::addColumn<QStringList>("arguments"); // relative to a folder holding a/ and b/
+    QTest::addColumn<QStringList>("arguments"); // relative to a folder holding a/, b/ and c/
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("currentFile");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("leftOut");
     QTest::newRow("folder") << QStringList{"a"} << "a"
-                            << ""
-                            << "";
+                            << "" << QStringList{};
     QTest::newRow("file") << QStringList{"a/2.mp3"} << "a"
-                          << "a/2.mp3"
-                          << "";
+                          << "a/2.mp3" << QStringList{};
     QTest::newRow("files of one folder, the first current")
         << QStringList{"a/2.mp3", "a/1.mp3"} << "a"
-        << "a/2.mp3"
-        << "";
+        << "a/2.mp3" << QStringList{};
     QTest::newRow("a folder and a file in it") << QStringList{"a", "a/1.mp3"} << "a"
-                                               << "a/1.mp3"
-                                               << "";
-    QTest::newRow("files of two folders") << QStringList{"a/1.mp3", "b/3.mp3"} << ""
-                                          << ""
-                                          << "Only one folder can be opened.";
-    QTest::newRow("two folders") << QStringList{"a", "b"} << ""
-                                 << ""
-                                 << "Only one folder can be opened.";
+                                               << "a/1.mp3" << QStringList{};
+    // The lists show one folder: the first opens, the others are named as left out.
+    QTest::newRow("files of two folders") << QStringList{"a/1.mp3", "b/3.mp3", "a/2.mp3"} << "a"
+                                          << "a/1.mp3" << QStringList{"b"};
+    QTest::newRow("three folders") << QStringList{"b", "a", "b/3.mp3", "c"} << "b"
+                                   << "b/3.mp3" << QStringList{"a", "c"};
 }
 
 void DesktopLaunchTest::argumentsNameTheFolderAndTheCurrentFile() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, folder);
     QFETCH(QString, currentFile);
-    QFETCH(QString, error);
+    QFETCH(QStringList, leftOut);
     fixtures::TempDir dir;
-    for (const char* name : {"a/1.mp3", "a/2.mp3", "b/3.mp3"})
+    for (const char* name : {"a/1.mp3", "a/2.mp3", "b/3.mp3", "c/4.mp3"})
         writeMp3(dir.file(name));
     QStringList argv{QStringLiteral("quorvel")};
     for (const QString& argument : arguments)
         argv.append(dir.file(argument));
 
     const StartupOptions options = StartupOptions::parse(argv);
-    QCOMPARE(options.error, error);
-    if (!error.isEmpty())
-        return;
+    QVERIFY(options.error.isEmpty());
     QCOMPARE(options.folder, QDir::cleanPath(dir.file(folder)));
     QCOMPARE(options.currentFile, currentFile.isEmpty() ? QString() : dir.file(currentFile));
+    QStringList leftOutPaths;
+    for (const QString& folder : leftOut)
+        leftOutPaths.append(QDir::cleanPath(dir.file(folder)));
+    QCOMPARE(options.leftOut, leftOutPaths);
 }
 
 void DesktopLaunchTest::aFileOpensItsFolderWithTheFileCurrent() {
@@ -99,6 +97,28 @@ void DesktopLaunchTest::theWindowShowsTheProgramsIcon() {
     const QList<QSize> sizes = w->windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(256, 256)));
+}
+
+// --journal names the folder of the undo journal, as quorvel-cli's does, made absolute.
+void DesktopLaunchTest::theJournalOptionNamesTheUndoJournal() {
+    fixtures::TempDir dir;
+    writeMp3(dir.file("a/1.mp3"));
+    const QString back = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const StartupOptions options =
+        StartupOptions::parse({QStringLiteral("quorvel"), QStringLiteral("--journal"),
+                               QStringLiteral("j/../undo/"), QStringLiteral("a")});
+    const StartupOptions missing =
+        StartupOptions::parse({QStringLiteral("quorvel"), QStringLiteral("--journal")});
+    const StartupOptions empty = StartupOptions::parse(
+        {QStringLiteral("quorvel"), QStringLiteral("--journal="), QStringLiteral("a")});
+    QVERIFY(QDir::setCurrent(back));
+    QCOMPARE(options.error, QString());
+    QCOMPARE(options.journalFolder, dir.file("undo"));
+    QCOMPARE(options.folder, dir.file("a"));
+    QVERIFY(!missing.error.isEmpty());
+    QVERIFY(!empty.error.isEmpty());
+    QCOMPARE(StartupOptions::parse({QStringLiteral("quorvel")}).journalFolder, QString());
 }
 
 QTEST_MAIN(DesktopLaunchTest)

@@ -174,9 +174,8 @@ void EncodingRepairCommandsTest::previewListsTheFieldsAndWritesOnlyTheTickedOnes
     QCOMPARE(list->model()->cell(rowOfName(list, name), SharedColumn::Title), u"Кукушка"_qs);
 
     // Edit > Undo puts every byte back.
-    QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
-    (*m_w)->runCommand(Command::Undo);
-    QVERIFY(reloaded.wait(30000));
+    const QString undone = undoInWindow(*m_w);
+    QVERIFY2(undone.startsWith(QStringLiteral("Undo of ")), qPrintable(undone));
     QCOMPARE(readFile(cyrillic()), cyrillicBefore);
 }
 

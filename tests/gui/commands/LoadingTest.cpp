@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiTestSupport.h"
+#include "core/batch/UndoJournal.h"
 #include "core/settings/Settings.h"
 #include "gui/controls/StatusDisplay.h"
 #include "gui/lists/TrackListModel.h"
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void listsEveryMp3FileSortedByName();
     void anEmptyListSaysWhenSubfoldersHoldTheFiles_data();
     void anEmptyListSaysWhenSubfoldersHoldTheFiles();
+    void aLoadSettlesWhatAnInterruptedBatchLeftAnywhere();
 };
 
 void LoadingTest::listsEveryMp3FileSortedByName() {
@@ -70,6 +72,49 @@ void LoadingTest::anEmptyListSaysWhenSubfoldersHoldTheFiles() {
             return m.contains(QLatin1String("Include Subfolders"));
         });
     QCOMPARE(hinted, hint);
+}
+
+// A batch that a kill cut short left a temporary copy beside a file in another folder:
+// loading any folder settles it, says so once, and the batch can still be undone.
+void LoadingTest::aLoadSettlesWhatAnInterruptedBatchLeftAnywhere() {
+    fixtures::TempDir dir;
+    writeMp3(dir.file("shown/a.mp3"));
+    const QString elsewhere = dir.file("elsewhere/b.mp3");
+    writeMp3(elsewhere);
+    const QString leftover = dir.file("elsewhere/.b.mp3.quorvel-tmp-a1B2c3");
+    fixtures::writeFile(leftover, "half a new file");
+    const QString journalFolder = dir.file("journal");
+    setUndoJournalFolder(journalFolder);
+    {
+        UndoJournal journal(journalFolder);
+        const std::unique_ptr<JournalWriter> writer =
+            journal.beginBatch(QStringLiteral("Mass Tagged"), {elsewhere});
+        JournalRecord before;
+        before.kind = JournalRecord::Kind::Before;
+        before.file = 0;
+        before.path = elsewhere;
+        before.state = fileStateOf(elsewhere);
+        before.outer = readOuterBytes(elsewhere);
+        writer->append(before);
+        writer->sync();
+    } // closed without its End record, as a kill leaves it
+
+    Window w;
+    w.open(dir.file("brl.ini"), dir.file("shown"));
+    const auto settled = [&w] {
+        return std::count_if(
+            w.notifier.messages.begin(), w.notifier.messages.end(),
+            [](const QString& m) { return m.startsWith(QLatin1String("An interrupted batch")); });
+    };
+    QCOMPARE(settled(), 1);
+    QVERIFY(!QFile::exists(leftover));
+    QVERIFY(UndoJournal(journalFolder).lastBatch()->ended);
+    // Nothing is left to settle at the next load.
+    QSignalSpy loaded(w.window.get(), &MainWindow::loadFinished);
+    w->runCommand(Command::Refresh);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(settled(), 1);
+    setUndoJournalFolder(QString());
 }
 
 QTEST_MAIN(LoadingTest)

@@ -8,11 +8,13 @@
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/Id3v2Page.h"
 #include "gui/preferences/PreferencesDialog.h"
+#include "gui/preview/PreviewDialog.h"
 #include "support/Id3v2Fixtures.h"
 #include "support/TagFixtures.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTableWidget>
 
 using namespace guitest;
 
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void copyWritesOnlyTheChosenFieldsAfterTheOptions();
     void copyOptionsCancelledCopyNothing();
     void synchronizeFillsEachEmptySideFromTheOther();
+    void correctCaseOfTagsWorksOnTheShownTag_data();
     void correctCaseOfTagsWorksOnTheShownTag();
     void thePagesCorrectCaseWorksWithoutSettingsWordLists();
     void escapeStopsARunningBatch();
@@ -220,11 +223,38 @@ void TagBatchCommandsTest::synchronizeFillsEachEmptySideFromTheOther() {
              QStringLiteral("Status: Synchronized Tags 3 of 3 Files"));
 }
 
+void TagBatchCommandsTest::correctCaseOfTagsWorksOnTheShownTag_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("previewed") << true;
+    QTest::newRow("preview turned off") << false;
+}
+
+// With the preview on, nothing is written before the user applies what it shows: each
+// field that changes, old and new.
 void TagBatchCommandsTest::correctCaseOfTagsWorksOnTheShownTag() {
+    QFETCH(bool, preview);
+    if (!preview)
+        fixtures::writeFile(file("brl.ini"), "[Preferences]\r\nbPreview=0\r\n");
+    const QByteArray before = fixtures::readFile(file("a.mp3"));
     openActive(m_dir->path());
     clickRow((*m_w)->id3v1List(), 0);
     QSignalSpy done(m_w->window.get(), &MainWindow::batchFinished);
     press(QKeySequence(Qt::CTRL | Qt::Key_T));
+    if (preview) {
+        PreviewDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (dialog = m_w->window->findChild<PreviewDialog*>()) != nullptr; }, 30000));
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->table()->rowCount(), 1);
+        const QString outcome = dialog->table()->item(0, PreviewDialog::Outcome)->text();
+        QVERIFY2(outcome.contains(QStringLiteral("title \"the BEST of\" \u2192 \"The Best Of\"")),
+                 qPrintable(outcome));
+        QVERIFY(outcome.contains(QStringLiteral("artist \"some band\" \u2192 \"Some Band\"")));
+        QVERIFY(!outcome.contains(QStringLiteral("year")));
+        QCOMPARE(fixtures::readFile(file("a.mp3")), before);
+        QVERIFY(done.isEmpty());
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    }
     QVERIFY(done.wait(30000));
     const Id3v1Record a = id3v1::readTag(file("a.mp3"));
     QCOMPARE(a.title, QStringLiteral("The Best Of"));

@@ -8,6 +8,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/ParsedFormats.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -26,16 +27,20 @@ private Q_SLOTS:
     void movesAndCleanedNamesAreUndoneAfterARestart();
     void aFileChangedSinceIsNotUndone();
     void nothingToUndoIsSaid();
+    void eachWindowUndoesTheBatchOfItsFolder();
+    void aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt();
 
 private:
     QString music() const { return m_dir->file(QStringLiteral("music")); }
     bool undo();
     void renameAll();
     void reopen(const QStringList& settings);
-    void writeArtistToAll();
+    void writeArtistToAll() { writeArtistToAll(*m_w); }
+    static void writeArtistToAll(Window& w);
 
     std::unique_ptr<fixtures::TempDir> m_dir;
     std::unique_ptr<Window> m_w;
+    QString m_result; // what the last undo said
 };
 
 void UndoCommandTest::init() {
@@ -54,9 +59,8 @@ void UndoCommandTest::cleanup() {
 }
 
 bool UndoCommandTest::undo() {
-    QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
-    (*m_w)->runCommand(Command::Undo);
-    return reloaded.wait(30000);
+    m_result = undoInWindow(*m_w);
+    return m_result.startsWith(QStringLiteral("Undo of "));
 }
 
 // The rename runs as the command line runs it, on the same journal.
@@ -85,9 +89,9 @@ void UndoCommandTest::reopen(const QStringList& settings) {
     m_w->open(ini, music());
 }
 
-void UndoCommandTest::writeArtistToAll() {
-    TrackListView* list = (*m_w)->id3v1List();
-    Id3v1Page* page = (*m_w)->id3v1Page();
+void UndoCommandTest::writeArtistToAll(Window& w) {
+    TrackListView* list = w->id3v1List();
+    Id3v1Page* page = w->id3v1Page();
     clickRow(list, 0);
     for (int row = 1; row < list->model()->rowCount(); ++row)
         clickRow(list, row, Qt::ControlModifier);
@@ -96,7 +100,7 @@ void UndoCommandTest::writeArtistToAll() {
     auto* artist = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Artist));
     artist->clear();
     QTest::keyClicks(artist, "Written");
-    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QVERIFY(w.runBatch(Command::WriteTags));
 }
 
 void UndoCommandTest::movesAndCleanedNamesAreUndoneAfterARestart() {
@@ -133,7 +137,7 @@ void UndoCommandTest::aFileChangedSinceIsNotUndone() {
     fixtures::writeFile(changed, bytes);
 
     QVERIFY(undo());
-    QVERIFY(m_w->notifier.messages.last().contains(QStringLiteral("Not undone")));
+    QVERIFY(m_result.contains(QStringLiteral("Not undone: ") + changed));
     QCOMPARE(fixtures::readFile(changed), bytes);
     FolderSnapshot expected = original;
     expected[original.firstKey()] = bytes;
@@ -152,15 +156,109 @@ void UndoCommandTest::writesAndRenamesAreUndoneNewestFirst() {
     QVERIFY(undo());
     QCOMPARE(snapshotFolder(music()), written);
     QVERIFY(rowOfName(list, QStringLiteral("00 Title 0.mp3")) >= 0);
-    QVERIFY(m_w->notifier.messages.last().startsWith(QStringLiteral("Undo of ")));
     QVERIFY(undo());
     QCOMPARE(snapshotFolder(music()), original);
-    QVERIFY(!m_w->notifier.messages.last().contains(QStringLiteral("Not undone")));
+    QVERIFY(!m_result.contains(QStringLiteral("Not undone")));
 }
 
 void UndoCommandTest::nothingToUndoIsSaid() {
     (*m_w)->runCommand(Command::Undo);
     QTRY_COMPARE(m_w->notifier.messages.value(0), QStringLiteral("There is nothing to undo."));
+}
+
+// Two windows over two folders with a write in each: each window's Undo names its own
+// folder's batch, asks about it, puts back that folder only and is greyed once its folder
+// has no batch left.
+void UndoCommandTest::eachWindowUndoesTheBatchOfItsFolder() {
+    const QString other = m_dir->file(QStringLiteral("other"));
+    QDir().mkpath(other);
+    writeUndoFolder(other, 3);
+    const FolderSnapshot musicBefore = snapshotFolder(music());
+    const FolderSnapshot otherBefore = snapshotFolder(other);
+    const QString none = QStringLiteral("&Undo\tCtrl+Z");
+    QAction* first = (*m_w)->action(Command::Undo);
+    QTRY_COMPARE(first->text(), none);
+    QVERIFY(!first->isEnabled());
+
+    writeArtistToAll();
+    const QString musicBatch = QStringLiteral("&Undo Mass Tagged (5 file(s))\tCtrl+Z");
+    QTRY_COMPARE(first->text(), musicBatch);
+    QVERIFY(first->isEnabled());
+    const FolderSnapshot musicWritten = snapshotFolder(music());
+    Window second;
+    second.open(m_dir->file(QStringLiteral("settings2/brl.ini")), other);
+    QAction* secondEntry = second->action(Command::Undo);
+    QTRY_COMPARE(secondEntry->text(), none);
+    writeArtistToAll(second);
+    QTRY_COMPARE(secondEntry->text(), QStringLiteral("&Undo Mass Tagged (3 file(s))\tCtrl+Z"));
+
+    QString asked;
+    QVERIFY(undoInWindow(second, &asked)
+                .startsWith(QStringLiteral("Undo of \"Mass Tagged\": 3 file(s) put back.")));
+    QVERIFY2(asked.startsWith(QStringLiteral("Undo \"Mass Tagged\" of ")), qPrintable(asked));
+    QVERIFY(asked.contains(
+        QStringLiteral("3 file(s) in %1 will be put back").arg(QDir::toNativeSeparators(other))));
+    QCOMPARE(snapshotFolder(other), otherBefore);
+    QCOMPARE(snapshotFolder(music()), musicWritten);
+    QTRY_COMPARE(secondEntry->text(), none);
+    QVERIFY(!secondEntry->isEnabled());
+
+    // The first window names its own batch still, also after a load.
+    QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
+    (*m_w)->runCommand(Command::Refresh);
+    QVERIFY(reloaded.wait(30000));
+    QTRY_COMPARE(first->text(), musicBatch);
+    QVERIFY(undoInWindow(*m_w).startsWith(
+        QStringLiteral("Undo of \"Mass Tagged\": 5 file(s) put back.")));
+    QCOMPARE(snapshotFolder(music()), musicBefore);
+    QTRY_COMPARE(first->text(), none);
+    QVERIFY(!first->isEnabled());
+}
+
+// The files of the folder move elsewhere and are written there, as the command line does
+// it: the listed folder's newest batch is the move, and Undo refuses it, naming the write
+// to undo first, without asking and without touching a file.
+void UndoCommandTest::aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt() {
+    const QString moved = m_dir->file(QStringLiteral("moved"));
+    BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
+    TrackStore store;
+    loadTracks(store, music());
+    runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2),
+             moveJob(renameInput({}, moved + QStringLiteral("/<Artist>/"))), hooks);
+    TrackStore there;
+    LoadOptions recurse;
+    recurse.recurse = true;
+    loadTracks(there, moved, recurse);
+    QCOMPARE(there.elementCount(), 5);
+    FieldWriteInput input{TagSide::Id3v2, TagFieldSet().set(TagField::Comment), {}};
+    input.values[TagField::Comment] = QStringLiteral("written where it went");
+    runBatch(there, TrackList::Id3v2, allRows(there, TrackList::Id3v2), massTagJob(input), hooks);
+    const FolderSnapshot musicBefore = snapshotFolder(music());
+    const FolderSnapshot movedBefore = snapshotFolder(moved);
+
+    QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
+    (*m_w)->runCommand(Command::Refresh);
+    QVERIFY(reloaded.wait(30000));
+    QTRY_COMPARE((*m_w)->action(Command::Undo)->text(),
+                 QStringLiteral("&Undo Created Directories (5 file(s))\tCtrl+Z"));
+    // A question would be up when the event loop next runs; it is turned down.
+    bool asked = false;
+    QTimer::singleShot(0, m_w->window.get(), [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->reject();
+        }
+    });
+    (*m_w)->runCommand(Command::Undo);
+    QTRY_VERIFY(!m_w->notifier.messages.isEmpty());
+    QVERIFY(!asked);
+    const QString said = m_w->notifier.messages.last();
+    QVERIFY2(said.startsWith(QStringLiteral("\"Created Directories\" (batch ")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("(\"Mass Tagged\" of ")), qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("5 file(s))")));
+    QCOMPARE(snapshotFolder(music()), musicBefore);
+    QCOMPARE(snapshotFolder(moved), movedBefore);
 }
 
 QTEST_MAIN(UndoCommandTest)

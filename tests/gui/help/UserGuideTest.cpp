@@ -44,8 +44,8 @@ void UserGuideTest::f1OpensTheGuide() {
     QVERIFY(!text.contains(QLatin1String("## ")));
     QVERIFY(!text.contains(QLatin1String("|---|")));
     // The screenshots beside the guide are built in with it.
-    for (const char* name :
-         {"screenshot.png", "picture-page.png", "preferences.png", "lookup-dialog.png"}) {
+    for (const char* name : {"screenshot.png", "picture-page.png", "preferences.png",
+                             "lookup-dialog.png", "dark-palette.png"}) {
         const QVariant picture =
             guide->browser()->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(name)));
         QVERIFY2(!qvariant_cast<QByteArray>(picture).isEmpty() ||

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void aMalformedFilterShowsItsReasonAndHidesNothing();
     void ctrlFFocusesTheLineAndEscClearsIt();
     void theFilterStaysOnATabSwitchAndANewLoadClearsIt();
+    void aWordFindsTheTextsOfAWriteJustMade();
 
 private:
     QString music() const { return m_dir->file(QStringLiteral("music")); }
@@ -195,6 +196,37 @@ void FilterLineTest::theFilterStaysOnATabSwitchAndANewLoadClearsIt() {
     QVERIFY(line()->edit()->text().isEmpty());
     QCOMPARE(list()->model()->rowCount(), 5);
     QCOMPARE((*m_w)->id3v2List()->model()->rowCount(), 5);
+}
+
+// The folded texts a word is looked for in are made again after a write: a word typed
+// next finds the new text and no longer the old one, after a batch and after the page's
+// edit written on leaving the row.
+void FilterLineTest::aWordFindsTheTextsOfAWriteJustMade() {
+    typeFilter(QStringLiteral("waterloo"));
+    QCOMPARE(shownNames(list()), QStringList{QStringLiteral("abba - waterloo.mp3")});
+    (*m_w)->runCommand(Command::SelectAllFiles);
+    Id3v1Page* page = (*m_w)->id3v1Page();
+    page->setAllFieldChecks(false);
+    QTest::mouseClick(page->fieldCheck(TagField::Comment), Qt::LeftButton);
+    auto* comment = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Comment));
+    QVERIFY(comment);
+    comment->clear();
+    QTest::keyClicks(comment, "glorpish");
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+    typeFilter(QStringLiteral("glorp"));
+    QCOMPARE(shownNames(list()), QStringList{QStringLiteral("abba - waterloo.mp3")});
+
+    // The page's edit of the shown file, written when another row is chosen.
+    typeFilter(QString());
+    clickRow(list(), rowOfName(list(), QStringLiteral("THE END.mp3")));
+    comment->clear();
+    QTest::keyClicks(comment, "zubble");
+    clickRow(list(), rowOfName(list(), QStringLiteral("untitled.mp3")));
+    QCOMPARE(id3v1::readTag(filtercases::samplePath(music(), 4)).comment, QStringLiteral("zubble"));
+    typeFilter(QStringLiteral("zubble"));
+    QCOMPARE(shownNames(list()), QStringList{QStringLiteral("THE END.mp3")});
+    typeFilter(QStringLiteral("glorp"));
+    QCOMPARE(shownNames(list()), QStringList{QStringLiteral("abba - waterloo.mp3")});
 }
 
 QTEST_MAIN(FilterLineTest)

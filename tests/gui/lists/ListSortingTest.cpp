@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiTestSupport.h"
+#include "core/tags/Id3v1.h"
 #include "core/tags/ListColumns.h"
 #include "gui/commands/FolderCommands.h"
 #include "gui/lists/TrackListModel.h"
@@ -7,6 +8,7 @@
 #include "gui/lists/TrackTableView.h"
 #include "gui/pages/Id3v1Page.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 
@@ -23,10 +25,12 @@ private Q_SLOTS:
     void sortsByTheColumnRule();
     void firstClickOnFileNameReversesTheLoadOrder();
     void currentFileStaysCurrentAcrossASort();
+    void selectedFilesStaySelectedAcrossASort();
     void typingANameMovesToTheNextMatchingRow();
 
 private:
     QStringList fileNames(TrackListView* list) const;
+    QStringList selectedNames(TrackListView* list) const;
     void clickHeader(TrackListView* list, int column);
 };
 
@@ -52,6 +56,14 @@ QStringList ListSortingTest::fileNames(TrackListView* list) const {
     QStringList names;
     for (int row = 0; row < list->model()->rowCount(); ++row)
         names.append(list->model()->cell(row, kColFileName));
+    return names;
+}
+
+QStringList ListSortingTest::selectedNames(TrackListView* list) const {
+    QStringList names;
+    for (qsizetype row : list->selectedRows())
+        names.append(list->model()->cell(row, kColFileName));
+    names.sort();
     return names;
 }
 
@@ -110,6 +122,43 @@ void ListSortingTest::currentFileStaysCurrentAcrossASort() {
     QCOMPARE(list->selectedRows(), (QList<qsizetype>{2}));
     QCOMPARE(list->pathBox()->text(), path);
     QCOMPARE((*m_w)->id3v1Page()->m_title, QStringLiteral("Zeta"));
+}
+
+void ListSortingTest::selectedFilesStaySelectedAcrossASort() {
+    // Listed by name: one, three, two. One and two are picked, two last (current).
+    TrackListView* list = (*m_w)->id3v1List();
+    clickRow(list, 0);
+    clickRow(list, 2, Qt::ControlModifier);
+    const QStringList picked{"one.mp3", "two.mp3"};
+    QCOMPARE(selectedNames(list), picked);
+    clickHeader(list, Id3v1Column::Year); // three, one, two
+    QCOMPARE(fileNames(list), (QStringList{"three.mp3", "one.mp3", "two.mp3"}));
+    QCOMPARE(list->selectedRows(), (QList<qsizetype>{1, 2}));
+    QCOMPARE(selectedNames(list), picked);
+    QCOMPARE(list->rowPath(list->m_currentRow), m_dir->file("sub/two.mp3"));
+    QCOMPARE(list->pathBox()->text(), m_dir->file("sub/two.mp3"));
+    clickHeader(list, Id3v1Column::Year); // two, one, three
+    QCOMPARE(list->selectedRows(), (QList<qsizetype>{0, 1}));
+    QCOMPARE(selectedNames(list), picked);
+    QCOMPARE(list->rowPath(list->m_currentRow), m_dir->file("sub/two.mp3"));
+
+    // A batch after the sort touches exactly the selected files.
+    Id3v1Page* page = (*m_w)->id3v1Page();
+    page->setAllFieldChecks(false);
+    QTest::mouseClick(page->fieldCheck(TagField::Artist), Qt::LeftButton);
+    auto* artist = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Artist));
+    QVERIFY(artist);
+    artist->clear();
+    QTest::keyClicks(artist, "New Artist");
+    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QCOMPARE(id3v1::readTag(m_dir->file("one.mp3")).artist, QStringLiteral("New Artist"));
+    QCOMPARE(id3v1::readTag(m_dir->file("sub/two.mp3")).artist, QStringLiteral("New Artist"));
+    QCOMPARE(id3v1::readTag(m_dir->file("three.mp3")).artist, QStringLiteral("Other"));
+
+    // Every row selected stays so.
+    list->selectAll();
+    clickHeader(list, Id3v1Column::Title);
+    QCOMPARE(list->selectedRows().size(), qsizetype(3));
 }
 
 void ListSortingTest::typingANameMovesToTheNextMatchingRow() {

@@ -189,9 +189,8 @@ void LookupDialogTest::searchChooseApplyAndUndo() {
                 ->cell(rowOfName(list, second), columnIndex(TrackList::Id3v1, u"Status"))
                 .startsWith(QStringLiteral("ERROR")));
 
-    QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
-    (*m_w)->runCommand(Command::Undo);
-    QVERIFY(reloaded.wait(30000));
+    const QString undone = undoInWindow(*m_w);
+    QVERIFY2(undone.startsWith(QStringLiteral("Undo of ")), qPrintable(undone));
     QCOMPARE(snapshotFolder(m_dir->file(QStringLiteral("music"))), before);
 }
 
@@ -268,9 +267,8 @@ void LookupDialogTest::folderCoversArePreviewedAndUndone() {
         QCOMPARE(picture->data, cover);
     }
 
-    QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
-    (*m_w)->runCommand(Command::Undo);
-    QVERIFY(reloaded.wait(30000));
+    const QString undone = undoInWindow(*m_w);
+    QVERIFY2(undone.startsWith(QStringLiteral("Undo of ")), qPrintable(undone));
     QCOMPARE(snapshotFolder(m_dir->file(QStringLiteral("music"))), before);
 }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiTestSupport.h"
 #include "OpenedUrls.h"
+#include "core/batch/UndoJournal.h"
 #include "core/settings/Settings.h"
 #include "core/tags/ColumnIds.h"
+#include "core/tags/Id3v2Access.h"
 #include "gui/commands/LyricsPictureCommands.h"
+#include "gui/controls/StatusDisplay.h"
 #include "gui/pages/LyricsPage.h"
 #include "gui/pages/PicturePage.h"
 #include "gui/pages/PictureView.h"
@@ -60,7 +63,10 @@ class LyricsPicturePagesTest : public FolderWindowTest {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup() { closeWindow(); }
+    void cleanup() {
+        closeWindow();
+        setUndoJournalFolder(QString());
+    }
     void editedLyricsAreWrittenToTheFileThatWasShown();
     void leavingWithoutAnEditWritesNothing();
     void switchingTabsSavesTheEditedLyrics();
@@ -74,6 +80,7 @@ private Q_SLOTS:
     void writeTagsWithoutAPictureWritesNothing();
     void removeTagsTakesAllLyricsOrAllPictures();
     void openPictureHandsTheViewerAFileOfItsOwn();
+    void removePictureAsksAndIsUndoneByteForByte();
 
 private:
     QString file(const char* name) const { return m_dir->file(QLatin1String(name)); }
@@ -81,6 +88,9 @@ private:
     void clickFile(const char* name) { clickRow(list(), rowOfName(list(), QLatin1String(name))); }
     LyricsPage* lyricsPage() const { return (*m_w)->lyricsPage(); }
     PicturePage* picturePage() const { return (*m_w)->picturePage(); }
+    QPushButton* removePictureButton() const {
+        return picturePage()->findChild<QPushButton*>(QStringLiteral("removePictureButton"));
+    }
 };
 
 void LyricsPicturePagesTest::init() {
@@ -278,8 +288,11 @@ void LyricsPicturePagesTest::picturesAreWrittenShownAfterAReloadAndRemoved() {
     clickFile("a.mp3");
     clickRow(list(), rowOfName(list(), QStringLiteral("c.mp3")), Qt::ControlModifier);
     picturePage()->choosePictureType(3);
-    QTest::mouseClick(picturePage()->findChild<QPushButton*>(QStringLiteral("removePictureButton")),
-                      Qt::LeftButton);
+    const std::shared_ptr<QString> asked = answerNextBox(QMessageBox::Yes);
+    QSignalSpy removed(m_w->window.get(), &MainWindow::batchFinished);
+    QTest::mouseClick(removePictureButton(), Qt::LeftButton);
+    QVERIFY(removed.wait(30000));
+    QCOMPARE(*asked, QStringLiteral("Remove the picture of type \"Cover (front)\" from 2 files?"));
     for (const char* name : {"a.mp3", "c.mp3"}) {
         const QList<fixtures::RawFrame> frames = framesOf(file(name), "APIC");
         QCOMPARE(frames.size(), 1);
@@ -372,6 +385,51 @@ void LyricsPicturePagesTest::openPictureHandsTheViewerAFileOfItsOwn() {
     QCOMPARE(fixtures::readFile(shown), png);
     QCOMPARE(opened.urls[1].toLocalFile(), pictures.file("mine.png"));
     QVERIFY(m_w->notifier.messages.isEmpty());
+}
+
+// Remove Picture runs as a batch of the journal: Cancel touches nothing, and Undo puts the
+// files back as they were.
+void LyricsPicturePagesTest::removePictureAsksAndIsUndoneByteForByte() {
+    fixtures::TempDir journal;
+    setUndoJournalFolder(journal.path());
+    Id3v2PictureData cover;
+    cover.data = imageBytes(20, 20, "PNG");
+    cover.mimeType = QStringLiteral("image/png");
+    cover.type = 3;
+    cover.description = QStringLiteral("front");
+    for (const char* name : {"a.mp3", "b.mp3"})
+        writeId3v2Picture(file(name), cover);
+    QSignalSpy loaded(m_w->window.get(), &MainWindow::loadFinished);
+    (*m_w)->runCommand(Command::Refresh);
+    QVERIFY(loaded.wait(30000));
+    const QList<const char*> names = {"a.mp3", "b.mp3", "c.mp3"};
+    QList<QByteArray> before;
+    for (const char* name : names)
+        before.append(fixtures::readFile(file(name)));
+
+    (*m_w)->runCommand(Command::ViewFourth);
+    (*m_w)->runCommand(Command::SelectAllFiles);
+    picturePage()->choosePictureType(3);
+    answerNextBox(QMessageBox::Cancel);
+    QTest::mouseClick(removePictureButton(), Qt::LeftButton);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QCOMPARE(fixtures::readFile(file(names[i])), before[i]);
+
+    answerNextBox(QMessageBox::Yes);
+    QSignalSpy removed(m_w->window.get(), &MainWindow::batchFinished);
+    QTest::mouseClick(removePictureButton(), Qt::LeftButton);
+    QVERIFY(removed.wait(30000));
+    for (const char* name : {"a.mp3", "b.mp3"})
+        QVERIFY(framesOf(file(name), "APIC").isEmpty());
+    QCOMPARE((*m_w)->statusDisplay()->statusLine(),
+             QStringLiteral("Status: Removed Picture 3 of 3 Files"));
+
+    const QString result = undoInWindow(*m_w);
+    QVERIFY2(result.startsWith(QStringLiteral("Undo of \"Removed Picture\": ")),
+             qPrintable(result));
+    QVERIFY(!result.contains(QStringLiteral("Not undone")));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QCOMPARE(fixtures::readFile(file(names[i])), before[i]);
 }
 
 QTEST_MAIN(LyricsPicturePagesTest)

@@ -4,6 +4,7 @@
 #include "PrivateHome.h"
 #include "core/naming/Notifier.h"
 #include "gui/app/MainWindow.h"
+#include "gui/commands/UndoResultDialog.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
@@ -172,6 +173,36 @@ struct Window {
         return done.wait(30000);
     }
 };
+
+// Edit > Undo as the user runs it: the question answered with Undo, then the folder read
+// again when something was put back. Returns what the result dialog said (its headline,
+// then its lines), or the message when there was no dialog, and closes the dialog.
+// `asked`, when given, gets the question.
+inline QString undoInWindow(Window& w, QString* asked = nullptr) {
+    QSignalSpy reloaded(w.window.get(), &MainWindow::loadFinished);
+    const qsizetype messages = w.notifier.messages.size();
+    const std::shared_ptr<QString> question = answerNextBox(QMessageBox::Yes);
+    w->runCommand(Command::Undo);
+    UndoResultDialog* dialog = nullptr;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            dialog = w->findChild<UndoResultDialog*>();
+            return (dialog && dialog->isVisible()) || w.notifier.messages.size() > messages;
+        },
+        30000);
+    if (asked)
+        *asked = *question;
+    if (!ended || !dialog)
+        return w.notifier.messages.value(messages);
+    const QStringList lines = dialog->lines();
+    const QString text = (QStringList{dialog->headline()} + lines).join(QLatin1Char('\n'));
+    dialog->okButton()->click();
+    delete dialog;
+    // The lists read the folder again once something was put back.
+    if (!lines.filter(QStringLiteral("Put back: ")).isEmpty() && reloaded.isEmpty())
+        (void)reloaded.wait(30000);
+    return text;
+}
 
 // The base of the tests that each run on a fresh folder with a window over it: init
 // makes the folder (newFolder), writes the test's files into it and opens the window
