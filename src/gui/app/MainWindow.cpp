@@ -68,7 +68,7 @@ MainWindow::MainWindow(const StartupOptions& options, INotifier* notifier, QWidg
         m_notifier = m_ownNotifier.get();
     }
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("Quorvel Tag Editor"));
+    setWindowTitle(tr("Quorvel Tag Editor"));
     setWindowIcon(applicationIcon());
     m_run = new StoreJobRunner(*this, this);
     connect(m_run, &StoreJobRunner::progress, this,
@@ -105,7 +105,7 @@ MainWindow::~MainWindow() {
 }
 
 QPushButton* MainWindow::makeButton(const char* text, const char* name, Command command) {
-    auto* button = new QPushButton(QLatin1String(text));
+    auto* button = new QPushButton(tr(text));
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 20);
@@ -160,10 +160,10 @@ void MainWindow::buildUi() {
     m_id3v2Page = new Id3v2Page;
     m_lyricsPage = new LyricsPage;
     m_picturePage = new PicturePage;
-    m_tabs->addTab(m_id3v1Page, QStringLiteral("ID3v1.1"));
-    m_tabs->addTab(m_id3v2Page, QStringLiteral("ID3v2.x"));
-    m_tabs->addTab(m_lyricsPage, QStringLiteral("Lyrics"));
-    m_tabs->addTab(m_picturePage, QStringLiteral("Picture"));
+    m_tabs->addTab(m_id3v1Page, tr("ID3v1.1"));
+    m_tabs->addTab(m_id3v2Page, tr("ID3v2.x"));
+    m_tabs->addTab(m_lyricsPage, tr("Lyrics"));
+    m_tabs->addTab(m_picturePage, tr("Picture"));
     auto* tabBox = new QVBoxLayout(m_editArea);
     tabBox->setContentsMargins(4, 4, 4, 4);
     tabBox->addWidget(m_tabs);
@@ -175,7 +175,7 @@ void MainWindow::buildUi() {
     id3v2List()->setPage(m_id3v2Page);
 
     m_status = new StatusDisplay;
-    auto* mpegGroup = new QGroupBox(QStringLiteral("MPEG info"));
+    auto* mpegGroup = new QGroupBox(tr("MPEG info"));
     mpegGroup->setObjectName(QStringLiteral("mpegGroup"));
     auto* mpegBox = new QVBoxLayout(mpegGroup);
     mpegBox->setContentsMargins(4, 2, 4, 2);
@@ -199,17 +199,21 @@ void MainWindow::buildUi() {
 
     // The first four buttons stay at the left; the others move with the right edge.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(makeButton("Refresh List", "refreshListButton", Command::Refresh));
-    buttons->addWidget(makeButton("Directory", "directoryButton", Command::OpenDirectory));
-    buttons->addWidget(makeButton("Write Tags", "writeTagsButton", Command::WriteTags));
-    buttons->addWidget(makeButton("Rename Files", "renameFilesButton", Command::RenameFile));
+    buttons->addWidget(
+        makeButton(QT_TR_NOOP("Refresh List"), "refreshListButton", Command::Refresh));
+    buttons->addWidget(
+        makeButton(QT_TR_NOOP("Directory"), "directoryButton", Command::OpenDirectory));
+    buttons->addWidget(makeButton(QT_TR_NOOP("Write Tags"), "writeTagsButton", Command::WriteTags));
+    buttons->addWidget(
+        makeButton(QT_TR_NOOP("Rename Files"), "renameFilesButton", Command::RenameFile));
     buttons->addStretch(1);
-    buttons->addWidget(makeButton("Exit", "exitButton", Command::Exit));
-    buttons->addWidget(makeButton("Remove Tags", "removeTagsButton", Command::RemoveTags));
+    buttons->addWidget(makeButton(QT_TR_NOOP("Exit"), "exitButton", Command::Exit));
     buttons->addWidget(
-        makeButton("Clean Filenames", "cleanFilenamesButton", Command::CleanFilenames));
+        makeButton(QT_TR_NOOP("Remove Tags"), "removeTagsButton", Command::RemoveTags));
     buttons->addWidget(
-        makeButton("Create Directory", "createDirectoryButton", Command::CreateDirectory));
+        makeButton(QT_TR_NOOP("Clean Filenames"), "cleanFilenamesButton", Command::CleanFilenames));
+    buttons->addWidget(makeButton(QT_TR_NOOP("Create Directory"), "createDirectoryButton",
+                                  Command::CreateDirectory));
 
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(5, 2, 5, 5);
@@ -239,7 +243,7 @@ void MainWindow::buildMenus() {
     std::map<QString, QMenu*> menus;
     std::map<QString, QMenu*> submenus;
     for (const CommandEntry& entry : commandTable()) {
-        auto* action = new QAction(QString::fromUtf8(entry.text), this);
+        auto* action = new QAction(QCoreApplication::translate("Menus", entry.text), this);
         action->setObjectName(QLatin1String(entry.name));
         action->setShortcuts(entry.keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -262,7 +266,7 @@ void MainWindow::buildMenus() {
         const QString title = QLatin1String(entry.menu);
         QMenu*& menu = menus[title];
         if (!menu) {
-            menu = menuBar()->addMenu(title);
+            menu = menuBar()->addMenu(QCoreApplication::translate("Menus", entry.menu));
             menu->setObjectName(title.mid(1).toLower() + QStringLiteral("Menu"));
         }
         QMenu* target = menu;
@@ -271,7 +275,7 @@ void MainWindow::buildMenus() {
             if (!sub) {
                 if (entry.separatorBefore)
                     menu->addSeparator();
-                sub = menu->addMenu(QLatin1String(entry.submenu));
+                sub = menu->addMenu(QCoreApplication::translate("Menus", entry.submenu));
             }
             target = sub;
         } else if (entry.separatorBefore) {

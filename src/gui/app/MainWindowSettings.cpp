@@ -45,7 +45,7 @@ void MainWindow::loadSettings() {
     m_settingsPath = resolveSettingsPath(m_options.settingsFile);
     QString error;
     if (!m_settings.load(m_settingsPath, &error))
-        notify(QStringLiteral("The settings could not be read: ") + error);
+        notify(tr("The settings could not be read: ") + error);
     // ID3v1 bytes are read and written in the code page the settings name.
     if (!id3v1text::setCodePage(m_settings.m_v1CodePage)) {
         notify(tr("The settings file's ID3v1 code page '%1' is unknown; ID3v1 tags "
@@ -111,5 +111,5 @@ void MainWindow::saveSettings() {
     collectSettings();
     QString error;
     if (!m_settings.save(m_settingsPath, &error))
-        notify(QStringLiteral("The settings could not be saved: ") + error);
+        notify(tr("The settings could not be saved: ") + error);
 }

@@ -10,7 +10,8 @@
 
 QList<QCommandLineOption> StartupOptions::commandLineOptions() {
     return {QCommandLineOption(QStringLiteral("settings"),
-                               QStringLiteral("Read and write the settings in <file>."),
+                               QCoreApplication::translate(
+                                   "StartupOptions", "Read and write the settings in <file>."),
                                QStringLiteral("file")),
             QCommandLineOption(
                 QStringLiteral("journal"),
@@ -25,14 +26,16 @@ QString StartupOptions::argumentsSyntax() {
 }
 
 QString StartupOptions::argumentsDescription() {
-    return QStringLiteral("A folder of MP3 files to open, or files of one folder: their folder "
-                          "opens with the first file current. Of several folders the first "
-                          "opens.");
+    return QCoreApplication::translate("StartupOptions",
+                                       "A folder of MP3 files to open, or files of one folder: "
+                                       "their folder opens with the first file current. Of "
+                                       "several folders the first opens.");
 }
 
 StartupOptions StartupOptions::parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quorvel Tag Editor"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("StartupOptions", "Quorvel Tag Editor"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(commandLineOptions());

@@ -18,13 +18,13 @@ void AppCommands::run(Command command) {
     else if (command == Command::HomePage)
         showUserGuide();
     else if (command == Command::About)
-        QMessageBox::about(m_window, QStringLiteral("About Quorvel Tag Editor"),
-                           QStringLiteral("Quorvel Tag Editor Version " QUORVEL_VERSION
-                                          "\n\nFree software under the GNU General Public "
-                                          "License, version 3 or any later version "
-                                          "(GPL-3.0-or-later), with no warranty.\nBuilt with "
-                                          "Qt %1 and TagLib.")
-                               .arg(QString::fromLatin1(qVersion())));
+        QMessageBox::about(
+            m_window, tr("About Quorvel Tag Editor"),
+            tr("Quorvel Tag Editor Version %1\n\nFree software under the GNU "
+               "General Public License, version 3 or any later version "
+               "(GPL-3.0-or-later), with no warranty.\nBuilt with Qt %2 and "
+               "TagLib.")
+                .arg(QStringLiteral(QUORVEL_VERSION), QString::fromLatin1(qVersion())));
 }
 
 void AppCommands::showUserGuide() {

@@ -63,7 +63,8 @@ struct CommandEntry {
     Command command;
     const char* menu;    // top-level menu title; null for a key without a menu item
     const char* submenu; // null when the item sits in the menu itself
-    const char* text;    // the item's text, the keys shown after the tab
+    const char* text;    // the item's text, the keys shown after the tab; menu, submenu and
+                         // text are untranslated, in the context "Menus"
     const char* name;    // the action's objectName
     QList<QKeySequence> keys;
     bool separatorBefore = false;

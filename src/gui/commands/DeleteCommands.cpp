@@ -21,11 +21,10 @@ void DeleteCommands::run(Command) {
         list->focusList();
         return;
     }
-    const QString question =
-        rows.size() == 1
-            ? QStringLiteral("Move \"%1\" to the trash?").arg(list->rowPath(rows.first()))
-            : QStringLiteral("Move these %L1 files to the trash?").arg(rows.size());
-    if (QMessageBox::question(m_window, QStringLiteral("Delete File"), question,
+    const QString question = rows.size() == 1
+                                 ? tr("Move \"%1\" to the trash?").arg(list->rowPath(rows.first()))
+                                 : tr("Move these %L1 files to the trash?").arg(rows.size());
+    if (QMessageBox::question(m_window, tr("Delete File"), question,
                               QMessageBox::Yes | QMessageBox::Cancel,
                               QMessageBox::Cancel) != QMessageBox::Yes) {
         list->focusList();
@@ -72,6 +71,6 @@ void DeleteCommands::showRemaining(TrackStore& store, TrackListView* list,
     list->focusList();
     if (result.batch.failed > 0)
         m_context.notifier().message(
-            QStringLiteral("%L1 files could not be moved to the trash; see the Status column.")
+            tr("%L1 files could not be moved to the trash; see the Status column.")
                 .arg(result.batch.failed));
 }

@@ -42,8 +42,7 @@ void ExportCommands::run(Command) {
     const QList<int> columns = options().columns;
     if (columns.isEmpty()) {
         m_context.notifier().message(
-            QStringLiteral("No columns are chosen for the export; choose them in Export Tags "
-                           "Options."));
+            tr("No columns are chosen for the export; choose them in Export Tags Options."));
         return;
     }
     const QString path = chooseFile(id3v1);
@@ -69,13 +68,12 @@ void ExportCommands::run(Command) {
 }
 
 QString ExportCommands::chooseFile(bool id3v1) const {
-    QFileDialog dialog(m_window, QStringLiteral("Export Data"));
+    QFileDialog dialog(m_window, tr("Export Data"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilters(
-        {QStringLiteral("Tab Delimited Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+    dialog.setNameFilters({tr("Tab Delimited Text Files (*.txt)"), tr("All Files (*)")});
     const QString folder = m_context.settings().m_currentFolder;
     dialog.setDirectory(QDir(folder).exists() ? folder : QDir::homePath());
     dialog.selectFile(id3v1 ? QStringLiteral("Mp3 ID3v1.1 List.txt")

@@ -15,7 +15,7 @@
 
 QString filterCountText(qsizetype shown, qsizetype total) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("Status: %1 of %2 Files shown")
+    return FilterCommands::tr("Status: %1 of %2 Files shown")
         .arg(english.toString(qlonglong(shown)), english.toString(qlonglong(total)));
 }
 
@@ -153,7 +153,7 @@ void FilterCommands::showStatus() {
         showCounts();
     else
         m_context.statusDisplay()->setStatusLine(
-            QStringLiteral("Status: %1 Files").arg(m_context.store().rowCount(TrackList::Id3v1)));
+            tr("Status: %1 Files").arg(m_context.store().rowCount(TrackList::Id3v1)));
 }
 
 void FilterCommands::showCounts() {

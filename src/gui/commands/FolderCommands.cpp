@@ -66,15 +66,15 @@ void FolderCommands::loadFolder(const QString& folder) {
     QString& current = m_context.settings().m_currentFolder;
     if (!chosen.isEmpty())
         current = chosen;
-    m_context.statusDisplay()->setStatusLine(QStringLiteral("Status: Finding Files..."));
+    m_context.statusDisplay()->setStatusLine(tr("Status: Finding Files..."));
     startLoad(current);
 }
 
 void FolderCommands::startLoad(const QString& folder) {
     if (!isDirectoryPath(folder)) {
-        m_context.statusDisplay()->setStatusLine(QStringLiteral("Status:"));
+        m_context.statusDisplay()->setStatusLine(tr("Status:"));
         m_context.notifier().message(
-            QStringLiteral("The folder \"%1\" does not exist or is not a folder.").arg(folder));
+            tr("The folder \"%1\" does not exist or is not a folder.").arg(folder));
         return;
     }
     // Edits not yet written go to their files before the lists empty.
@@ -122,9 +122,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcLoad, "quorvel.load", QtWarningMsg)
 
 QString onlySubfoldersHoldFilesText() {
-    return QStringLiteral("This folder holds no MP3 files, but its subfolders do.\nTurn on "
-                          "File > Include Subfolders (or the check box in the Directory "
-                          "dialog) to list them.");
+    return FolderCommands::tr("This folder holds no MP3 files, but its subfolders do.\nTurn on "
+                              "File > Include Subfolders (or the check box in the Directory "
+                              "dialog) to list them.");
 }
 } // namespace
 
@@ -140,9 +140,8 @@ void FolderCommands::showLoaded(TrackStore& store, const LoadResult& result) {
     const LoadOutcome& outcome = result.outcome;
     // A stopped load must not look complete: it says how far it came.
     if (outcome.aborted)
-        m_context.statusDisplay()->setStatusLine(QStringLiteral("Stopped: %L1 of %L2 Files")
-                                                     .arg(outcome.filesLoaded)
-                                                     .arg(outcome.filesFound));
+        m_context.statusDisplay()->setStatusLine(
+            tr("Stopped: %L1 of %L2 Files").arg(outcome.filesLoaded).arg(outcome.filesFound));
     else if (!outcome.status.isEmpty())
         m_context.statusDisplay()->setStatusLine(outcome.status);
     m_window->setWindowTitle(tr("%1 - Quorvel Tag Editor").arg(result.folder));

@@ -19,33 +19,34 @@ ListCommands::ListCommands(ICommandContext& context, CommandRunner run, QObject*
 
 // clang-format off
 const QList<ListCommands::Entry>& ListCommands::entries() {
+    static const char* const kAllmusic = QT_TR_NOOP("View Allmusic Info for");
     static const QList<Entry> table = {
-        {"Play", Command::Play},
-        {"Enqueue in Player", Command::Enqueue},
-        {"Open File Location", Command::OpenFileLocation},
+        {QT_TR_NOOP("Play"), Command::Play},
+        {QT_TR_NOOP("Enqueue in Player"), Command::Enqueue},
+        {QT_TR_NOOP("Open File Location"), Command::OpenFileLocation},
         {nullptr, Command::CommandCount},
-        {"Write Tags", Command::WriteTags},
-        {"Rename Files", Command::RenameFile},
-        {"Remove Tags", Command::RemoveTags},
-        {"Remove All Non-ID3 Tags", Command::removeNonId3Tags},
-        {"Clean Filenames", Command::CleanFilenames},
+        {QT_TR_NOOP("Write Tags"), Command::WriteTags},
+        {QT_TR_NOOP("Rename Files"), Command::RenameFile},
+        {QT_TR_NOOP("Remove Tags"), Command::RemoveTags},
+        {QT_TR_NOOP("Remove All Non-ID3 Tags"), Command::removeNonId3Tags},
+        {QT_TR_NOOP("Clean Filenames"), Command::CleanFilenames},
         {nullptr, Command::CommandCount},
-        {"Copy ID3v1.1----> ID3v2.x", Command::CopyV1ToV2},
-        {"Copy ID3v1.1<---- ID3v2.x", Command::CopyV2ToV1},
-        {"Synchronize Tags", Command::SynchronizeTags},
+        {QT_TR_NOOP("Copy ID3v1.1----> ID3v2.x"), Command::CopyV1ToV2},
+        {QT_TR_NOOP("Copy ID3v1.1<---- ID3v2.x"), Command::CopyV2ToV1},
+        {QT_TR_NOOP("Synchronize Tags"), Command::SynchronizeTags},
         {nullptr, Command::CommandCount},
-        {"Delete File", Command::DeleteFile},
+        {QT_TR_NOOP("Delete File"), Command::DeleteFile},
         {nullptr, Command::CommandCount},
-        {"Select All Items", Command::SelectAllFiles},
-        {"Invert Selection", Command::InvertSelection},
-        {"Refresh List", Command::Refresh},
+        {QT_TR_NOOP("Select All Items"), Command::SelectAllFiles},
+        {QT_TR_NOOP("Invert Selection"), Command::InvertSelection},
+        {QT_TR_NOOP("Refresh List"), Command::Refresh},
         {nullptr, Command::CommandCount},
-        {"Export Data", Command::ExportData},
-        {"Artist", Command::AllmusicArtist, "View Allmusic Info for"},
-        {"Album", Command::AllmusicAlbum, "View Allmusic Info for"},
-        {"Title/Song", Command::AllmusicTitle, "View Allmusic Info for"},
+        {QT_TR_NOOP("Export Data"), Command::ExportData},
+        {QT_TR_NOOP("Artist"), Command::AllmusicArtist, kAllmusic},
+        {QT_TR_NOOP("Album"), Command::AllmusicAlbum, kAllmusic},
+        {QT_TR_NOOP("Title/Song"), Command::AllmusicTitle, kAllmusic},
         {nullptr, Command::CommandCount},
-        {"Preferences", Command::Preferences},
+        {QT_TR_NOOP("Preferences"), Command::Preferences},
     };
     return table;
 }
@@ -163,10 +164,10 @@ void ListCommands::showMenu(TrackListView* list, const QPoint& at) {
         if (entry.submenu) {
             QMenu*& sub = submenus[QLatin1String(entry.submenu)];
             if (!sub)
-                sub = menu->addMenu(QLatin1String(entry.submenu));
+                sub = menu->addMenu(tr(entry.submenu));
             target = sub;
         }
-        QAction* action = target->addAction(QLatin1String(entry.text));
+        QAction* action = target->addAction(tr(entry.text));
         action->setEnabled(applies(entry.command, list));
         const Command command = entry.command;
         // Run once the menu has closed, so a command's own dialogs open over the window.

@@ -30,7 +30,8 @@
 
 namespace {
 QString noPictureText() {
-    return QStringLiteral("There is no picture: choose one with \"Load Picture\" first.");
+    return LyricsPictureCommands::tr(
+        "There is no picture: choose one with \"Load Picture\" first.");
 }
 } // namespace
 
@@ -194,13 +195,12 @@ void LyricsPictureCommands::openPicture() {
         }
         if (!written) {
             m_context.notifier().message(
-                QStringLiteral("The picture could not be written to a temporary file."));
+                tr("The picture could not be written to a temporary file."));
             return;
         }
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        m_context.notifier().message(file +
-                                     QStringLiteral("\nNo program could open this picture."));
+        m_context.notifier().message(file + tr("\nNo program could open this picture."));
 }
 
 void LyricsPictureCommands::loadPicture() {
@@ -208,8 +208,8 @@ void LyricsPictureCommands::loadPicture() {
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     const QString file = QFileDialog::getOpenFileName(
-        m_window, QStringLiteral("Load Picture"), m_context.settings().m_picFolder,
-        QStringLiteral("Pictures (%1);;All Files (*)").arg(patterns.join(QLatin1Char(' '))));
+        m_window, tr("Load Picture"), m_context.settings().m_picFolder,
+        tr("Pictures (%1);;All Files (*)").arg(patterns.join(QLatin1Char(' '))));
     if (!file.isEmpty())
         loadPictureFile(file);
 }

@@ -73,7 +73,7 @@ void NamingCommands::renameFiles() {
     input.dirFormat = m_formats.dirFormat();
     input.options = m_context.settings().m_rename;
     runOnSelection(
-        QStringLiteral("Rename Files"), [input](bool dryRun) { return renameJob(input, dryRun); },
+        tr("Rename Files"), [input](bool dryRun) { return renameJob(input, dryRun); },
         [this] { renameFiles(); });
 }
 
@@ -81,8 +81,7 @@ void NamingCommands::createDirectories() {
     if (m_context.currentTab() > 1)
         return;
     if (!m_formats.isInUse(FormatKind::Directory)) {
-        m_context.notifier().message(
-            QStringLiteral("Please specify and check the directory format box"));
+        m_context.notifier().message(tr("Please specify and check the directory format box"));
         m_context.shownList()->focusList();
         return;
     }
@@ -92,15 +91,14 @@ void NamingCommands::createDirectories() {
     input.dirFormat = m_formats.dirFormat();
     input.options = m_context.settings().m_rename;
     runOnSelection(
-        QStringLiteral("Create Directory"), [input](bool dryRun) { return moveJob(input, dryRun); },
+        tr("Create Directory"), [input](bool dryRun) { return moveJob(input, dryRun); },
         [this] { createDirectories(); });
 }
 
 void NamingCommands::cleanFilenames() {
     const CaseWordLists words = m_context.settings().m_caseWords;
     runOnSelection(
-        QStringLiteral("Clean Filenames"),
-        [words](bool dryRun) { return cleanNamesJob(words, dryRun); },
+        tr("Clean Filenames"), [words](bool dryRun) { return cleanNamesJob(words, dryRun); },
         [this] { cleanFilenames(); });
 }
 

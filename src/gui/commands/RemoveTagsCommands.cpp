@@ -20,19 +20,19 @@ void RemoveTagsCommands::run(Command) {
     switch (m_context.currentTab()) {
     case 0:
         job = removeTagsJob(TagSide::Id3v1);
-        what = QStringLiteral("Remove the ID3v1.1 tag from %1");
+        what = tr("Remove the ID3v1.1 tag from %1");
         break;
     case 1:
         job = removeTagsJob(TagSide::Id3v2);
-        what = QStringLiteral("Remove the ID3v2 tag (everything in front of the audio) from %1");
+        what = tr("Remove the ID3v2 tag (everything in front of the audio) from %1");
         break;
     case 2:
         job = removeLyricsJob();
-        what = QStringLiteral("Remove all lyrics from %1");
+        what = tr("Remove all lyrics from %1");
         break;
     default:
         job = removePicturesJob();
-        what = QStringLiteral("Remove all pictures from %1");
+        what = tr("Remove all pictures from %1");
         break;
     }
     TrackListView* list = m_context.shownList();

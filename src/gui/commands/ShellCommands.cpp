@@ -83,7 +83,7 @@ void ShellCommands::enqueue() {
     }
     if (!startDetached(launch.program, launch.arguments))
         m_context.notifier().message(
-            QStringLiteral("The player \"%1\" could not be started.").arg(launch.program));
+            tr("The player \"%1\" could not be started.").arg(launch.program));
 }
 
 void ShellCommands::openFileLocation() {
@@ -118,10 +118,9 @@ void ShellCommands::viewInfo(int column, const QString& searchAddress) {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
-        m_context.notifier().message(
-            QStringLiteral("The search address \"%1\" is not a web address.\n"
-                           "Set another one in the settings file.")
-                .arg(searchAddress));
+        m_context.notifier().message(tr("The search address \"%1\" is not a web address.\n"
+                                        "Set another one in the settings file.")
+                                         .arg(searchAddress));
         return;
     }
     QDesktopServices::openUrl(url);

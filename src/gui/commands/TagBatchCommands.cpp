@@ -27,12 +27,12 @@ void TagBatchCommands::run(Command command) {
     switch (command) {
     case Command::removeNonId3Tags:
         start(removeNonId3TagsJob(),
-              QStringLiteral("Remove all non-ID3 tags (Lyrics3, APE and other tags behind the "
-                             "audio) from %1"));
+              tr("Remove all non-ID3 tags (Lyrics3, APE and other tags behind the audio) from "
+                 "%1"));
         return;
     case Command::CleanID3v1Tags:
         start(cleanId3v1TagsJob(),
-              QStringLiteral("Remove the padding spaces from the ID3v1.1 tag fields of %1"));
+              tr("Remove the padding spaces from the ID3v1.1 tag fields of %1"));
         return;
     case Command::CopyV1ToV2:
     case Command::CopyV2ToV1:

@@ -31,7 +31,7 @@ QString failureText(const TrackStore& store, TrackList list, const QList<qsizety
                 store.file(element).filePath + QStringLiteral("\n") + store.status(element).text();
     }
     if (failed > 1)
-        first += QStringLiteral("\n(and %1 more files; see the Status column)").arg(failed - 1);
+        first += TagCommands::tr("\n(and %1 more files; see the Status column)").arg(failed - 1);
     return first;
 }
 
@@ -123,8 +123,7 @@ void TagCommands::writeTags() {
             j.preserveTimes = preserve;
             return j;
         };
-        m_preview->start(list, rows,
-                         {QStringLiteral("Write Tags"), false, formatJob, [this] { writeTags(); }});
+        m_preview->start(list, rows, {tr("Write Tags"), false, formatJob, [this] { writeTags(); }});
         return;
     }
     m_batches.start(list, rows, job, BatchRunner::PageAfter::KeepEditsOnFailure);

@@ -5,8 +5,8 @@
 #include <QGridLayout>
 
 FolderDialog::FolderDialog(QWidget* parent, const QString& folder, bool includeSubfolders)
-    : QFileDialog(parent, QStringLiteral("Directory"), folder),
-      m_subfolders(new QCheckBox(QStringLiteral("Include subfolders"), this)) {
+    : QFileDialog(parent, tr("Directory"), folder),
+      m_subfolders(new QCheckBox(tr("Include subfolders"), this)) {
     setObjectName(QStringLiteral("folderDialog"));
     // Qt's own dialog, the one that can hold the check box.
     setOption(QFileDialog::DontUseNativeDialog);

@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 FormatChooser::FormatChooser(QWidget* parent)
-    : QGroupBox(QStringLiteral("Choose the Custom Format for Write Tags / Rename Files"), parent) {
+    : QGroupBox(tr("Choose the Custom Format for Write Tags / Rename Files"), parent) {
     setObjectName(QStringLiteral("formatGroup"));
     // Made in this order, which is also the order of the Tab key.
-    m_useBoxes = {new QCheckBox(QStringLiteral("Use Filename Format"), this),
-                  new QCheckBox(QStringLiteral("Use Directory Format"), this)};
+    m_useBoxes = {new QCheckBox(tr("Use Filename Format"), this),
+                  new QCheckBox(tr("Use Directory Format"), this)};
     m_lists = {new QComboBox(this), new QComboBox(this)};
-    m_options = new QPushButton(QStringLiteral("Format Options"), this);
+    m_options = new QPushButton(tr("Format Options"), this);
     useBox(FormatKind::Filename)->setObjectName(QStringLiteral("useFilenameFormatCheck"));
     useBox(FormatKind::Directory)->setObjectName(QStringLiteral("useDirFormatCheck"));
     formatList(FormatKind::Filename)->setObjectName(QStringLiteral("filenameFormatCombo"));

@@ -8,7 +8,7 @@
 #include <limits>
 
 StatusDisplay::StatusDisplay(QWidget* parent)
-    : QGroupBox(QStringLiteral("Status:"), parent), m_progress(new QProgressBar(this)),
+    : QGroupBox(tr("Status:"), parent), m_progress(new QProgressBar(this)),
       m_percent(new QLabel(QStringLiteral("0%"), this)) {
     setObjectName(QStringLiteral("statusGroup"));
     m_progress->setObjectName(QStringLiteral("progressBar"));
@@ -32,7 +32,7 @@ static int clampToInt(qsizetype n) {
 void StatusDisplay::begin(qsizetype total) {
     m_progress->setRange(0, std::max(1, clampToInt(total)));
     m_progress->setValue(0);
-    setTitle(QStringLiteral("Status:"));
+    setTitle(tr("Status:"));
     m_percent->setText(QStringLiteral("0%"));
 }
 

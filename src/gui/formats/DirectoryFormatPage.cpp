@@ -13,6 +13,7 @@
 namespace {
 const QString kCurrentFolder = QStringLiteral("<Current Folder>/");
 
+// The placeholder buttons show the format's own codes, which are never translated.
 struct InsertButton {
     const char* text;
     const char* name;
@@ -25,7 +26,7 @@ const InsertButton kInsertButtons[] = {
     {"<Comment> = *5", "commentButton", "<Comment>"},
     {"<Genre> = *7", "genreButton", "<Genre>"},
     {"<Ignore> = *0", "ignoreButton", "<Ignore>"},
-    {"Add /", "addSlashButton", "/"},
+    {QT_TRANSLATE_NOOP("DirectoryFormatPage", "Add /"), "addSlashButton", "/"},
 };
 
 QString removeFirst(QString text, const QString& part) {
@@ -37,15 +38,14 @@ QString removeFirst(QString text, const QString& part) {
 } // namespace
 
 DirectoryFormatPage::DirectoryFormatPage(INotifier& notifier, QWidget* parent)
-    : FormatPage(QStringLiteral("Create/Edit Directory Format"),
-                 QStringLiteral("Stored Directory Formats"),
+    : FormatPage(tr("Create/Edit Directory Format"), tr("Stored Directory Formats"),
                  {QStringLiteral(" - "), QStringLiteral("("), QStringLiteral(")"),
                   QStringLiteral("{"), QStringLiteral("}")},
                  false, notifier, parent),
       m_folder(QDir::homePath()) {
     setObjectName(QStringLiteral("dirFormatPage"));
     auto* grid = new QGridLayout;
-    QPushButton* folder = addButton(QStringLiteral("Use Folder"), "useFolderButton");
+    QPushButton* folder = addButton(tr("Use Folder"), "useFolderButton");
     QPushButton* current =
         addButton(QStringLiteral("<Current Folder> = *8"), "currentFolderButton");
     grid->addWidget(folder, 0, 0);
@@ -54,7 +54,7 @@ DirectoryFormatPage::DirectoryFormatPage(INotifier& notifier, QWidget* parent)
     connect(current, &QPushButton::clicked, this, [this] { setRoot(kCurrentFolder); });
     int i = 2;
     for (const InsertButton& b : kInsertButtons) {
-        QPushButton* button = addButton(QLatin1String(b.text), b.name);
+        QPushButton* button = addButton(tr(b.text), b.name);
         grid->addWidget(button, i / 4, i % 4);
         ++i;
         const QString text = QLatin1String(b.inserts);

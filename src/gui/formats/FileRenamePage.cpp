@@ -21,10 +21,9 @@ QLineEdit* prefixEdit(const char* name) {
 } // namespace
 
 FileRenamePage::FileRenamePage(QWidget* parent)
-    : QWidget(parent),
-      m_leadZeros(new QCheckBox(QStringLiteral("Use Leading Zeros For Tracks (1 - 9)"))),
-      m_mode(new QCheckBox(QStringLiteral("Append Mode to filename"))),
-      m_bitrate(new QCheckBox(QStringLiteral("Append Bitrate to filename"))),
+    : QWidget(parent), m_leadZeros(new QCheckBox(tr("Use Leading Zeros For Tracks (1 - 9)"))),
+      m_mode(new QCheckBox(tr("Append Mode to filename"))),
+      m_bitrate(new QCheckBox(tr("Append Bitrate to filename"))),
       m_leadZero1(prefixEdit("leadZero1Edit")), m_leadZero2(prefixEdit("leadZero2Edit")) {
     setObjectName(QStringLiteral("fileRenamePage"));
     m_leadZeros->setObjectName(QStringLiteral("leadZerosCheck"));
@@ -32,7 +31,7 @@ FileRenamePage::FileRenamePage(QWidget* parent)
     m_bitrate->setObjectName(QStringLiteral("appendBitrateCheck"));
     m_leadZero1->setAccessibleName(tr("Leading zero for tracks 1 to 9"));
     m_leadZero2->setAccessibleName(tr("Leading zero for tracks 10 to 99"));
-    auto* group = new QGroupBox(QStringLiteral("Additional Custom File Rename Options"));
+    auto* group = new QGroupBox(tr("Additional Custom File Rename Options"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(m_leadZeros, 0, 0);
     grid->addWidget(m_leadZero1, 0, 1);

@@ -16,8 +16,7 @@ const std::array<const char*, FilenameFormatPage::kBoxCount> kPlaceholders = {
 } // namespace
 
 FilenameFormatPage::FilenameFormatPage(INotifier& notifier, QWidget* parent)
-    : FormatPage(QStringLiteral("Create/Edit Filename Format"),
-                 QStringLiteral("Stored Filename Formats"),
+    : FormatPage(tr("Create/Edit Filename Format"), tr("Stored Filename Formats"),
                  {QStringLiteral(" - "), QStringLiteral("("), QStringLiteral(")"),
                   QStringLiteral("{"), QStringLiteral("}")},
                  true, notifier, parent) {

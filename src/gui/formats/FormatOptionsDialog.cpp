@@ -14,10 +14,10 @@ FormatOptionsDialog::FormatOptionsDialog(const FormatOptionsValues& values, INot
     : QDialog(parent), m_tabs(new QTabWidget), m_filename(new FilenameFormatPage(notifier)),
       m_dir(new DirectoryFormatPage(notifier)), m_rename(new FileRenamePage) {
     setObjectName(QStringLiteral("formatOptionsDialog"));
-    setWindowTitle(QStringLiteral("Custom Format Options"));
-    m_tabs->addTab(m_filename, QStringLiteral("Filename Format"));
-    m_tabs->addTab(m_dir, QStringLiteral("Directory Format"));
-    m_tabs->addTab(m_rename, QStringLiteral("File Rename"));
+    setWindowTitle(tr("Custom Format Options"));
+    m_tabs->addTab(m_filename, tr("Filename Format"));
+    m_tabs->addTab(m_dir, tr("Directory Format"));
+    m_tabs->addTab(m_rename, tr("File Rename"));
     m_filename->setFormats(values.fileFormats, values.fileChosen);
     m_dir->setFormats(values.dirFormats, values.dirChosen);
     m_rename->setOptions(values.rename);

@@ -44,14 +44,14 @@ FormatPage::FormatPage(const QString& groupTitle, const QString& listTitle,
     editBox->addLayout(m_buttonArea);
     auto* separatorRow = new QHBoxLayout;
     separatorRow->addWidget(m_separator);
-    QPushButton* addSeparator = addButton(QStringLiteral("Add &Separator"), "addSeparatorButton");
+    QPushButton* addSeparator = addButton(tr("Add &Separator"), "addSeparatorButton");
     separatorRow->addWidget(addSeparator);
     separatorRow->addStretch(1);
     editBox->addLayout(separatorRow);
     editBox->addWidget(m_edit);
     auto* editButtons = new QHBoxLayout;
-    QPushButton* store = addButton(QStringLiteral("Store &Format"), "storeFormatButton");
-    QPushButton* empty = addButton(QStringLiteral("E&mpty"), "emptyButton");
+    QPushButton* store = addButton(tr("Store &Format"), "storeFormatButton");
+    QPushButton* empty = addButton(tr("E&mpty"), "emptyButton");
     editButtons->addWidget(store);
     editButtons->addWidget(empty);
     editButtons->addStretch(1);
@@ -61,10 +61,10 @@ FormatPage::FormatPage(const QString& groupTitle, const QString& listTitle,
     auto* listBox = new QHBoxLayout(listGroup);
     listBox->addWidget(m_list, 1);
     auto* listButtons = new QVBoxLayout;
-    QPushButton* edit = addButton(QStringLiteral("&Edit Format"), "editFormatButton");
-    QPushButton* remove = addButton(QStringLiteral("&Delete Format"), "deleteFormatButton");
-    QPushButton* up = addButton(QStringLiteral("Move &up"), "moveUpButton");
-    QPushButton* down = addButton(QStringLiteral("Move D&own"), "moveDownButton");
+    QPushButton* edit = addButton(tr("&Edit Format"), "editFormatButton");
+    QPushButton* remove = addButton(tr("&Delete Format"), "deleteFormatButton");
+    QPushButton* up = addButton(tr("Move &up"), "moveUpButton");
+    QPushButton* down = addButton(tr("Move D&own"), "moveDownButton");
     for (QPushButton* button : {edit, remove, up, down})
         listButtons->addWidget(button);
     listButtons->addStretch(1);

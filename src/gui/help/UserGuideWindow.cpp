@@ -7,7 +7,7 @@
 
 UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("userGuideWindow"));
-    setWindowTitle(QStringLiteral("Quorvel Tag Editor User Guide"));
+    setWindowTitle(tr("Quorvel Tag Editor User Guide"));
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("userGuideBrowser"));
     m_browser->setOpenExternalLinks(true);

@@ -2,6 +2,7 @@
 #include "gui/lists/TrackListModel.h"
 
 #include "core/tags/ListColumns.h"
+#include "gui/lists/ColumnTitles.h"
 
 #include <QBrush>
 
@@ -39,7 +40,9 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const {
             background = m_colours.evenBackground;
             text = m_colours.evenText;
         }
-        if (cell(index.row(), Id3v1Column::TagInfo).startsWith(QLatin1String("No"))) {
+        const qsizetype element = m_store.elementAtRow(m_list, index.row());
+        if (m_list == TrackList::Id3v1 ? m_store.id3v1(element).noTag
+                                       : m_store.id3v2(element).noTag) {
             background = m_colours.noTagBackground;
             text = m_colours.noTagText;
         }
@@ -62,7 +65,10 @@ QVariant TrackListModel::toolTip(qsizetype row, int column) const {
 
 QVariant TrackListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return columnTitle(m_list, section);
+        return shownColumnTitle(m_list, section);
+    // The filter knows the columns by their English names.
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
+        return tr("In the filter: %1").arg(columnTitle(m_list, section).toLower());
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -2,6 +2,7 @@
 #include "gui/lists/TrackListView.h"
 
 #include "core/tags/ListColumns.h"
+#include "gui/lists/ColumnTitles.h"
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackTableView.h"
 #include "gui/mpeg/MpegInfoPanel.h"
@@ -323,7 +324,7 @@ void TrackListView::applyDefaultColumns(int listWidth) {
     for (int c = 0; c < count; ++c) {
         const int width = defaultColumnWidth(m_list, c, listWidth);
         // A shown column is at least as wide as its title and the sort arrow.
-        const int title = header->fontMetrics().horizontalAdvance(columnTitle(m_list, c)) + 24;
+        const int title = header->fontMetrics().horizontalAdvance(shownColumnTitle(m_list, c)) + 24;
         header->resizeSection(c, width > 0 ? std::max(width, title) : 0);
     }
     applyOrder(defaultColumnOrder(m_list));

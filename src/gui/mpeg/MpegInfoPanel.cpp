@@ -12,7 +12,7 @@ const QString kEmptyVersion = QStringLiteral("MPEG     Layer  ");
 
 struct Slot {
     MpegInfoPanel::Value value;
-    const char* caption; // null: the value stands alone
+    const char* caption; // untranslated; null: the value stands alone
     const char* objectName;
     int row, column;
 };
@@ -20,15 +20,20 @@ struct Slot {
 // Two columns of captioned values, the version on its own line at the top left.
 const Slot kSlots[] = {
     {MpegInfoPanel::Version, nullptr, "mpegVersionLabel", 0, 0},
-    {MpegInfoPanel::Size, "Size:", "mpegSizeLabel", 1, 0},
-    {MpegInfoPanel::Length, "Length:", "mpegLengthLabel", 2, 0},
-    {MpegInfoPanel::Bitrate, "Bitrate:", "mpegBitrateLabel", 3, 0},
-    {MpegInfoPanel::Frequency, "Frequency:", "mpegFrequencyLabel", 0, 2},
-    {MpegInfoPanel::Mode, "Mode:", "mpegModeLabel", 1, 2},
-    {MpegInfoPanel::CRC, "CRCs:", "mpegCrcLabel", 2, 2},
-    {MpegInfoPanel::Copyright, "Copyrighted:", "mpegCopyrightLabel", 3, 2},
-    {MpegInfoPanel::Original, "Original:", "mpegOriginalLabel", 0, 4},
-    {MpegInfoPanel::Emphasis, "Emphasis:", "mpegEmphasisLabel", 1, 4},
+    {MpegInfoPanel::Size, QT_TRANSLATE_NOOP("MpegInfoPanel", "Size:"), "mpegSizeLabel", 1, 0},
+    {MpegInfoPanel::Length, QT_TRANSLATE_NOOP("MpegInfoPanel", "Length:"), "mpegLengthLabel", 2, 0},
+    {MpegInfoPanel::Bitrate, QT_TRANSLATE_NOOP("MpegInfoPanel", "Bitrate:"), "mpegBitrateLabel", 3,
+     0},
+    {MpegInfoPanel::Frequency, QT_TRANSLATE_NOOP("MpegInfoPanel", "Frequency:"),
+     "mpegFrequencyLabel", 0, 2},
+    {MpegInfoPanel::Mode, QT_TRANSLATE_NOOP("MpegInfoPanel", "Mode:"), "mpegModeLabel", 1, 2},
+    {MpegInfoPanel::CRC, QT_TRANSLATE_NOOP("MpegInfoPanel", "CRCs:"), "mpegCrcLabel", 2, 2},
+    {MpegInfoPanel::Copyright, QT_TRANSLATE_NOOP("MpegInfoPanel", "Copyrighted:"),
+     "mpegCopyrightLabel", 3, 2},
+    {MpegInfoPanel::Original, QT_TRANSLATE_NOOP("MpegInfoPanel", "Original:"), "mpegOriginalLabel",
+     0, 4},
+    {MpegInfoPanel::Emphasis, QT_TRANSLATE_NOOP("MpegInfoPanel", "Emphasis:"), "mpegEmphasisLabel",
+     1, 4},
 };
 } // namespace
 
@@ -48,7 +53,7 @@ MpegInfoPanel::MpegInfoPanel(QWidget* parent) : QWidget(parent) {
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_values[slot.value] = value;
         if (slot.caption) {
-            grid->addWidget(new QLabel(QLatin1String(slot.caption), this), slot.row, slot.column);
+            grid->addWidget(new QLabel(tr(slot.caption), this), slot.row, slot.column);
             grid->addWidget(value, slot.row, slot.column + 1);
         } else {
             grid->addWidget(value, slot.row, slot.column, 1, 2);
@@ -78,4 +83,3 @@ void MpegInfoPanel::showHeader(const MpegRecord* header) {
     m_values[Original]->setText(header->original);
     m_values[Emphasis]->setText(header->emphasis);
 }
-

@@ -26,7 +26,7 @@ PicturePage::PicturePage(QWidget* parent)
     m_description->setObjectName(QStringLiteral("pictureDescriptionEdit"));
 
     // The box lists the names in alphabetical order, each with its number.
-    const QStringList& names = typeNames();
+    const QStringList names = typeNames();
     for (int type = 0; type < names.size(); ++type)
         m_typeBox->addItem(names[type], type);
     m_typeBox->model()->sort(0);
@@ -34,9 +34,9 @@ PicturePage::PicturePage(QWidget* parent)
     connect(m_typeBox, &QComboBox::activated, this, [this] { Q_EMIT typeChosen(pictureType()); });
 
     auto* side = new QVBoxLayout;
-    side->addWidget(makeButton("Open Picture", "openPictureButton"));
-    side->addWidget(makeButton("Load Picture", "loadPictureButton"));
-    side->addWidget(makeButton("Remove Picture", "removePictureButton"));
+    side->addWidget(makeButton(QT_TR_NOOP("Open Picture"), "openPictureButton"));
+    side->addWidget(makeButton(QT_TR_NOOP("Load Picture"), "loadPictureButton"));
+    side->addWidget(makeButton(QT_TR_NOOP("Remove Picture"), "removePictureButton"));
     auto* typeLabel = new QLabel(tr("Picture Type"));
     typeLabel->setBuddy(m_typeBox);
     m_typeBox->setAccessibleName(tr("Picture Type"));
@@ -63,35 +63,35 @@ PicturePage::PicturePage(QWidget* parent)
             this, &PicturePage::removeRequested);
 }
 
-const QStringList& PicturePage::typeNames() {
-    static const QStringList names = {
-        QStringLiteral("Other"),
-        QStringLiteral("32x32 pixels 'file icon' (PNG only)"),
-        QStringLiteral("Other file icon"),
-        QStringLiteral("Cover (front)"),
-        QStringLiteral("Cover (back)"),
-        QStringLiteral("Leaflet page"),
-        QStringLiteral("Media (e.g. lable side of CD)"),
-        QStringLiteral("Lead artist/lead performer/soloist"),
-        QStringLiteral("Artist/performer"),
-        QStringLiteral("Conductor"),
-        QStringLiteral("Band/Orchestra"),
-        QStringLiteral("Composer"),
-        QStringLiteral("Lyricist/text writer"),
-        QStringLiteral("Recording Location"),
-        QStringLiteral("During recording"),
-        QStringLiteral("During performance"),
-        QStringLiteral("Movie/video screen capture"),
-        QStringLiteral("A bright coloured fish"),
-        QStringLiteral("Illustration"),
-        QStringLiteral("Band/artist logotype"),
-        QStringLiteral("Publisher/Studio logotype"),
+QStringList PicturePage::typeNames() {
+    const QStringList names = {
+        tr("Other"),
+        tr("32x32 pixels 'file icon' (PNG only)"),
+        tr("Other file icon"),
+        tr("Cover (front)"),
+        tr("Cover (back)"),
+        tr("Leaflet page"),
+        tr("Media (e.g. lable side of CD)"),
+        tr("Lead artist/lead performer/soloist"),
+        tr("Artist/performer"),
+        tr("Conductor"),
+        tr("Band/Orchestra"),
+        tr("Composer"),
+        tr("Lyricist/text writer"),
+        tr("Recording Location"),
+        tr("During recording"),
+        tr("During performance"),
+        tr("Movie/video screen capture"),
+        tr("A bright coloured fish"),
+        tr("Illustration"),
+        tr("Band/artist logotype"),
+        tr("Publisher/Studio logotype"),
     };
     return names;
 }
 
 QPushButton* PicturePage::makeButton(const char* text, const char* name) {
-    auto* button = new QPushButton(QLatin1String(text), this);
+    auto* button = new QPushButton(tr(text), this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
@@ -119,13 +119,13 @@ void PicturePage::showData() {
     const bool decoded = m_view->showPicture(m_data);
     const QLocale locale;
     if (m_data.isEmpty()) {
-        m_sizeLabel->setText(QStringLiteral("No picture"));
+        m_sizeLabel->setText(tr("No picture"));
     } else if (!decoded) {
-        m_sizeLabel->setText(QStringLiteral("%1 bytes, not an image that can be shown")
-                                 .arg(locale.toString(m_data.size())));
+        m_sizeLabel->setText(
+            tr("%1 bytes, not an image that can be shown").arg(locale.toString(m_data.size())));
     } else {
         const QSize size = m_view->image().size();
-        m_sizeLabel->setText(QStringLiteral("%1 x %2 pixels, %3 bytes")
+        m_sizeLabel->setText(tr("%1 x %2 pixels, %3 bytes")
                                  .arg(size.width())
                                  .arg(size.height())
                                  .arg(locale.toString(m_data.size())));

@@ -22,7 +22,7 @@ public:
     explicit PicturePage(QWidget* parent = nullptr);
 
     // The 21 picture types in their standard numbering, 0 "Other" to 20.
-    static const QStringList& typeNames();
+    static QStringList typeNames();
 
     // Shows a picture of the chosen type of the file at `path` (empty for no file), or the
     // blank square when `data` is empty. `format` is the MIME type stored with it.

@@ -18,13 +18,11 @@
 #include <algorithm>
 
 namespace {
-const QString kDifferentValues = QStringLiteral("(different values)");
-
 // Where a field sits: its label in `column` of `row`, its control right of it over
 // `span` columns, its box right of the control.
 struct FieldSpot {
     TagField field;
-    const char* label;
+    const char* label; // untranslated
     int row;
     int column;
     int span;
@@ -176,7 +174,7 @@ void TagPage::fillFromRows(const QList<TagFieldTexts>& rows) {
 }
 
 void TagPage::showDifferent(TagField field, bool different) {
-    const QString text = different ? kDifferentValues : QString();
+    const QString text = different ? tr("(different values)") : QString();
     QWidget* control = m_controls[field];
     // The Year and Track boxes are too narrow to show the grey text whole.
     control->setToolTip(text);
@@ -246,7 +244,7 @@ QCheckBox* TagPage::makeCheck(TagField field) {
     auto* check = new QCheckBox(this);
     check->setObjectName(tagFieldName(field) + QStringLiteral("Check"));
     check->setChecked(true);
-    check->setToolTip(QStringLiteral("Write this field"));
+    check->setToolTip(tr("Write this field"));
     // Only the box itself, so that a click anywhere on the control toggles it.
     check->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_checks[field] = check;
@@ -274,14 +272,14 @@ QLayout* TagPage::makeButtonRow() {
         const char* name;
         std::function<void()> action;
     } buttons[] = {
-        {"Case", "caseButton", [this] { correctCaseOfFields(); }},
-        {"Empty", "emptyButton", [this] { emptyFields(); }},
-        {"All", "allButton", [this] { setAllFieldChecks(true); }},
-        {"None", "noneButton", [this] { setAllFieldChecks(false); }},
-        {"Invert", "invertButton", [this] { invertFieldChecks(); }},
+        {QT_TR_NOOP("Case"), "caseButton", [this] { correctCaseOfFields(); }},
+        {QT_TR_NOOP("Empty"), "emptyButton", [this] { emptyFields(); }},
+        {QT_TR_NOOP("All"), "allButton", [this] { setAllFieldChecks(true); }},
+        {QT_TR_NOOP("None"), "noneButton", [this] { setAllFieldChecks(false); }},
+        {QT_TR_NOOP("Invert"), "invertButton", [this] { invertFieldChecks(); }},
     };
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QLatin1String(b.text), this);
+        auto* button = new QPushButton(tr(b.text), this);
         button->setObjectName(QLatin1String(b.name));
         button->setAutoDefault(false);
         const int width = button->fontMetrics().horizontalAdvance(button->text()) + 16;

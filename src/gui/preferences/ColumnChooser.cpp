@@ -49,19 +49,19 @@ ColumnChooser::ColumnChooser(const QString& chosenTitle, const QString& otherTit
 
     auto* buttons = new QVBoxLayout;
     auto button = [&](const char* text, const char* name, void (ColumnChooser::*slot)()) {
-        auto* b = new QPushButton(QLatin1String(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
     };
     buttons->addStretch(1);
-    button("<<Add", "addColumnButton", &ColumnChooser::add);
-    button("Remove>>", "removeColumnButton", &ColumnChooser::remove);
-    button("<<Add All", "addAllColumnsButton", &ColumnChooser::addAll);
-    button("Remove All>>", "removeAllColumnsButton", &ColumnChooser::removeAll);
-    button("Up", "columnUpButton", &ColumnChooser::moveUp);
-    button("Down", "columnDownButton", &ColumnChooser::moveDown);
+    button(QT_TR_NOOP("<<Add"), "addColumnButton", &ColumnChooser::add);
+    button(QT_TR_NOOP("Remove>>"), "removeColumnButton", &ColumnChooser::remove);
+    button(QT_TR_NOOP("<<Add All"), "addAllColumnsButton", &ColumnChooser::addAll);
+    button(QT_TR_NOOP("Remove All>>"), "removeAllColumnsButton", &ColumnChooser::removeAll);
+    button(QT_TR_NOOP("Up"), "columnUpButton", &ColumnChooser::moveUp);
+    button(QT_TR_NOOP("Down"), "columnDownButton", &ColumnChooser::moveDown);
     buttons->addStretch(1);
 
     auto* grid = new QGridLayout(this);

@@ -2,6 +2,7 @@
 #include "gui/preferences/ColumnPages.h"
 
 #include "core/tags/ListColumns.h"
+#include "gui/lists/ColumnTitles.h"
 #include "gui/preferences/ColumnChooser.h"
 
 #include <QCheckBox>
@@ -35,28 +36,29 @@ QVBoxLayout* framedPage(QWidget* page, const QString& title, ColumnChooser* choo
 
 ExportColumnsPage::ExportColumnsPage(TrackList list, QWidget* parent)
     : PreferencesPage(parent), m_list(list),
-      m_chooser(new ColumnChooser(QStringLiteral("Selected Columns"),
-                                  QStringLiteral("Available Columns"), this)),
-      m_prompt(new QCheckBox(
-          QStringLiteral("Prompt me for Preferences every time Export Tags is used"), this)) {
+      m_chooser(new ColumnChooser(tr("Selected Columns"), tr("Available Columns"), this)),
+      m_prompt(
+          new QCheckBox(tr("Prompt me for Preferences every time Export Tags is used"), this)) {
     m_prompt->setObjectName(QStringLiteral("exportPromptBox"));
-    QVBoxLayout* box = framedPage(
-        this, QStringLiteral("Select Columns to Export"), m_chooser,
-        QStringLiteral("Use Add or Remove Buttons to add the list columns you would like to "
-                       "export. To change the order of the exported columns highlight an item "
-                       "and use the Up and Down buttons."));
+    QVBoxLayout* box =
+        framedPage(this, tr("Select Columns to Export"), m_chooser,
+                   tr("Use Add or Remove Buttons to add the list columns you would like to "
+                      "export. To change the order of the exported columns highlight an item "
+                      "and use the Up and Down buttons."));
     box->addWidget(m_prompt);
 }
 
 void ExportColumnsPage::load(const SettingsValues& values) {
     const ExportOptions& options = exportOf(values, m_list);
     m_prompt->setChecked(options.prompt);
-    QStringList available = columnTitles(m_list);
+    QStringList available;
+    for (int column = 0; column < columnCount(m_list); ++column)
+        available.append(shownColumnTitle(m_list, column));
     QStringList chosen;
     for (int column : options.columns) {
         if (column < 0 || column >= columnCount(m_list))
             continue;
-        const QString title = columnTitle(m_list, column);
+        const QString title = shownColumnTitle(m_list, column);
         if (available.removeOne(title))
             chosen.append(title);
     }
@@ -68,17 +70,16 @@ void ExportColumnsPage::save(SettingsValues& values) const {
     options.prompt = m_prompt->isChecked();
     options.columns.clear();
     for (const QString& title : m_chooser->chosen())
-        options.columns.append(columnIndex(m_list, title));
+        options.columns.append(shownColumnIndex(m_list, title));
 }
 
 ShownColumnsPage::ShownColumnsPage(TrackList list, int listWidth, QWidget* parent)
     : PreferencesPage(parent), m_list(list), m_listWidth(listWidth),
-      m_chooser(
-          new ColumnChooser(QStringLiteral("Show Columns"), QStringLiteral("Hide Columns"), this)) {
-    framedPage(this, QStringLiteral("Select Columns to Show/Hide"), m_chooser,
-               QStringLiteral("Use Add or Remove Buttons to add the list columns you would like "
-                              "to Show/Hide. To change the order of the columns shown, highlight "
-                              "an item and use the Up and Down buttons."));
+      m_chooser(new ColumnChooser(tr("Show Columns"), tr("Hide Columns"), this)) {
+    framedPage(this, tr("Select Columns to Show/Hide"), m_chooser,
+               tr("Use Add or Remove Buttons to add the list columns you would like "
+                  "to Show/Hide. To change the order of the columns shown, highlight "
+                  "an item and use the Up and Down buttons."));
 }
 
 void ShownColumnsPage::load(const SettingsValues& values) {
@@ -87,7 +88,7 @@ void ShownColumnsPage::load(const SettingsValues& values) {
     QStringList hidden;
     for (int column : layout.order) {
         const bool visible = column >= layout.widths.size() || layout.widths[column] != 0;
-        (visible ? shown : hidden).append(columnTitle(m_list, column));
+        (visible ? shown : hidden).append(shownColumnTitle(m_list, column));
     }
     hidden.sort(Qt::CaseInsensitive);
     m_chooser->setColumns(shown, hidden);
@@ -98,13 +99,13 @@ void ShownColumnsPage::save(SettingsValues& values) const {
     layout.widths.resize(columnCount(m_list));
     layout.order.clear();
     for (const QString& title : m_chooser->chosen()) {
-        const int column = columnIndex(m_list, title);
+        const int column = shownColumnIndex(m_list, title);
         if (layout.widths[column] == 0)
             layout.widths[column] = defaultColumnWidth(m_list, column, m_listWidth);
         layout.order.append(column);
     }
     for (const QString& title : m_chooser->others()) {
-        const int column = columnIndex(m_list, title);
+        const int column = shownColumnIndex(m_list, title);
         layout.widths[column] = 0;
         layout.order.append(column);
     }

@@ -27,8 +27,8 @@ template <typename Layout> Layout* groupOf(QWidget* page, const QString& title) 
     return new Layout(group);
 }
 
-QPushButton* pageButton(QWidget* page, const char* text) {
-    auto* button = new QPushButton(QLatin1String(text), page);
+QPushButton* pageButton(QWidget* page, const QString& text) {
+    auto* button = new QPushButton(text, page);
     button->setAutoDefault(false);
     return button;
 }
@@ -38,10 +38,15 @@ constexpr QString CaseWordLists::*kCaseWords[] = {
     &CaseWordLists::caseSymbols, &CaseWordLists::prefixWords, &CaseWordLists::upperWords,
     &CaseWordLists::lowerWords};
 
-// The copy fields in the order of the page.
+// The copy fields in the order of the page, and what their boxes say.
 constexpr TagField kCopyFields[] = {TagField::Title, TagField::Artist,  TagField::Album,
                                     TagField::Year,  TagField::Comment, TagField::Genre,
                                     TagField::Track};
+const char* const kCopyFieldLabels[] = {
+    QT_TRANSLATE_NOOP("CopyTagsPage", "Title"),   QT_TRANSLATE_NOOP("CopyTagsPage", "Artist"),
+    QT_TRANSLATE_NOOP("CopyTagsPage", "Album"),   QT_TRANSLATE_NOOP("CopyTagsPage", "Year"),
+    QT_TRANSLATE_NOOP("CopyTagsPage", "Comment"), QT_TRANSLATE_NOOP("CopyTagsPage", "Genre"),
+    QT_TRANSLATE_NOOP("CopyTagsPage", "Track")};
 
 // The colours in the order of the page: ID3v1.1 first, then ID3v2.x.
 constexpr ColorRef ListColors::*kListColours[] = {
@@ -49,19 +54,19 @@ constexpr ColorRef ListColors::*kListColours[] = {
     &ListColors::noTagText};
 
 const char* const kColourLabels[] = {
-    "Use this color for alternate files in the ID3v1.1 List:",
-    "Use this color for text shown in the ID3v1.1 List:",
-    "Color for untagged files in the ID3v1.1 List:",
-    "Text color for untagged files in the ID3v1.1 List:",
-    "Use this color for alternate files in the ID3v2.x List:",
-    "Use this color for text shown in the ID3v2.x List:",
-    "Color for untagged files in the ID3v2.x List:",
-    "Text color for untagged files in the ID3v2.x List:",
+    QT_TRANSLATE_NOOP("ColoursPage", "Use this color for alternate files in the ID3v1.1 List:"),
+    QT_TRANSLATE_NOOP("ColoursPage", "Use this color for text shown in the ID3v1.1 List:"),
+    QT_TRANSLATE_NOOP("ColoursPage", "Color for untagged files in the ID3v1.1 List:"),
+    QT_TRANSLATE_NOOP("ColoursPage", "Text color for untagged files in the ID3v1.1 List:"),
+    QT_TRANSLATE_NOOP("ColoursPage", "Use this color for alternate files in the ID3v2.x List:"),
+    QT_TRANSLATE_NOOP("ColoursPage", "Use this color for text shown in the ID3v2.x List:"),
+    QT_TRANSLATE_NOOP("ColoursPage", "Color for untagged files in the ID3v2.x List:"),
+    QT_TRANSLATE_NOOP("ColoursPage", "Text color for untagged files in the ID3v2.x List:"),
 };
 } // namespace
 
 CaseWordsPage::CaseWordsPage(QWidget* parent) : PreferencesPage(parent) {
-    auto* box = groupOf<QVBoxLayout>(this, QStringLiteral("Correct Case/Clean Filenames options"));
+    auto* box = groupOf<QVBoxLayout>(this, tr("Correct Case/Clean Filenames options"));
     const char* const captions[] = {
         QT_TRANSLATE_NOOP("CaseWordsPage",
                           "Capitalize the next letter after the following symbols"),
@@ -78,12 +83,10 @@ CaseWordsPage::CaseWordsPage(QWidget* parent) : PreferencesPage(parent) {
         caption->setBuddy(m_edits[size_t(i)]);
         box->addWidget(m_edits[size_t(i)]);
         box->addWidget(new QLabel(
-            i == 0 ? QStringLiteral("Enter symbols in the box above, leaving no space in between "
-                                    "each symbol")
-                   : QStringLiteral("Enter words in the box above, with a comma separating each "
-                                    "word")));
+            i == 0 ? tr("Enter symbols in the box above, leaving no space in between each symbol")
+                   : tr("Enter words in the box above, with a comma separating each word")));
     }
-    QPushButton* defaults = pageButton(this, "Use Defaults");
+    QPushButton* defaults = pageButton(this, tr("Use Defaults"));
     defaults->setObjectName(QStringLiteral("caseDefaultsButton"));
     connect(defaults, &QPushButton::clicked, this, &CaseWordsPage::useDefaults);
     box->addWidget(defaults, 0, Qt::AlignLeft);
@@ -108,20 +111,20 @@ void CaseWordsPage::save(SettingsValues& values) const {
 }
 
 CopyTagsPage::CopyTagsPage(QWidget* parent) : PreferencesPage(parent) {
-    auto* grid = groupOf<QGridLayout>(this, QStringLiteral("Copy Tags Options"));
-    auto* text = new QLabel(QStringLiteral(
-        "Select the ID3v1.1 or ID3v2.x tag fields you would like to be copied while copying "
-        "tags from ID3v1.1 to ID3v2.x, or copying from ID3v2.x to ID3v1.1"));
+    auto* grid = groupOf<QGridLayout>(this, tr("Copy Tags Options"));
+    auto* text = new QLabel(
+        tr("Select the ID3v1.1 or ID3v2.x tag fields you would like to be copied while copying "
+           "tags from ID3v1.1 to ID3v2.x, or copying from ID3v2.x to ID3v1.1"));
     text->setWordWrap(true);
     grid->addWidget(text, 0, 0, 1, 3);
     for (int i = 0; i < 7; ++i) {
         const QLatin1String name(tagFieldSpec(kCopyFields[i]).keyName);
-        m_fields[size_t(i)] = new QCheckBox(name);
+        m_fields[size_t(i)] = new QCheckBox(tr(kCopyFieldLabels[i]));
         m_fields[size_t(i)]->setObjectName(QStringLiteral("copy%1Box").arg(name));
         grid->addWidget(m_fields[size_t(i)], 1 + i / 3, i % 3);
     }
-    const std::pair<const char*, int> actions[] = {
-        {"Select All", 1}, {"Remove All", 0}, {"Invert Selection", -1}};
+    const std::pair<QString, int> actions[] = {
+        {tr("Select All"), 1}, {tr("Remove All"), 0}, {tr("Invert Selection"), -1}};
     int column = 0;
     for (const auto& [label, state] : actions) {
         QPushButton* button = pageButton(this, label);
@@ -131,8 +134,7 @@ CopyTagsPage::CopyTagsPage(QWidget* parent) : PreferencesPage(parent) {
         });
         grid->addWidget(button, 4, column++);
     }
-    m_prompt =
-        new QCheckBox(QStringLiteral("Prompt me for Preferences every time Copy Tags is used"));
+    m_prompt = new QCheckBox(tr("Prompt me for Preferences every time Copy Tags is used"));
     m_prompt->setObjectName(QStringLiteral("copyPromptBox"));
     grid->addWidget(m_prompt, 5, 0, 1, 3);
 }
@@ -150,29 +152,29 @@ void CopyTagsPage::save(SettingsValues& values) const {
 }
 
 ColoursPage::ColoursPage(QWidget* parent) : PreferencesPage(parent) {
-    auto* grid = groupOf<QGridLayout>(this, QStringLiteral("File List Color Options"));
+    auto* grid = groupOf<QGridLayout>(this, tr("File List Color Options"));
     for (int i = 0; i < 8; ++i) {
         ColourSwatch* swatch = new ColourSwatch;
         swatch->setObjectName(QStringLiteral("colourSwatch%1").arg(i));
         m_swatches[size_t(i)] = swatch;
-        QPushButton* edit = pageButton(this, "Edit Color");
+        QPushButton* edit = pageButton(this, tr("Edit Color"));
         connect(edit, &QPushButton::clicked, this, [this, swatch] {
             const QColor chosen = QColorDialog::getColor(swatch->colour(), this);
             if (chosen.isValid())
                 swatch->setColour(chosen);
         });
         // Eight buttons of the same text: each is named for the colour it edits.
-        const QString what = QLatin1String(kColourLabels[i]).chopped(1);
+        const QString what = tr(kColourLabels[i]).chopped(1);
         swatch->setAccessibleName(what);
         edit->setAccessibleName(tr("Edit Color: %1").arg(what));
-        grid->addWidget(new QLabel(QLatin1String(kColourLabels[i])), i, 0);
+        grid->addWidget(new QLabel(tr(kColourLabels[i])), i, 0);
         grid->addWidget(swatch, i, 1);
         grid->addWidget(edit, i, 2);
     }
-    QPushButton* defaults = pageButton(this, "Use Defaults");
+    QPushButton* defaults = pageButton(this, tr("Use Defaults"));
     defaults->setObjectName(QStringLiteral("colourDefaultsButton"));
     connect(defaults, &QPushButton::clicked, this, &ColoursPage::useDefaults);
-    QPushButton* none = pageButton(this, "Don't Use Colors");
+    QPushButton* none = pageButton(this, tr("Don't Use Colors"));
     none->setObjectName(QStringLiteral("noColoursButton"));
     connect(none, &QPushButton::clicked, this, &ColoursPage::useNoColours);
     auto* buttons = new QHBoxLayout;
@@ -213,33 +215,31 @@ void ColoursPage::save(SettingsValues& values) const {
 
 MiscellaneousPage::MiscellaneousPage(QWidget* parent)
     : PreferencesPage(parent),
-      m_preserveTime(new QCheckBox(
-          QStringLiteral("Preserve the Last Modified Time stamp for all file operations"))),
-      m_autoLoad(new QCheckBox(
-          QStringLiteral("Automatically load the last used directory when the program starts"))),
-      m_recurse(new QCheckBox(QStringLiteral("Recurse Subdirectories"))), m_enqueue(new QLineEdit) {
+      m_preserveTime(
+          new QCheckBox(tr("Preserve the Last Modified Time stamp for all file operations"))),
+      m_autoLoad(
+          new QCheckBox(tr("Automatically load the last used directory when the program starts"))),
+      m_recurse(new QCheckBox(tr("Recurse Subdirectories"))), m_enqueue(new QLineEdit) {
     m_preserveTime->setObjectName(QStringLiteral("preserveTimeBox"));
     m_autoLoad->setObjectName(QStringLiteral("autoLoadBox"));
     m_recurse->setObjectName(QStringLiteral("recurseBox"));
     m_enqueue->setObjectName(QStringLiteral("enqueueCommandEdit"));
-    auto* form = groupOf<QFormLayout>(this, QStringLiteral("Miscellaneous Options"));
+    auto* form = groupOf<QFormLayout>(this, tr("Miscellaneous Options"));
     form->addRow(m_preserveTime);
     form->addRow(m_autoLoad);
     form->addRow(m_recurse);
-    m_preview = new QCheckBox(
-        QStringLiteral("Preview renames, moves and tagging from names before anything changes"));
+    m_preview =
+        new QCheckBox(tr("Preview renames, moves and tagging from names before anything changes"));
     m_preview->setObjectName(QStringLiteral("previewBox"));
     form->addRow(m_preview);
     m_enqueue->setAccessibleName(tr("Player command for Enqueue"));
     form->addRow(tr("Player command for Enqueue:"), m_enqueue);
-    const char* const kinds[] = {"Artist", "Album", "Title/Song"};
+    const QString kinds[] = {tr("Artist"), tr("Album"), tr("Title/Song")};
     for (size_t i = 0; i < m_search.size(); ++i) {
         m_search[i] = new QLineEdit;
         m_search[i]->setObjectName(QStringLiteral("searchAddressEdit%1").arg(i));
-        m_search[i]->setAccessibleName(
-            tr("Web search address for %1").arg(QLatin1String(kinds[i])));
-        form->addRow(tr("Web search for %1 ({query} is the text):").arg(QLatin1String(kinds[i])),
-                     m_search[i]);
+        m_search[i]->setAccessibleName(tr("Web search address for %1").arg(kinds[i]));
+        form->addRow(tr("Web search for %1 ({query} is the text):").arg(kinds[i]), m_search[i]);
     }
     m_v1CodePage = new QComboBox;
     m_v1CodePage->setObjectName(QStringLiteral("v1CodePageBox"));

@@ -36,13 +36,13 @@ QColor colourOf(PlanVerdict verdict, const QPalette& palette) {
 QString PreviewDialog::markText(PlanVerdict verdict) {
     switch (verdict) {
     case PlanVerdict::Unchanged:
-        return QStringLiteral("unchanged");
+        return tr("unchanged");
     case PlanVerdict::Changes:
         return QString();
     case PlanVerdict::Error:
-        return QStringLiteral("error");
+        return tr("error");
     case PlanVerdict::Conflict:
-        return QStringLiteral("conflict");
+        return tr("conflict");
     }
     return {};
 }
@@ -54,8 +54,7 @@ PreviewDialog::PreviewDialog(const QString& title, const QString& outcomeTitle,
     setWindowTitle(title);
     m_table->setObjectName(QStringLiteral("previewTable"));
     m_table->setAccessibleName(tr("What %1 does to each file").arg(title));
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("File"), outcomeTitle, QStringLiteral("Problem")});
+    m_table->setHorizontalHeaderLabels({tr("File"), outcomeTitle, tr("Problem")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
@@ -79,17 +78,15 @@ PreviewDialog::PreviewDialog(const QString& title, const QString& outcomeTitle,
     }
     m_table->resizeColumnsToContents();
 
-    auto* summary =
-        new QLabel(QStringLiteral("%1 of %2 files will change.").arg(safe).arg(rows.size()));
+    auto* summary = new QLabel(tr("%1 of %2 files will change.").arg(safe).arg(rows.size()));
     summary->setObjectName(QStringLiteral("previewSummary"));
     auto* buttons = new QDialogButtonBox;
-    m_apply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
+    m_apply = buttons->addButton(tr("Apply"), QDialogButtonBox::AcceptRole);
     m_apply->setObjectName(QStringLiteral("applyButton"));
     m_apply->setEnabled(safe > 0);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_formatOptions =
-        buttons->addButton(QStringLiteral("Format Options..."), QDialogButtonBox::ActionRole);
+    m_formatOptions = buttons->addButton(tr("Format Options..."), QDialogButtonBox::ActionRole);
     m_formatOptions->setObjectName(QStringLiteral("formatOptionsButton"));
     connect(m_apply, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

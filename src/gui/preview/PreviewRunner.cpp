@@ -13,9 +13,11 @@
 #include "gui/lists/TrackListView.h"
 #include "gui/preview/PreviewDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <algorithm>
 
 // A preview: what it was asked and, once the dry runs are judged, what Apply runs over.
 struct PreviewRunner::Pending {
@@ -39,10 +41,24 @@ QString targetText(const QString& source, const QString& target) {
     return QDir::toNativeSeparators(target);
 }
 
+// The plan of a file a value job leaves as it is, as the core words it: in English, or in
+// the user's language where the core's catalogue translates it. The contexts are the
+// core's own (tagging from names, folder covers); they are not gathered into the window's
+// catalogue.
+bool writesNothing(const QString& plan) {
+    static const char* const text = "nothing to write";
+    static const char* const contexts[] = {"NamingOperations", "FolderCovers"};
+    if (plan == QLatin1String(text))
+        return true;
+    return std::any_of(std::begin(contexts), std::end(contexts), [&](const char* context) {
+        return plan == QCoreApplication::translate(context, text);
+    });
+}
+
 PlanReview valueReview(const BatchFileReport& report) {
     if (!report.status.isOk())
         return {PlanVerdict::Error, report.status.text()};
-    if (report.plan == QStringLiteral("nothing to write"))
+    if (writesNothing(report.plan))
         return {PlanVerdict::Unchanged, {}};
     return {PlanVerdict::Changes, {}};
 }
@@ -79,7 +95,7 @@ void PreviewRunner::start(TrackListView* list, const QList<qsizetype>& rows,
                 hooks.fileDone = [&](const BatchFileReport& r) { pending->reports.append(r); };
                 runBatch(store, which, {rows[i]}, pending->request.job(true), hooks);
                 progress({i + 1, total,
-                          QStringLiteral("Status: Previewing %1 of %2 Files").arg(i + 1).arg(total),
+                          tr("Status: Previewing %1 of %2 Files").arg(i + 1).arg(total),
                           int((i + 1) * 100 / total)});
             }
         },
@@ -120,8 +136,7 @@ void PreviewRunner::showPreview() {
             pending->safeRows.append(r.row);
     }
     auto* dialog =
-        new PreviewDialog(pending->request.title,
-                          names ? QStringLiteral("New name") : QStringLiteral("Values written"),
+        new PreviewDialog(pending->request.title, names ? tr("New name") : tr("Values written"),
                           rows, pending->list->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // A command without formats has no options to open from here.
