@@ -7,6 +7,7 @@
 #include "cli/CliText.h"
 #include "cli/Interrupt.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/batch/OperationNames.h"
 #include "core/batch/UndoJournal.h"
 #include "core/io/PathInfo.h"
 #include "core/io/RawFile.h"
@@ -18,6 +19,7 @@
 #include "core/tags/ReadOneFile.h"
 #include "core/text/Id3v1CodePage.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -25,12 +27,12 @@ namespace {
 // The status names of the dry runs: what the real run would do.
 QString dryRunOperation(const QString& command) {
     if (command == QLatin1String("rename"))
-        return QStringLiteral("Would rename");
+        return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Would rename"));
     if (command == QLatin1String("move"))
-        return QStringLiteral("Would move");
+        return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Would move"));
     if (command == QLatin1String("clean-names"))
-        return QStringLiteral("Would clean the names of");
-    return QStringLiteral("Would tag");
+        return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Would clean the names of"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Would tag"));
 }
 
 } // namespace
@@ -87,7 +89,7 @@ bool CliBatch::parseFilter() {
     m_filter = TrackFilter::parse(m_options.value(option));
     if (m_filter.isValid())
         return true;
-    usageError(QStringLiteral("malformed filter: %1 (in --filter '%2')")
+    usageError(QCoreApplication::translate("CliBatch", "malformed filter: %1 (in --filter '%2')")
                    .arg(m_filter.errorText(), m_options.value(option)));
     return false;
 }
@@ -119,8 +121,9 @@ bool CliBatch::applyV1CodePage() {
     if (m_takesV1CodePage && m_options.isSet(option)) {
         if (id3v1text::setCodePage(m_options.value(option)))
             return true;
-        usageError(QStringLiteral("'%1' is not a code page Qt's converters know, such as "
-                                  "windows-1251, koi8-r or shift_jis")
+        usageError(QCoreApplication::translate(
+                       "CliBatch", "'%1' is not a code page Qt's converters know, such as "
+                                   "windows-1251, koi8-r or shift_jis")
                        .arg(m_options.value(option)));
         return false;
     }
@@ -130,8 +133,9 @@ bool CliBatch::applyV1CodePage() {
                                                       ? m_options.value(QStringLiteral("settings"))
                                                       : QString());
     if (!id3v1text::setCodePage(stored)) {
-        m_notifier.message(QStringLiteral("The settings file's ID3v1 code page '%1' is unknown; "
-                                          "ID3v1 tags are read as windows-1252.")
+        m_notifier.message(QCoreApplication::translate(
+                               "CliBatch", "The settings file's ID3v1 code page '%1' is unknown; "
+                                           "ID3v1 tags are read as windows-1252.")
                                .arg(stored));
         id3v1text::setCodePage(QStringLiteral("windows-1252"));
     }
@@ -141,7 +145,7 @@ bool CliBatch::applyV1CodePage() {
 int CliBatch::usageError(const QString& message) {
     std::fprintf(m_context.err, "quorvel-cli %s: %s\n", qPrintable(m_command), qPrintable(message));
     if (const CliCommandInfo* info = findCliCommand(m_command))
-        std::fprintf(m_context.err, "usage: quorvel-cli %s\n", info->synopsis);
+        std::fprintf(m_context.err, "%s\n", qPrintable(cliUsageLine(cliSynopsisText(*info))));
     return kExitUsage;
 }
 
@@ -162,7 +166,7 @@ void CliBatch::addTagSideOptions() {
 
 bool CliBatch::tagSide(TagSide* side) {
     if (m_options.isSet(QStringLiteral("v1")) && m_options.isSet(QStringLiteral("v2"))) {
-        usageError(QStringLiteral("give --v1 or --v2, not both"));
+        usageError(QCoreApplication::translate("CliBatch", "give --v1 or --v2, not both"));
         return false;
     }
     *side = m_options.isSet(QStringLiteral("v1")) ? TagSide::Id3v1 : TagSide::Id3v2;
@@ -185,9 +189,11 @@ bool CliBatch::formats(FormatChoice* choice) {
     // alone says it all, on one line.
     SilentNotifier silent;
     const auto refuse = [this](const QString& option, const QString& reason) {
-        std::fprintf(m_context.err, "quorvel-cli %s: Invalid Format: %s (in --%s '%s')\n",
-                     qPrintable(m_command), qPrintable(cliPathText(reason)), qPrintable(option),
-                     qPrintable(cliPathText(m_options.value(option))));
+        std::fprintf(
+            m_context.err, "quorvel-cli %s: %s\n", qPrintable(m_command),
+            qPrintable(
+                QCoreApplication::translate("CliBatch", "Invalid Format: %1 (in --%2 '%3')")
+                    .arg(cliPathText(reason), option, cliPathText(m_options.value(option)))));
         return false;
     };
     if (givenFile) {
@@ -229,13 +235,15 @@ void CliBatch::load(TrackList list) {
         } else if (hasMp3Extension(path)) {
             addFile(path); // also when missing: its work then fails and says why
         } else {
-            printFailure(QStringLiteral("ERROR: not an MP3 file or folder ") + cliPathText(given));
+            printFailure(QStringLiteral("ERROR: ") +
+                         QCoreApplication::translate("CliBatch", "not an MP3 file or folder") +
+                         QLatin1Char(' ') + cliPathText(given));
             ++m_refused;
         }
     }
     m_store.clear();
     BatchStatus reading(m_progress.callback());
-    reading.beginStatus(m_files.size(), QStringLiteral("Reading"));
+    reading.beginStatus(m_files.size(), OperationName::reading());
     for (const QString& path : m_files) {
         TrackFileRecords rec = readOneFile(path, fileNameOf(path));
         m_store.appendFile(std::move(rec.path), std::move(rec.v1), std::move(rec.v2),

@@ -3,6 +3,7 @@
 
 #include "cli/CliHelp.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 static QList<CliCommandInfo>& registry() {
@@ -26,13 +27,22 @@ QList<CliCommandInfo> cliCommands() {
     return registry();
 }
 
+QString cliSynopsisText(const CliCommandInfo& info) {
+    return QCoreApplication::translate("CliUsage", info.synopsis);
+}
+
 QString cliUsage() {
-    QString text = QStringLiteral("Quorvel Tag Editor " QUORVEL_VERSION "\n"
-                                  "usage: quorvel-cli COMMAND [OPTIONS] PATH...\n\ncommands:\n");
+    QString text = QStringLiteral("Quorvel Tag Editor " QUORVEL_VERSION "\n") +
+                   cliUsageLine(QStringLiteral("COMMAND [OPTIONS] PATH...")) +
+                   QStringLiteral("\n\n") + QCoreApplication::translate("CliUsage", "commands:") +
+                   QLatin1Char('\n');
     for (const CliCommandInfo& info : registry())
-        text += QStringLiteral("  %1\n").arg(QString::fromUtf8(info.synopsis));
-    text += QStringLiteral("\n'quorvel-cli COMMAND --help' describes a command, 'quorvel-cli help "
-                           "filter' the language of --filter.\n");
+        text += QStringLiteral("  %1\n").arg(cliSynopsisText(info));
+    text += QLatin1Char('\n') +
+            QCoreApplication::translate("CliUsage",
+                                        "'quorvel-cli COMMAND --help' describes a command, "
+                                        "'quorvel-cli help filter' the language of --filter.") +
+            QLatin1Char('\n');
     return text;
 }
 
@@ -69,10 +79,11 @@ int runCli(const QStringList& arguments, FILE* out, FILE* err) {
             std::fputs(qPrintable(cliCommandHelpText(topic)), out);
             return kExitOk;
         }
-        std::fprintf(err,
-                     "quorvel-cli help: no help for '%s'; try 'quorvel-cli help filter' or a "
-                     "command\n",
-                     qPrintable(topic));
+        std::fprintf(err, "quorvel-cli help: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "CliUsage", "no help for '%1'; try 'quorvel-cli help filter' "
+                                                "or a command")
+                                    .arg(topic)));
         return kExitUsage;
     }
     if (arguments.first() == QLatin1String("--version")) {
@@ -81,7 +92,9 @@ int runCli(const QStringList& arguments, FILE* out, FILE* err) {
     }
     const CliCommandInfo* command = findCliCommand(arguments.first());
     if (!command) {
-        std::fprintf(err, "quorvel-cli: unknown command '%s'\n\n", qPrintable(arguments.first()));
+        std::fprintf(err, "quorvel-cli: %s\n\n",
+                     qPrintable(QCoreApplication::translate("CliUsage", "unknown command '%1'")
+                                    .arg(arguments.first())));
         std::fputs(qPrintable(cliUsage()), err);
         return kExitUsage;
     }

@@ -29,6 +29,8 @@ inline constexpr int kExitUsage = 2;
 void registerCliCommand(const CliCommandInfo& info);
 const CliCommandInfo* findCliCommand(const QString& name);
 QList<CliCommandInfo> cliCommands();
+// A command's synopsis as the usage text shows it, in the user's language.
+QString cliSynopsisText(const CliCommandInfo& info);
 // The text printed for --help and after a usage error: every command's synopsis.
 QString cliUsage();
 

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 // What `quorvel-cli COMMAND --help`, the manual page and the shell completion say about
-// each command. The three are made from this one table, so they never disagree.
+// each command. The three are made from this one table, so they never disagree. The
+// tables hold the English texts (the manual pages stay English); --help shows them
+// translated.
 struct CliOptionHelp {
     const char* spelling; // "--format F", "-r, --recursive"
     const char* text;
@@ -63,6 +65,9 @@ QStringList cliOptionWords(const CliCommandHelp& help);
 const QList<CliOptionHelp>& cliFilterTermHelp();
 const char* cliFilterSummary();
 QString cliFilterHelpText();
+
+// "usage: quorvel-cli SYNOPSIS", in the user's language.
+QString cliUsageLine(const QString& synopsis);
 
 // The text of `quorvel-cli COMMAND --help`: usage, summary, options, example.
 QString cliCommandHelpText(const QString& name);

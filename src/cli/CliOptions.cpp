@@ -3,6 +3,8 @@
 
 #include "cli/CliHelp.h"
 
+#include <QCoreApplication>
+
 CliOptions& CliOptions::add(const QString& name, Kind kind, const QString& shortName) {
     m_kinds.insert(name, kind);
     if (!shortName.isEmpty())
@@ -56,13 +58,14 @@ bool CliOptions::parse(const QStringList& arguments) {
         }
         const QString name = canonical(body, isLong);
         if (name.isEmpty()) {
-            m_error = QStringLiteral("unknown option '%1'").arg(arg);
+            m_error = QCoreApplication::translate("CliOptions", "unknown option '%1'").arg(arg);
             return false;
         }
         switch (m_kinds.value(name)) {
         case Kind::Flag:
             if (hasInline) {
-                m_error = QStringLiteral("option '--%1' takes no value").arg(name);
+                m_error = QCoreApplication::translate("CliOptions", "option '--%1' takes no value")
+                              .arg(name);
                 return false;
             }
             m_values.insert(name, QString());
@@ -76,7 +79,8 @@ bool CliOptions::parse(const QStringList& arguments) {
             } else if (i + 1 < arguments.size()) {
                 m_values.insert(name, arguments[++i]);
             } else {
-                m_error = QStringLiteral("option '--%1' needs a value").arg(name);
+                m_error = QCoreApplication::translate("CliOptions", "option '--%1' needs a value")
+                              .arg(name);
                 return false;
             }
             break;

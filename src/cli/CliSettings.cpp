@@ -5,6 +5,8 @@
 #include "core/naming/FilenameFormatParser.h"
 #include "core/settings/SettingsLocation.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kDefaultFileFormat = QStringLiteral("<Artist> - <Title>");
@@ -13,16 +15,17 @@ const QString kDefaultDirFormat = QStringLiteral("<Current Folder>/<Artist>/<Alb
 // The chosen format, or the default when it is empty or does not parse (after saying why),
 // as the main window takes it at start. `what` names the format in the message.
 template <typename Parser, typename Parsed>
-Parsed chosenFormat(const QString& stored, const QString& fallback, const char* what,
+Parsed chosenFormat(const QString& stored, const QString& fallback, const QString& what,
                     INotifier& notifier) {
     SilentNotifier silent;
     if (!stored.isEmpty()) {
         Parser parser(stored, silent);
         if (parser.parse())
             return parser.m_parsed;
-        notifier.message(QStringLiteral("Invalid Format: %1 (in the chosen %2 format '%3' of "
-                                        "the settings file; '%4' is used instead)")
-                             .arg(parser.failureReason(), QLatin1String(what), stored, fallback));
+        notifier.message(QCoreApplication::translate(
+                             "CliSettings", "Invalid Format: %1 (in the chosen %2 format '%3' of "
+                                            "the settings file; '%4' is used instead)")
+                             .arg(parser.failureReason(), what, stored, fallback));
     }
     Parser parser(fallback, silent);
     parser.parse();
@@ -36,9 +39,11 @@ CliSettings loadCliSettings(const QString& path, INotifier& notifier) {
     stored.load(resolveSettingsPath(path));
     CliSettings settings;
     settings.fileFormat = chosenFormat<FilenameFormatParser, FilenameFormat>(
-        stored.m_fileFormats.current, kDefaultFileFormat, "filename", notifier);
+        stored.m_fileFormats.current, kDefaultFileFormat,
+        QCoreApplication::translate("CliSettings", "filename"), notifier);
     settings.dirFormat = chosenFormat<DirectoryFormatParser, DirectoryFormat>(
-        stored.m_dirFormats.current, kDefaultDirFormat, "directory", notifier);
+        stored.m_dirFormats.current, kDefaultDirFormat,
+        QCoreApplication::translate("CliSettings", "directory"), notifier);
     settings.useFileFormat = stored.m_fileFormats.inUse;
     settings.useDirFormat = stored.m_dirFormats.inUse;
     settings.caseLists = stored.m_caseWords;

@@ -2,6 +2,8 @@
 #include "cli/CliBatch.h"
 #include "core/batch/BatchCommands.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // "title,artist,..." as a field set; false for an unknown name.
@@ -26,12 +28,13 @@ int runCopy(CliContext& context) {
     if (!cli.parse())
         return kExitUsage;
     if (cli.options().countSet({QStringLiteral("v1-to-v2"), QStringLiteral("v2-to-v1")}) != 1)
-        return cli.usageError(QStringLiteral("give either --v1-to-v2 or --v2-to-v1"));
+        return cli.usageError(
+            QCoreApplication::translate("CmdCopy", "give either --v1-to-v2 or --v2-to-v1"));
     TagFieldSet fields = cli.settings().copyFields;
     if (cli.options().isSet(QStringLiteral("fields")) &&
         !parseFields(cli.options().value(QStringLiteral("fields")), &fields))
-        return cli.usageError(
-            QStringLiteral("--fields takes title,artist,album,year,comment,genre,track"));
+        return cli.usageError(QCoreApplication::translate(
+            "CmdCopy", "--fields takes title,artist,album,year,comment,genre,track"));
     const TagSide target =
         cli.options().isSet(QStringLiteral("v1-to-v2")) ? TagSide::Id3v2 : TagSide::Id3v1;
     const TrackList shown = target == TagSide::Id3v2 ? TrackList::Id3v1 : TrackList::Id3v2;

@@ -4,6 +4,8 @@
 #include "core/batch/ExportText.h"
 #include "core/tags/ListColumns.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // "Title,Artist" as column indexes of the list; false for a title the list lacks.
@@ -31,26 +33,28 @@ int runExport(CliContext& context) {
         cli.options().isSet(QStringLiteral("v2")) ? TrackList::Id3v2 : TrackList::Id3v1;
     const QString output = cli.options().value(QStringLiteral("output"));
     if (!output.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        return cli.usageError(QStringLiteral("give the export file with -o FILE.txt"));
+        return cli.usageError(
+            QCoreApplication::translate("CmdExport", "give the export file with -o FILE.txt"));
     QList<int> columns = defaultExportColumns(list);
     if (cli.options().isSet(QStringLiteral("columns")) &&
         !parseColumns(list, cli.options().value(QStringLiteral("columns")), &columns))
-        return cli.usageError(
-            QStringLiteral("--columns takes column titles such as FileName,Title"));
+        return cli.usageError(QCoreApplication::translate(
+            "CmdExport", "--columns takes column titles such as FileName,Title"));
 
     cli.load(list);
     try {
         const ExportOutcome outcome = exportRows(cli.store(), list, allRows(cli.store(), list),
                                                  columns, output, &cli.notifier());
         if (outcome != ExportOutcome::Written)
-            return cli.finish(QStringLiteral("Nothing exported"), false);
+            return cli.finish(QCoreApplication::translate("CmdExport", "Nothing exported"), false);
     } catch (const std::exception& e) {
         std::fprintf(context.err, "quorvel-cli export: %s\n", e.what());
         return kExitFailures;
     }
-    return cli.finish(
-        QStringLiteral("Exported %1 Files to %2").arg(cli.store().rowCount(list)).arg(output),
-        true);
+    return cli.finish(QCoreApplication::translate("CmdExport", "Exported %1 Files to %2")
+                          .arg(cli.store().rowCount(list))
+                          .arg(output),
+                      true);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/batch/EncodingRepair.h"
 #include "core/text/CodePage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // "  TIT2: Êóêóøêà -> Кукушка (windows-1251)"; an ID3v1 field says how to read it.
@@ -13,7 +15,8 @@ QString repairLine(const FieldRepair& repair) {
                        .arg(repair.field, cliPathText(repair.stored), cliPathText(repair.repaired),
                             repair.codePage);
     if (repair.id3v1)
-        line += QStringLiteral("; ID3v1 stays as it is: read it with --v1-codepage %1")
+        line += QCoreApplication::translate("CmdFixEncoding",
+                                            "; ID3v1 stays as it is: read it with --v1-codepage %1")
                     .arg(repair.codePage);
     return line + QLatin1Char(')');
 }
@@ -30,9 +33,11 @@ int runFixEncoding(CliContext& context) {
         const QString given = cli.options().value(QStringLiteral("from"));
         options.forcedCodePage = codepage::canonicalName(given);
         if (options.forcedCodePage.isEmpty())
-            return cli.usageError(QStringLiteral("'%1' is not a code page Qt's converters know, "
-                                                 "such as windows-1251, koi8-r or shift_jis")
-                                      .arg(given));
+            return cli.usageError(
+                QCoreApplication::translate("CmdFixEncoding",
+                                            "'%1' is not a code page Qt's converters know, "
+                                            "such as windows-1251, koi8-r or shift_jis")
+                    .arg(given));
     }
     const bool dryRun = cli.dryRun();
     auto log = std::make_shared<EncodingRepairLog>();

@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsLocation.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -32,7 +33,9 @@ bool lookupServices(CliBatch& cli, LookupServices* services) {
             cli.options().isSet(option) ? cli.options().value(option) : address.stored;
         const QUrl url(text.trimmed());
         if (!isWebAddress(url)) {
-            cli.usageError(QStringLiteral("'%1' is no http or https address").arg(text));
+            cli.usageError(
+                QCoreApplication::translate("CmdLookup", "'%1' is no http or https address")
+                    .arg(text));
             return false;
         }
         *address.url = url;
@@ -42,7 +45,8 @@ bool lookupServices(CliBatch& cli, LookupServices* services) {
 
 int lookupFailed(CliContext& context, const QString& message) {
     std::fprintf(context.err, "quorvel-cli lookup: %s\n", qPrintable(cliPathText(message)));
-    std::fputs("Nothing was written.\n", context.err);
+    std::fprintf(context.err, "%s\n",
+                 qPrintable(QCoreApplication::translate("CmdLookup", "Nothing was written.")));
     return kExitFailures;
 }
 
@@ -63,8 +67,8 @@ int runSearch(CliBatch& cli, LookupClient& client) {
             album = terms.album;
     }
     if (artist.trimmed().isEmpty() && album.trimmed().isEmpty())
-        return cli.usageError(
-            QStringLiteral("give --artist or --album, or files whose tags name them"));
+        return cli.usageError(QCoreApplication::translate(
+            "CmdLookup", "give --artist or --album, or files whose tags name them"));
     CliContext& context = cli.context();
     QList<ReleaseCandidate> candidates;
     try {
@@ -75,15 +79,16 @@ int runSearch(CliBatch& cli, LookupClient& client) {
     }
     for (const ReleaseCandidate& c : candidates) {
         const QString line =
-            QStringLiteral("%1  %2  %3 - %4  %5  %6 tracks")
+            QCoreApplication::translate("CmdLookup", "%1  %2  %3 - %4  %5  %6 tracks")
                 .arg(c.score, 3)
                 .arg(c.id, c.artist, c.title, c.date.isEmpty() ? QStringLiteral("----") : c.date)
                 .arg(c.trackCount);
         std::fprintf(context.out, "%s\n", qPrintable(cliPathText(line)));
     }
-    std::fprintf(context.out, "%lld releases found for %s\n",
-                 static_cast<long long>(candidates.size()),
-                 qPrintable(cliPathText(releaseSearchQuery(artist, album))));
+    std::fprintf(context.out, "%s\n",
+                 qPrintable(QCoreApplication::translate("CmdLookup", "%1 releases found for %2")
+                                .arg(candidates.size())
+                                .arg(cliPathText(releaseSearchQuery(artist, album)))));
     return kExitOk;
 }
 
@@ -91,8 +96,9 @@ int runRelease(CliBatch& cli, LookupClient& client) {
     CliContext& context = cli.context();
     const QString id = cli.options().value(QStringLiteral("release")).trimmed().toLower();
     if (!isMusicBrainzId(id))
-        return cli.usageError(QStringLiteral("'%1' is no MusicBrainz release id")
-                                  .arg(cli.options().value(QStringLiteral("release"))));
+        return cli.usageError(
+            QCoreApplication::translate("CmdLookup", "'%1' is no MusicBrainz release id")
+                .arg(cli.options().value(QStringLiteral("release"))));
     const bool dryRun = cli.dryRun();
     LookupApply apply;
     apply.replaceCover = cli.options().isSet(QStringLiteral("replace-cover"));
@@ -105,20 +111,22 @@ int runRelease(CliBatch& cli, LookupClient& client) {
         try {
             apply.cover = client.frontCover(id);
         } catch (const LookupError& e) {
-            return lookupFailed(context,
-                                e.m_reason + QStringLiteral(" --no-cover applies the release "
-                                                            "without its cover."));
+            return lookupFailed(
+                context, QCoreApplication::translate(
+                             "CmdLookup", "%1 --no-cover applies the release without its cover.")
+                             .arg(e.m_reason));
         }
         if (!apply.cover)
-            std::fputs("The Cover Art Archive has no front cover of this release; no cover "
-                       "is written.\n",
-                       context.err);
+            std::fprintf(context.err, "%s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "CmdLookup", "The Cover Art Archive has no front cover of this "
+                                          "release; no cover is written.")));
     }
     const Release& release = apply.release;
     std::fprintf(
         context.out, "%s\n",
         qPrintable(cliPathText(
-            QStringLiteral("Release: %1 - %2%3, %4 tracks")
+            QCoreApplication::translate("CmdLookup", "Release: %1 - %2%3, %4 tracks")
                 .arg(release.artist.text, release.title,
                      release.date.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(release.date))
                 .arg(release.trackCount()))));
@@ -129,16 +137,18 @@ int runRelease(CliBatch& cli, LookupClient& client) {
         for (const auto& place : match.places)
             found += place ? 1 : 0;
         if (match.method == MatchMethod::None && files > 0)
-            notifier.message(QStringLiteral("No file was matched: the files have neither track "
-                                            "numbers nor titles to go by, and %1 files are no "
-                                            "order for %2 tracks.")
+            notifier.message(QCoreApplication::translate(
+                                 "CmdLookup", "No file was matched: the files have neither track "
+                                              "numbers nor titles to go by, and %1 files are no "
+                                              "order for %2 tracks.")
                                  .arg(files)
                                  .arg(tracks));
         else
-            notifier.message(QStringLiteral("Matched %1 of %2 files by %3.")
-                                 .arg(found)
-                                 .arg(files)
-                                 .arg(matchMethodText(match.method)));
+            notifier.message(
+                QCoreApplication::translate("CmdLookup", "Matched %1 of %2 files by %3.")
+                    .arg(found)
+                    .arg(files)
+                    .arg(matchMethodText(match.method)));
     };
     return cli.run(TrackList::Id3v2, lookupJob(std::move(apply), dryRun, matched), dryRun);
 }
@@ -159,19 +169,24 @@ int runLookup(CliContext& context) {
         return kExitUsage;
     const bool search = cli.options().isSet(QStringLiteral("search"));
     if (cli.options().countSet({QStringLiteral("release"), QStringLiteral("search")}) != 1)
-        return cli.usageError(QStringLiteral("give either --release ID or --search"));
+        return cli.usageError(
+            QCoreApplication::translate("CmdLookup", "give either --release ID or --search"));
     if (search &&
         cli.options().countSet({QStringLiteral("no-cover"), QStringLiteral("replace-cover"),
                                 QStringLiteral("dry-run")}) > 0)
-        return cli.usageError(QStringLiteral("--search writes nothing; it takes no cover or "
-                                             "--dry-run options"));
+        return cli.usageError(QCoreApplication::translate(
+            "CmdLookup", "--search writes nothing; it takes no cover or "
+                         "--dry-run options"));
     if (!search && cli.options().countSet({QStringLiteral("artist"), QStringLiteral("album")}) > 0)
-        return cli.usageError(QStringLiteral("--artist and --album go with --search"));
+        return cli.usageError(
+            QCoreApplication::translate("CmdLookup", "--artist and --album go with --search"));
     if (cli.options().isSet(QStringLiteral("no-cover")) &&
         cli.options().isSet(QStringLiteral("replace-cover")))
-        return cli.usageError(QStringLiteral("give --no-cover or --replace-cover, not both"));
+        return cli.usageError(QCoreApplication::translate(
+            "CmdLookup", "give --no-cover or --replace-cover, not both"));
     if (!search && cli.options().paths().isEmpty())
-        return cli.usageError(QStringLiteral("give the files of the release"));
+        return cli.usageError(
+            QCoreApplication::translate("CmdLookup", "give the files of the release"));
     LookupServices services;
     if (!lookupServices(cli, &services))
         return kExitUsage;

@@ -5,6 +5,8 @@
 #include "core/batch/BatchCommands.h"
 #include "core/io/PathInfo.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 int runLyrics(CliContext& context) {
@@ -15,7 +17,8 @@ int runLyrics(CliContext& context) {
     if (!cli.parse())
         return kExitUsage;
     if (cli.options().countSet({QStringLiteral("file"), QStringLiteral("remove")}) != 1)
-        return cli.usageError(QStringLiteral("give either --file F or --remove"));
+        return cli.usageError(
+            QCoreApplication::translate("CmdLyrics", "give either --file F or --remove"));
     if (cli.options().isSet(QStringLiteral("remove")))
         return cli.run(TrackList::Id3v2, removeLyricsJob());
 
@@ -24,7 +27,8 @@ int runLyrics(CliContext& context) {
     try {
         lyrics = readWholeFile(lyricsFile);
     } catch (const FileError&) {
-        return cli.usageError(QStringLiteral("cannot read '%1'").arg(cliPathText(lyricsFile)));
+        return cli.usageError(QCoreApplication::translate("CmdLyrics", "cannot read '%1'")
+                                  .arg(cliPathText(lyricsFile)));
     }
     return cli.run(TrackList::Id3v2, lyricsJob(QString::fromUtf8(lyrics)));
 }

@@ -2,6 +2,8 @@
 #include "cli/CliBatch.h"
 #include "core/batch/BatchCommands.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 int runRemove(CliContext& context) {
@@ -13,8 +15,8 @@ int runRemove(CliContext& context) {
     if (!cli.parse())
         return kExitUsage;
     if (cli.options().countSet(what) != 1)
-        return cli.usageError(
-            QStringLiteral("give one of --v1, --v2, --lyrics, --pictures, --non-id3"));
+        return cli.usageError(QCoreApplication::translate(
+            "CmdRemove", "give one of --v1, --v2, --lyrics, --pictures, --non-id3"));
     if (cli.options().isSet(QStringLiteral("v1")))
         return cli.run(TrackList::Id3v1, removeTagsJob(TagSide::Id3v1));
     if (cli.options().isSet(QStringLiteral("v2")))

@@ -2,6 +2,8 @@
 #include "cli/CliBatch.h"
 #include "core/batch/BatchCommands.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // --lead-zero alone turns leading zeros on with the stored prefixes; --lead-zero=P1,P2
@@ -15,7 +17,8 @@ bool applyLeadZero(const CliOptions& options, RenameOptions* rename, QString* pr
         return true;
     const QStringList prefixes = value.split(QLatin1Char(','));
     if (prefixes.size() != 2 || prefixes[0].size() > 3 || prefixes[1].size() > 3) {
-        *problem = QStringLiteral("--lead-zero takes two prefixes of at most 3 characters: P1,P2");
+        *problem = QCoreApplication::translate(
+            "CmdRename", "--lead-zero takes two prefixes of at most 3 characters: P1,P2");
         return false;
     }
     rename->leadZero1 = prefixes[0];

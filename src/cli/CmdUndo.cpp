@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliCommand.h"
+#include "cli/CliHelp.h"
 #include "cli/CliJournal.h"
 #include "cli/CliOptions.h"
 #include "cli/CliText.h"
 #include "cli/Interrupt.h"
+#include "core/base/StatusText.h"
 #include "core/batch/JournalBatches.h"
 #include "core/batch/UndoBatch.h"
 #include "core/io/PathInfo.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 int usage(CliContext& context, const QString& error) {
-    std::fprintf(context.err, "quorvel-cli undo: %s\nusage: quorvel-cli %s\n", qPrintable(error),
-                 findCliCommand(QStringLiteral("undo"))->synopsis);
+    std::fprintf(
+        context.err, "quorvel-cli undo: %s\n%s\n", qPrintable(error),
+        qPrintable(cliUsageLine(cliSynopsisText(*findCliCommand(QStringLiteral("undo"))))));
     return kExitUsage;
 }
 
@@ -31,12 +36,13 @@ QString describedBatch(const JournalBatchSummary& batch) {
     QStringList folders;
     for (const QString& folder : batch.folders)
         folders.append(folderText(folder));
-    QString text = QStringLiteral("batch %1: \"%2\" of %3, %4 file(s)")
+    QString text = QCoreApplication::translate("CmdUndo", "batch %1: \"%2\" of %3, %4 file(s)")
                        .arg(batch.number)
-                       .arg(cliPathText(batch.operation), timeText(batch))
+                       .arg(cliPathText(operationText(batch.operation)), timeText(batch))
                        .arg(batch.files);
     if (!folders.isEmpty())
-        text += QStringLiteral(" in ") + folders.join(QStringLiteral(", "));
+        text += QCoreApplication::translate("CmdUndo", " in %1")
+                    .arg(folders.join(QStringLiteral(", ")));
     return text;
 }
 
@@ -69,13 +75,15 @@ int runUndo(CliContext& context) {
     const bool list = options.isSet(QStringLiteral("list"));
     const bool picked = options.isSet(QStringLiteral("batch"));
     if (list && picked)
-        return usage(context, QStringLiteral("give --list or --batch, not both"));
+        return usage(context,
+                     QCoreApplication::translate("CmdUndo", "give --list or --batch, not both"));
     if (picked && !options.paths().isEmpty())
-        return usage(context, QStringLiteral("--batch takes no paths"));
+        return usage(context, QCoreApplication::translate("CmdUndo", "--batch takes no paths"));
     bool isNumber = false;
     const qint64 number = options.value(QStringLiteral("batch")).toLongLong(&isNumber);
     if (picked && (!isNumber || number <= 0))
-        return usage(context, QStringLiteral("--batch takes a batch number, as --list shows it"));
+        return usage(context, QCoreApplication::translate(
+                                  "CmdUndo", "--batch takes a batch number, as --list shows it"));
     QStringList paths;
     for (const QString& given : options.paths())
         paths.append(absolutePathOf(given));
@@ -101,8 +109,10 @@ int runUndo(CliContext& context) {
                 chosen = batch;
         }
         if (!chosen) {
-            std::fprintf(context.err, "quorvel-cli undo: the undo journal holds no batch %lld\n",
-                         static_cast<long long>(number));
+            std::fprintf(context.err, "quorvel-cli undo: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "CmdUndo", "the undo journal holds no batch %1")
+                                        .arg(number)));
             return kExitFailures;
         }
     } else if (!paths.isEmpty()) {
@@ -115,7 +125,10 @@ int runUndo(CliContext& context) {
         std::fprintf(context.out, "%s\n", qPrintable(undoReportText(UndoReport())));
         return kExitOk;
     }
-    std::fprintf(context.out, "Undoing %s\n", qPrintable(describedBatch(*chosen)));
+    std::fprintf(
+        context.out, "%s\n",
+        qPrintable(
+            QCoreApplication::translate("CmdUndo", "Undoing %1").arg(describedBatch(*chosen))));
     std::fflush(context.out);
 
     CancelFlag cancel;

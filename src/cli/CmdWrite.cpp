@@ -4,6 +4,8 @@
 #include "core/tags/GenreTable.h"
 #include "core/tags/Id3v1.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The ID3v1.1 tag holds a track of 0 to 255 and a genre of the table only; anything else
@@ -13,10 +15,12 @@ QString v1ValueProblem(const FieldWriteInput& input) {
         bool ok = false;
         const int track = input.values[TagField::Track].toInt(&ok);
         if (!ok || track < 0 || track > 255)
-            return QStringLiteral("an ID3v1.1 track is a number from 0 to 255");
+            return QCoreApplication::translate("CmdWrite",
+                                               "an ID3v1.1 track is a number from 0 to 255");
     }
     if (input.ticked.has(TagField::Genre) && genreIndex(input.values[TagField::Genre]) < 0)
-        return QStringLiteral("'%1' is not an ID3v1.1 genre").arg(input.values[TagField::Genre]);
+        return QCoreApplication::translate("CmdWrite", "'%1' is not an ID3v1.1 genre")
+            .arg(input.values[TagField::Genre]);
     return QString();
 }
 
@@ -37,7 +41,8 @@ int runWrite(CliContext& context) {
         }
     }
     if (input.ticked.isEmpty())
-        return cli.usageError(QStringLiteral("give at least one field to write"));
+        return cli.usageError(
+            QCoreApplication::translate("CmdWrite", "give at least one field to write"));
     if (input.side == TagSide::Id3v1) {
         const QString problem = v1ValueProblem(input);
         if (!problem.isEmpty())

@@ -15,6 +15,7 @@
 #include "core/tags/ListColumns.h"
 #include "core/text/Id3v1CodePage.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <unistd.h>
 #include <utility>
@@ -67,13 +68,15 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
             parsed.json = true;
         } else if (!optionsEnded && arg == QLatin1String("--columns")) {
             if (++i == args.size())
-                return QStringLiteral("--columns needs a list of column titles");
+                return QCoreApplication::translate("ListCommand",
+                                                   "--columns needs a list of column titles");
             parsed.columns = args[i];
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--columns="))) {
             parsed.columns = arg.mid(10);
         } else if (!optionsEnded && arg == QLatin1String("--v1-codepage")) {
             if (++i == args.size())
-                return QStringLiteral("--v1-codepage needs a code page, such as windows-1251");
+                return QCoreApplication::translate(
+                    "ListCommand", "--v1-codepage needs a code page, such as windows-1251");
             parsed.v1CodePage = args[i];
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--v1-codepage="))) {
             parsed.v1CodePage = arg.mid(14);
@@ -81,37 +84,42 @@ QString parseArgs(const QStringList& args, ListArgs& parsed) {
                    (arg == QLatin1String("--reads") || arg.startsWith(QLatin1String("--reads=")))) {
             const bool inline_ = arg.size() > 7;
             if (!inline_ && ++i == args.size())
-                return QStringLiteral("--reads needs a number of files to read at once");
+                return QCoreApplication::translate(
+                    "ListCommand", "--reads needs a number of files to read at once");
             if (!parseReads(inline_ ? arg.mid(8) : args[i], parsed.reads))
-                return QStringLiteral("--reads takes a number from 1 to 256");
+                return QCoreApplication::translate("ListCommand",
+                                                   "--reads takes a number from 1 to 256");
         } else if (!optionsEnded && arg == QLatin1String("--settings")) {
             if (++i == args.size())
-                return QStringLiteral("--settings needs a settings file");
+                return QCoreApplication::translate("ListCommand",
+                                                   "--settings needs a settings file");
             parsed.settings = args[i];
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--settings="))) {
             parsed.settings = arg.mid(11);
         } else if (!optionsEnded && arg == QLatin1String("--filter")) {
             if (++i == args.size())
-                return QStringLiteral("--filter needs a filter, such as 'year:<1990'");
+                return QCoreApplication::translate("ListCommand",
+                                                   "--filter needs a filter, such as 'year:<1990'");
             parsed.filter = TrackFilter::parse(args[i]);
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--filter="))) {
             parsed.filter = TrackFilter::parse(arg.mid(9));
         } else if (!optionsEnded && arg.startsWith(u'-') && arg.size() > 1) {
-            return QStringLiteral("unknown option '%1'").arg(arg);
+            return QCoreApplication::translate("ListCommand", "unknown option '%1'").arg(arg);
         } else if (parsed.folder.isEmpty()) {
             parsed.folder = arg;
         } else {
-            return QStringLiteral("only one folder can be listed");
+            return QCoreApplication::translate("ListCommand", "only one folder can be listed");
         }
     }
     if (!parsed.filter.isValid())
-        return QStringLiteral("malformed filter: %1 (in --filter '%2')")
+        return QCoreApplication::translate("ListCommand", "malformed filter: %1 (in --filter '%2')")
             .arg(parsed.filter.errorText(), parsed.filter.text());
     if (parsed.folder.isEmpty())
-        return QStringLiteral("no folder given");
+        return QCoreApplication::translate("ListCommand", "no folder given");
     if (!id3v1text::setCodePage(parsed.v1CodePage))
-        return QStringLiteral("'%1' is not a code page Qt's converters know, such as "
-                              "windows-1251, koi8-r or shift_jis")
+        return QCoreApplication::translate("ListCommand",
+                                           "'%1' is not a code page Qt's converters know, such as "
+                                           "windows-1251, koi8-r or shift_jis")
             .arg(parsed.v1CodePage);
     return {};
 }
@@ -132,7 +140,8 @@ QString resolveColumns(const ListArgs& args, QList<int>& columns) {
                 index = c;
         }
         if (index < 0)
-            return QStringLiteral("unknown column '%1'; the columns are: %2")
+            return QCoreApplication::translate("ListCommand",
+                                               "unknown column '%1'; the columns are: %2")
                 .arg(title, titles.join(QStringLiteral(",")));
         columns.append(int(index));
     }
@@ -190,8 +199,8 @@ int runList(CliContext& ctx) {
     if (const QString error = resolveColumns(args, columns); !error.isEmpty())
         return usageError(ctx, error);
     if (!isDirectoryPath(args.folder))
-        return usageError(ctx,
-                          QStringLiteral("'%1' is not a folder").arg(cliPathText(args.folder)));
+        return usageError(ctx, QCoreApplication::translate("ListCommand", "'%1' is not a folder")
+                                   .arg(cliPathText(args.folder)));
     settleCliJournal(undoJournalFolder(), ctx.err);
 
     CancelFlag cancel;
@@ -252,20 +261,27 @@ int runList(CliContext& ctx) {
     std::fflush(ctx.out);
     progress.end(outcome.status);
     if (!outcome.folderRead) {
-        std::fprintf(ctx.err, "quorvel-cli list: cannot read folder '%s'\n",
-                     qPrintable(cliPathText(args.folder)));
+        std::fprintf(
+            ctx.err, "quorvel-cli list: %s\n",
+            qPrintable(QCoreApplication::translate("ListCommand", "cannot read folder '%1'")
+                           .arg(cliPathText(args.folder))));
         return kExitFailures;
     }
     if (outcome.aborted)
-        std::fprintf(ctx.err, "quorvel-cli list: interrupted after %lld of %lld files\n",
-                     qlonglong(outcome.filesLoaded), qlonglong(outcome.filesFound));
+        std::fprintf(ctx.err, "quorvel-cli list: %s\n",
+                     qPrintable(QCoreApplication::translate("ListCommand",
+                                                            "interrupted after %1 of %2 files")
+                                    .arg(outcome.filesLoaded)
+                                    .arg(outcome.filesFound)));
     return allRead ? kExitOk : kExitFailures;
 }
 
 } // namespace
 
 QUORVEL_CLI_COMMAND(list, "list",
-                    "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] [--filter EXPR] "
-                    "[--v1-codepage NAME] [--reads N] [--settings FILE] FOLDER   "
-                    "print the rows of a folder's ID3v1.1 (or ID3v2.x) list",
+                    QT_TRANSLATE_NOOP("CliUsage",
+                                      "list [-r|--recursive] [--v2] [--columns TITLE,...] [--json] "
+                                      "[--filter EXPR] [--v1-codepage NAME] [--reads N] "
+                                      "[--settings FILE] FOLDER   print the rows of a folder's "
+                                      "ID3v1.1 (or ID3v2.x) list"),
                     runList)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ProgressLine.h"
 
+#include "core/base/StatusText.h"
+
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -19,7 +22,10 @@ QString bar(int percent, qsizetype inner) {
 QString shortened(const QString& status, const ProgressReport& report, qsizetype room) {
     if (status.size() <= room)
         return status;
-    const QString count = QStringLiteral(" %1 of %2 Files").arg(report.done).arg(report.total);
+    // As the status lines end (core/base/StatusText).
+    const QString count =
+        QCoreApplication::translate("ProgressLine", " %1 of %n Files", nullptr, int(report.total))
+            .arg(report.done);
     if (status.endsWith(count) && room >= count.size() + kCut.size() + 1) {
         const qsizetype head = room - count.size() - kCut.size();
         return status.left(head) + kCut + count;
@@ -45,12 +51,15 @@ QString durationText(qint64 seconds) {
 QString progressLine(const ProgressReport& report, int columns, std::optional<qint64> secondsLeft) {
     const qsizetype room = std::max(columns, 2) - 1; // the last column stays empty
     const QString percent = QStringLiteral("%1%").arg(report.percent);
-    const QString left =
-        secondsLeft ? QStringLiteral(" %1 left").arg(durationText(*secondsLeft)) : QString();
+    const QString left = secondsLeft ? QCoreApplication::translate("ProgressLine", " %1 left")
+                                           .arg(durationText(*secondsLeft))
+                                     : QString();
     // A run's first line, "Status:", gets its count too.
     const QString status =
-        report.status == QLatin1String("Status:") && report.total > 0
-            ? QStringLiteral("Status: %1 of %2 Files").arg(report.done).arg(report.total)
+        report.status == beginStatusText() && report.total > 0
+            ? QCoreApplication::translate("ProgressLine", "Status: %1 of %n Files", nullptr,
+                                          int(report.total))
+                  .arg(report.done)
             : report.status;
 
     const qsizetype withTime = status.size() + 1 + percent.size() + left.size();

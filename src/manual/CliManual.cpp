@@ -63,6 +63,13 @@ QString cliManualPage() {
         "resize: the status with its count, a bar, the percentage and the time left. Otherwise "
         "nothing is written there but messages and failures. Ctrl+C stops after the current "
         "file."));
+    page.paragraph(QStringLiteral(
+        "Messages, status lines and --help are in the user's language (LANGUAGE, LC_ALL, "
+        "LC_MESSAGES or LANG) where a translation exists, such as German. What scripts read "
+        "stays English in every language: the \"OK\", \"ERROR:\" and \"WARNING:\" that "
+        "start a file's line and its Status cell (the reason after them is translated), the "
+        "column titles and the other cells of list, --json and the export file, the table of "
+        "undo --list and this page."));
 
     page.heading(QStringLiteral("Commands"));
     for (const CliCommandHelp& help : cliCommandHelp())

@@ -4,11 +4,55 @@
 #include "core/base/FileError.h"
 #include "core/base/InputError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <system_error>
 
+namespace {
+
+// The C library's texts of the errors files and folders meet, as glibc spells them, for
+// the catalogues; systemErrorText() looks the library's own text up, so a library that
+// spells one otherwise (or already in the user's language) shows its text unchanged.
+[[maybe_unused]] constexpr const char* kSystemErrorTexts[] = {
+    QT_TRANSLATE_NOOP("SystemError", "No such file or directory"),
+    QT_TRANSLATE_NOOP("SystemError", "Permission denied"),
+    QT_TRANSLATE_NOOP("SystemError", "Operation not permitted"),
+    QT_TRANSLATE_NOOP("SystemError", "No space left on device"),
+    QT_TRANSLATE_NOOP("SystemError", "Disk quota exceeded"),
+    QT_TRANSLATE_NOOP("SystemError", "File too large"),
+    QT_TRANSLATE_NOOP("SystemError", "File exists"),
+    QT_TRANSLATE_NOOP("SystemError", "Read-only file system"),
+    QT_TRANSLATE_NOOP("SystemError", "Invalid cross-device link"),
+    QT_TRANSLATE_NOOP("SystemError", "File name too long"),
+    QT_TRANSLATE_NOOP("SystemError", "Input/output error"),
+    QT_TRANSLATE_NOOP("SystemError", "Is a directory"),
+    QT_TRANSLATE_NOOP("SystemError", "Not a directory"),
+    QT_TRANSLATE_NOOP("SystemError", "Directory not empty"),
+    QT_TRANSLATE_NOOP("SystemError", "Device or resource busy"),
+    QT_TRANSLATE_NOOP("SystemError", "Text file busy"),
+    QT_TRANSLATE_NOOP("SystemError", "Invalid argument"),
+    QT_TRANSLATE_NOOP("SystemError", "Too many open files"),
+    QT_TRANSLATE_NOOP("SystemError", "Too many open files in system"),
+    QT_TRANSLATE_NOOP("SystemError", "Too many levels of symbolic links"),
+    QT_TRANSLATE_NOOP("SystemError", "Stale file handle"),
+    QT_TRANSLATE_NOOP("SystemError", "Cannot allocate memory"),
+    QT_TRANSLATE_NOOP("SystemError", "Resource temporarily unavailable"),
+    QT_TRANSLATE_NOOP("SystemError", "Bad file descriptor"),
+    QT_TRANSLATE_NOOP("SystemError", "No such device"),
+    QT_TRANSLATE_NOOP("SystemError", "No such device or address"),
+    QT_TRANSLATE_NOOP("SystemError", "Value too large for defined data type"),
+    QT_TRANSLATE_NOOP("SystemError", "Too many links"),
+    QT_TRANSLATE_NOOP("SystemError", "Illegal seek"),
+    QT_TRANSLATE_NOOP("SystemError", "Interrupted system call"),
+    QT_TRANSLATE_NOOP("SystemError", "Operation not supported"),
+    QT_TRANSLATE_NOOP("SystemError", "Function not implemented"),
+};
+
+} // namespace
+
 QString systemErrorText(quint32 err) {
-    return QString::fromStdString(std::generic_category().message(int(err)));
+    const std::string text = std::generic_category().message(int(err));
+    return QCoreApplication::translate("SystemError", text.c_str());
 }
 
 QString ErrorStatus::text() const {
@@ -26,8 +70,9 @@ QString ErrorStatus::text() const {
 }
 
 QString notRegularFileText() {
-    return QStringLiteral("This is not a regular file (a folder, a FIFO or a device); it was "
-                          "not opened.");
+    return QCoreApplication::translate(
+        "ErrorStatus", "This is not a regular file (a folder, a FIFO or a device); it was "
+                       "not opened.");
 }
 
 ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
@@ -52,7 +97,9 @@ ErrorStatus ErrorStatus::fromException(const std::exception_ptr& error) {
         else if (e.m_osError == ENODEV || e.m_osError == EISDIR)
             status.m_reason = notRegularFileText();
     } catch (const InputError& e) {
-        status.m_reason = e.m_reason.isEmpty() ? QStringLiteral("refused") : e.m_reason;
+        status.m_reason = e.m_reason.isEmpty()
+                              ? QCoreApplication::translate("ErrorStatus", "refused")
+                              : e.m_reason;
     } catch (const SystemError& e) {
         // A full disk reads the same whichever step met it.
         if (FileError::causeFromErrno(e.m_error) == kCauseDiskFull)

@@ -22,7 +22,8 @@ public:
 
     // "OK", or "ERROR: " and a description: the system's text with the reason after it,
     // else the reason, else the cause's text; without a failure "WARNING: " and the
-    // warning when there is one.
+    // warning when there is one. The markers stay English in every language, as scripts
+    // read them from quorvel-cli's lines; the description after them is translated.
     QString text() const;
 
     // The entry for a failure caught around one file's work (never "OK"); a null
@@ -33,7 +34,8 @@ public:
     friend bool operator==(const ErrorStatus&, const ErrorStatus&) = default;
 };
 
-// The system's own text for an errno value, as used in messages about failed moves.
+// The system's own text for an errno value, as used in messages about failed moves, in
+// the user's language where a catalogue knows it.
 QString systemErrorText(quint32 err);
 
 // The reason shown for a path that names a folder, a FIFO or a device.

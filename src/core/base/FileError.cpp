@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/base/FileError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 FileError::FileError(int cause, int osError, QString fileName)
@@ -70,43 +71,52 @@ QString FileError::description() const {
     if (!m_folderRefused)
         return causeText(m_cause);
     return causeText(m_cause) +
-           QStringLiteral(" The folder %1 cannot take a new file beside the one written.")
+           QCoreApplication::translate(
+               "FileError", " The folder %1 cannot take a new file beside the one written.")
                .arg(m_fileName);
 }
 
 QString FileError::causeText(int cause) {
     switch (cause) {
     case kCauseNone:
-        return QStringLiteral("No error occurred.");
+        return QCoreApplication::translate("FileError", "No error occurred.");
     case kCauseFileNotFound:
-        return QStringLiteral("file was not found.");
+        return QCoreApplication::translate("FileError", "file was not found.");
     case kCauseBadPath:
-        return QStringLiteral("All or part of the path of file is invalid.");
+        return QCoreApplication::translate("FileError",
+                                           "All or part of the path of file is invalid.");
     case kCauseTooManyOpenFiles:
-        return QStringLiteral("The number of simultaneously open files is too large.");
+        return QCoreApplication::translate("FileError",
+                                           "The number of simultaneously open files is too large.");
     case kCauseAccessDenied:
-        return QStringLiteral("Access to file was denied.");
+        return QCoreApplication::translate("FileError", "Access to file was denied.");
     case kCauseInvalidFile:
-        return QStringLiteral("An invalid file handle was used.");
+        return QCoreApplication::translate("FileError", "An invalid file handle was used.");
     case kCauseRemoveCurrentDir:
-        return QStringLiteral("The current working directory cannot be removed.");
+        return QCoreApplication::translate("FileError",
+                                           "The current working directory cannot be removed.");
     case kCauseDirectoryFull:
-        return QStringLiteral("There are no more directory entries.");
+        return QCoreApplication::translate("FileError", "There are no more directory entries.");
     case kCauseBadSeek:
-        return QStringLiteral("Error setting the file pointer on file.");
+        return QCoreApplication::translate("FileError", "Error setting the file pointer on file.");
     case kCauseHardIO:
-        return QStringLiteral("A hardware I/O error was reported while accessing file.");
+        return QCoreApplication::translate(
+            "FileError", "A hardware I/O error was reported while accessing file.");
     case kCauseSharingViolation:
-        return QStringLiteral("A sharing violation occurred while accessing file.");
+        return QCoreApplication::translate("FileError",
+                                           "A sharing violation occurred while accessing file.");
     case kCauseLockViolation:
-        return QStringLiteral("A locking violation occurred while accessing file.");
+        return QCoreApplication::translate("FileError",
+                                           "A locking violation occurred while accessing file.");
     case kCauseDiskFull:
-        return QStringLiteral("Disk full while accessing file.");
+        return QCoreApplication::translate("FileError", "Disk full while accessing file.");
     case kCauseEndOfFile:
-        return QStringLiteral("An attempt was made to access file past its end.");
+        return QCoreApplication::translate("FileError",
+                                           "An attempt was made to access file past its end.");
     case kCauseChangedElsewhere:
-        return QStringLiteral("file was changed by another program.");
+        return QCoreApplication::translate("FileError", "file was changed by another program.");
     default:
-        return QStringLiteral("An unknown error occurred while accessing file.");
+        return QCoreApplication::translate("FileError",
+                                           "An unknown error occurred while accessing file.");
     }
 }

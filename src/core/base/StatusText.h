@@ -16,6 +16,9 @@ QString stepStatusText(const QString& operation, qsizetype done, qsizetype total
 QString noneDoneStatusText(const QString& operation, qsizetype total);
 // "Status: 10 Files", shown after a load.
 QString filesStatusText(qsizetype files);
+// An operation's name as shown: the names are kept in English (the undo journal records
+// them so) and translated when a status line shows them; one no catalogue knows stays.
+QString operationText(const QString& operation);
 // done * 100 / total rounded down, kept within 0..100 (files added while a load runs can
 // make done exceed total); 0 while total is 0.
 int percentDone(qsizetype done, qsizetype total);

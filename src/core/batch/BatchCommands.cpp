@@ -8,6 +8,8 @@
 #include "core/io/WriteLock.h"
 #include "core/tags/Id3v2Access.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using NamingStep = std::function<QString(BatchFile&, DryRunLedger*, const QString& location)>;
@@ -38,9 +40,11 @@ QString stepFromParking(BatchFile& f, RenameParking& parking, const NamingStep& 
         return newPath;
     } catch (...) {
         if (const QString left = parking.putBack(f.path); !left.isEmpty())
-            f.notifier.message(QStringLiteral("A file whose name another file of the batch took "
-                                              "could not be renamed and was left as %1")
-                                   .arg(left));
+            f.notifier.message(
+                QCoreApplication::translate("BatchCommands",
+                                            "A file whose name another file of the batch took "
+                                            "could not be renamed and was left as %1")
+                    .arg(left));
         throw;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/naming/Notifier.h"
 #include "core/tags/TrackStore.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -92,7 +93,7 @@ struct BatchResult {
 };
 
 inline QString noItemsSelectedText() {
-    return QStringLiteral("No items were selected!\n");
+    return QCoreApplication::translate("BatchFrame", "No items were selected!") + QLatin1Char('\n');
 }
 
 // Runs `job` over the given rows of `list`, in list order (ascending rows). Each file gets a

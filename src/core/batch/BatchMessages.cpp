@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch/BatchMessages.h"
 
+#include <QCoreApplication>
+
 void BatchMessages::message(const QString& text) {
     for (Entry& entry : m_entries) {
         if (entry.text == text) {
@@ -16,7 +18,9 @@ void BatchMessages::flush(INotifier* target) {
         for (const Entry& entry : m_entries) {
             const qsizetype n = entry.files.size();
             target->message(n == 1 ? entry.text
-                                   : QStringLiteral("%1 (%2 files)").arg(entry.text).arg(n));
+                                   : QCoreApplication::translate("BatchMessages", "%1 (%2 files)")
+                                         .arg(entry.text)
+                                         .arg(n));
         }
     }
     m_entries.clear();

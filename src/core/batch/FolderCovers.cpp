@@ -10,6 +10,7 @@
 #include "core/io/PathInfo.h"
 #include "core/tags/Id3v2Access.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -50,21 +51,25 @@ struct FolderCover {
 FolderCover readFolderCover(const QString& folder) {
     const std::optional<QString> file = folderCoverFile(folder);
     if (!file)
-        return {{},
-                QStringLiteral("There is no cover picture beside the file; it was left alone."),
-                {}};
+        return {
+            {},
+            QCoreApplication::translate(
+                "FolderCovers", "There is no cover picture beside the file; it was left alone."),
+            {}};
     struct stat st;
     if (::stat(encodePath(*file).constData(), &st) == 0 && st.st_size > kMaxCoverBytes)
         return {{},
-                QStringLiteral("The cover picture %1 is larger than 16 MiB; the file was "
-                               "left alone.")
+                QCoreApplication::translate(
+                    "FolderCovers", "The cover picture %1 is larger than 16 MiB; the file was "
+                                    "left alone.")
                     .arg(*file),
                 *file};
     QByteArray data = readWholeFile(*file);
     if (!isJpeg(data) && !isPng(data))
         return {{},
-                QStringLiteral("The cover picture %1 is no JPEG or PNG image; the file was "
-                               "left alone.")
+                QCoreApplication::translate(
+                    "FolderCovers", "The cover picture %1 is no JPEG or PNG image; the file was "
+                                    "left alone.")
                     .arg(*file),
                 *file};
     return {data, QString(), *file};
@@ -115,11 +120,11 @@ std::optional<QString> folderCoverFile(const QString& folder) {
 }
 
 QString taggedFolderPictureText() {
-    return QStringLiteral("Tagged Picture from Folder");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Tagged Picture from Folder"));
 }
 
 QString extractedCoverText() {
-    return QStringLiteral("Extracted Front Cover");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Extracted Front Cover"));
 }
 
 BatchJob coverFromFolderJob(bool dryRun) {
@@ -135,9 +140,11 @@ BatchJob coverFromFolderJob(bool dryRun) {
                 throw InputError(found->problem);
             if (dryRun) {
                 const std::optional<Id3v2PictureData> had = readId3v2Picture(f.path, 3);
-                f.plan = QStringLiteral("front cover from %1%2")
+                f.plan = QCoreApplication::translate("FolderCovers", "front cover from %1%2")
                              .arg(QFileInfo(found->file).fileName(),
-                                  had ? QStringLiteral(" (replacing the one it has)") : QString());
+                                  had ? QCoreApplication::translate("FolderCovers",
+                                                                    " (replacing the one it has)")
+                                      : QString());
                 return;
             }
             writeFilePicture(f.path,
@@ -160,19 +167,22 @@ BatchJob extractCoverJob(bool dryRun) {
                 return;
             const std::optional<Id3v2PictureData> cover = readId3v2Picture(f.path, 3);
             if (!cover || cover->data.isEmpty())
-                throw InputError(QStringLiteral("The file has no front cover to extract."));
+                throw InputError(QCoreApplication::translate(
+                    "FolderCovers", "The file has no front cover to extract."));
             if (!isJpeg(cover->data) && !isPng(cover->data))
-                throw InputError(
-                    QStringLiteral("The file's front cover is no JPEG or PNG image; it was not "
-                                   "extracted."));
+                throw InputError(QCoreApplication::translate(
+                    "FolderCovers", "The file's front cover is no JPEG or PNG image; it was not "
+                                    "extracted."));
             const QString target = folder + (isPng(cover->data) ? QStringLiteral("/cover.png")
                                                                 : QStringLiteral("/cover.jpg"));
             done->insert(folder, true);
             if (dryRun) {
                 const QFileInfo there(target);
-                f.plan = there.exists() || there.isSymLink()
-                             ? QStringLiteral("nothing to write")
-                             : QStringLiteral("%1 from its front cover").arg(there.fileName());
+                f.plan =
+                    there.exists() || there.isSymLink()
+                        ? QCoreApplication::translate("FolderCovers", "nothing to write")
+                        : QCoreApplication::translate("FolderCovers", "%1 from its front cover")
+                              .arg(there.fileName());
                 return;
             }
             try {
@@ -181,10 +191,14 @@ BatchJob extractCoverJob(bool dryRun) {
                 if (e.m_osError != EEXIST)
                     throw;
                 f.notifier.message(
-                    QStringLiteral("%1 was there already and was kept as it is.").arg(target));
+                    QCoreApplication::translate("FolderCovers",
+                                                "%1 was there already and was kept as it is.")
+                        .arg(target));
                 return;
             }
-            f.notifier.message(QStringLiteral("Wrote the front cover to %1").arg(target));
+            f.notifier.message(
+                QCoreApplication::translate("FolderCovers", "Wrote the front cover to %1")
+                    .arg(target));
         },
         BatchAfter::Nothing};
 }

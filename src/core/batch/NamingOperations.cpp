@@ -8,6 +8,7 @@
 #include "core/naming/NamingSteps.h"
 #include "core/text/CorrectCase.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -38,13 +39,15 @@ QList<FieldWrite> planFileFormats(const QString& path, const FormatTagInput& inp
         const QList<FieldWrite> values =
             engine.valuesFromFileName(baseNameOf(path), input.page.side);
         if (values.isEmpty())
-            throw InputError(QStringLiteral("The file name does not match the filename format."));
+            throw InputError(QCoreApplication::translate(
+                "NamingOperations", "The file name does not match the filename format."));
         writes += values;
     }
     if (input.useDirFormat) {
         const QList<FieldWrite> values = engine.valuesFromFolders(path, input.page.side);
         if (values.isEmpty())
-            throw InputError(QStringLiteral(
+            throw InputError(QCoreApplication::translate(
+                "NamingOperations",
                 "The directory format gives no values for this file: its folders are not "
                 "below the format's root folder or do not match its levels."));
         writes += values;
@@ -56,7 +59,8 @@ QString describeWrites(const QList<FieldWrite>& writes) {
     QStringList parts;
     for (const FieldWrite& w : writes)
         parts.append(QStringLiteral("%1 \"%2\"").arg(tagFieldName(w.field), w.text));
-    return parts.isEmpty() ? QStringLiteral("nothing to write") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QCoreApplication::translate("NamingOperations", "nothing to write")
+                           : parts.join(QStringLiteral(", "));
 }
 
 namespace {

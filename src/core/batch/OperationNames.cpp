@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch/OperationNames.h"
 
-static QString usingFormats(const char* verb, bool fileFormat, bool dirFormat) {
-    const QString which = fileFormat && dirFormat ? QStringLiteral("Filename & Directory")
-                          : fileFormat            ? QStringLiteral("Filename")
-                                                  : QStringLiteral("Directory");
-    return QStringLiteral("%1 using %2 Format").arg(QLatin1String(verb), which);
-}
-
 QString OperationName::taggedUsingFormats(bool fileFormat, bool dirFormat) {
-    return usingFormats("Tagged", fileFormat, dirFormat);
+    if (fileFormat && dirFormat)
+        return QStringLiteral(
+            QT_TRANSLATE_NOOP("OperationName", "Tagged using Filename & Directory Format"));
+    if (fileFormat)
+        return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Tagged using Filename Format"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Tagged using Directory Format"));
 }
 
 QString OperationName::renamedUsingFormats(bool fileFormat, bool dirFormat) {
-    return usingFormats("Renamed", fileFormat, dirFormat);
+    if (fileFormat && dirFormat)
+        return QStringLiteral(
+            QT_TRANSLATE_NOOP("OperationName", "Renamed using Filename & Directory Format"));
+    if (fileFormat)
+        return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Renamed using Filename Format"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Renamed using Directory Format"));
 }

@@ -1,59 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The names a batch shows in its status line ("Status: Copied Tags 3 of 10 Files").
-// They are display texts: a widget that reads "&" as a mnemonic must double it.
+// They are display texts: a widget that reads "&" as a mnemonic must double it. They stay
+// English, as the undo journal records them; operationText() (core/base/StatusText.h)
+// translates one for showing.
 namespace OperationName {
 
 inline QString massTagged() {
-    return QStringLiteral("Mass Tagged");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Mass Tagged"));
 }
 inline QString taggedLyrics() {
-    return QStringLiteral("Tagged Lyrics");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Tagged Lyrics"));
 }
 inline QString taggedPicture() {
-    return QStringLiteral("Tagged Picture");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Tagged Picture"));
 }
 inline QString removedAllTags() {
-    return QStringLiteral("Removed All Tags");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Removed All Tags"));
 }
 inline QString removedAllLyrics() {
-    return QStringLiteral("Removed All Lyrics");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Removed All Lyrics"));
 }
 inline QString removedAllPictures() {
-    return QStringLiteral("Removed All Pictures");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Removed All Pictures"));
 }
 inline QString removedPicture() {
-    return QStringLiteral("Removed Picture");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Removed Picture"));
 }
 inline QString removedNonId3Tags() {
-    return QStringLiteral("Removed All Non-ID3 Tags");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Removed All Non-ID3 Tags"));
 }
 inline QString cleanedId3v1Tags() {
-    return QStringLiteral("Cleaned ID3v1.1 Tags");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Cleaned ID3v1.1 Tags"));
 }
 inline QString copiedTags() {
-    return QStringLiteral("Copied Tags");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Copied Tags"));
 }
 inline QString synchronizedTags() {
-    return QStringLiteral("Synchronized Tags");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Synchronized Tags"));
 }
 inline QString correctedCase() {
-    return QStringLiteral("Corrected Case of Tags");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Corrected Case of Tags"));
 }
 inline QString cleanedFilename() {
-    return QStringLiteral("Cleaned Filename");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Cleaned Filename"));
 }
 inline QString createdDirectories() {
-    return QStringLiteral("Created Directories");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Created Directories"));
 }
 inline QString repairedTextEncodings() {
-    return QStringLiteral("Repaired Text Encodings");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Repaired Text Encodings"));
 }
 inline QString reading() {
-    return QStringLiteral("Reading");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Reading"));
 }
 
 // "Tagged using Filename & Directory Format" and its two single-format forms; the

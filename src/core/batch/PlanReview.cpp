@@ -4,6 +4,7 @@
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <cerrno>
 
@@ -13,14 +14,19 @@ PlanReview failureOf(const ErrorStatus& status) {
     if (status.m_cause == 0) {
         switch (status.m_systemError) {
         case EEXIST:
-            return {PlanVerdict::Conflict, QStringLiteral("a file of the new name exists")};
-        case ENOTDIR:
             return {PlanVerdict::Conflict,
-                    QStringLiteral("a folder of the new path cannot be made: a file has its name")};
+                    QCoreApplication::translate("PlanReview", "a file of the new name exists")};
+        case ENOTDIR:
+            return {
+                PlanVerdict::Conflict,
+                QCoreApplication::translate(
+                    "PlanReview", "a folder of the new path cannot be made: a file has its name")};
         case ENOENT:
-            return {PlanVerdict::Error, QStringLiteral("the tags give no name for this format")};
+            return {PlanVerdict::Error, QCoreApplication::translate(
+                                            "PlanReview", "the tags give no name for this format")};
         case ENAMETOOLONG:
-            return {PlanVerdict::Error, QStringLiteral("the new name is too long")};
+            return {PlanVerdict::Error,
+                    QCoreApplication::translate("PlanReview", "the new name is too long")};
         default:
             break;
         }
@@ -40,9 +46,11 @@ QString folderProblem(const QString& target) {
     while (!pathExists(folder) && folder != u'/')
         folder = parentFolder(folder);
     if (!isDirectoryPath(folder))
-        return QStringLiteral("the folder %1 cannot be made").arg(displayPath(folder));
+        return QCoreApplication::translate("PlanReview", "the folder %1 cannot be made")
+            .arg(displayPath(folder));
     if (!isWritableFolder(folder))
-        return QStringLiteral("the folder %1 cannot be written to").arg(displayPath(folder));
+        return QCoreApplication::translate("PlanReview", "the folder %1 cannot be written to")
+            .arg(displayPath(folder));
     return {};
 }
 
@@ -63,7 +71,8 @@ QList<PlanReview> reviewPlans(const QList<PlannedFile>& files) {
             reviews.append({PlanVerdict::Unchanged, {}});
         } else if (const int n = sharing.value(file.target); n > 1) {
             reviews.append(
-                {PlanVerdict::Conflict, QStringLiteral("%1 files would get this name").arg(n)});
+                {PlanVerdict::Conflict,
+                 QCoreApplication::translate("PlanReview", "%1 files would get this name").arg(n)});
         } else if (const QString problem = folderProblem(file.target); !problem.isEmpty()) {
             reviews.append({PlanVerdict::Conflict, problem});
         } else {

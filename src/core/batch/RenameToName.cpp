@@ -5,19 +5,23 @@
 #include "core/io/FileAttributes.h"
 #include "core/naming/NamingSteps.h"
 
+#include <QCoreApplication>
+
 std::optional<QString> typedNameProblem(const QString& name) {
     if (name.isEmpty())
-        return QStringLiteral("A file name cannot be empty.");
+        return QCoreApplication::translate("RenameToName", "A file name cannot be empty.");
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
-        return QStringLiteral("\"%1\" cannot be a file name.").arg(name);
+        return QCoreApplication::translate("RenameToName", "\"%1\" cannot be a file name.")
+            .arg(name);
     if (name.contains(QLatin1Char('/')))
-        return QStringLiteral("A file name cannot hold \"/\": the file would move to another "
-                              "folder. Use Create Directory to move files.");
+        return QCoreApplication::translate(
+            "RenameToName", "A file name cannot hold \"/\": the file would move to another "
+                            "folder. Use Create Directory to move files.");
     return std::nullopt;
 }
 
 BatchJob renameToNameJob(const QString& name) {
-    return BatchJob{QStringLiteral("Renamed"),
+    return BatchJob{QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Renamed")),
                     [name](BatchFile& f) {
                         if (const std::optional<QString> problem = typedNameProblem(name))
                             throw InputError(*problem);

@@ -14,6 +14,8 @@
 #include "core/text/CorrectCase.h"
 #include "core/text/LeadingNumber.h"
 
+#include <QCoreApplication>
+
 TagWriteResult writeFileFields(const QString& path, const FieldWriteInput& input) {
     // Each tag's write gives the owner write permission itself, once it holds the file's
     // lock and knows that bytes change: a write that changes nothing keeps the mode.
@@ -32,10 +34,13 @@ bool startsWithId3v2(const QString& path) {
 // and could not be read. Reading the file may itself fail (FileError says why then).
 QString missingSourceReason(const QString& path, TagSide source) {
     if (source == TagSide::Id3v1)
-        return QStringLiteral("The file has no ID3v1.1 tag to copy from; nothing was copied.");
+        return QCoreApplication::translate(
+            "TagOperations", "The file has no ID3v1.1 tag to copy from; nothing was copied.");
     if (startsWithId3v2(path))
-        return damagedId3v2Text() + QStringLiteral(" Nothing was copied.");
-    return QStringLiteral("The file has no ID3v2 tag to copy from; nothing was copied.");
+        return damagedId3v2Text() +
+               QCoreApplication::translate("TagOperations", " Nothing was copied.");
+    return QCoreApplication::translate(
+        "TagOperations", "The file has no ID3v2 tag to copy from; nothing was copied.");
 }
 
 } // namespace
@@ -71,7 +76,8 @@ bool isEmptyOnV2(TagField f, const QString& text) {
 
 TagWriteResult syncTagsFile(const QString& path, const SyncTagsInput& input) {
     if (input.v2Missing && startsWithId3v2(path))
-        throw InputError(damagedId3v2Text() + QStringLiteral(" Nothing was synchronized."));
+        throw InputError(damagedId3v2Text() + QCoreApplication::translate(
+                                                  "TagOperations", " Nothing was synchronized."));
     QList<FieldWrite> toV1, toV2;
     for (TagField f : kTagFields) {
         const QString& v1 = input.v1[f];
@@ -120,7 +126,8 @@ QString describeCorrectCase(const CorrectCaseInput& input) {
             parts.append(QStringLiteral("%1 \"%2\" \u2192 \"%3\"")
                              .arg(tagFieldName(w.field), input.record[w.field], w.text));
     }
-    return parts.isEmpty() ? QStringLiteral("nothing to write") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QCoreApplication::translate("TagOperations", "nothing to write")
+                           : parts.join(QStringLiteral(", "));
 }
 
 void writeFileLyrics(const QString& path, const QString& lyrics) {

@@ -13,6 +13,7 @@
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/LeadingTagCut.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 // Each removal gives the owner write permission only where it changes bytes.
@@ -35,13 +36,14 @@ void cutLeadingBytes(const QString& path) {
         cut = measureLeadingTagCut(bytes);
     }
     if (cut.damaged)
-        throw InputError(damagedId3v2Text() + QStringLiteral(" Nothing was removed."));
+        throw InputError(damagedId3v2Text() +
+                         QCoreApplication::translate("TagRemoval", " Nothing was removed."));
     if (cut.bytes == 0)
         return;
     // A file that is nothing but a tag would be left empty: that is never what was meant.
     if (cut.bytes >= size)
-        throw InputError(
-            QStringLiteral("The file holds nothing but its ID3v2 tag; nothing was removed."));
+        throw InputError(QCoreApplication::translate(
+            "TagRemoval", "The file holds nothing but its ID3v2 tag; nothing was removed."));
     clearAttributes(path);
     replaceLeadingBytes(path, cut.bytes, QByteArray());
 }

@@ -8,11 +8,14 @@
 #include "core/tags/Id3v2Texts.h"
 #include "core/text/LeadingNumber.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-const QString kTrackRange = QStringLiteral("Please enter an integer between 0 and 255.");
+QString trackRangeText() {
+    return QCoreApplication::translate("TagWriter", "Please enter an integer between 0 and 255.");
+}
 
 // The ID3v1.1 track of a text: empty is no track (0); otherwise a number, or a number and
 // a total as ID3v2 keeps them, of 0 to 255.
@@ -47,7 +50,7 @@ id3v1::Id3v1Edit v1Edit(const QList<FieldWrite>& writes) {
         else if (const auto track = v1Track(w.text))
             edit.track = track;
         else
-            throw InputError(kTrackRange);
+            throw InputError(trackRangeText());
     }
     return edit;
 }
@@ -82,7 +85,7 @@ std::optional<QString> fieldWriteProblem(TagSide side, const QList<FieldWrite>& 
     for (const FieldWrite& w : writes) {
         if (side == TagSide::Id3v1) {
             if (w.field == TagField::Track && !v1Track(w.text))
-                return kTrackRange;
+                return trackRangeText();
             continue;
         }
         if (w.field == TagField::Track)

@@ -3,6 +3,7 @@
 
 #include "core/base/ErrorStatus.h"
 #include "core/base/FileError.h"
+#include "core/base/StatusText.h"
 #include "core/batch/FolderChanges.h"
 #include "core/batch/InterruptedBatches.h"
 #include "core/batch/JournalBatches.h"
@@ -14,6 +15,7 @@
 #include "core/naming/FileMove.h"
 #include "core/naming/PathText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <cerrno>
 #include <fcntl.h>
@@ -29,7 +31,7 @@ struct Refusal {
 };
 
 QString changedSinceText() {
-    return QStringLiteral("changed since the batch");
+    return QCoreApplication::translate("UndoBatch", "changed since the batch");
 }
 
 void setModified(const QString& path, qint64 modifiedNs) {
@@ -133,7 +135,7 @@ bool restoreBytes(const JournalEntry& entry, PutBack& putBack, bool tell) {
     const QString path = entry.done ? entry.done->path : before.path;
     const FileState now = fileStateOf(path);
     if (!now.exists())
-        throw Refusal{QStringLiteral("no longer exists")};
+        throw Refusal{QCoreApplication::translate("UndoBatch", "no longer exists")};
     const std::optional<OuterLayout> layout = writtenLayout(path, entry);
     if (!layout) {
         if (holdsOldBytes(path, before))
@@ -176,12 +178,12 @@ bool reverseMove(const JournalRecord& move, PutBack& putBack) {
     if (!moved.exists()) {
         if (sourceTaken)
             return false; // never moved, or back already
-        throw Refusal{QStringLiteral("no longer exists")};
+        throw Refusal{QCoreApplication::translate("UndoBatch", "no longer exists")};
     }
     if (moved != move.state)
         throw Refusal{changedSinceText()};
     if (sourceTaken)
-        throw Refusal{QStringLiteral("%1 exists").arg(move.path)};
+        throw Refusal{QCoreApplication::translate("UndoBatch", "%1 exists").arg(move.path)};
     createFolders(folderOf(move.path), putBack.folders);
     moveFileNoReplace(move.target, move.path);
     return true;
@@ -290,32 +292,43 @@ UndoReport undoBatch(UndoJournal& journal, qint64 number, const CancelFlag* canc
 
 QString undoReportText(const UndoReport& report) {
     if (!report.found)
-        return QStringLiteral("There is nothing to undo.");
+        return QCoreApplication::translate("UndoBatch", "There is nothing to undo.");
     if (report.running)
-        return QStringLiteral("The last batch is still running; it can be undone once it ends.");
+        return QCoreApplication::translate(
+            "UndoBatch", "The last batch is still running; it can be undone once it ends.");
     if (!report.touchedSince.isEmpty()) {
         QStringList numbers;
         for (const qint64 later : report.touchedSince)
             numbers.append(QString::number(later));
-        return QStringLiteral("Batch %1 (\"%2\") is not undone: %3 %4 changed its files since; "
-                              "undo %5 first.")
+        const QString joined = numbers.join(QStringLiteral(", "));
+        const QString operation = operationText(report.operation);
+        if (report.touchedSince.size() == 1)
+            return QCoreApplication::translate("UndoBatch",
+                                               "Batch %1 (\"%2\") is not undone: batch %3 changed "
+                                               "its files since; undo it first.")
+                .arg(report.number)
+                .arg(operation, joined);
+        return QCoreApplication::translate("UndoBatch",
+                                           "Batch %1 (\"%2\") is not undone: batches %3 changed "
+                                           "its files since; undo them first.")
             .arg(report.number)
-            .arg(report.operation,
-                 report.touchedSince.size() == 1 ? QStringLiteral("batch")
-                                                 : QStringLiteral("batches"),
-                 numbers.join(QStringLiteral(", ")),
-                 report.touchedSince.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+            .arg(operation, joined);
     }
-    QString text = QStringLiteral("Undo of \"%1\": %2 file(s) put back.")
-                       .arg(report.operation)
+    QString text = QCoreApplication::translate("UndoBatch", "Undo of \"%1\": %2 file(s) put back.")
+                       .arg(operationText(report.operation))
                        .arg(report.undone.size());
     if (report.cancelled)
-        text += QStringLiteral("\nThe undo was stopped; run it again to undo the rest.");
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("UndoBatch",
+                                            "The undo was stopped; run it again to undo the rest.");
     else if (report.syncError != 0)
-        text += QStringLiteral("\nWhat was put back could not be made durable (%1); the batch "
-                               "stays in the journal, so run Undo again.")
-                    .arg(QString::fromStdString(std::generic_category().message(report.syncError)));
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate(
+                    "UndoBatch", "What was put back could not be made durable (%1); the batch "
+                                 "stays in the journal, so run Undo again.")
+                    .arg(systemErrorText(quint32(report.syncError)));
     for (const QString& refused : report.refused)
-        text += QStringLiteral("\nNot undone: ") + refused;
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("UndoBatch", "Not undone: %1").arg(refused);
     return text;
 }

@@ -5,6 +5,7 @@
 #include "core/filter/ParallelPieces.h"
 #include "core/tags/ListColumns.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -169,7 +170,8 @@ public:
         Node node = parseSequence(false);
         skipBlanks();
         if (!atEnd())
-            throw ParseError{QStringLiteral("')' has no '(' before it")};
+            throw ParseError{
+                QCoreApplication::translate("TrackFilter", "')' has no '(' before it")};
         return node;
     }
 
@@ -193,11 +195,12 @@ private:
             if (atEnd() || peek() == u')')
                 break;
             if (peek() == u'|')
-                throw ParseError{QStringLiteral("'|' needs a term on each side")};
+                throw ParseError{
+                    QCoreApplication::translate("TrackFilter", "'|' needs a term on each side")};
             all.children.push_back(parseEither());
         }
         if (inGroup && all.children.empty())
-            throw ParseError{QStringLiteral("'()' holds no term")};
+            throw ParseError{QCoreApplication::translate("TrackFilter", "'()' holds no term")};
         if (all.children.size() == 1)
             return std::move(all.children.front());
         return all;
@@ -216,7 +219,8 @@ private:
             ++m_pos;
             skipBlanks();
             if (atEnd() || peek() == u')' || peek() == u'|')
-                throw ParseError{QStringLiteral("'|' needs a term on each side")};
+                throw ParseError{
+                    QCoreApplication::translate("TrackFilter", "'|' needs a term on each side")};
             any.children.push_back(parseUnary());
             skipBlanks();
         }
@@ -245,7 +249,7 @@ private:
             ++m_pos;
             Node group = parseSequence(true);
             if (peek() != u')')
-                throw ParseError{QStringLiteral("'(' is not closed")};
+                throw ParseError{QCoreApplication::translate("TrackFilter", "'(' is not closed")};
             ++m_pos;
             return group;
         }
@@ -285,7 +289,7 @@ private:
             ++m_pos;
         }
         if (atEnd())
-            throw ParseError{QStringLiteral("a quote is not closed")};
+            throw ParseError{QCoreApplication::translate("TrackFilter", "a quote is not closed")};
         ++m_pos;
         return value;
     }
@@ -315,8 +319,9 @@ private:
     static FilterColumn columnNamed(const QString& name) {
         if (std::optional<FilterColumn> column = filterColumnNamed(name))
             return *column;
-        throw ParseError{QStringLiteral("'%1' is not a column; the columns are %2")
-                             .arg(name, filterColumnNames().join(QStringLiteral(", ")))};
+        throw ParseError{
+            QCoreApplication::translate("TrackFilter", "'%1' is not a column; the columns are %2")
+                .arg(name, filterColumnNames().join(QStringLiteral(", ")))};
     }
 
     Node keyedTerm(const QString& key, bool equals) {
@@ -329,7 +334,8 @@ private:
             const QString value = peek() == u'"' ? quoted() : bareValue();
             if (lowerKey == QLatin1String("missing")) {
                 if (value.isEmpty())
-                    throw ParseError{QStringLiteral("'missing:' needs a column after it")};
+                    throw ParseError{QCoreApplication::translate(
+                        "TrackFilter", "'missing:' needs a column after it")};
                 Node node;
                 node.kind = Node::Kind::Empty;
                 node.column = columnNamed(value);
@@ -365,14 +371,17 @@ private:
             return regexNode(column, spelled);
         const QString value = bareValue();
         if (value.isEmpty())
-            throw ParseError{QStringLiteral("'%1' needs a value after it").arg(spelled)};
+            throw ParseError{
+                QCoreApplication::translate("TrackFilter", "'%1' needs a value after it")
+                    .arg(spelled)};
         if (isNumberColumn(column)) {
             if (std::optional<Node> range = numberNode(column, value, spelled))
                 return *range;
         } else if (looksNumeric(value)) {
-            throw ParseError{QStringLiteral("%1 is not a number column; ranges and comparisons "
-                                            "take Year, Track, FileSize, HeaderPosition, "
-                                            "Bitrate or Frames")
+            throw ParseError{QCoreApplication::translate(
+                                 "TrackFilter", "%1 is not a number column; ranges and comparisons "
+                                                "take Year, Track, FileSize, HeaderPosition, "
+                                                "Bitrate or Frames")
                                  .arg(column.title)};
         }
         node.kind = equals ? Node::Kind::Equals : Node::Kind::Contains;
@@ -394,9 +403,11 @@ private:
         else if (lower == QLatin1String("v2"))
             node.flag = Node::Flag::V2;
         else
-            throw ParseError{QStringLiteral("'has:%1' is unknown; has: takes picture, lyrics, v1 "
+            throw ParseError{
+                QCoreApplication::translate("TrackFilter",
+                                            "'has:%1' is unknown; has: takes picture, lyrics, v1 "
                                             "or v2")
-                                 .arg(value)};
+                    .arg(value)};
         return node;
     }
 
@@ -423,21 +434,25 @@ private:
         const auto number = [&](QStringView text) {
             if (std::optional<qint64> n = plainNumber(text))
                 return *n;
-            throw ParseError{QStringLiteral("'%1%2' needs a whole number, not '%3'")
-                                 .arg(spelled, value, text.toString())};
+            throw ParseError{
+                QCoreApplication::translate("TrackFilter", "'%1%2' needs a whole number, not '%3'")
+                    .arg(spelled, value, text.toString())};
         };
         if (const qsizetype dots = value.indexOf(QLatin1String("..")); dots >= 0) {
             const QStringView from = QStringView(value).left(dots);
             const QStringView to = QStringView(value).mid(dots + 2);
             if (from.isEmpty() && to.isEmpty())
-                throw ParseError{
-                    QStringLiteral("'%1..' needs a number on at least one side").arg(spelled)};
+                throw ParseError{QCoreApplication::translate(
+                                     "TrackFilter", "'%1..' needs a number on at least one side")
+                                     .arg(spelled)};
             if (!from.isEmpty())
                 node.low = number(from);
             if (!to.isEmpty())
                 node.high = number(to);
             if (node.low > node.high)
-                throw ParseError{QStringLiteral("the range '%1' starts above its end").arg(value)};
+                throw ParseError{QCoreApplication::translate("TrackFilter",
+                                                             "the range '%1' starts above its end")
+                                     .arg(value)};
             return node;
         }
         if (value.startsWith(QLatin1String("<=")))
@@ -471,14 +486,17 @@ private:
         }
         if (atEnd())
             throw ParseError{
-                QStringLiteral("the regular expression after '%1' is not closed with '/'")
+                QCoreApplication::translate(
+                    "TrackFilter", "the regular expression after '%1' is not closed with '/'")
                     .arg(spelled)};
         ++m_pos;
         if (pattern.size() > kMaxPatternLength)
-            throw ParseError{QStringLiteral("the regular expression after '%1' is longer than %2 "
+            throw ParseError{
+                QCoreApplication::translate("TrackFilter",
+                                            "the regular expression after '%1' is longer than %2 "
                                             "characters")
-                                 .arg(spelled)
-                                 .arg(kMaxPatternLength)};
+                    .arg(spelled)
+                    .arg(kMaxPatternLength)};
         Node node;
         node.kind = Node::Kind::Matches;
         node.column = column;
@@ -486,7 +504,8 @@ private:
             QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
                                             QRegularExpression::UseUnicodePropertiesOption);
         if (!node.regex.isValid())
-            throw ParseError{QStringLiteral("the regular expression '%1' is malformed: %2")
+            throw ParseError{QCoreApplication::translate(
+                                 "TrackFilter", "the regular expression '%1' is malformed: %2")
                                  .arg(pattern, node.regex.errorString())};
         node.regex.optimize();
         node.prefix = anchoredPrefix(pattern);

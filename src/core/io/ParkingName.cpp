@@ -3,6 +3,7 @@
 
 #include "core/io/PathCodec.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -25,8 +26,9 @@ QString parkingNameFor(const QString& name, const QString& random) {
 }
 
 QString interruptedRenameText(const QString& nameBefore) {
-    return QStringLiteral("A rename was interrupted: this file was moved aside from the name "
-                          "\"%1\"; rename it again to finish.")
+    return QCoreApplication::translate(
+               "ParkingName", "A rename was interrupted: this file was moved aside from the name "
+                              "\"%1\"; rename it again to finish.")
         .arg(nameBefore);
 }
 

@@ -4,6 +4,7 @@
 #include "core/base/Progress.h"
 #include "core/lookup/LookupError.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -38,7 +39,7 @@ bool isFollowableRedirect(const QUrl& from, const QUrl& to) {
 }
 
 QString lookupStoppedText() {
-    return QStringLiteral("The lookup was stopped.");
+    return QCoreApplication::translate("Lookup", "The lookup was stopped.");
 }
 
 HttpGet::HttpGet(QByteArray userAgent, qint64 timeoutMs, const CancelFlag* cancel)
@@ -49,8 +50,9 @@ HttpGet::~HttpGet() = default;
 
 HttpAnswer HttpGet::get(const QUrl& url, qint64 maxBytes, const QString& service) {
     if (!isWebAddress(url))
-        throw LookupError(QStringLiteral("%1 has the address %2, which is no http or https "
-                                         "address.")
+        throw LookupError(QCoreApplication::translate(
+                              "Lookup", "%1 has the address %2, which is no http or https "
+                                        "address.")
                               .arg(service, url.toDisplayString()));
     QUrl current = url;
     for (int hops = 0;; ++hops) {
@@ -59,12 +61,14 @@ HttpAnswer HttpGet::get(const QUrl& url, qint64 maxBytes, const QString& service
         if (next.isEmpty())
             return answer;
         if (!isFollowableRedirect(current, next))
-            throw LookupError(QStringLiteral("%1 sent the lookup to %2, which is no http or "
-                                             "https address of the same safety; it was not "
-                                             "followed.")
+            throw LookupError(QCoreApplication::translate(
+                                  "Lookup", "%1 sent the lookup to %2, which is no http or "
+                                            "https address of the same safety; it was not "
+                                            "followed.")
                                   .arg(service, next.toDisplayString()));
         if (hops == kMostRedirects)
-            throw LookupError(QStringLiteral("%1 redirected the lookup more than %2 times.")
+            throw LookupError(QCoreApplication::translate(
+                                  "Lookup", "%1 redirected the lookup more than %2 times.")
                                   .arg(service)
                                   .arg(kMostRedirects));
         current = next;
@@ -130,11 +134,13 @@ HttpAnswer HttpGet::getOnce(const QUrl& url, qint64 maxBytes, const QString& ser
     if (stopped)
         throw LookupError(lookupStoppedText());
     if (timedOut)
-        throw LookupError(QStringLiteral("%1 did not answer within %2 seconds.")
-                              .arg(service)
-                              .arg(double(m_timeoutMs) / 1000));
+        throw LookupError(
+            QCoreApplication::translate("Lookup", "%1 did not answer within %2 seconds.")
+                .arg(service)
+                .arg(double(m_timeoutMs) / 1000));
     if (tooLarge)
-        throw LookupError(QStringLiteral("%1 sent an answer larger than %2 MiB; it was not used.")
+        throw LookupError(QCoreApplication::translate(
+                              "Lookup", "%1 sent an answer larger than %2 MiB; it was not used.")
                               .arg(service, megabytes(maxBytes)));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // Errors of the connection or the protocol, an answer cut off among them; those that
@@ -142,18 +148,19 @@ HttpAnswer HttpGet::getOnce(const QUrl& url, qint64 maxBytes, const QString& ser
     // caller's to read.
     const int error = int(reply->error());
     if (!status.isValid())
-        throw LookupError(
-            QStringLiteral("%1 could not be reached: %2").arg(service, reply->errorString()));
+        throw LookupError(QCoreApplication::translate("Lookup", "%1 could not be reached: %2")
+                              .arg(service, reply->errorString()));
     if ((error > 0 && error < 200) || error == QNetworkReply::ProtocolUnknownError ||
         error == QNetworkReply::ProtocolFailure)
-        throw LookupError(
-            QStringLiteral("The answer of %1 broke off: %2").arg(service, reply->errorString()));
+        throw LookupError(QCoreApplication::translate("Lookup", "The answer of %1 broke off: %2")
+                              .arg(service, reply->errorString()));
     HttpAnswer answer{status.toInt(), body, reply->rawHeader("Retry-After")};
     if (isRedirect(answer.status)) {
         const QUrl location = QUrl(QString::fromUtf8(reply->rawHeader("Location")));
         if (location.isEmpty() || !location.isValid())
-            throw LookupError(
-                QStringLiteral("%1 sent a redirect without a usable address.").arg(service));
+            throw LookupError(QCoreApplication::translate(
+                                  "Lookup", "%1 sent a redirect without a usable address.")
+                                  .arg(service));
         *redirect = url.resolved(location);
     }
     return answer;

@@ -6,6 +6,7 @@
 #include "core/lookup/LookupError.h"
 #include "core/lookup/ReleaseJson.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -118,21 +119,25 @@ QByteArray LookupClient::askMusicBrainz(const QUrl& url, const QString& notFound
         if (answer.status == 404)
             throw LookupError(notFound);
         if (answer.status != 503)
-            throw LookupError(QStringLiteral("MusicBrainz answered with HTTP status %1%2.")
-                                  .arg(answer.status)
-                                  .arg(serviceErrorText(answer.body)));
+            throw LookupError(
+                QCoreApplication::translate("Lookup", "MusicBrainz answered with HTTP status %1%2.")
+                    .arg(answer.status)
+                    .arg(serviceErrorText(answer.body)));
         if (attempt == m_timing.retries)
             throw LookupError(
-                QStringLiteral("MusicBrainz is busy (HTTP status 503, %1 times); try again later.")
+                QCoreApplication::translate(
+                    "Lookup", "MusicBrainz is busy (HTTP status 503, %1 times); try again later.")
                     .arg(attempt + 1));
         const qint64 pause = retryAfterMs(answer.retryAfter, QDateTime::currentMSecsSinceEpoch())
                                  .value_or(m_timing.spacingMs);
         if (pause > m_timing.longestRetryWaitMs)
             throw LookupError(
-                QStringLiteral("MusicBrainz is busy and asks to wait %1 seconds; try again later.")
+                QCoreApplication::translate(
+                    "Lookup", "MusicBrainz is busy and asks to wait %1 seconds; try again later.")
                     .arg(pause / 1000));
         if (m_timing.notice)
-            m_timing.notice(QStringLiteral("MusicBrainz is busy; asking again in %1 seconds.")
+            m_timing.notice(QCoreApplication::translate(
+                                "Lookup", "MusicBrainz is busy; asking again in %1 seconds.")
                                 .arg(double(pause) / 1000));
         wait(pause);
     }
@@ -148,8 +153,8 @@ QList<ReleaseCandidate> LookupClient::searchReleases(const QString& artist, cons
             QString::fromLatin1(QUrl::toPercentEncoding(releaseSearchQuery(artist, album))) +
             QStringLiteral("&limit=25&fmt=json"),
         QUrl::StrictMode);
-    return parseReleaseSearchJson(
-        askMusicBrainz(url, QStringLiteral("MusicBrainz found no release search here.")));
+    return parseReleaseSearchJson(askMusicBrainz(
+        url, QCoreApplication::translate("Lookup", "MusicBrainz found no release search here.")));
 }
 
 Release LookupClient::release(const QString& id) {
@@ -159,7 +164,9 @@ Release LookupClient::release(const QString& id) {
     url.setQuery(QStringLiteral("inc=recordings+artist-credits+release-groups&fmt=json"),
                  QUrl::StrictMode);
     return parseReleaseJson(
-        askMusicBrainz(url, QStringLiteral("MusicBrainz has no release %1.").arg(id)), id);
+        askMusicBrainz(
+            url, QCoreApplication::translate("Lookup", "MusicBrainz has no release %1.").arg(id)),
+        id);
 }
 
 std::optional<QByteArray> LookupClient::frontCover(const QString& releaseId) {
@@ -172,11 +179,13 @@ std::optional<QByteArray> LookupClient::frontCover(const QString& releaseId) {
     std::optional<QByteArray> cover;
     if (answer.status == 200) {
         if (!isImage(answer.body))
-            throw LookupError(QStringLiteral(
+            throw LookupError(QCoreApplication::translate(
+                "Lookup",
                 "The Cover Art Archive sent a front cover that is no JPEG or PNG image."));
         cover = answer.body;
     } else if (answer.status != 404) {
-        throw LookupError(QStringLiteral("The Cover Art Archive answered with HTTP status %1.")
+        throw LookupError(QCoreApplication::translate(
+                              "Lookup", "The Cover Art Archive answered with HTTP status %1.")
                               .arg(answer.status));
     }
     m_covers.insert(releaseId, cover);

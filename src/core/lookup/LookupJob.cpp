@@ -7,6 +7,7 @@
 #include "core/lookup/ReleaseFields.h"
 #include "core/tags/Id3v2Access.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -22,11 +23,13 @@ QString trackName(const Release& release, TrackPlace place) {
     const ReleaseMedium& medium = release.media[place.medium];
     const ReleaseTrack& track = medium.tracks[place.track];
     if (release.media.size() > 1)
-        return QStringLiteral("disc %1 track %2 \"%3\"")
+        return QCoreApplication::translate("Lookup", "disc %1 track %2 \"%3\"")
             .arg(medium.position)
             .arg(track.position)
             .arg(track.title);
-    return QStringLiteral("track %1 \"%2\"").arg(track.position).arg(track.title);
+    return QCoreApplication::translate("Lookup", "track %1 \"%2\"")
+        .arg(track.position)
+        .arg(track.title);
 }
 
 } // namespace
@@ -49,7 +52,7 @@ MatchFile matchFileOf(const TrackStore& store, qsizetype element) {
 }
 
 QString lookedUpAlbumText() {
-    return QStringLiteral("Looked Up Album");
+    return QStringLiteral(QT_TRANSLATE_NOOP("OperationName", "Looked Up Album"));
 }
 
 BatchJob lookupJob(LookupApply apply, bool dryRun,
@@ -97,8 +100,8 @@ BatchJob lookupJob(LookupApply apply, bool dryRun,
     job.work = [shared, files, dryRun](BatchFile& f) {
         const auto found = files->places.constFind(f.element);
         if (found == files->places.cend())
-            throw InputError(
-                QStringLiteral("No track of the release matches this file; it was left alone."));
+            throw InputError(QCoreApplication::translate(
+                "Lookup", "No track of the release matches this file; it was left alone."));
         const Id3v2FrameWrites writes =
             releaseTrackWrites(shared->release, *found, shared->cover, shared->replaceCover);
         if (dryRun) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/lookup/ReleaseFields.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -60,7 +61,8 @@ QString describeReleaseWrites(const Id3v2FrameWrites& writes) {
             parts.append(QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), text));
     }
     if (writes.frontCover)
-        parts.append(writes.replaceFrontCover ? QStringLiteral("front cover")
-                                              : QStringLiteral("front cover unless it has one"));
+        parts.append(writes.replaceFrontCover
+                         ? QCoreApplication::translate("Lookup", "front cover")
+                         : QCoreApplication::translate("Lookup", "front cover unless it has one"));
     return parts.join(QStringLiteral(", "));
 }

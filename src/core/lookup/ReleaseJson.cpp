@@ -3,6 +3,7 @@
 
 #include "core/lookup/LookupError.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,25 +14,29 @@
 namespace {
 
 [[noreturn]] void unexpected(const QString& what) {
-    throw LookupError(QStringLiteral("The MusicBrainz answer is not usable: %1.").arg(what));
+    throw LookupError(
+        QCoreApplication::translate("ReleaseJson", "The MusicBrainz answer is not usable: %1.")
+            .arg(what));
 }
 
 QJsonObject parseObject(const QByteArray& json) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        unexpected(QStringLiteral("it is not valid JSON (%1 at byte %2)")
-                       .arg(error.errorString())
-                       .arg(error.offset));
+        unexpected(
+            QCoreApplication::translate("ReleaseJson", "it is not valid JSON (%1 at byte %2)")
+                .arg(error.errorString())
+                .arg(error.offset));
     if (!document.isObject())
-        unexpected(QStringLiteral("it is not a JSON object"));
+        unexpected(QCoreApplication::translate("ReleaseJson", "it is not a JSON object"));
     return document.object();
 }
 
 QString requiredText(const QJsonObject& object, const char* key, const QString& where) {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!value.isString() || value.toString().trimmed().isEmpty())
-        unexpected(QStringLiteral("%1 has no \"%2\"").arg(where, QLatin1String(key)));
+        unexpected(QCoreApplication::translate("ReleaseJson", "%1 has no \"%2\"")
+                       .arg(where, QLatin1String(key)));
     return value.toString();
 }
 
@@ -41,16 +46,17 @@ QString optionalText(const QJsonObject& object, const char* key, const QString& 
     if (value.isUndefined() || value.isNull())
         return QString();
     if (!value.isString())
-        unexpected(
-            QStringLiteral("%1 has a \"%2\" that is not a text").arg(where, QLatin1String(key)));
+        unexpected(QCoreApplication::translate("ReleaseJson", "%1 has a \"%2\" that is not a text")
+                       .arg(where, QLatin1String(key)));
     return value.toString();
 }
 
 QString requiredId(const QJsonObject& object, const QString& where) {
     const QString id = requiredText(object, "id", where);
     if (!isMusicBrainzId(id))
-        unexpected(
-            QStringLiteral("%1 has the id \"%2\", which is no MusicBrainz id").arg(where, id));
+        unexpected(QCoreApplication::translate("ReleaseJson",
+                                               "%1 has the id \"%2\", which is no MusicBrainz id")
+                       .arg(where, id));
     return id;
 }
 
@@ -60,29 +66,33 @@ int requiredNumber(const QJsonObject& object, const char* key, int low, int high
     const QJsonValue value = object.value(QLatin1String(key));
     const double number = value.toDouble(-1);
     if (!value.isDouble() || number != double(qint64(number)) || number < low || number > high)
-        unexpected(QStringLiteral("%1 has no usable \"%2\"").arg(where, QLatin1String(key)));
+        unexpected(QCoreApplication::translate("ReleaseJson", "%1 has no usable \"%2\"")
+                       .arg(where, QLatin1String(key)));
     return int(number);
 }
 
 QJsonArray requiredArray(const QJsonObject& object, const char* key, const QString& where) {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!value.isArray())
-        unexpected(QStringLiteral("%1 has no \"%2\" list").arg(where, QLatin1String(key)));
+        unexpected(QCoreApplication::translate("ReleaseJson", "%1 has no \"%2\" list")
+                       .arg(where, QLatin1String(key)));
     return value.toArray();
 }
 
 QJsonObject asObject(const QJsonValue& value, const QString& where) {
     if (!value.isObject())
-        unexpected(QStringLiteral("%1 is not an object").arg(where));
+        unexpected(QCoreApplication::translate("ReleaseJson", "%1 is not an object").arg(where));
     return value.toObject();
 }
 
 ArtistCredit parseCredit(const QJsonArray& credits, const QString& where) {
     if (credits.isEmpty())
-        unexpected(QStringLiteral("%1 has an empty artist credit").arg(where));
+        unexpected(
+            QCoreApplication::translate("ReleaseJson", "%1 has an empty artist credit").arg(where));
     ArtistCredit credit;
     for (const QJsonValue& value : credits) {
-        const QString part = where + QStringLiteral("'s artist credit");
+        const QString part =
+            QCoreApplication::translate("ReleaseJson", "%1's artist credit").arg(where);
         const QJsonObject name = asObject(value, part);
         const QJsonObject artist = asObject(name.value(QLatin1String("artist")), part);
         const QString id = requiredId(artist, part);
@@ -102,7 +112,9 @@ std::optional<ArtistCredit> optionalCredit(const QJsonObject& object, const QStr
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isArray())
-        unexpected(QStringLiteral("%1 has an artist credit that is not a list").arg(where));
+        unexpected(
+            QCoreApplication::translate("ReleaseJson", "%1 has an artist credit that is not a list")
+                .arg(where));
     return parseCredit(value.toArray(), where);
 }
 
@@ -119,19 +131,27 @@ ReleaseTrack parseTrack(const QJsonObject& track, const ArtistCredit& releaseArt
     result.id = requiredId(track, where);
     result.position = requiredNumber(track, "position", 1, 9999, where);
     const QJsonObject recording =
-        asObject(track.value(QLatin1String("recording")), where + QStringLiteral("'s recording"));
-    result.recordingId = requiredId(recording, where + QStringLiteral("'s recording"));
+        asObject(track.value(QLatin1String("recording")),
+                 QCoreApplication::translate("ReleaseJson", "%1's recording").arg(where));
+    result.recordingId = requiredId(
+        recording, QCoreApplication::translate("ReleaseJson", "%1's recording").arg(where));
     result.title = optionalText(track, "title", where);
     if (result.title.trimmed().isEmpty())
-        result.title = requiredText(recording, "title", where + QStringLiteral("'s recording"));
+        result.title =
+            requiredText(recording, "title",
+                         QCoreApplication::translate("ReleaseJson", "%1's recording").arg(where));
     const QJsonValue length = track.value(QLatin1String("length"));
     if (length.isDouble() && length.toDouble() >= 0)
         result.lengthMs = qint64(length.toDouble());
     else if (!length.isUndefined() && !length.isNull())
-        unexpected(QStringLiteral("%1 has a length that is not a number").arg(where));
+        unexpected(
+            QCoreApplication::translate("ReleaseJson", "%1 has a length that is not a number")
+                .arg(where));
     if (auto credit = optionalCredit(track, where))
         result.artist = *credit;
-    else if (auto recorded = optionalCredit(recording, where + QStringLiteral("'s recording")))
+    else if (auto recorded = optionalCredit(
+                 recording,
+                 QCoreApplication::translate("ReleaseJson", "%1's recording").arg(where)))
         result.artist = *recorded;
     else
         result.artist = releaseArtist;
@@ -148,16 +168,19 @@ ReleaseMedium parseMedium(const QJsonObject& medium, const ArtistCredit& release
     const int counted = requiredNumber(medium, "track-count", 0, 9999, where) -
                         (medium.value(QLatin1String("pregap")).isObject() ? 1 : 0);
     if (tracks.size() != counted)
-        unexpected(QStringLiteral("%1 counts %2 tracks but lists %3")
+        unexpected(QCoreApplication::translate("ReleaseJson", "%1 counts %2 tracks but lists %3")
                        .arg(where)
                        .arg(counted)
                        .arg(tracks.size()));
     QSet<int> positions;
     for (qsizetype i = 0; i < tracks.size(); ++i) {
-        const QString trackWhere = QStringLiteral("track %1 of %2").arg(i + 1).arg(where);
+        const QString trackWhere =
+            QCoreApplication::translate("ReleaseJson", "track %1 of %2").arg(i + 1).arg(where);
         ReleaseTrack track = parseTrack(asObject(tracks[i], trackWhere), releaseArtist, trackWhere);
         if (positions.contains(track.position))
-            unexpected(QStringLiteral("%1 lists track %2 twice").arg(where).arg(track.position));
+            unexpected(QCoreApplication::translate("ReleaseJson", "%1 lists track %2 twice")
+                           .arg(where)
+                           .arg(track.position));
         positions.insert(track.position);
         result.tracks.append(std::move(track));
     }
@@ -170,31 +193,36 @@ ReleaseMedium parseMedium(const QJsonObject& medium, const ArtistCredit& release
 
 Release parseReleaseJson(const QByteArray& json, const QString& requestedId) {
     const QJsonObject object = parseObject(json);
-    const QString where = QStringLiteral("the release");
+    const QString where = QCoreApplication::translate("ReleaseJson", "the release");
     Release release;
     release.id = requiredId(object, where);
     if (release.id != requestedId)
-        unexpected(QStringLiteral("it is the release %1, not %2").arg(release.id, requestedId));
+        unexpected(QCoreApplication::translate("ReleaseJson", "it is the release %1, not %2")
+                       .arg(release.id, requestedId));
     release.title = requiredText(object, "title", where);
     release.date = checkedDate(object, where);
     std::optional<ArtistCredit> credit = optionalCredit(object, where);
     if (!credit)
-        unexpected(QStringLiteral("the release has no artist credit"));
+        unexpected(QCoreApplication::translate("ReleaseJson", "the release has no artist credit"));
     release.artist = *credit;
-    const QJsonObject group = asObject(object.value(QLatin1String("release-group")),
-                                       QStringLiteral("the release's release group"));
-    release.releaseGroupId = requiredId(group, QStringLiteral("the release group"));
+    const QJsonObject group =
+        asObject(object.value(QLatin1String("release-group")),
+                 QCoreApplication::translate("ReleaseJson", "the release's release group"));
+    release.releaseGroupId =
+        requiredId(group, QCoreApplication::translate("ReleaseJson", "the release group"));
 
     const QJsonArray media = requiredArray(object, "media", where);
     if (media.isEmpty())
-        unexpected(QStringLiteral("the release has no media"));
+        unexpected(QCoreApplication::translate("ReleaseJson", "the release has no media"));
     QSet<int> discs;
     for (qsizetype i = 0; i < media.size(); ++i) {
-        const QString mediumWhere = QStringLiteral("medium %1").arg(i + 1);
+        const QString mediumWhere =
+            QCoreApplication::translate("ReleaseJson", "medium %1").arg(i + 1);
         ReleaseMedium medium =
             parseMedium(asObject(media[i], mediumWhere), release.artist, mediumWhere);
         if (discs.contains(medium.position))
-            unexpected(QStringLiteral("the release lists disc %1 twice").arg(medium.position));
+            unexpected(QCoreApplication::translate("ReleaseJson", "the release lists disc %1 twice")
+                           .arg(medium.position));
         discs.insert(medium.position);
         release.media.append(std::move(medium));
     }
@@ -202,16 +230,18 @@ Release parseReleaseJson(const QByteArray& json, const QString& requestedId) {
         release.media.begin(), release.media.end(),
         [](const ReleaseMedium& a, const ReleaseMedium& b) { return a.position < b.position; });
     if (release.trackCount() == 0)
-        unexpected(QStringLiteral("the release has no tracks"));
+        unexpected(QCoreApplication::translate("ReleaseJson", "the release has no tracks"));
     return release;
 }
 
 QList<ReleaseCandidate> parseReleaseSearchJson(const QByteArray& json) {
     const QJsonObject object = parseObject(json);
-    const QJsonArray releases = requiredArray(object, "releases", QStringLiteral("the search"));
+    const QJsonArray releases =
+        requiredArray(object, "releases", QCoreApplication::translate("ReleaseJson", "the search"));
     QList<ReleaseCandidate> candidates;
     for (qsizetype i = 0; i < releases.size(); ++i) {
-        const QString where = QStringLiteral("release %1 of the search").arg(i + 1);
+        const QString where =
+            QCoreApplication::translate("ReleaseJson", "release %1 of the search").arg(i + 1);
         const QJsonObject release = asObject(releases[i], where);
         ReleaseCandidate candidate;
         candidate.id = requiredId(release, where);

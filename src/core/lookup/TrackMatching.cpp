@@ -3,6 +3,7 @@
 
 #include "core/text/LeadingNumber.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -171,15 +172,15 @@ qint64 playTimeSeconds(const QString& text) {
 QString matchMethodText(MatchMethod method) {
     switch (method) {
     case MatchMethod::Numbers:
-        return QStringLiteral("disc and track numbers");
+        return QCoreApplication::translate("Lookup", "disc and track numbers");
     case MatchMethod::Titles:
-        return QStringLiteral("titles and play times");
+        return QCoreApplication::translate("Lookup", "titles and play times");
     case MatchMethod::Order:
-        return QStringLiteral("file order");
+        return QCoreApplication::translate("Lookup", "file order");
     case MatchMethod::Chosen:
-        return QStringLiteral("choice");
+        return QCoreApplication::translate("Lookup", "choice");
     case MatchMethod::None:
         break;
     }
-    return QStringLiteral("nothing");
+    return QCoreApplication::translate("Lookup", "nothing");
 }

@@ -7,6 +7,7 @@
 #include "core/naming/NamingSteps.h"
 #include "core/naming/PathText.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,11 +60,13 @@ void removeEmptiedFolders(const QString& oldFolder, const QString& newFolder) {
 } // namespace
 
 QString noNameFromTagsText() {
-    return QStringLiteral("The tags gave no name for this file; it keeps its name.");
+    return QCoreApplication::translate("ApplyMove",
+                                       "The tags gave no name for this file; it keeps its name.");
 }
 
 QString collisionText(const PlannedMove& plan) {
-    return QStringLiteral("%1 cannot take the name %2, which another file has")
+    return QCoreApplication::translate("ApplyMove",
+                                       "%1 cannot take the name %2, which another file has")
         .arg(plan.source, plan.target);
 }
 

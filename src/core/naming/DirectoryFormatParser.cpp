@@ -6,6 +6,7 @@
 #include "core/naming/PathText.h"
 #include "core/naming/TagPlaceholders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
@@ -47,7 +48,7 @@ DirectoryFormatParser::DirectoryFormatParser(QString format, INotifier& notifier
 int DirectoryFormatParser::isValidRoot(const QString& fixedText) const {
     for (QChar c : kIllegalRootChars) {
         if (fixedText.contains(c)) {
-            m_notifier.message(kMsgIllegalRootChars);
+            m_notifier.message(illegalRootCharsMessage());
             return 0;
         }
     }
@@ -71,9 +72,11 @@ int DirectoryFormatParser::parse() {
     if (!isValidRoot(fixedText)) {
         const auto bad = std::find_if(fixedText.begin(), fixedText.end(),
                                       [](QChar c) { return kIllegalRootChars.contains(c); });
-        m_failureReason = QStringLiteral("the fixed folders '%1' hold '%2', which a folder name "
-                                         "can't contain (any of %3)")
-                              .arg(fixedText, *bad, kIllegalRootChars);
+        m_failureReason =
+            QCoreApplication::translate("DirectoryFormatParser",
+                                        "the fixed folders '%1' hold '%2', which a folder name "
+                                        "can't contain (any of %3)")
+                .arg(fixedText, *bad, kIllegalRootChars);
         return 0;
     }
 
@@ -93,7 +96,8 @@ int DirectoryFormatParser::parseLevels(const QString& levels) {
             FilenameFormatParser parser(part, m_notifier);
             if (!parser.parse()) {
                 m_failureReason =
-                    QStringLiteral("in the folder '%1': %2").arg(part, parser.failureReason());
+                    QCoreApplication::translate("DirectoryFormatParser", "in the folder '%1': %2")
+                        .arg(part, parser.failureReason());
                 m_parsed.m_levels.clear();
                 return 0;
             }

@@ -4,6 +4,7 @@
 #include "core/naming/NamingMessages.h"
 #include "core/naming/TagPlaceholders.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -32,20 +33,27 @@ QString placeholderList() {
 
 // The reasons a format is refused; `at` counts characters from 0.
 QString unknownPlaceholderReason(const QString& tag) {
-    return QStringLiteral("'%1' is not a placeholder; the placeholders are %2")
+    return QCoreApplication::translate("FilenameFormatParser",
+                                       "'%1' is not a placeholder; the placeholders are %2")
         .arg(tag, placeholderList());
 }
 QString noPlaceholderReason(const QString& format) {
     if (format.isEmpty())
-        return QStringLiteral("the format is empty; it needs a placeholder such as <Artist>");
-    return QStringLiteral("'%1' holds no placeholder; the placeholders are %2")
+        return QCoreApplication::translate(
+            "FilenameFormatParser", "the format is empty; it needs a placeholder such as <Artist>");
+    return QCoreApplication::translate("FilenameFormatParser",
+                                       "'%1' holds no placeholder; the placeholders are %2")
         .arg(format, placeholderList());
 }
 QString unclosedReason(qsizetype at) {
-    return QStringLiteral("the '<' at character %1 is not closed by '>'").arg(at + 1);
+    return QCoreApplication::translate("FilenameFormatParser",
+                                       "the '<' at character %1 is not closed by '>'")
+        .arg(at + 1);
 }
 QString strayCloseReason(qsizetype at) {
-    return QStringLiteral("the '>' at character %1 closes no placeholder").arg(at + 1);
+    return QCoreApplication::translate("FilenameFormatParser",
+                                       "the '>' at character %1 closes no placeholder")
+        .arg(at + 1);
 }
 
 bool containsAnyOf(const QString& text, const QString& chars) {
@@ -67,11 +75,11 @@ bool FilenameFormatParser::isKnownTag(const QString& tag) const {
 
 int FilenameFormatParser::isValidSeparator(const QString& text) const {
     if (text.isEmpty()) {
-        m_notifier.message(kMsgNullSeparator);
+        m_notifier.message(nullSeparatorMessage());
         return 0;
     }
     if (containsAnyOf(text, kIllegalNameChars)) {
-        m_notifier.message(kMsgIllegalNameChars);
+        m_notifier.message(illegalNameCharsMessage());
         return 0;
     }
     return 1;
@@ -81,7 +89,7 @@ int FilenameFormatParser::fail(const QString& reason) {
     m_parsed.m_tags.clear();
     m_parsed.m_separators.clear();
     m_failureReason = reason;
-    m_notifier.message(kMsgInvalidFormat);
+    m_notifier.message(invalidFormatMessage());
     return 0;
 }
 
@@ -93,13 +101,18 @@ QString FilenameFormatParser::separatorReason(const QString& what, const QString
         return strayCloseReason(at + close);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (kIllegalNameChars.contains(text[i]))
-            return QStringLiteral("%1 '%2' holds '%3' at character %4, which a file or folder "
-                                  "name can't contain (any of %5)")
+            return QCoreApplication::translate(
+                       "FilenameFormatParser",
+                       "%1 '%2' holds '%3' at character %4, which a file or folder "
+                       "name can't contain (any of %5)")
                 .arg(what, text, text[i])
                 .arg(at + i + 1)
                 .arg(kIllegalNameChars);
     }
-    return QStringLiteral("%1 '%2' at character %3 cannot be used").arg(what, text).arg(at + 1);
+    return QCoreApplication::translate("FilenameFormatParser",
+                                       "%1 '%2' at character %3 cannot be used")
+        .arg(what, text)
+        .arg(at + 1);
 }
 
 int FilenameFormatParser::parse() {
@@ -120,8 +133,10 @@ int FilenameFormatParser::parse() {
         s.remove(0, first.open);
         offset = first.open;
         if (!isValidSeparator(prefix))
-            return fail(separatorReason(QStringLiteral("the text before the first placeholder"),
-                                        prefix, 0));
+            return fail(separatorReason(
+                QCoreApplication::translate("FilenameFormatParser",
+                                            "the text before the first placeholder"),
+                prefix, 0));
         m_parsed.m_prefix = prefix;
     }
 
@@ -130,8 +145,10 @@ int FilenameFormatParser::parse() {
         const QString suffix = s.mid(lastClose + 1);
         s.truncate(lastClose + 1);
         if (!isValidSeparator(suffix))
-            return fail(separatorReason(QStringLiteral("the text after the last placeholder"),
-                                        suffix, offset + lastClose + 1));
+            return fail(
+                separatorReason(QCoreApplication::translate("FilenameFormatParser",
+                                                            "the text after the last placeholder"),
+                                suffix, offset + lastClose + 1));
         m_parsed.m_suffix = suffix;
     } else {
         m_parsed.m_suffix.clear();
@@ -156,13 +173,17 @@ int FilenameFormatParser::parse() {
         const QString separator = s.left(next.open);
         if (!isValidSeparator(separator)) {
             if (separator.isEmpty())
-                return fail(QStringLiteral("there is no separator between '%1' and '%2' at "
-                                           "character %3; placeholders need a text between them "
-                                           "such as ' - '")
+                return fail(QCoreApplication::translate(
+                                "FilenameFormatParser",
+                                "there is no separator between '%1' and '%2' at "
+                                "character %3; placeholders need a text between them "
+                                "such as ' - '")
                                 .arg(tag, s.left(next.close + 1))
                                 .arg(offset + 1));
-            return fail(separatorReason(QStringLiteral("the separator after '%1'").arg(tag),
-                                        separator, offset));
+            return fail(separatorReason(
+                QCoreApplication::translate("FilenameFormatParser", "the separator after '%1'")
+                    .arg(tag),
+                separator, offset));
         }
         m_parsed.m_separators.append(separator);
         s.remove(0, next.open);

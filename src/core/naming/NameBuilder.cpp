@@ -71,7 +71,7 @@ QString placeholderValue(int code, const NameFields& f, const RenameOptions& opt
     case kTagGenre:
         if (kind == NameKind::Folder && f.version == TagVersion::V1)
             return f.genre;
-        notifier.message(kMsgRenaming);
+        notifier.message(renamingMessage());
         return {};
     default:
         return {};

@@ -75,7 +75,7 @@ QList<FieldWrite> NamingEngine::fieldValues(const QStringList& values, const Fil
         const QString& value = values[i];
         const std::optional<TagField> field = tagFieldOfPlaceholder(tagCode(format.m_tags[i]));
         if (field == TagField::Genre) {
-            m_notifier.message(kMsgCustomFormatTagging);
+            m_notifier.message(customFormatTaggingMessage());
             continue;
         }
         if (!field)

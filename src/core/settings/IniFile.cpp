@@ -5,6 +5,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/settings/IniEncoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +103,8 @@ bool IniFile::write(const QString& path, QString* error) const {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("Cannot create the folder %1").arg(folder);
+            *error =
+                QCoreApplication::translate("IniFile", "Cannot create the folder %1").arg(folder);
         return false;
     }
     try {

@@ -9,6 +9,7 @@
 #include "core/tags/GenreTable.h"
 #include "core/text/Id3v1CodePage.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -256,8 +257,10 @@ bool id3v1::writeGenre(const QString& path, int genre) {
 
 namespace {
 
-const QString kCommentCutNote =
-    QStringLiteral("The comment was cut to 28 characters to make room for the track.");
+QString commentCutNote() {
+    return QCoreApplication::translate(
+        "Id3v1", "The comment was cut to 28 characters to make room for the track.");
+}
 
 // Puts `text` into the field's bytes, zero-padded and cut to `length` encoded bytes.
 void placeText(QByteArray& tag, qsizetype offset, qsizetype length, const QString& text) {
@@ -281,7 +284,7 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
         // Making room for the track: the comment keeps its first 28 bytes.
         const QString comment = edit.texts[kCommentSlot].value_or(shown.comment);
         if (id3v1text::encode(comment, kLongComment).size() > spotOf(TagField::Comment).length)
-            result.note = kCommentCutNote;
+            result.note = commentCutNote();
         placeText(tag, kCommentAt, spotOf(TagField::Comment).length, comment);
         tag[kMarkerAt] = '\0';
         version10 = false;
@@ -295,7 +298,7 @@ TagWriteResult applyEdit(QByteArray& tag, const id3v1::Id3v1Edit& edit) {
             spot.length = kLongComment;
         else if (i == kCommentSlot &&
                  id3v1text::encode(*edit.texts[i], kLongComment).size() > spot.length)
-            result.note = kCommentCutNote;
+            result.note = commentCutNote();
         placeText(tag, spot.offset, spot.length, *edit.texts[i]);
         result.changed = true;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tags/Id3v2Header.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kFooterSize = 10;
@@ -52,8 +54,8 @@ Id3v2Extent locateId3v2Tag(const QByteArray& head) {
 }
 
 QString damagedId3v2Text() {
-    return QStringLiteral(
-        "The ID3v2 tag is damaged (its header is broken or passes the end of the file).");
+    return QCoreApplication::translate(
+        "Id3v2", "The ID3v2 tag is damaged (its header is broken or passes the end of the file).");
 }
 
 QByteArray id3v2Header(int majorVersion, qint64 length) {

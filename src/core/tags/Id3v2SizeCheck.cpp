@@ -6,6 +6,7 @@
 #include "core/tags/AppendedTags.h"
 #include "core/tags/Id3v2Header.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -152,11 +153,13 @@ Id3v2SizeCheck checkId3v2Size(FileBytes& bytes, qint64 tagStart) {
 }
 
 QString id3v2SizeRunsOnText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Id3v2",
         "The ID3v2 tag's header gives a size that runs into the audio or into a tag behind it.");
 }
 
 QString unclearId3v2SizeText() {
-    return QStringLiteral("The ID3v2 tag's header gives a size that runs into a tag behind the "
-                          "audio, and where the tag's frames end cannot be told.");
+    return QCoreApplication::translate(
+        "Id3v2", "The ID3v2 tag's header gives a size that runs into a tag behind the "
+                 "audio, and where the tag's frames end cannot be told.");
 }

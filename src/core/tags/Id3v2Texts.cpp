@@ -3,6 +3,7 @@
 
 #include "core/tags/GenreTable.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -97,14 +98,16 @@ std::optional<QString> id3v2TrackProblem(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^\\d+(/\\d+)?$"));
     if (text.isEmpty() || form.match(text).hasMatch())
         return std::nullopt;
-    return QStringLiteral("The track \"%1\" is not a number or a number/total such as 3 or 3/12.")
+    return QCoreApplication::translate(
+               "Id3v2", "The track \"%1\" is not a number or a number/total such as 3 or 3/12.")
         .arg(text);
 }
 
 std::optional<QString> id3v2YearProblem(const QString& text) {
     if (text.isEmpty() || parseId3v2Date(text))
         return std::nullopt;
-    return QStringLiteral("The year \"%1\" is not a year or a date such as 2004 or 2004-05-06.")
+    return QCoreApplication::translate(
+               "Id3v2", "The year \"%1\" is not a year or a date such as 2004 or 2004-05-06.")
         .arg(text);
 }
 
@@ -116,7 +119,8 @@ std::optional<QString> id3v23YearProblem(const QString& text) {
     const bool hourAlone = date && !date->hour.isEmpty() && date->minute.isEmpty();
     if (!date || (!monthAlone && !hourAlone && date->second.isEmpty()))
         return std::nullopt;
-    return QStringLiteral("An ID3v2.3 tag cannot hold the date \"%1\": it keeps a year, or a "
-                          "year with day and month, and a time of hours and minutes.")
+    return QCoreApplication::translate(
+               "Id3v2", "An ID3v2.3 tag cannot hold the date \"%1\": it keeps a year, or a "
+                        "year with day and month, and a time of hours and minutes.")
         .arg(text);
 }

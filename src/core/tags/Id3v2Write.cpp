@@ -13,6 +13,7 @@
 #include "core/tags/Id3v2TagBytes.h"
 #include "core/tags/Id3v2Texts.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <stdexcept>
 #include <taglib/attachedpictureframe.h>
@@ -336,7 +337,8 @@ bool editTag(const QString& path, const std::function<bool(Tag&, const TagState&
                     [&file](qint64 pos, qint64 length) { return file.readUpTo(pos, length); });
     const Id3v2SizeCheck size = hadTag ? checkId3v2Size(bytes) : Id3v2SizeCheck();
     if (size.verdict == Id3v2SizeCheck::Verdict::Unclear)
-        throw InputError(unclearId3v2SizeText() + QStringLiteral(" Nothing was written."));
+        throw InputError(unclearId3v2SizeText() +
+                         QCoreApplication::translate("Id3v2", " Nothing was written."));
     const bool runsOn = size.verdict == Id3v2SizeCheck::Verdict::RunsOn;
     const qint64 oldLength = runsOn ? size.ownLength : old.length;
 
@@ -437,7 +439,8 @@ TagWriteResult writeId3v2Frames(const QString& path, const Id3v2FrameWrites& wri
                                                 qsizetype(old->picture().size())) == cover.data;
             if (old && !writes.replaceFrontCover) {
                 if (!same)
-                    result.note = QStringLiteral("A front cover the file had already was kept.");
+                    result.note = QCoreApplication::translate(
+                        "Id3v2", "A front cover the file had already was kept.");
             } else if (!same) {
                 removeFirstPicture(tag, cover.type);
                 addPicture(tag, cover, state.version);

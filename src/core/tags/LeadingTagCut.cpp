@@ -6,6 +6,7 @@
 #include "core/tags/Id3v2Header.h"
 #include "core/tags/Id3v2SizeCheck.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -42,7 +43,8 @@ LeadingTagCut measureLeadingTagCut(FileBytes& bytes) {
         const Id3v2SizeCheck own = checkId3v2Size(bytes, cut.bytes);
         if (own.verdict == Id3v2SizeCheck::Verdict::Unclear) {
             if (cut.bytes == 0)
-                throw InputError(unclearId3v2SizeText() + QStringLiteral(" Nothing was removed."));
+                throw InputError(unclearId3v2SizeText() +
+                                 QCoreApplication::translate("Id3v2", " Nothing was removed."));
             return cut;
         }
         if (own.verdict == Id3v2SizeCheck::Verdict::RunsOn) {

@@ -6,6 +6,7 @@
 #include "core/text/MisencodedText.h"
 #include "core/text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
@@ -42,7 +43,8 @@ std::optional<QString> id3v1CodePage(const QString& text) {
 }
 
 QString warningText(const QString& codePage) {
-    return QStringLiteral("text looks written in %1; see Tools > Repair Text Encodings")
+    return QCoreApplication::translate(
+               "MisencodingHint", "text looks written in %1; see Tools > Repair Text Encodings")
         .arg(codePage);
 }
 

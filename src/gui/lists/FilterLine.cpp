@@ -35,6 +35,9 @@ FilterLine::FilterLine(QWidget* parent)
     m_message->setAccessibleName(tr("Filter message"));
     m_message->setVisible(false);
     m_message->setTextFormat(Qt::PlainText);
+    // The reason can be longer than the window is wide: it takes the room beside the edit
+    // that is left, never the edit's own, and shows whole in its tooltip.
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -67,6 +70,7 @@ void FilterLine::showState() {
         const QColor error = errorTextColour(palette);
         palette.setColor(QPalette::Text, error);
         m_message->setText(tr("Malformed filter: %1").arg(m_filter.errorText()));
+        m_message->setToolTip(m_message->text());
         QPalette messagePalette = m_message->palette();
         messagePalette.setColor(QPalette::WindowText, error);
         m_message->setPalette(messagePalette);

@@ -2,8 +2,10 @@
 #include "core/base/ErrorStatus.h"
 
 #include "core/base/FileError.h"
+#include "core/base/InputError.h"
 #include "core/tags/Id3v1.h"
 #include "support/Fixtures.h"
+#include "support/GermanCatalogues.h"
 
 #include <cerrno>
 #include <functional>
@@ -135,6 +137,31 @@ TEST(ErrorStatus, FailedReadThenFreshEntryReadsOkAgain) {
     fixtures::writeFile(path, fixtures::mpegFrames(2) + fixtures::id3v1Tag({}));
     EXPECT_NO_THROW(id3v1::readTag(path));
     EXPECT_EQ(entry.text(), QStringLiteral("OK"));
+}
+
+// In German the markers scripts and the filter read stay as they are; what follows them,
+// the system's text among it, is German.
+TEST(ErrorStatus, AGermanEntryKeepsItsMarker) {
+    const fixtures::GermanCatalogues german({"quorvel-core"});
+    ErrorStatus system;
+    system.m_systemError = ENOSPC;
+    ErrorStatus systemWithReason = system;
+    systemWithReason.m_reason = QStringLiteral("x.mp3");
+    ErrorStatus cause;
+    cause.m_cause = kCauseDiskFull;
+    ErrorStatus refused = entryFor(InputError(QString()));
+    ErrorStatus warning;
+    warning.m_warning = QStringLiteral("w");
+    const std::pair<ErrorStatus, const char*> cases[] = {
+        {ErrorStatus(), "OK"},
+        {system, "ERROR: Kein Speicherplatz mehr auf dem Gerät"},
+        {systemWithReason, "ERROR: Kein Speicherplatz mehr auf dem Gerät: x.mp3"},
+        {cause, "ERROR: Datenträger voll beim Zugriff auf die Datei."},
+        {refused, "ERROR: abgelehnt"},
+        {warning, "WARNING: w"},
+    };
+    for (const auto& [entry, expected] : cases)
+        EXPECT_EQ(entry.text(), QString::fromUtf8(expected));
 }
 
 } // namespace

@@ -193,7 +193,7 @@ TEST(NamingJobs, GenreInARenameFormatIsReportedOnceForTheBatch) {
     BatchHooks hooks;
     hooks.notifier = &notifier;
     runBatch(f.store, TrackList::Id3v2, {0, 1}, renameJob(input, true), hooks);
-    EXPECT_EQ(notifier.messages, QStringList({kMsgRenaming + QStringLiteral(" (2 files)")}));
+    EXPECT_EQ(notifier.messages, QStringList({renamingMessage() + QStringLiteral(" (2 files)")}));
 }
 
 } // namespace

@@ -158,6 +158,10 @@ void FilterLineTest::aMalformedFilterShowsItsReasonAndHidesNothing() {
     QCOMPARE(list()->model()->rowCount(), 5);
     QVERIFY(line()->edit()->palette().color(QPalette::Text) != normal);
     QCOMPARE(line()->edit()->palette().color(QPalette::Text), errorTextColour(line()->palette()));
+    // A long reason leaves the edit most of the line, and shows whole in its tooltip.
+    typeFilter(QStringLiteral("artsit:x"));
+    QTRY_VERIFY(line()->edit()->width() >= line()->width() / 2);
+    QCOMPARE(line()->message()->toolTip(), line()->message()->text());
     // Mended, it filters again and the reason goes.
     typeFilter(QStringLiteral("(abba)"));
     QVERIFY(line()->message()->isHidden());
