@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTranslator>
 
 using namespace guitest;
 
@@ -250,17 +249,8 @@ void GermanWindowTest::columnPagesStoreTheColumnsTheGermanTitlesStandFor() {
 
 // Previews of files a command leaves alone: Extract Front Covers where the folder has its
 // cover already, Correct Case of Tags on tags cased right. Each file is marked as left
-// alone, whichever language the core words that plan in.
+// alone, though the core words that plan in German.
 void GermanWindowTest::previewsMarkTheFilesTheyLeaveAlone() {
-    // The core's wording of that plan, whatever its own catalogue says.
-    struct CoreWording : QTranslator {
-        QString translate(const char*, const char* text, const char*, int) const override {
-            return qstrcmp(text, "nothing to write") == 0 ? QStringLiteral("nichts zu schreiben")
-                                                          : QString();
-        }
-        bool isEmpty() const override { return false; }
-    } wording;
-    QCoreApplication::installTranslator(&wording);
     fixtures::writeFile(m_dir->file(QStringLiteral("d.mp3")),
                         fixtures::id3v2Tag(3, {fixtures::pictureFrame(3, fixtures::fakePng())}) +
                             fixtures::mpegFrames(3));
