@@ -1961,12 +1961,13 @@ Legen Sie in der Einstellungsdatei eine andere fest.</translation>
 </context>
 <context>
     <name>UndoCommands</name>
-    <message numerus="yes">
-        <source>&amp;Undo %1 (%n file(s))</source>
-        <translation>
-            <numerusform>&amp;Rückgängig: %1 (%n Datei)</numerusform>
-            <numerusform>&amp;Rückgängig: %1 (%n Dateien)</numerusform>
-        </translation>
+    <message>
+        <source>&amp;Undo %1 (1 file)</source>
+        <translation>&amp;Rückgängig: %1 (1 Datei)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1 (%L2 files)</source>
+        <translation>&amp;Rückgängig: %1 (%L2 Dateien)</translation>
     </message>
     <message>
         <source>batch %1 (&quot;%2&quot;)</source>

@@ -181,7 +181,7 @@ void UndoCommandTest::eachWindowUndoesTheBatchOfItsFolder() {
     QVERIFY(!first->isEnabled());
 
     writeArtistToAll();
-    const QString musicBatch = QStringLiteral("&Undo Mass Tagged (5 file(s))\tCtrl+Z");
+    const QString musicBatch = QStringLiteral("&Undo Mass Tagged (5 files)\tCtrl+Z");
     QTRY_COMPARE(first->text(), musicBatch);
     QVERIFY(first->isEnabled());
     const FolderSnapshot musicWritten = snapshotFolder(music());
@@ -190,7 +190,7 @@ void UndoCommandTest::eachWindowUndoesTheBatchOfItsFolder() {
     QAction* secondEntry = second->action(Command::Undo);
     QTRY_COMPARE(secondEntry->text(), none);
     writeArtistToAll(second);
-    QTRY_COMPARE(secondEntry->text(), QStringLiteral("&Undo Mass Tagged (3 file(s))\tCtrl+Z"));
+    QTRY_COMPARE(secondEntry->text(), QStringLiteral("&Undo Mass Tagged (3 files)\tCtrl+Z"));
 
     QString asked;
     QVERIFY(undoInWindow(second, &asked)
@@ -241,7 +241,7 @@ void UndoCommandTest::aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt() {
     (*m_w)->runCommand(Command::Refresh);
     QVERIFY(reloaded.wait(30000));
     QTRY_COMPARE((*m_w)->action(Command::Undo)->text(),
-                 QStringLiteral("&Undo Created Directories (5 file(s))\tCtrl+Z"));
+                 QStringLiteral("&Undo Created Directories (5 files)\tCtrl+Z"));
     // A question would be up when the event loop next runs; it is turned down.
     bool asked = false;
     QTimer::singleShot(0, m_w->window.get(), [&asked] {
