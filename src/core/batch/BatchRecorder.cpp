@@ -200,10 +200,25 @@ void BatchRecorder::aboutToMove(const QString& source, const QString& target) {
     m_writer->sync();
 }
 
+void BatchRecorder::aboutToCreateFile(const QString& path, const QByteArray& bytes) {
+    JournalRecord r = record(JournalRecord::Kind::Created, path);
+    r.state.size = bytes.size();
+    r.print = writtenPrint(bytes);
+    m_writer->append(r);
+    m_writer->sync();
+    m_changed = true;
+}
+
+void BatchRecorder::fileNotCreated(const QString& path) {
+    m_writer->append(record(JournalRecord::Kind::Created, path));
+    m_writer->sync();
+}
+
 BatchRecording::BatchRecording(const BatchJob& job, const QStringList& paths,
                                BatchRecorder::PlannedTarget planned) {
     const QString folder = undoJournalFolder();
-    if (!folder.isEmpty() && job.after != BatchAfter::Nothing && !paths.isEmpty()) {
+    if (!folder.isEmpty() && (job.after != BatchAfter::Nothing || job.createsFiles) &&
+        !paths.isEmpty()) {
         try {
             m_recorder = std::make_unique<BatchRecorder>(folder, job.operation, paths,
                                                          job.after == BatchAfter::RereadFile,

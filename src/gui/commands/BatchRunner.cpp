@@ -46,6 +46,32 @@ void BatchRunner::start(TrackListView* list, const QList<qsizetype>& rows, const
         });
 }
 
+ErrorStatus BatchRunner::runOnFile(TrackList list, const QString& path, const BatchJob& job) {
+    TrackStore& store = m_context.store();
+    const qsizetype row = store.findRowByPath(list, path);
+    if (m_runner.isRunning() || row < 0) {
+        ErrorStatus refused;
+        refused.m_reason = m_runner.isRunning()
+                               ? tr("Other work is running; nothing was written.")
+                               : tr("The file is no longer listed; nothing was written.");
+        return refused;
+    }
+    CollectingNotifier messages;
+    BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
+    hooks.notifier = &messages;
+    StatusDisplay* status = m_context.statusDisplay();
+    hooks.progress = [status](const ProgressReport& report) { status->apply(report); };
+    (void)runBatch(store, list, {row}, job, hooks);
+    const ErrorStatus outcome = store.status(store.elementAtRow(list, row));
+    for (TrackListView* each : m_context.lists())
+        each->refreshRow(store.findRowByPath(each->list(), path));
+    for (const QString& text : messages.takeSummary())
+        m_context.notifier().message(text);
+    Q_EMIT ranOnFile();
+    return outcome;
+}
+
 bool BatchRunner::startOnSelection(TrackListView* list, const BatchJob& job) {
     const QList<qsizetype> rows = list->selectedRows();
     m_context.statusDisplay()->begin(rows.size());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch/BatchCommands.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/batch/JournalBatches.h"
 #include "core/batch/UndoBatch.h"
 #include "core/io/IoFaults.h"
 #include "core/tags/FolderLoader.h"
@@ -153,6 +154,65 @@ TEST_F(UndoJournalTest, BatchThatChangesNothingLeavesNoEntry) {
     EXPECT_EQ(undo().operation, massTagJob(commentInput({})).operation);
     EXPECT_FALSE(undo().found);
     EXPECT_EQ(undoReportText(undo()), QStringLiteral("There is nothing to undo."));
+}
+
+// A file a batch created goes with its undo only while it holds exactly what was written:
+// not when it changed since, nor when the batch found the name taken (the file is another
+// one's, whatever it holds), nor when a crash came before it was made.
+TEST_F(UndoJournalTest, OnlyTheFilesABatchCreatedAreRemoved) {
+    const QByteArray cover = fixtures::fakeJpeg() + "cover";
+    const struct {
+        const char* name;
+        QByteArray onDisk; // empty: no file
+        bool nameTaken;
+        bool removed;
+        bool refused;
+    } cases[] = {
+        {"as written", cover, false, true, false},
+        {"changed since", cover + "x", false, false, true},
+        {"changed to the same length", cover.chopped(1) + "X", false, false, true},
+        {"never made", {}, false, false, false},
+        {"the name was taken by a file alike", cover, true, false, false},
+    };
+    const QString path = music(QStringLiteral("cover.jpg"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (!c.onDisk.isEmpty())
+            fixtures::writeFile(path, c.onDisk);
+        QString batch;
+        {
+            const std::unique_ptr<JournalWriter> writer =
+                UndoJournal(m_journalFolder).beginBatch(QStringLiteral("Extracted"), {path});
+            JournalRecord created;
+            created.kind = JournalRecord::Kind::Created;
+            created.file = 0;
+            created.path = path;
+            created.state.size = cover.size();
+            created.print = writtenPrint(cover);
+            writer->append(created);
+            if (c.nameTaken) {
+                created.state = FileState();
+                created.print.clear();
+                writer->append(created);
+            }
+            JournalRecord end;
+            end.kind = JournalRecord::Kind::End;
+            writer->append(end);
+            writer->sync();
+            batch = writer->path();
+        }
+        EXPECT_EQ(summarizeJournalBatch(batch).files, c.nameTaken ? 0 : 1);
+        const UndoReport report = undo();
+        EXPECT_TRUE(report.found);
+        EXPECT_EQ(!report.refused.isEmpty(), c.refused) << report.refused.join(u'\n').toStdString();
+        EXPECT_EQ(report.undone, c.removed ? QStringList{path} : QStringList());
+        if (c.removed || c.onDisk.isEmpty())
+            EXPECT_FALSE(QFile::exists(path));
+        else
+            EXPECT_EQ(fixtures::readFile(path), c.onDisk);
+        EXPECT_TRUE(UndoJournal(m_journalFolder).batchFiles().isEmpty());
+    }
 }
 
 // A file changed after the batch is refused and left alone; the others go back, and the
