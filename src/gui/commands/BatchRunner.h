@@ -36,9 +36,10 @@ public:
     // Runs the job at once over the file at `path` in `list`, on the interface thread and
     // the shown store: for one small write that must be on disk before the window goes on
     // (the Lyrics page's save). It is a batch like the others: recorded in the undo
-    // journal, durable before it is reported, shown in the status line. Both of the file's
-    // rows are repainted. Never while work runs on the runner, and not for a file the list
-    // does not hold: nothing is written then and the outcome says why.
+    // journal, durable before it is reported, shown in the status line, also for a file the
+    // list hides now. Both of the file's rows are repainted. Never while work runs on the
+    // runner, nor for a file the store does not hold: nothing is written then and the
+    // outcome says why.
     ErrorStatus runOnFile(TrackList list, const QString& path, const BatchJob& job);
 
 Q_SIGNALS:

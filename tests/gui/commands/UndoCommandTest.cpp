@@ -4,6 +4,8 @@
 #include "core/batch/BatchRefresh.h"
 #include "core/batch/UndoJournal.h"
 #include "core/tags/FolderLoader.h"
+#include "gui/commands/FilterCommands.h"
+#include "gui/lists/FilterLine.h"
 #include "gui/pages/Id3v1Page.h"
 #include "gui/pages/LyricsPage.h"
 #include "support/FolderSnapshot.h"
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void eachWindowUndoesTheBatchOfItsFolder();
     void aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt();
     void lyricsSavedFromTheirPageAreUndone();
+    void lyricsOfAFileTheFilterHidesAreSavedAndUndone();
     void extractedCoversAreRemovedUnlessChangedSince();
 
 private:
@@ -293,6 +296,28 @@ void UndoCommandTest::lyricsSavedFromTheirPageAreUndone() {
     QVERIFY(undo());
     QCOMPARE(snapshotFolder(music()), original);
     QTRY_COMPARE(entry->text(), QStringLiteral("&Undo\tCtrl+Z"));
+}
+
+// The filter hides the file whose lyrics are being edited before the page is left: the
+// lyrics are saved all the same, as an undoable batch.
+void UndoCommandTest::lyricsOfAFileTheFilterHidesAreSavedAndUndone() {
+    const FolderSnapshot original = snapshotFolder(music());
+    TrackListView* list = (*m_w)->id3v2List();
+    (*m_w)->runCommand(Command::ViewLyrics);
+    clickRow(list, rowOfName(list, QStringLiteral("00 Title 0.mp3")));
+    QTest::keyClicks((*m_w)->lyricsPage()->editor(), QStringLiteral("Hidden words"));
+    QLineEdit* filter = (*m_w)->filterLine()->edit();
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("filename:\"01 Title 1\""));
+    QTRY_VERIFY(!(*m_w)->filterCommands()->isFiltering());
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    (*m_w)->runCommand(Command::ViewID3v1);
+    const QString file = music() + QStringLiteral("/00 Title 0.mp3");
+    QVERIFY(fixtures::readFile(file).contains("Hidden words"));
+    QVERIFY2(m_w->notifier.messages.isEmpty(), qPrintable(m_w->notifier.messages.join(u'\n')));
+
+    QVERIFY(undo());
+    QCOMPARE(snapshotFolder(music()), original);
 }
 
 // Extract Front Covers writes a picture file into each folder; Undo removes those that
