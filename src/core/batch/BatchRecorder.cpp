@@ -27,7 +27,7 @@ BatchRecorder::~BatchRecorder() {
     }
     const QString path = m_writer->path();
     m_writer.reset();
-    if (m_changed)
+    if (m_changed || m_created > 0)
         m_journal.prune(path);
     else
         m_journal.removeBatch(path);
@@ -206,12 +206,13 @@ void BatchRecorder::aboutToCreateFile(const QString& path, const QByteArray& byt
     r.print = writtenPrint(bytes);
     m_writer->append(r);
     m_writer->sync();
-    m_changed = true;
+    ++m_created;
 }
 
 void BatchRecorder::fileNotCreated(const QString& path) {
     m_writer->append(record(JournalRecord::Kind::Created, path));
     m_writer->sync();
+    --m_created;
 }
 
 BatchRecording::BatchRecording(const BatchJob& job, const QStringList& paths,

@@ -88,6 +88,7 @@ private:
     qsizetype m_plannedUpTo = 0;
     QHash<qsizetype, QString> m_plannedMoves; // recorded, waiting for the file's work
     bool m_changed = false;
+    qsizetype m_created = 0; // files created, less those whose name was taken
     bool m_doneUnsynced = false;
 };
 

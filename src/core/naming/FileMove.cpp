@@ -147,6 +147,11 @@ void moveFileNoReplace(const QString& source, const QString& target) {
 }
 
 void createFileNoReplace(const QString& path, const QByteArray& bytes, mode_t mode) {
+    // A name taken already is refused before the observer hears of it; one taken in the
+    // moment between is told as not created.
+    struct stat st {};
+    if (::lstat(encodePath(path).constData(), &st) == 0)
+        throw FileError::fromErrno(EEXIST, path);
     MoveObserver* observer = MoveObserver::current();
     if (observer)
         observer->aboutToCreateFile(path, bytes);

@@ -13,8 +13,9 @@
 void moveFileNoReplace(const QString& source, const QString& target);
 
 // Creates a file that must not exist yet with these bytes (createFileAtomically), telling
-// the move observer first. A taken name throws FileError whose m_osError is EEXIST and
-// leaves the file that holds it as it is.
+// the move observer first, and again when the name turned out to be taken in the meantime.
+// A taken name throws FileError whose m_osError is EEXIST and leaves the file that holds
+// it as it is.
 void createFileNoReplace(const QString& path, const QByteArray& bytes, mode_t mode);
 
 // The fallbacks of moveFileNoReplace, open to tests that cannot reach them through a
