@@ -16,10 +16,10 @@
 // Writes one batch into the undo journal while the frame runs it. A job that rewrites
 // tags has each file's lead and tail recorded before its work, a chunk of files at a
 // time with one sync for the chunk; every move and every folder a naming step makes is
-// recorded and synced before it happens, as is every file the work creates: the moves a job plans
-// (BatchJob::plannedTarget) a chunk of files at a time with one sync, any other alone. After a
-// file's work, what it holds now is recorded so that an undo can tell later changes. A batch that
-// changed nothing leaves no journal file.
+// recorded and synced before it happens, as is every file the work creates: the moves a
+// job plans (BatchJob::plannedTarget) a chunk of files at a time with one sync, any other
+// alone. After a file's work, what it holds now is recorded so that an undo can tell
+// later changes. A batch that changed nothing leaves no journal file.
 class BatchRecorder : public MoveObserver, public OldBytesKeeper {
 public:
     // The files whose leads and tails are recorded with one sync: this many, or as many
