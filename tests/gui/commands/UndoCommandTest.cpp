@@ -35,6 +35,7 @@ private Q_SLOTS:
     void eachWindowUndoesTheBatchOfItsFolder();
     void aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt();
     void lyricsSavedFromTheirPageAreUndone();
+    void pageEditsSavedOnLeavingTheRowAreNamedByUndo();
     void lyricsOfAFileTheFilterHidesAreSavedAndUndone();
     void extractedCoversAreRemovedUnlessChangedSince();
 
@@ -296,6 +297,26 @@ void UndoCommandTest::lyricsSavedFromTheirPageAreUndone() {
     QVERIFY(undo());
     QCOMPARE(snapshotFolder(music()), original);
     QTRY_COMPARE(entry->text(), QStringLiteral("&Undo\tCtrl+Z"));
+}
+
+// A field edited on the ID3v1.1 page is written when the user chooses another row: the
+// Undo entry names that write at once, and Undo puts the file back.
+void UndoCommandTest::pageEditsSavedOnLeavingTheRowAreNamedByUndo() {
+    const FolderSnapshot original = snapshotFolder(music());
+    QAction* entry = (*m_w)->action(Command::Undo);
+    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    TrackListView* list = (*m_w)->id3v1List();
+    clickRow(list, 0);
+    auto* comment = qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(TagField::Comment));
+    QVERIFY(comment);
+    comment->clear();
+    QTest::keyClicks(comment, "left behind");
+    clickRow(list, 1);
+    QVERIFY(snapshotFolder(music()) != original);
+    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo Mass Tagged (1 file(s))\tCtrl+Z"));
+    QVERIFY(entry->isEnabled());
+    QVERIFY(undo());
+    QCOMPARE(snapshotFolder(music()), original);
 }
 
 // The filter hides the file whose lyrics are being edited before the page is left: the
