@@ -19,6 +19,17 @@ Erstellt mit Qt %2 und TagLib.</translation>
     </message>
 </context>
 <context>
+    <name>BatchRunner</name>
+    <message>
+        <source>Other work is running; nothing was written.</source>
+        <translation>Eine andere Aufgabe läuft noch; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is no longer loaded; nothing was written.</source>
+        <translation>Die Datei ist nicht mehr geladen; nichts wurde geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>CaseWordsPage</name>
     <message>
         <source>Correct Case/Clean Filenames options</source>
