@@ -284,7 +284,7 @@ void UndoCommandTest::lyricsSavedFromTheirPageAreUndone() {
     const FolderSnapshot first = snapshotFolder(music());
     QVERIFY(first != original);
     QAction* entry = (*m_w)->action(Command::Undo);
-    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo Tagged Lyrics (1 file(s))\tCtrl+Z"));
+    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo Tagged Lyrics (1 file)\tCtrl+Z"));
     QTest::keyClicks(page->editor(), QStringLiteral("Words in the padding"));
     (*m_w)->runCommand(Command::ViewID3v1);
     QVERIFY(snapshotFolder(music()) != first);
@@ -313,7 +313,7 @@ void UndoCommandTest::pageEditsSavedOnLeavingTheRowAreNamedByUndo() {
     QTest::keyClicks(comment, "left behind");
     clickRow(list, 1);
     QVERIFY(snapshotFolder(music()) != original);
-    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo Mass Tagged (1 file(s))\tCtrl+Z"));
+    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo Mass Tagged (1 file)\tCtrl+Z"));
     QVERIFY(entry->isEnabled());
     QVERIFY(undo());
     QCOMPARE(snapshotFolder(music()), original);
@@ -368,7 +368,7 @@ void UndoCommandTest::extractedCoversAreRemovedUnlessChangedSince() {
     QCOMPARE(fixtures::readFile(a), jpeg);
     QCOMPARE(fixtures::readFile(b), png);
     QTRY_COMPARE((*m_w)->action(Command::Undo)->text(),
-                 QStringLiteral("&Undo Extracted Front Cover (2 file(s))\tCtrl+Z"));
+                 QStringLiteral("&Undo Extracted Front Cover (2 files)\tCtrl+Z"));
     fixtures::writeFile(b, png + "edited");
 
     undo();
