@@ -19,6 +19,17 @@ Erstellt mit Qt %2 und TagLib.</translation>
     </message>
 </context>
 <context>
+    <name>BatchRunner</name>
+    <message>
+        <source>Other work is running; nothing was written.</source>
+        <translation>Eine andere Aufgabe läuft noch; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is no longer loaded; nothing was written.</source>
+        <translation>Die Datei ist nicht mehr geladen; nichts wurde geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>CaseWordsPage</name>
     <message>
         <source>Correct Case/Clean Filenames options</source>
@@ -1961,12 +1972,13 @@ Legen Sie in der Einstellungsdatei eine andere fest.</translation>
 </context>
 <context>
     <name>UndoCommands</name>
-    <message numerus="yes">
-        <source>&amp;Undo %1 (%n file(s))</source>
-        <translation>
-            <numerusform>&amp;Rückgängig: %1 (%n Datei)</numerusform>
-            <numerusform>&amp;Rückgängig: %1 (%n Dateien)</numerusform>
-        </translation>
+    <message>
+        <source>&amp;Undo %1 (1 file)</source>
+        <translation>&amp;Rückgängig: %1 (1 Datei)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1 (%L2 files)</source>
+        <translation>&amp;Rückgängig: %1 (%L2 Dateien)</translation>
     </message>
     <message>
         <source>batch %1 (&quot;%2&quot;)</source>

@@ -140,6 +140,18 @@ TEST_F(FolderCoverCli, ExtractsEachFoldersFrontCoverAndNeverReplacesAFile) {
     now.remove("a/cover.jpg");
     now.remove("c/cover.png");
     EXPECT_EQ(now, original);
+
+    // Undo takes the files the batch wrote, except one changed since; the user's own
+    // cover.jpg stays.
+    fixtures::writeFile(at("c/cover.png"), pngOf(8));
+    const CliResult undone = runCliCaptured({"undo"});
+    EXPECT_EQ(undone.code, kExitFailures);
+    EXPECT_TRUE(
+        undone.err.contains("Not undone: " + at("c/cover.png") + ": changed since the batch"))
+        << undone.err.toStdString();
+    FolderSnapshot expected = original;
+    expected.insert("c/cover.png", pngOf(8));
+    EXPECT_EQ(snapshotFolder(root()), expected);
 }
 
 TEST_F(FolderCoverCli, TakesOneSourceOfPicture) {

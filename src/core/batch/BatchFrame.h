@@ -53,6 +53,9 @@ struct BatchJob {
     // Optional, for jobs that move files: lets the journal record the moves of many files
     // with one sync before their work, rather than one sync before each move.
     BatchTarget plannedTarget = {};
+    // The work creates new files beside the batch's (through createFileNoReplace): the
+    // journal records them, so that an undo removes them, also when nothing else changes.
+    bool createsFiles = false;
 };
 
 // Re-reads one file's ID3v1.1 and ID3v2.x records, size and audio position into the

@@ -27,7 +27,7 @@ BatchRecorder::~BatchRecorder() {
     }
     const QString path = m_writer->path();
     m_writer.reset();
-    if (m_changed)
+    if (m_changed || m_created > 0)
         m_journal.prune(path);
     else
         m_journal.removeBatch(path);
@@ -200,10 +200,26 @@ void BatchRecorder::aboutToMove(const QString& source, const QString& target) {
     m_writer->sync();
 }
 
+void BatchRecorder::aboutToCreateFile(const QString& path, const QByteArray& bytes) {
+    JournalRecord r = record(JournalRecord::Kind::Created, path);
+    r.state.size = bytes.size();
+    r.print = writtenPrint(bytes);
+    m_writer->append(r);
+    m_writer->sync();
+    ++m_created;
+}
+
+void BatchRecorder::fileNotCreated(const QString& path) {
+    m_writer->append(record(JournalRecord::Kind::Created, path));
+    m_writer->sync();
+    --m_created;
+}
+
 BatchRecording::BatchRecording(const BatchJob& job, const QStringList& paths,
                                BatchRecorder::PlannedTarget planned) {
     const QString folder = undoJournalFolder();
-    if (!folder.isEmpty() && job.after != BatchAfter::Nothing && !paths.isEmpty()) {
+    if (!folder.isEmpty() && (job.after != BatchAfter::Nothing || job.createsFiles) &&
+        !paths.isEmpty()) {
         try {
             m_recorder = std::make_unique<BatchRecorder>(folder, job.operation, paths,
                                                          job.after == BatchAfter::RereadFile,

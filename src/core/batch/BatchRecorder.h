@@ -16,10 +16,10 @@
 // Writes one batch into the undo journal while the frame runs it. A job that rewrites
 // tags has each file's lead and tail recorded before its work, a chunk of files at a
 // time with one sync for the chunk; every move and every folder a naming step makes is
-// recorded and synced before it happens: the moves a job plans (BatchJob::plannedTarget) a
-// chunk of files at a time with one sync, any other alone. After a file's work, what it holds now
-// is recorded so that an undo can tell later changes. A batch that changed nothing leaves no
-// journal file.
+// recorded and synced before it happens, as is every file the work creates: the moves a
+// job plans (BatchJob::plannedTarget) a chunk of files at a time with one sync, any other
+// alone. After a file's work, what it holds now is recorded so that an undo can tell
+// later changes. A batch that changed nothing leaves no journal file.
 class BatchRecorder : public MoveObserver, public OldBytesKeeper {
 public:
     // The files whose leads and tails are recorded with one sync: this many, or as many
@@ -48,6 +48,10 @@ public:
 
     void aboutToCreateFolder(const QString& folder) override;
     void aboutToMove(const QString& source, const QString& target) override;
+    // A file the work creates is recorded, durable, before it is; so is a name that was
+    // taken, so that undo never takes a file that was there already for the batch's.
+    void aboutToCreateFile(const QString& path, const QByteArray& bytes) override;
+    void fileNotCreated(const QString& path) override;
     // The current file's lead and tail, as recorded, while it is as it was then.
     bool holdsOldBytes(const struct stat& status, qint64 offset, qint64 length) const override;
     int aboutToWrite(const std::vector<Intent>& writes) override;
@@ -84,6 +88,7 @@ private:
     qsizetype m_plannedUpTo = 0;
     QHash<qsizetype, QString> m_plannedMoves; // recorded, waiting for the file's work
     bool m_changed = false;
+    qsizetype m_created = 0; // files created, less those whose name was taken
     bool m_doneUnsynced = false;
 };
 

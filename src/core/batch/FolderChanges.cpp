@@ -37,6 +37,17 @@ void FolderChanges::aboutToMove(const QString& source, const QString& target) {
     }
 }
 
+void FolderChanges::aboutToCreateFile(const QString& path, const QByteArray& bytes) {
+    if (m_next)
+        m_next->aboutToCreateFile(path, bytes);
+    note(folderOf(path));
+}
+
+void FolderChanges::fileNotCreated(const QString& path) {
+    if (m_next)
+        m_next->fileNotCreated(path);
+}
+
 int FolderChanges::syncNoted() {
     int first = 0;
     for (const QString& folder : std::as_const(m_folders)) {

@@ -18,6 +18,8 @@ public:
 
     void aboutToCreateFolder(const QString& folder) override;
     void aboutToMove(const QString& source, const QString& target) override;
+    void aboutToCreateFile(const QString& path, const QByteArray& bytes) override;
+    void fileNotCreated(const QString& path) override;
     // Notes the folder that holds `path`, whose entry was created or removed.
     void noteEntryOf(const QString& path) { note(folderOf(withoutTrailingSlashes(path))); }
 

@@ -4,10 +4,10 @@
 #include "core/base/FileError.h"
 #include "core/base/InputError.h"
 #include "core/batch/TagOperations.h"
-#include "core/io/AtomicFile.h"
 #include "core/io/FileWrite.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
+#include "core/naming/FileMove.h"
 #include "core/tags/Id3v2Access.h"
 
 #include <QCoreApplication>
@@ -186,7 +186,7 @@ BatchJob extractCoverJob(bool dryRun) {
                 return;
             }
             try {
-                createFileAtomically(target, cover->data, 0644);
+                createFileNoReplace(target, cover->data, 0644);
             } catch (const FileError& e) {
                 if (e.m_osError != EEXIST)
                     throw;
@@ -200,5 +200,9 @@ BatchJob extractCoverJob(bool dryRun) {
                 QCoreApplication::translate("FolderCovers", "Wrote the front cover to %1")
                     .arg(target));
         },
-        BatchAfter::Nothing};
+        BatchAfter::Nothing,
+        false,
+        {},
+        {},
+        !dryRun};
 }

@@ -23,7 +23,8 @@ BatchJob coverFromFolderJob(bool dryRun = false);
 // cover.jpg beside them (cover.png for a PNG picture). An existing file of that name is
 // never replaced; the files of such a folder are left as they are. A file without a front
 // cover fails, unless its folder has its cover file already. The MP3 files do not change.
-// With dryRun nothing is written and each file's plan names the file it would write.
+// Each file written is recorded in the undo journal, so that an undo removes it. With
+// dryRun nothing is written and each file's plan names the file it would write.
 BatchJob extractCoverJob(bool dryRun = false);
 
 // Status names: "Tagged Picture from Folder", "Extracted Front Cover".

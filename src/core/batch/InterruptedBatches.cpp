@@ -118,18 +118,23 @@ void settleBatch(const JournalBatch& batch, const QSet<QString>& changedLater,
 qsizetype settleLeftovers(const JournalBatch& batch) {
     QSet<QString> seen;
     QStringList folders;
+    const auto note = [&](const QString& path) {
+        const QString folder = folderOf(path);
+        if (!folder.isEmpty() && !seen.contains(folder)) {
+            seen.insert(folder);
+            folders.append(folder);
+        }
+    };
     for (const JournalEntry& entry : batch.entries) {
         QString path = entry.before ? entry.before->path : QString();
         if (path.isEmpty() && !entry.moves.isEmpty())
             path = entry.moves.last().target;
         if (path.isEmpty() && entry.done)
             path = entry.done->path;
-        const QString folder = folderOf(path);
-        if (!folder.isEmpty() && !seen.contains(folder)) {
-            seen.insert(folder);
-            folders.append(folder);
-        }
+        note(path);
     }
+    for (const JournalRecord& created : batch.created)
+        note(created.path);
     return settleLeftovers(folders);
 }
 

@@ -37,6 +37,8 @@ JournalBatchSummary summarizeJournalBatch(const QString& journalPath) {
     qint64 beganNs = 0;
     QSet<QString> folders;
     QHash<qint32, FileTrack> files;
+    QStringList created;         // the files the batch created, in order
+    QHash<QString, bool> exists; // whether the batch created the file (its name was free)
     readJournalRecords(journalPath, [&](JournalRecord& record) {
         switch (record.kind) {
         case JournalRecord::Kind::Begin:
@@ -71,8 +73,21 @@ JournalBatchSummary summarizeJournalBatch(const QString& journalPath) {
             file.paths.append(record.path);
             return;
         }
+        case JournalRecord::Kind::Created:
+            if (!exists.contains(record.path))
+                created.append(record.path);
+            exists.insert(record.path, !record.print.isEmpty());
+            return;
         }
     });
+    for (const QString& path : std::as_const(created)) {
+        if (!exists.value(path))
+            continue;
+        ++summary.files;
+        summary.changedFiles.append({path});
+        summary.paths.insert(path);
+        folders.insert(folderOf(path));
+    }
     for (const FileTrack& file : std::as_const(files)) {
         if (!file.changed())
             continue;

@@ -17,7 +17,7 @@ struct JournalBatchSummary {
     QString journalPath;
     QString operation;   // the batch's status name
     QDateTime time;      // when it began (older journals: when their file was last written)
-    qsizetype files = 0; // the files it changed, or may have changed when it was cut short
+    qsizetype files = 0; // the files it changed or created, or may have when it was cut short
     // The folders of the files it ran over and of the places it moved them to, each ending
     // in "/", sorted.
     QStringList folders;

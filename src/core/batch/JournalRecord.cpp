@@ -25,7 +25,7 @@ QDataStream& operator>>(QDataStream& in, JournalRecord& r) {
         r.outer.lead >> r.outer.tail >> r.outer.audioLength >> r.outer.audioPrint >>
         r.layout.leadLength >> r.layout.tailLength >> r.print;
     r.kind = JournalRecord::Kind(kind);
-    if (kind < quint8(JournalRecord::Kind::Begin) || kind > quint8(JournalRecord::Kind::Writing))
+    if (kind < quint8(JournalRecord::Kind::Begin) || kind > quint8(JournalRecord::Kind::Created))
         in.setStatus(QDataStream::ReadCorruptData);
     return in;
 }

@@ -22,6 +22,10 @@ struct JournalRecord {
         End,       // the batch ended, or what a crash cut short of it was settled
         Writing,   // file, path; layout.leadLength: offset, state.size: length, print: of
                    // the bytes: a write in place over journaled bytes about to begin
+        Created,   // file, path; state.size: length, print: of the bytes (writtenPrint): a
+                   // new file about to be created beside the batch's files. Another for the
+                   // same path with an empty print follows when the name was taken, so that
+                   // nothing was created.
     };
 
     Kind kind = Kind::Begin;

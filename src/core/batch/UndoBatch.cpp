@@ -10,6 +10,7 @@
 #include "core/io/FolderSync.h"
 #include "core/io/PathCodec.h"
 #include "core/io/PathInfo.h"
+#include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
 #include "core/io/WriteGroup.h"
 #include "core/naming/FileMove.h"
@@ -189,6 +190,41 @@ bool reverseMove(const JournalRecord& move, PutBack& putBack) {
     return true;
 }
 
+// Removes a file the batch created while it holds exactly the bytes the batch wrote;
+// returns whether it was removed. A name that was taken when the batch came to it is
+// another file's and never touched.
+bool removeCreated(const JournalRecord& created, PutBack& putBack) {
+    if (created.print.isEmpty())
+        return false;
+    struct stat st {};
+    if (::lstat(encodePath(created.path).constData(), &st) != 0)
+        return false; // never made (a crash came first), or removed since
+    if (!S_ISREG(st.st_mode) || st.st_size != created.state.size)
+        throw Refusal{changedSinceText()};
+    {
+        const RawFile file(created.path, RawFile::Mode::Read);
+        if (file.status().st_ino != st.st_ino ||
+            writtenPrint(file.readUpTo(0, created.state.size)) != created.print)
+            throw Refusal{changedSinceText()};
+    }
+    if (::unlink(encodePath(created.path).constData()) != 0)
+        throw FileError::fromErrno(errno, created.path);
+    putBack.folders.noteEntryOf(created.path);
+    return true;
+}
+
+void undoCreated(const JournalRecord& created, UndoReport& report, PutBack& putBack) {
+    try {
+        if (removeCreated(created, putBack))
+            report.undone.append(created.path);
+    } catch (const Refusal& refusal) {
+        report.refused.append(created.path + QStringLiteral(": ") + refusal.reason);
+    } catch (...) {
+        report.refused.append(created.path + QStringLiteral(": ") +
+                              ErrorStatus::fromException(std::current_exception()).text());
+    }
+}
+
 QString entryPath(const JournalEntry& entry) {
     if (!entry.moves.isEmpty())
         return entry.moves.last().target;
@@ -250,6 +286,8 @@ UndoReport undoBatchFile(UndoJournal& journal, const QString& journalPath,
             putBack.commit(report);
     }
     putBack.commit(report);
+    for (auto created = batch.created.crbegin(); created != batch.created.crend(); ++created)
+        undoCreated(*created, report, putBack);
     for (auto folder = batch.folders.crbegin(); folder != batch.folders.crend(); ++folder) {
         if (::rmdir(encodePath(*folder).constData()) == 0)
             putBack.folders.noteEntryOf(*folder);

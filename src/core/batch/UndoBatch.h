@@ -31,12 +31,13 @@ struct UndoReport {
 // Undoes the newest batch of the journal, file by file from the last: tags are put back
 // byte for byte around the unchanged audio (a safe write that keeps the permissions,
 // then the old modification time), moves are reversed without ever replacing a file, and
-// the folders the batch created are removed when empty. A file that changed since the
-// batch is refused and left as it is. A batch that was stopped or cut short by a crash
-// is undone as far as it got. Every file, name and folder put back is made durable
-// before the batch leaves the journal, which it does once the walk ends, also when files
-// were refused; a cancelled undo, or one whose changes could not be synced, keeps it,
-// and undoing it again skips what is back already.
+// the folders the batch created are removed when empty, as are the files it created while
+// they hold exactly the bytes it wrote. A file that changed since the batch is refused and
+// left as it is. A batch that was stopped or cut short by a crash is undone as far as it
+// got. Every file, name and folder put back is made durable before the batch leaves the
+// journal, which it does once the walk ends, also when files were refused; a cancelled
+// undo, or one whose changes could not be synced, keeps it, and undoing it again skips
+// what is back already.
 UndoReport undoLastBatch(UndoJournal& journal, const CancelFlag* cancel = nullptr);
 
 // Undoes the journal's batch with this number in the same way, when no later batch

@@ -208,7 +208,22 @@ void placeRecord(JournalEntry& entry, JournalRecord&& record) {
 
 bool isFileRecord(JournalRecord::Kind kind) {
     return kind != JournalRecord::Kind::Begin && kind != JournalRecord::Kind::End &&
-           kind != JournalRecord::Kind::Folder;
+           kind != JournalRecord::Kind::Folder && kind != JournalRecord::Kind::Created;
+}
+
+// A Created record joins the batch's list; one that says the name was taken empties the
+// print of the record before it for that path.
+void noteCreated(QList<JournalRecord>& created, JournalRecord&& record) {
+    if (record.print.isEmpty()) {
+        for (auto it = created.rbegin(); it != created.rend(); ++it) {
+            if (it->path == record.path) {
+                it->print.clear();
+                break;
+            }
+        }
+        return;
+    }
+    created.append(std::move(record));
 }
 
 } // namespace
@@ -235,6 +250,10 @@ JournalBatch readJournalBatch(const QString& journalPath) {
         }
         if (record.kind == JournalRecord::Kind::Folder) {
             batch.folders.append(record.path);
+            return;
+        }
+        if (record.kind == JournalRecord::Kind::Created) {
+            noteCreated(batch.created, std::move(record));
             return;
         }
         qsizetype& at = entryOf[record.file];
@@ -267,6 +286,9 @@ JournalBatchIndex indexJournalBatch(const QString& journalPath) {
             batch.ended = true;
         } else if (record.kind == JournalRecord::Kind::Folder) {
             batch.folders.append(record.path);
+        } else if (record.kind == JournalRecord::Kind::Created) {
+            noteFolder(record.path);
+            noteCreated(batch.created, std::move(record));
         } else {
             qsizetype& at = entryOf[record.file];
             if (at == 0) {

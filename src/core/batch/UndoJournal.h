@@ -71,7 +71,10 @@ struct JournalBatch {
                                  // journals of older versions
     QList<JournalEntry> entries; // in file order
     QStringList folders;         // created by the batch, in the order they were made
-    bool ended = false;          // ended, or settled after a crash (an End record)
+    // The files it created (Created records), in the order they were made; a name found
+    // taken has its record's print emptied. None in journals of older versions.
+    QList<JournalRecord> created;
+    bool ended = false; // ended, or settled after a crash (an End record)
 };
 
 // A batch's entries by where their records lie in its journal file, without the records:
@@ -87,6 +90,7 @@ struct JournalBatchIndex {
     QList<JournalEntryIndex> entries; // in file order
     QStringList folders;              // created by the batch, in the order they were made
     QStringList entryFolders;         // the folders the entries' files were in or went to
+    QList<JournalRecord> created;     // as JournalBatch::created
     bool ended = false;
 };
 

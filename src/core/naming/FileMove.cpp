@@ -2,6 +2,8 @@
 #include "core/naming/FileMove.h"
 
 #include "core/base/ErrorStatus.h"
+#include "core/base/FileError.h"
+#include "core/io/AtomicFile.h"
 #include "core/io/FileWrite.h"
 #include "core/io/FolderSync.h"
 #include "core/io/IoFaults.h"
@@ -142,4 +144,22 @@ void moveFileNoReplace(const QString& source, const QString& target) {
     if (noReplaceUnsupported(err))
         return fileMoveDetail::moveByLink(source, target);
     failWith(err);
+}
+
+void createFileNoReplace(const QString& path, const QByteArray& bytes, mode_t mode) {
+    // A name taken already is refused before the observer hears of it; one taken in the
+    // moment between is told as not created.
+    struct stat st {};
+    if (::lstat(encodePath(path).constData(), &st) == 0)
+        throw FileError::fromErrno(EEXIST, path);
+    MoveObserver* observer = MoveObserver::current();
+    if (observer)
+        observer->aboutToCreateFile(path, bytes);
+    try {
+        createFileAtomically(path, bytes, mode);
+    } catch (const FileError& e) {
+        if (observer && e.m_osError == EEXIST)
+            observer->fileNotCreated(path);
+        throw;
+    }
 }

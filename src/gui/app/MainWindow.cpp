@@ -316,12 +316,18 @@ void MainWindow::buildCommands() {
     tagCommands->setPreview(namingCommands->preview());
     m_filterCommands = new FilterCommands(*this, m_filterLine, this, this);
     m_folderPaneCommands = new FolderPaneCommands(*this, m_folderPane, *m_filterCommands, this);
+    auto* undo = new UndoCommands(*this, *m_run, *m_folderCommands, this);
+    // Writes made at once on the interface thread add batches too: the Lyrics page's, and
+    // the edit pages' (queued, so that the entry is read once the write is done).
+    connect(batches, &BatchRunner::ranOnFile, undo, &UndoCommands::updateTarget);
+    for (TrackListView* list : lists())
+        connect(list, &TrackListView::saveEditedFiles, undo, &UndoCommands::updateTarget,
+                Qt::QueuedConnection);
     for (CommandFamily* family : std::initializer_list<CommandFamily*>{
              m_folderCommands, m_formatCommands, m_viewCommands, tagCommands, new AppCommands(this),
              preferences, new RemoveTagsCommands(*this, *batches, this),
              new TagBatchCommands(*this, *batches, *namingCommands->preview(), *preferences, this),
-             new ShellCommands(*this, this), deletes, exports,
-             new UndoCommands(*this, *m_run, *m_folderCommands, this),
+             new ShellCommands(*this, this), deletes, exports, undo,
              new EncodingRepairCommands(*this, *m_run, *batches, this),
              new LookupCommands(*this, *m_run, *batches, *namingCommands->preview(), this),
              m_folderPaneCommands}) {

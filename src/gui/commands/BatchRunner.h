@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/base/ErrorStatus.h"
+#include "core/tags/TrackStore.h"
+
 #include <QList>
 #include <QObject>
 #include <memory>
@@ -30,9 +33,20 @@ public:
     // with none selected says so and gives the list the focus. False when nothing started.
     bool startOnSelection(TrackListView* list, const BatchJob& job);
 
+    // Runs the job at once over the file at `path` in `list`, on the interface thread and
+    // the shown store: for one small write that must be on disk before the window goes on
+    // (the Lyrics page's save). It is a batch like the others: recorded in the undo
+    // journal, durable before it is reported, shown in the status line, also for a file the
+    // list hides now. Both of the file's rows are repainted. Never while work runs on the
+    // runner, nor for a file the store does not hold: nothing is written then and the
+    // outcome says why.
+    ErrorStatus runOnFile(TrackList list, const QString& path, const BatchJob& job);
+
 Q_SIGNALS:
     // The job has ended and both lists show its results.
     void finished();
+    // A job ran through runOnFile: the journal may have a new batch.
+    void ranOnFile();
 
 private:
     ICommandContext& m_context;

@@ -4,12 +4,10 @@
 #include "core/base/ErrorStatus.h"
 #include "core/base/FileError.h"
 #include "core/batch/BatchCommands.h"
-#include "core/batch/BatchRefresh.h"
 #include "core/io/AtomicFile.h"
 #include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
 #include "core/tags/Id3v2Access.h"
-#include "core/tags/PreserveTimes.h"
 #include "gui/commands/BatchRunner.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/RemovalQuestion.h"
@@ -117,32 +115,12 @@ void LyricsPictureCommands::saveEditedLyrics() {
     if (!m_lyrics->isEdited() || path.isEmpty())
         return;
     m_lyrics->setEdited(false);
-    const QString lyrics = m_lyrics->lyrics();
-    const ErrorStatus status = writeToFile(path, [&] { writeFileLyrics(path, lyrics); });
+    // A batch of one file, so that Undo can put the old lyrics back.
+    BatchJob job = lyricsJob(m_lyrics->lyrics());
+    job.preserveTimes = m_context.settings().m_preserveTime;
+    const ErrorStatus status = m_batches.runOnFile(TrackList::Id3v2, path, job);
     if (!status.isOk())
         m_context.notifier().message(path + QStringLiteral("\n") + status.text());
-}
-
-ErrorStatus LyricsPictureCommands::writeToFile(const QString& path,
-                                               const std::function<void()>& write) {
-    TrackStore& store = m_context.store();
-    const qsizetype row = store.findRowByPath(TrackList::Id3v2, path);
-    const qsizetype element = row < 0 ? -1 : store.elementAtRow(TrackList::Id3v2, row);
-    ErrorStatus status;
-    try {
-        PreserveTimes times(path, m_context.settings().m_preserveTime);
-        write();
-        times.restore();
-        if (element >= 0)
-            refreshFileRecords(store, element);
-    } catch (...) {
-        status = ErrorStatus::fromException(std::current_exception());
-    }
-    if (element >= 0)
-        store.status(element) = status;
-    for (TrackListView* list : m_context.lists())
-        list->refreshRow(store.findRowByPath(list->list(), path));
-    return status;
 }
 
 void LyricsPictureCommands::writeTags() {

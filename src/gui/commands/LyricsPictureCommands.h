@@ -56,9 +56,6 @@ private:
     // Which picture a file shows when it has none of the chosen type.
     enum class PictureChoice { FirstWhenNone, ChosenTypeOnly };
     void showPictureOf(const QString& path, PictureChoice choice = PictureChoice::FirstWhenNone);
-    // Runs one write to a listed file from a page, keeping its time when asked, then
-    // stores the outcome in the file's error entry and repaints both of its rows.
-    ErrorStatus writeToFile(const QString& path, const std::function<void()>& write);
     QString currentPath() const;
 
     ICommandContext& m_context;

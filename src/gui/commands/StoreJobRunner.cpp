@@ -36,12 +36,14 @@ bool StoreJobRunner::start(StoreCopy copy, Work work, HandBack handBack) {
     if (m_thread)
         return false;
     m_cancel.reset();
+    // Going busy saves what a page still holds (the Lyrics page's edits) through the shown
+    // store, so the copy is taken after it.
+    m_context.setBusy(true);
     auto job = std::make_shared<Job>();
     if (copy == StoreCopy::Shown)
         job->store = m_context.store();
     job->handBack = std::move(handBack);
     m_job = job;
-    m_context.setBusy(true);
     // The callback runs on the worker; a queued invocation carries the newest report over,
     // one at a time.
     ProgressCallback report = [this, job](const ProgressReport& r) {

@@ -58,8 +58,11 @@ QString UndoCommands::entryText(Command) const {
         return {};
     QString operation = m_target->operation;
     operation.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return tr("&Undo %1 (%n file(s))", nullptr, int(m_target->files)).arg(operation) +
-           QStringLiteral("\tCtrl+Z");
+    // Spelt out for one and for more, as a menu reads: "(1 file)", "(12 files)".
+    const QString text = m_target->files == 1
+                             ? tr("&Undo %1 (1 file)").arg(operation)
+                             : tr("&Undo %1 (%L2 files)").arg(operation).arg(m_target->files);
+    return text + QStringLiteral("\tCtrl+Z");
 }
 
 bool UndoCommands::hasWork(Command) const {

@@ -51,4 +51,23 @@ TEST(JournalRecord, ChecksumsAndPrintsAreThoseEarlierVersionsWrote) {
     }
 }
 
+// Each kind keeps the number journals of earlier versions were written with, so that
+// they are read as they were, and the newer kind is read back too.
+TEST(JournalRecord, KindsKeepTheirNumbers) {
+    using Kind = JournalRecord::Kind;
+    const QList<QPair<Kind, int>> kinds = {{Kind::Begin, 1},   {Kind::Before, 2}, {Kind::Folder, 3},
+                                           {Kind::Move, 4},    {Kind::Done, 5},   {Kind::End, 6},
+                                           {Kind::Writing, 7}, {Kind::Created, 8}};
+    for (const auto& [kind, number] : kinds) {
+        JournalRecord record;
+        record.kind = kind;
+        record.path = QStringLiteral("/music/cover.jpg");
+        const QByteArray bytes = encodeJournalRecord(record);
+        EXPECT_EQ(int(uchar(bytes[8])), number);
+        const QList<JournalRecord> decoded = decodeJournalRecords(bytes);
+        ASSERT_EQ(decoded.size(), 1);
+        EXPECT_EQ(decoded.front().kind, kind);
+    }
+}
+
 } // namespace

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/base/FileError.h"
 #include "core/batch/BatchCommands.h"
+#include "core/batch/BatchRecorder.h"
 #include "core/batch/BatchRefresh.h"
+#include "core/batch/JournalBatches.h"
 #include "core/batch/UndoBatch.h"
 #include "core/io/IoFaults.h"
+#include "core/naming/FileMove.h"
 #include "core/tags/FolderLoader.h"
 #include "support/Fixtures.h"
 #include "support/FolderSnapshot.h"
@@ -153,6 +157,108 @@ TEST_F(UndoJournalTest, BatchThatChangesNothingLeavesNoEntry) {
     EXPECT_EQ(undo().operation, massTagJob(commentInput({})).operation);
     EXPECT_FALSE(undo().found);
     EXPECT_EQ(undoReportText(undo()), QStringLiteral("There is nothing to undo."));
+}
+
+// A file a batch created goes with its undo only while it holds exactly what was written:
+// not when it changed since, nor when a crash came before it was made.
+TEST_F(UndoJournalTest, OnlyTheFilesABatchCreatedAreRemoved) {
+    const QByteArray cover = fixtures::fakeJpeg() + "cover";
+    const struct {
+        const char* name;
+        QByteArray onDisk; // empty: no file
+        bool removed;
+        bool refused;
+    } cases[] = {
+        {"as written", cover, true, false},
+        {"changed since", cover + "x", false, true},
+        {"changed to the same length", cover.chopped(1) + "X", false, true},
+        {"never made", {}, false, false},
+    };
+    const QString path = music(QStringLiteral("cover.jpg"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (!c.onDisk.isEmpty())
+            fixtures::writeFile(path, c.onDisk);
+        QString batch;
+        {
+            const std::unique_ptr<JournalWriter> writer =
+                UndoJournal(m_journalFolder).beginBatch(QStringLiteral("Extracted"), {path});
+            JournalRecord created;
+            created.kind = JournalRecord::Kind::Created;
+            created.file = 0;
+            created.path = path;
+            created.state.size = cover.size();
+            created.print = writtenPrint(cover);
+            writer->append(created);
+            JournalRecord end;
+            end.kind = JournalRecord::Kind::End;
+            writer->append(end);
+            writer->sync();
+            batch = writer->path();
+        }
+        EXPECT_EQ(summarizeJournalBatch(batch).files, 1);
+        const UndoReport report = undo();
+        EXPECT_TRUE(report.found);
+        EXPECT_EQ(!report.refused.isEmpty(), c.refused) << report.refused.join(u'\n').toStdString();
+        EXPECT_EQ(report.undone, c.removed ? QStringList{path} : QStringList());
+        if (c.removed || c.onDisk.isEmpty())
+            EXPECT_FALSE(QFile::exists(path));
+        else
+            EXPECT_EQ(fixtures::readFile(path), c.onDisk);
+        EXPECT_TRUE(UndoJournal(m_journalFolder).batchFiles().isEmpty());
+    }
+}
+
+// Another program takes a name between the journal's record of the file and its creation,
+// with the very bytes the batch meant to write: that file is the other program's, and the
+// undo leaves it while it removes the one the batch did create.
+TEST_F(UndoJournalTest, ANameTakenWhileTheFileWasBeingMadeIsNeverRemoved) {
+    struct Taking : MoveObserver {
+        MoveObserver& next;
+        QString taken;
+        Taking(MoveObserver& journal, QString path) : next(journal), taken(std::move(path)) {}
+        void aboutToCreateFolder(const QString& folder) override {
+            next.aboutToCreateFolder(folder);
+        }
+        void aboutToMove(const QString& from, const QString& to) override {
+            next.aboutToMove(from, to);
+        }
+        void aboutToCreateFile(const QString& path, const QByteArray& bytes) override {
+            next.aboutToCreateFile(path, bytes);
+            if (path == taken)
+                fixtures::writeFile(path, bytes);
+        }
+        void fileNotCreated(const QString& path) override { next.fileNotCreated(path); }
+    };
+    const QByteArray cover = fixtures::fakeJpeg() + "cover";
+    const QString made = music(QStringLiteral("cover.jpg"));
+    const QString taken = music(QStringLiteral("cover.png"));
+    const QStringList files = {music(QStringLiteral("00 Title 0.mp3")),
+                               music(QStringLiteral("01 Title 1.mp3"))};
+    {
+        BatchRecorder recorder(m_journalFolder, QStringLiteral("Extracted"), files, false);
+        Taking taking(recorder, taken);
+        const ScopedMoveObserver observing(&taking);
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            recorder.beforeWork(i);
+            try {
+                createFileNoReplace(i == 0 ? made : taken, cover, 0644);
+                EXPECT_EQ(i, 0) << "the taken name was not refused";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.m_osError, EEXIST);
+            }
+            recorder.afterWork(i, files[i]);
+        }
+    }
+    const QString batch = UndoJournal(m_journalFolder).batchFiles().value(0);
+    ASSERT_FALSE(batch.isEmpty());
+    EXPECT_EQ(summarizeJournalBatch(batch).files, 1);
+    const UndoReport report = undo();
+    EXPECT_EQ(report.undone, QStringList{made});
+    EXPECT_TRUE(report.refused.isEmpty());
+    EXPECT_FALSE(QFile::exists(made));
+    EXPECT_EQ(fixtures::readFile(taken), cover);
 }
 
 // A file changed after the batch is refused and left alone; the others go back, and the

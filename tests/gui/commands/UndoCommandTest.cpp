@@ -4,14 +4,19 @@
 #include "core/batch/BatchRefresh.h"
 #include "core/batch/UndoJournal.h"
 #include "core/tags/FolderLoader.h"
+#include "gui/commands/FilterCommands.h"
+#include "gui/lists/FilterLine.h"
 #include "gui/pages/Id3v1Page.h"
+#include "gui/pages/LyricsPage.h"
 #include "support/FolderSnapshot.h"
+#include "support/Id3v2Fixtures.h"
 #include "support/ParsedFormats.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 using namespace guitest;
 
@@ -29,6 +34,10 @@ private Q_SLOTS:
     void nothingToUndoIsSaid();
     void eachWindowUndoesTheBatchOfItsFolder();
     void aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt();
+    void lyricsSavedFromTheirPageAreUndone();
+    void pageEditsSavedOnLeavingTheRowAreNamedByUndo();
+    void lyricsOfAFileTheFilterHidesAreSavedAndUndone();
+    void extractedCoversAreRemovedUnlessChangedSince();
 
 private:
     QString music() const { return m_dir->file(QStringLiteral("music")); }
@@ -181,7 +190,7 @@ void UndoCommandTest::eachWindowUndoesTheBatchOfItsFolder() {
     QVERIFY(!first->isEnabled());
 
     writeArtistToAll();
-    const QString musicBatch = QStringLiteral("&Undo Mass Tagged (5 file(s))\tCtrl+Z");
+    const QString musicBatch = QStringLiteral("&Undo Mass Tagged (5 files)\tCtrl+Z");
     QTRY_COMPARE(first->text(), musicBatch);
     QVERIFY(first->isEnabled());
     const FolderSnapshot musicWritten = snapshotFolder(music());
@@ -190,7 +199,7 @@ void UndoCommandTest::eachWindowUndoesTheBatchOfItsFolder() {
     QAction* secondEntry = second->action(Command::Undo);
     QTRY_COMPARE(secondEntry->text(), none);
     writeArtistToAll(second);
-    QTRY_COMPARE(secondEntry->text(), QStringLiteral("&Undo Mass Tagged (3 file(s))\tCtrl+Z"));
+    QTRY_COMPARE(secondEntry->text(), QStringLiteral("&Undo Mass Tagged (3 files)\tCtrl+Z"));
 
     QString asked;
     QVERIFY(undoInWindow(second, &asked)
@@ -241,7 +250,7 @@ void UndoCommandTest::aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt() {
     (*m_w)->runCommand(Command::Refresh);
     QVERIFY(reloaded.wait(30000));
     QTRY_COMPARE((*m_w)->action(Command::Undo)->text(),
-                 QStringLiteral("&Undo Created Directories (5 file(s))\tCtrl+Z"));
+                 QStringLiteral("&Undo Created Directories (5 files)\tCtrl+Z"));
     // A question would be up when the event loop next runs; it is turned down.
     bool asked = false;
     QTimer::singleShot(0, m_w->window.get(), [&asked] {
@@ -259,6 +268,114 @@ void UndoCommandTest::aBatchWhoseFilesALaterOneChangedIsRefusedNamingIt() {
     QVERIFY(said.contains(QStringLiteral("5 file(s))")));
     QCOMPARE(snapshotFolder(music()), musicBefore);
     QCOMPARE(snapshotFolder(moved), movedBefore);
+}
+
+// Lyrics typed on their page are saved when the user leaves the row or the tab, each save
+// a batch of its own: one file whose tag must grow (rewritten), one whose padding takes
+// them (written in place). Each Undo names the save and puts its file back to the byte.
+void UndoCommandTest::lyricsSavedFromTheirPageAreUndone() {
+    const FolderSnapshot original = snapshotFolder(music());
+    TrackListView* list = (*m_w)->id3v2List();
+    LyricsPage* page = (*m_w)->lyricsPage();
+    (*m_w)->runCommand(Command::ViewLyrics);
+    clickRow(list, rowOfName(list, QStringLiteral("00 Title 0.mp3")));
+    QTest::keyClicks(page->editor(), QStringLiteral("Words that need a bigger tag"));
+    clickRow(list, rowOfName(list, QStringLiteral("01 Title 1.mp3")));
+    const FolderSnapshot first = snapshotFolder(music());
+    QVERIFY(first != original);
+    QAction* entry = (*m_w)->action(Command::Undo);
+    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo Tagged Lyrics (1 file)\tCtrl+Z"));
+    QTest::keyClicks(page->editor(), QStringLiteral("Words in the padding"));
+    (*m_w)->runCommand(Command::ViewID3v1);
+    QVERIFY(snapshotFolder(music()) != first);
+    QVERIFY(m_w->notifier.messages.isEmpty());
+
+    QVERIFY(undo());
+    QVERIFY2(m_result.startsWith(QStringLiteral("Undo of \"Tagged Lyrics\": 1 file(s) put back.")),
+             qPrintable(m_result));
+    QCOMPARE(snapshotFolder(music()), first);
+    QVERIFY(undo());
+    QCOMPARE(snapshotFolder(music()), original);
+    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo\tCtrl+Z"));
+}
+
+// A field edited on the ID3v1.1 page is written when the user chooses another row: the
+// Undo entry names that write at once, and Undo puts the file back.
+void UndoCommandTest::pageEditsSavedOnLeavingTheRowAreNamedByUndo() {
+    const FolderSnapshot original = snapshotFolder(music());
+    QAction* entry = (*m_w)->action(Command::Undo);
+    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    TrackListView* list = (*m_w)->id3v1List();
+    clickRow(list, 0);
+    auto* comment = qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(TagField::Comment));
+    QVERIFY(comment);
+    comment->clear();
+    QTest::keyClicks(comment, "left behind");
+    clickRow(list, 1);
+    QVERIFY(snapshotFolder(music()) != original);
+    QTRY_COMPARE(entry->text(), QStringLiteral("&Undo Mass Tagged (1 file)\tCtrl+Z"));
+    QVERIFY(entry->isEnabled());
+    QVERIFY(undo());
+    QCOMPARE(snapshotFolder(music()), original);
+}
+
+// The filter hides the file whose lyrics are being edited before the page is left: the
+// lyrics are saved all the same, as an undoable batch.
+void UndoCommandTest::lyricsOfAFileTheFilterHidesAreSavedAndUndone() {
+    const FolderSnapshot original = snapshotFolder(music());
+    TrackListView* list = (*m_w)->id3v2List();
+    (*m_w)->runCommand(Command::ViewLyrics);
+    clickRow(list, rowOfName(list, QStringLiteral("00 Title 0.mp3")));
+    QTest::keyClicks((*m_w)->lyricsPage()->editor(), QStringLiteral("Hidden words"));
+    QLineEdit* filter = (*m_w)->filterLine()->edit();
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("filename:\"01 Title 1\""));
+    QTRY_VERIFY(!(*m_w)->filterCommands()->isFiltering());
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    (*m_w)->runCommand(Command::ViewID3v1);
+    const QString file = music() + QStringLiteral("/00 Title 0.mp3");
+    QVERIFY(fixtures::readFile(file).contains("Hidden words"));
+    QVERIFY2(m_w->notifier.messages.isEmpty(), qPrintable(m_w->notifier.messages.join(u'\n')));
+
+    QVERIFY(undo());
+    QCOMPARE(snapshotFolder(music()), original);
+}
+
+// Extract Front Covers writes a picture file into each folder; Undo removes those that
+// still hold what was written, keeps one the user changed since, saying so, and never
+// touches the file that was there before the batch.
+void UndoCommandTest::extractedCoversAreRemovedUnlessChangedSince() {
+    const QByteArray jpeg = fixtures::fakeJpeg() + QByteArray(40, 'j');
+    const QByteArray png = fixtures::fakePng() + QByteArray(40, 'p');
+    const auto addMp3 = [this](const QString& name, const QByteArray& cover, const char* mime) {
+        QDir().mkpath(QFileInfo(music() + u'/' + name).path());
+        fixtures::writeFile(music() + u'/' + name,
+                            fixtures::id3v2Tag(3, {fixtures::pictureFrame(3, cover, mime)}) +
+                                fixtures::mpegFrames(3));
+    };
+    addMp3(QStringLiteral("a/1.mp3"), jpeg, "image/jpeg");
+    addMp3(QStringLiteral("b/1.mp3"), png, "image/png");
+    addMp3(QStringLiteral("c/1.mp3"), jpeg, "image/jpeg");
+    fixtures::writeFile(music() + QStringLiteral("/c/cover.jpg"), jpeg); // the user's, alike
+    reopen({QStringLiteral("[Preferences]"), QStringLiteral("bPreview=0"),
+            QStringLiteral("[OpenDlg]"), QStringLiteral("Recursesubdir=1")});
+    const FolderSnapshot original = snapshotFolder(music());
+    (*m_w)->runCommand(Command::ViewID3v2);
+    (*m_w)->runCommand(Command::SelectAllFiles);
+    QVERIFY(m_w->runBatch(Command::ExtractFrontCovers));
+    const QString a = music() + QStringLiteral("/a/cover.jpg");
+    const QString b = music() + QStringLiteral("/b/cover.png");
+    QCOMPARE(fixtures::readFile(a), jpeg);
+    QCOMPARE(fixtures::readFile(b), png);
+    QTRY_COMPARE((*m_w)->action(Command::Undo)->text(),
+                 QStringLiteral("&Undo Extracted Front Cover (2 files)\tCtrl+Z"));
+    fixtures::writeFile(b, png + "edited");
+
+    undo();
+    QVERIFY2(m_result.contains(QStringLiteral("Not undone: ") + b), qPrintable(m_result));
+    FolderSnapshot expected = original;
+    expected.insert(QStringLiteral("b/cover.png"), png + "edited");
+    QCOMPARE(snapshotFolder(music()), expected);
 }
 
 QTEST_MAIN(UndoCommandTest)
