@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -154,16 +155,25 @@ private:
                 const auto file = std::find_if(m_worked.begin(), m_worked.end(),
                                                [&](const auto& f) { return f.index == r.owner; });
                 if (r.error != 0 && file != m_worked.end() && !file->failed) {
-                    fail(file->index,
-                         std::make_exception_ptr(FileError::fromErrno(r.error, r.target)));
+                    fail(file->index, r.failure ? r.failure
+                                                : std::make_exception_ptr(
+                                                      FileError::fromErrno(r.error, r.target)));
                     file->failed = true;
                 }
             }
         }
         // No file is reported as moved before its new name is durable.
         const int namesError = m_recording ? m_recording->syncNames() : 0;
-        for (WorkedFile& file : m_worked)
+        std::vector<std::pair<qsizetype, QString>> done;
+        done.reserve(m_worked.size());
+        for (WorkedFile& file : m_worked) {
             complete(file, namesError);
+            done.emplace_back(file.index, file.newPath.isEmpty() ? file.startPath : file.newPath);
+        }
+        // What each file holds now, for undo to tell later changes: read for all of them at
+        // once.
+        if (m_recording)
+            m_recording->afterWorks(done);
         // Nor as written before the journal says it is done: the next start puts back
         // from the journal a write it finds without that record.
         const int doneError = m_recording ? m_recording->syncDone() : 0;
@@ -190,9 +200,6 @@ private:
             }
         }
         file.times.reset();
-        if (m_recording)
-            m_recording->afterWork(file.index,
-                                   file.newPath.isEmpty() ? file.startPath : file.newPath);
     }
 
     // Counts and reports the file once what `complete` recorded of it is durable.

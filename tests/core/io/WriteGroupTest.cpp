@@ -46,6 +46,17 @@ TEST(WriteGroup, FilesStayOldUntilTheCommitThenAllAreNew) {
     }
     EXPECT_EQ(group.pendingCount(), 3);
     EXPECT_EQ(group.pendingBytes(), 3 * 9);
+    // The new contents may be written on the group's own threads: wait until they are.
+    QElapsedTimer waited;
+    waited.start();
+    const auto filled = [&] {
+        qsizetype whole = 0;
+        for (const QString& entry : folderEntries(dir.path()))
+            whole += entry.startsWith(u'.') && readFile(dir.file(entry)) == "NEW!audio";
+        return whole == names.size();
+    };
+    while (!filled() && waited.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     QStringList temporary;
     for (const QString& entry : folderEntries(dir.path())) {
         EXPECT_EQ(readFile(dir.file(entry)), entry.startsWith(u'.') ? "NEW!audio" : "OLDaudio");
