@@ -135,16 +135,31 @@ TEST_F(JournaledWrites, ManyFilesAreEachWrittenAndUndoneToTheirOwnBytes) {
             id3v2Tag(3, {textFrame("TIT2", title)}, i % 3 == 0 ? 0 : 2048) + mpegFrames(2 + i % 5);
     }
     fill(files);
-    const BatchResult result = run(massTagJob(input(TagSide::Id3v2, TagField::Comment, "note")));
-    EXPECT_TRUE(result.allSucceeded());
-    EXPECT_EQ(entries(m_music).size(), files.size());
+    // The lists re-read as the window and the command line re-read them, several files at
+    // once: what the batch leaves in them is what a load of the folder reads.
     TrackStore store;
     loadTracks(store, m_music);
+    BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
+    hooks.refreshHalves = fileRecordsRefreshHalves();
+    const BatchResult result =
+        runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2),
+                 massTagJob(input(TagSide::Id3v2, TagField::Comment, "note")), hooks);
+    EXPECT_TRUE(result.allSucceeded());
+    EXPECT_EQ(entries(m_music).size(), files.size());
+    TrackStore loaded;
+    loadTracks(loaded, m_music);
+    ASSERT_EQ(loaded.elementCount(), store.elementCount());
     for (qsizetype e = 0; e < store.elementCount(); ++e) {
         const QString name = store.file(e).fileName;
+        ASSERT_EQ(loaded.file(e).fileName, name);
         EXPECT_EQ(store.id3v2(e).comment, QStringLiteral("note")) << qPrintable(name);
         EXPECT_EQ(store.id3v2(e).title, QStringLiteral("title %1").arg(name.left(3).toInt()))
             << qPrintable(name);
+        EXPECT_EQ(store.id3v2(e).title, loaded.id3v2(e).title) << qPrintable(name);
+        EXPECT_EQ(store.mpeg(e).fileSize, loaded.mpeg(e).fileSize) << qPrintable(name);
+        EXPECT_EQ(store.mpeg(e).headerPosition, loaded.mpeg(e).headerPosition) << qPrintable(name);
+        EXPECT_EQ(store.file(e).identity, loaded.file(e).identity) << qPrintable(name);
     }
     UndoJournal journal(m_journal);
     const UndoReport undo = undoLastBatch(journal);
