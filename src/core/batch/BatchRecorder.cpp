@@ -127,7 +127,7 @@ void BatchRecorder::recordChunk(qsizetype from) {
         std::vector<std::exception_ptr> errors;
         readSpread(n, errors, [&](qsizetype k) {
             JournalRecord& r = records[size_t(k)];
-            r = record(JournalRecord::Kind::Before, m_paths[i + k]);
+            r = record(JournalRecord::Kind::Before, m_paths.at(i + k));
             r.file = qint32(i + k);
             try {
                 const RawFile file(r.path, RawFile::Mode::Read);
