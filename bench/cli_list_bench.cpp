@@ -5,6 +5,7 @@
 //   cli_list_bench [COUNT [ROUNDS]]   COUNT generated files (default 10000), ROUNDS runs of
 //                                     each listing (default 7)
 //   cli_list_bench --folder DIR [ROUNDS]
+#include "BenchFigures.h"
 #include "Corpus.h"
 #include "cli/CliCommand.h"
 
@@ -29,12 +30,6 @@ double timedListing(const QStringList& arguments) {
     std::fclose(out);
     std::fclose(err);
     return code == kExitOk ? seconds : -1.0;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

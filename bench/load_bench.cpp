@@ -13,6 +13,7 @@
 //                                  example) with one read at a time and with the default
 //   load_bench --delay-ms MS       the delay of the injected slow reads (default 5)
 //   load_bench --cli PATH ...      times another build's quorvel-cli (a build before a change)
+#include "BenchFigures.h"
 #include "Corpus.h"
 #include "LoadFloor.h"
 #include "core/tags/FolderLoader.h"
@@ -42,16 +43,6 @@ namespace {
 
 constexpr int kRounds = 5;
 QByteArray g_cliPath = QUORVEL_CLI_PATH;
-
-double seconds(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
 
 using loadfloor::floorPass;
 using loadfloor::mp3Paths;

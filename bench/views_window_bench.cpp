@@ -12,6 +12,7 @@
 //   views_window_bench --dump FILE   with either: writes every cell text of both lists, as
 //                                    the window shows them after the load, to FILE
 // The window runs with a home, settings file and journal of its own in a temporary folder.
+#include "BenchFigures.h"
 #include "Corpus.h"
 #include "LoadFloor.h"
 #include "core/tags/ColumnIds.h"
@@ -35,16 +36,6 @@
 #include <vector>
 
 namespace {
-
-double seconds(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
 
 qint64 residentBytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));

@@ -65,6 +65,7 @@ double batchFilesPerSecond(const QString& folder) {
     input.values[TagField::Comment] = kComment;
     BatchHooks hooks;
     hooks.refresh = refreshFileRecords;
+    hooks.refreshHalves = fileRecordsRefreshHalves();
     ::sync();
     QElapsedTimer timer;
     timer.start();
@@ -122,6 +123,7 @@ int scale(int count) {
     input.values[TagField::Comment] = kComment;
     BatchHooks hooks;
     hooks.refresh = refreshFileRecords;
+    hooks.refreshHalves = fileRecordsRefreshHalves();
     resetPeak();
     QElapsedTimer timer;
     timer.start();

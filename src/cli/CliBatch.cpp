@@ -283,6 +283,7 @@ void CliBatch::printFileLine(const BatchFileReport& report, bool dryRun) {
 BatchHooks CliBatch::printingHooks(bool dryRun) {
     BatchHooks hooks;
     hooks.refresh = refreshFileRecords;
+    hooks.refreshHalves = fileRecordsRefreshHalves();
     hooks.notifier = &m_notifier;
     hooks.progress = m_progress.callback();
     hooks.fileDone = [this, dryRun](const BatchFileReport& report) {

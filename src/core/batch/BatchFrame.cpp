@@ -5,8 +5,10 @@
 #include "core/base/StatusText.h"
 #include "core/batch/BatchMessages.h"
 #include "core/batch/BatchRecorder.h"
+#include "core/filter/ParallelPieces.h"
 #include "core/io/DescriptorLimit.h"
 #include "core/io/FileIdentity.h"
+#include "core/io/IoFaults.h"
 #include "core/io/WriteGroup.h"
 #include "core/tags/PreserveTimes.h"
 
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +58,9 @@ struct WorkedFile {
     QString plan;
     std::unique_ptr<PreserveTimes> times;
     bool failed = false;
+    // Its records read again (RefreshHalves), or what the read threw.
+    std::optional<TrackFileRecords> fresh;
+    std::exception_ptr readError;
 };
 
 // One walk over the selected files. Tag jobs run inside a WriteGroup, so the files of a
@@ -154,22 +160,79 @@ private:
                 const auto file = std::find_if(m_worked.begin(), m_worked.end(),
                                                [&](const auto& f) { return f.index == r.owner; });
                 if (r.error != 0 && file != m_worked.end() && !file->failed) {
-                    fail(file->index,
-                         std::make_exception_ptr(FileError::fromErrno(r.error, r.target)));
+                    fail(file->index, r.failure ? r.failure
+                                                : std::make_exception_ptr(
+                                                      FileError::fromErrno(r.error, r.target)));
                     file->failed = true;
                 }
             }
         }
         // No file is reported as moved before its new name is durable.
         const int namesError = m_recording ? m_recording->syncNames() : 0;
-        for (WorkedFile& file : m_worked)
+        restoreTimes();
+        readAgain();
+        std::vector<std::pair<qsizetype, QString>> done;
+        done.reserve(m_worked.size());
+        for (WorkedFile& file : m_worked) {
             complete(file, namesError);
+            done.emplace_back(file.index, file.newPath.isEmpty() ? file.startPath : file.newPath);
+        }
+        // What each file holds now, for undo to tell later changes: read for all of them at
+        // once.
+        if (m_recording)
+            m_recording->afterWorks(done);
         // Nor as written before the journal says it is done: the next start puts back
         // from the journal a write it finds without that record.
         const int doneError = m_recording ? m_recording->syncDone() : 0;
         for (WorkedFile& file : m_worked)
             tell(file, doneError);
         m_worked.clear();
+    }
+
+    // Puts back the modification times the job keeps, before anything reads the files.
+    void restoreTimes() {
+        for (WorkedFile& file : m_worked) {
+            if (!file.failed && file.times) {
+                try {
+                    file.times->restore();
+                } catch (...) {
+                    fail(file.index, std::current_exception());
+                    file.failed = true;
+                }
+            }
+            file.times.reset();
+        }
+    }
+
+    // With a refresh in halves, reads the records of every file not failed at once, on
+    // several threads (in order on this one while a fault hook watches the steps).
+    void readAgain() {
+        if (m_job.after != BatchAfter::RereadFile || !m_hooks.refreshHalves)
+            return;
+        std::vector<WorkedFile*> files;
+        std::vector<std::pair<QString, QString>> names;
+        for (WorkedFile& file : m_worked) {
+            if (file.failed)
+                continue;
+            const FileRecord& record = m_store.file(m_elements[file.index]);
+            files.push_back(&file);
+            names.emplace_back(record.filePath, record.fileName);
+        }
+        const auto read = [&](qsizetype k, int) {
+            WorkedFile& file = *files[size_t(k)];
+            try {
+                file.fresh =
+                    m_hooks.refreshHalves.read(names[size_t(k)].first, names[size_t(k)].second);
+            } catch (...) {
+                file.readError = std::current_exception();
+            }
+        };
+        if (ioFaultHookSet()) {
+            for (qsizetype k = 0; k < qsizetype(files.size()); ++k)
+                read(k, 0);
+            return;
+        }
+        runInPieces(qsizetype(files.size()), read);
     }
 
     // What follows a file's work, inside one guarded block: a failure anywhere leaves the
@@ -179,9 +242,7 @@ private:
         const qsizetype element = m_elements[file.index];
         if (!file.failed) {
             try {
-                if (file.times)
-                    file.times->restore();
-                afterWork(element, file.newPath);
+                afterWork(element, file);
                 if (namesError != 0 && !file.newPath.isEmpty() && file.newPath != file.startPath)
                     throw FileError::fromErrno(namesError, file.newPath);
             } catch (...) {
@@ -189,10 +250,7 @@ private:
                 file.failed = true;
             }
         }
-        file.times.reset();
-        if (m_recording)
-            m_recording->afterWork(file.index,
-                                   file.newPath.isEmpty() ? file.startPath : file.newPath);
+        file.fresh.reset();
     }
 
     // Counts and reports the file once what `complete` recorded of it is durable.
@@ -213,9 +271,16 @@ private:
                               m_store.status(element)});
     }
 
-    void afterWork(qsizetype element, const QString& newPath) {
+    void afterWork(qsizetype element, WorkedFile& file) {
+        const QString& newPath = file.newPath;
         switch (m_job.after) {
         case BatchAfter::RereadFile:
+            if (file.readError)
+                std::rethrow_exception(file.readError);
+            if (file.fresh) {
+                m_hooks.refreshHalves.store(m_store, element, std::move(*file.fresh));
+                break;
+            }
             if (!m_hooks.refresh)
                 throw std::logic_error("batch job re-reads files but has no refresh function");
             m_hooks.refresh(m_store, element);

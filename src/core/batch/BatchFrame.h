@@ -5,6 +5,7 @@
 #include "core/base/ErrorStatus.h"
 #include "core/base/Progress.h"
 #include "core/naming/Notifier.h"
+#include "core/tags/TrackFileReader.h"
 #include "core/tags/TrackStore.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,16 @@ struct BatchJob {
 // store (the loader's refresh); a failure is thrown and recorded like the work's own.
 using RefreshFunction = std::function<void(TrackStore&, qsizetype element)>;
 
+// The same re-read in two halves, so that several files can be read at once: `read` reads a
+// file's records from its path and name without touching the store (it runs on other
+// threads) and throws what the refresh would; `store` puts them in the store.
+struct RefreshHalves {
+    std::function<TrackFileRecords(const QString& path, const QString& name)> read;
+    std::function<void(TrackStore&, qsizetype element, TrackFileRecords fresh)> store;
+
+    explicit operator bool() const { return read && store; }
+};
+
 // Told after each file, whether it succeeded or not.
 struct BatchFileReport {
     qsizetype row = -1;
@@ -77,6 +88,7 @@ using BatchFileCallback = std::function<void(const BatchFileReport&)>;
 // runs the batch; a window running it on a worker thread must hand them over itself.
 struct BatchHooks {
     RefreshFunction refresh;            // required when a job re-reads files
+    RefreshHalves refreshHalves;        // optional: when set, used in its place
     ProgressCallback progress;          // after the start and after each counted file
     BatchFileCallback fileDone;         // after each file
     const CancelFlag* cancel = nullptr; // checked before each file

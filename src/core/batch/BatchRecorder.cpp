@@ -2,9 +2,53 @@
 #include "core/batch/BatchRecorder.h"
 
 #include "core/base/FileError.h"
+#include "core/filter/ParallelPieces.h"
+#include "core/io/IoFaults.h"
+#include "core/io/PendingWrites.h"
 
 #include <QSet>
 #include <cerrno>
+#include <exception>
+#include <vector>
+
+namespace {
+
+// The files whose records are read at once, spread over the cores: few enough that a
+// chunk cut short by its bytes has read little beyond them.
+constexpr qsizetype kReadAtOnce = 64;
+
+// Runs read(k) for every k from 0 to n - 1, on several threads at once; what a read throws
+// is kept in errors[k]. With a fault hook set the reads run in order on this thread, so
+// that the hook sees the steps as one thread takes them. The reads see no write group,
+// so the caller commits its own first.
+void readSpread(qsizetype n, std::vector<std::exception_ptr>& errors,
+                const std::function<void(qsizetype k)>& read) {
+    errors.assign(size_t(n), nullptr);
+    const auto one = [&](qsizetype k, int) {
+        try {
+            read(k);
+        } catch (...) {
+            errors[size_t(k)] = std::current_exception();
+        }
+    };
+    if (ioFaultHookSet()) {
+        for (qsizetype k = 0; k < n; ++k)
+            one(k, 0);
+        return;
+    }
+    runInPieces(n, one);
+}
+
+// Whether reads are to be spread over threads: a read on another thread commits no
+// pending write of this thread's group, so the group commits what it holds first.
+void prepareSpreadReads() {
+    if (ioFaultHookSet())
+        return; // each read on this thread commits a pending write of its file, as always
+    if (PendingWrites* pending = PendingWrites::current())
+        pending->commitEarly();
+}
+
+} // namespace
 
 BatchRecorder::BatchRecorder(const QString& folder, const QString& operation, QStringList paths,
                              bool keepsBytes, PlannedTarget planned)
@@ -73,40 +117,52 @@ void BatchRecorder::recordPlannedMoves(qsizetype from) {
 
 void BatchRecorder::recordChunk(qsizetype from) {
     const qsizetype end = qMin(from + kChunkFiles, m_paths.size());
+    prepareSpreadReads();
     qint64 bytes = 0;
     qsizetype i = from;
-    for (; i < end && bytes < kChunkBytes; ++i) {
-        JournalRecord r = record(JournalRecord::Kind::Before, m_paths[i]);
-        r.file = qint32(i);
-        Held held{};
-        try {
-            const RawFile file(r.path, RawFile::Mode::Read);
-            r.state = fileStateOf(file);
-            if (r.state.exists())
-                r.outer = readOuterBytes(file);
-            held = {file.status().st_dev, file.status().st_ino, r.state, r.outer.lead.size(),
-                    r.outer.tail.size()};
-        } catch (const FileError&) {
-            // Missing, or the work cannot read it either and fails on it.
-            r.state = FileState();
+    while (i < end && bytes < kChunkBytes) {
+        const qsizetype n = qMin(kReadAtOnce, end - i);
+        std::vector<JournalRecord> records(static_cast<size_t>(n));
+        std::vector<Held> held(static_cast<size_t>(n));
+        std::vector<std::exception_ptr> errors;
+        readSpread(n, errors, [&](qsizetype k) {
+            JournalRecord& r = records[size_t(k)];
+            r = record(JournalRecord::Kind::Before, m_paths.at(i + k));
+            r.file = qint32(i + k);
+            try {
+                const RawFile file(r.path, RawFile::Mode::Read);
+                r.state = fileStateOf(file);
+                if (r.state.exists())
+                    r.outer = readOuterBytes(file);
+                held[size_t(k)] = {file.status().st_dev, file.status().st_ino, r.state,
+                                   r.outer.lead.size(), r.outer.tail.size()};
+            } catch (const FileError&) {
+                // Missing, or the work cannot read it either and fails on it.
+                r.state = FileState();
+            }
+        });
+        for (qsizetype k = 0; k < n && bytes < kChunkBytes; ++k, ++i) {
+            if (errors[size_t(k)])
+                std::rethrow_exception(errors[size_t(k)]);
+            const JournalRecord& r = records[size_t(k)];
+            if (r.state.exists()) {
+                const Held& h = held[size_t(k)];
+                m_before.insert(i, r.outer);
+                m_held.insert(i, h);
+                m_heldFile.insert({quint64(h.device), quint64(h.inode)}, i);
+            }
+            bytes += r.outer.lead.size() + r.outer.tail.size();
+            m_writer->append(r);
         }
-        if (r.state.exists()) {
-            m_before.insert(i, r.outer);
-            m_held.insert(i, held);
-            m_heldFile.insert({quint64(held.device), quint64(held.inode)}, i);
-        }
-        bytes += r.outer.lead.size() + r.outer.tail.size();
-        m_writer->append(r);
     }
     m_writer->sync();
     m_recordedUpTo = i;
 }
 
-void BatchRecorder::afterWork(qsizetype i, const QString& path) {
-    m_plannedMoves.remove(i); // what was not moved as planned was left where it was
+std::optional<JournalRecord> BatchRecorder::doneRecord(qsizetype i, const QString& path) const {
     const auto before = m_before.constFind(i);
     if (before == m_before.constEnd())
-        return;
+        return std::nullopt;
     JournalRecord r = record(JournalRecord::Kind::Done, path);
     r.file = qint32(i);
     try {
@@ -124,14 +180,37 @@ void BatchRecorder::afterWork(qsizetype i, const QString& path) {
     } catch (const FileError&) {
         r.layout = {-1, -1};
     }
+    return r;
+}
+
+void BatchRecorder::noteDone(qsizetype i, const std::optional<JournalRecord>& done) {
+    if (!done)
+        return;
+    const JournalRecord& r = *done;
     m_changed = m_changed || !r.print.isEmpty() || r.layout.leadLength < 0;
-    m_before.erase(before);
+    m_before.remove(i);
     if (const auto held = m_held.constFind(i); held != m_held.constEnd()) {
         m_heldFile.remove({quint64(held->device), quint64(held->inode)});
         m_held.erase(held);
     }
     m_writer->append(r);
     m_doneUnsynced = true;
+}
+
+void BatchRecorder::afterWorks(const std::vector<std::pair<qsizetype, QString>>& files) {
+    prepareSpreadReads();
+    std::vector<std::optional<JournalRecord>> records(files.size());
+    std::vector<std::exception_ptr> errors;
+    readSpread(qsizetype(files.size()), errors, [&](qsizetype k) {
+        records[size_t(k)] = doneRecord(files[size_t(k)].first, files[size_t(k)].second);
+    });
+    for (size_t k = 0; k < files.size(); ++k) {
+        // A file whose record could not be made keeps no Done record, as a crash would
+        // leave it: undo still finds its old and new state from its bytes.
+        m_plannedMoves.remove(files[k].first);
+        if (!errors[k])
+            noteDone(files[k].first, records[k]);
+    }
 }
 
 int BatchRecorder::syncDone() {
@@ -239,13 +318,12 @@ void BatchRecording::beforeWork(qsizetype i) {
         m_recorder->beforeWork(i);
 }
 
-void BatchRecording::afterWork(qsizetype i, const QString& path) noexcept {
+void BatchRecording::afterWorks(const std::vector<std::pair<qsizetype, QString>>& files) noexcept {
     if (!m_recorder)
         return;
     try {
-        m_recorder->afterWork(i, path);
+        m_recorder->afterWorks(files);
     } catch (...) {
-        // A lost Done record leaves the file's entry as a crash would: undo still finds
-        // the file's old and new state from its bytes.
+        // As for one file: the records lost are what a crash would have lost.
     }
 }

@@ -12,6 +12,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 // Writes one batch into the undo journal while the frame runs it. A job that rewrites
 // tags has each file's lead and tail recorded before its work, a chunk of files at a
@@ -39,8 +42,10 @@ public:
     // Before file i's work: its records, if not yet written, are durable on return.
     // Throws FileError.
     void beforeWork(qsizetype i);
-    // After file i's work (and its group's commit), found at `path`.
-    void afterWork(qsizetype i, const QString& path);
+    // After the work of several files (and their group's commit): each file's index and
+    // the path it is found at. What each holds now is read for all at once, on several
+    // threads, and recorded in the order given.
+    void afterWorks(const std::vector<std::pair<qsizetype, QString>>& files);
 
     // Makes the Done records appended since the last call durable, so that a file is
     // reported only once the next start would leave it as it is. Returns 0 or the errno.
@@ -68,6 +73,10 @@ private:
     };
 
     void recordChunk(qsizetype from);
+    // File i's Done record, read from the file at `path`; none when its old state was not
+    // recorded. Only reads, so several may run at once.
+    std::optional<JournalRecord> doneRecord(qsizetype i, const QString& path) const;
+    void noteDone(qsizetype i, const std::optional<JournalRecord>& done);
     // Records, with one sync, the planned moves of the files from `from` on that are where
     // the batch found them, each target planned for no other file of the chunk; a move
     // that happens as planned is then not recorded again. A planned move that does not
@@ -105,7 +114,7 @@ public:
     BatchRecording& operator=(const BatchRecording&) = delete;
 
     void beforeWork(qsizetype i);
-    void afterWork(qsizetype i, const QString& path) noexcept;
+    void afterWorks(const std::vector<std::pair<qsizetype, QString>>& files) noexcept;
     // Makes the files' Done records durable; 0 or the errno of a failure.
     int syncDone() { return m_recorder ? m_recorder->syncDone() : 0; }
     // Makes the names changed since the last call durable; 0 or the errno of a failure.

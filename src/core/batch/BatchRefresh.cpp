@@ -10,12 +10,16 @@ static void throwStatus(const ErrorStatus& status, const QString& path) {
     throw FileError(status.m_cause, -1, path);
 }
 
-void refreshFileRecords(TrackStore& store, qsizetype element) {
-    const FileRecord& file = store.file(element);
-    TrackFileRecords fresh = readOneFile(file.filePath, file.fileName);
-    if (!fresh.status.isOk())
-        throwStatus(fresh.status, file.filePath);
+namespace {
 
+TrackFileRecords readFileRecords(const QString& path, const QString& name) {
+    TrackFileRecords fresh = readOneFile(path, name);
+    if (!fresh.status.isOk())
+        throwStatus(fresh.status, path);
+    return fresh;
+}
+
+void storeFileRecords(TrackStore& store, qsizetype element, TrackFileRecords fresh) {
     fresh.v1.file = element;
     fresh.v2.file = element;
     store.id3v1(element) = std::move(fresh.v1);
@@ -26,4 +30,15 @@ void refreshFileRecords(TrackStore& store, qsizetype element) {
     mpeg.fileSize = fresh.mpeg.fileSize;
     mpeg.headerPosition = fresh.mpeg.headerPosition;
     store.setMpeg(element, std::move(mpeg));
+}
+
+} // namespace
+
+void refreshFileRecords(TrackStore& store, qsizetype element) {
+    const FileRecord& file = store.file(element);
+    storeFileRecords(store, element, readFileRecords(file.filePath, file.fileName));
+}
+
+RefreshHalves fileRecordsRefreshHalves() {
+    return {readFileRecords, storeFileRecords};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/batch/BatchFrame.h"
 #include "core/tags/TrackStore.h"
 
 // The refresh the window and the command line give the batch frame: re-reads one file's
@@ -9,3 +10,7 @@
 // file cannot be read, the records keep their values and the failure is thrown for the frame to
 // record.
 void refreshFileRecords(TrackStore& store, qsizetype element);
+
+// The same refresh in halves (BatchHooks::refreshHalves), for the frame to read several
+// files at once.
+RefreshHalves fileRecordsRefreshHalves();

@@ -15,3 +15,7 @@ int ioFault(IoStep step) {
     const IoFaultHook hook = g_hook.load(std::memory_order_relaxed);
     return hook ? hook(step) : 0;
 }
+
+bool ioFaultHookSet() {
+    return g_hook.load(std::memory_order_relaxed) != nullptr;
+}

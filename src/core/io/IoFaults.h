@@ -16,3 +16,7 @@ void setIoFaultHook(IoFaultHook hook);
 
 // The errno the hook chose for this step, or 0.
 int ioFault(IoStep step);
+
+// Whether a hook is set: work that would spread reads over several threads keeps them on
+// one, in order, so that a hook sees the steps as a single thread takes them.
+bool ioFaultHookSet();

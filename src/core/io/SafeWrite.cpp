@@ -151,18 +151,33 @@ public:
             commitInPlace(source.descriptor());
             return;
         }
-        if (::fchmod(m_fd.get(), m_original.st_mode & 07777) != 0)
-            fail(errno, m_target);
-        PendingReplacement replacement{
-            std::move(m_fd),    m_tempName,        m_target, m_original.st_dev,
-            m_original.st_ino,  m_written,         -1,       OwnedFd(source.releaseDescriptor()),
-            m_original.st_size, m_original.st_mtim};
-        // The group owns the temporary file from here on, and removes it if it fails.
-        m_committed = true;
+        PendingReplacement replacement = handOver(OwnedFd(source.releaseDescriptor()));
         throughGroup(std::move(replacement), m_target);
     }
 
+    // The same for a file that a new one can stand for (fillsAlone), written on a thread
+    // of a group's: a failure is thrown, and nothing is written in place.
+    PendingReplacement complete(OwnedFd source) {
+        if (::fchown(m_fd.get(), m_original.st_uid, m_original.st_gid) != 0)
+            fail(errno, m_target);
+        if (!copyAttributes(source.get(), m_fd.get()))
+            fail(errno != 0 ? errno : EIO, m_target);
+        return handOver(std::move(source));
+    }
+
 private:
+    // The new file, complete, gets the old one's mode and is handed over; whoever takes it
+    // owns the temporary file from here on, and removes it if it fails.
+    PendingReplacement handOver(OwnedFd source) {
+        if (::fchmod(m_fd.get(), m_original.st_mode & 07777) != 0)
+            fail(errno, m_target);
+        PendingReplacement replacement{
+            std::move(m_fd), m_tempName, m_target,          m_original.st_dev,  m_original.st_ino,
+            m_written,       -1,         std::move(source), m_original.st_size, m_original.st_mtim};
+        m_committed = true;
+        return replacement;
+    }
+
     // The new contents, complete in the temporary file, are copied over the file itself;
     // the temporary file goes when this ends (the write keeps its own descriptor).
     void commitInPlace(int sourceFd) {
@@ -198,10 +213,20 @@ private:
     bool m_committed = false;
 };
 
+// Whether a new file made by this process can stand for the file in every respect: it has
+// one name, this process's owner and group, and no extended attributes. Such a file's
+// replacement may be written on a group's own threads, with nothing to fall back to.
+bool fillsAlone(const RawFile& source) {
+    const struct stat& st = source.status();
+    return st.st_nlink == 1 && st.st_uid == ::geteuid() && st.st_gid == ::getegid() &&
+           ::flistxattr(source.descriptor(), nullptr, 0) == 0;
+}
+
 // Rewrites the file `path` names, open as `source` and really at `target`, as `head`, then
 // its own bytes from `keepFrom` up to `keepTo` (its end when none is given), then `tail`.
 // A range that does not lie inside the file is a bad seek, reported before anything is
-// written.
+// written. In a batch's group, the new contents of a file that fillsAlone are written on
+// the group's threads; a failure there fails the file at the group's commit.
 void rewriteOpen(const QString& path, const QString& target, RawFile& source,
                  const QByteArray& head, qint64 keepFrom, std::optional<qint64> keepTo,
                  const QByteArray& tail) {
@@ -209,6 +234,22 @@ void rewriteOpen(const QString& path, const QString& target, RawFile& source,
     const qint64 keepEnd = keepTo.value_or(size);
     if (keepFrom < 0 || keepFrom > keepEnd || keepEnd > size)
         throw FileError(kCauseBadSeek, EINVAL, path);
+    WriteGroup* group = WriteGroup::current();
+    if (group && group->fillsInBackground() && fillsAlone(source)) {
+        const struct stat original = source.status();
+        auto sourceFd = std::make_shared<OwnedFd>(source.releaseDescriptor());
+        const qint64 kept = keepEnd - keepFrom;
+        group->add(ReplacementFill{target, original.st_dev, original.st_ino,
+                                   head.size() + kept + tail.size(),
+                                   [target, original, sourceFd, head, keepFrom, kept, tail] {
+                                       Replacement replacement(target, original);
+                                       replacement.write(head);
+                                       replacement.copyFrom(sourceFd->get(), keepFrom, kept);
+                                       replacement.write(tail);
+                                       return replacement.complete(std::move(*sourceFd));
+                                   }});
+        return;
+    }
     Replacement replacement(target, source.status());
     replacement.write(head);
     replacement.copyFrom(source.descriptor(), keepFrom, keepEnd - keepFrom);

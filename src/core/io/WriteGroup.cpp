@@ -10,8 +10,10 @@
 #include "core/io/WriteLock.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -21,6 +23,11 @@
 namespace {
 
 thread_local WriteGroup* t_current = nullptr;
+
+// The threads that write a group's new contents while its own thread reads and builds
+// the next files': creating a file and copying its audio are mostly the kernel's work,
+// which runs for several files at once.
+constexpr int kFillThreads = 4;
 
 void addFolder(std::vector<QString>& folders, const QString& target) {
     const QString folder = QFileInfo(target).absolutePath();
@@ -51,7 +58,7 @@ ReplacementResult finish(PendingReplacement& r, int error) {
     if (error != 0)
         ::unlink(r.tempName.constData());
     r.fd.reset();
-    return {r.owner, r.target, error};
+    return {r.owner, r.target, error, {}};
 }
 
 // Closes files that are gone from their folders (replaced files, removed recovery records).
@@ -75,6 +82,15 @@ WriteGroup::WriteGroup(Closing closing) : m_closing(closing), m_outer(t_current)
 }
 
 WriteGroup::~WriteGroup() {
+    for (Filling& f : m_filling) {
+        try {
+            const PendingReplacement r = f.result.get();
+            ::unlink(r.tempName.constData());
+        } catch (...) {
+            // It removed what it had made.
+        }
+    }
+    m_filling.clear();
     for (PendingReplacement& r : m_pending) {
         (void)m_sync.wait(r.syncTicket);
         ::unlink(r.tempName.constData());
@@ -97,6 +113,57 @@ void WriteGroup::add(PendingReplacement replacement) {
     m_pending.push_back(std::move(replacement));
 }
 
+bool WriteGroup::fillsInBackground() const {
+    return m_closing == Closing::InBackground && !ioFaultHookSet();
+}
+
+void WriteGroup::add(ReplacementFill fill) {
+    if (!m_fillers) {
+        m_fillers = std::make_unique<QThreadPool>();
+        m_fillers->setMaxThreadCount(kFillThreads);
+    }
+    auto done = std::make_shared<std::promise<PendingReplacement>>();
+    auto work = std::make_shared<std::function<PendingReplacement()>>(std::move(fill.fill));
+    m_filling.push_back(
+        {fill.target, fill.oldDevice, fill.oldInode, fill.size, m_owner, done, done->get_future()});
+    m_pendingBytes += fill.size;
+    m_fillers->start([done, work] {
+        try {
+            done->set_value((*work)());
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    });
+    takeFilled(false);
+}
+
+void WriteGroup::takeFilled(bool all) {
+    size_t taken = 0;
+    for (; taken < m_filling.size(); ++taken) {
+        Filling& f = m_filling[taken];
+        if (!all && f.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            break;
+        takeFilled(f);
+    }
+    m_filling.erase(m_filling.begin(), m_filling.begin() + qsizetype(taken));
+}
+
+void WriteGroup::takeFilled(Filling& f) {
+    m_pendingBytes -= f.size;
+    try {
+        PendingReplacement r = f.result.get();
+        const qsizetype owner = m_owner;
+        m_owner = f.owner;
+        add(std::move(r)); // its flush begins now that its contents are written
+        m_owner = owner;
+    } catch (const FileError& e) {
+        m_settled.push_back(
+            {f.owner, f.target, e.m_osError > 0 ? e.m_osError : EIO, std::current_exception()});
+    } catch (...) {
+        m_settled.push_back({f.owner, f.target, EIO, std::current_exception()});
+    }
+}
+
 void WriteGroup::add(std::unique_ptr<InPlaceWrite> write) {
     m_pendingBytes += write->newBytes();
     m_inPlace.push_back({std::move(write), m_owner});
@@ -114,7 +181,7 @@ void WriteGroup::releaseLocks() {
 }
 
 void WriteGroup::settle(const QString& path) {
-    if (m_pending.empty() && m_inPlace.empty())
+    if (m_pending.empty() && m_inPlace.empty() && m_filling.empty())
         return;
     struct stat st {};
     if (::stat(encodePath(path).constData(), &st) == 0)
@@ -122,6 +189,15 @@ void WriteGroup::settle(const QString& path) {
 }
 
 bool WriteGroup::settle(dev_t device, ino_t inode) {
+    if (std::any_of(m_filling.begin(), m_filling.end(), [&](const Filling& f) {
+            return f.oldDevice == device && f.oldInode == inode;
+        })) {
+        takeFilled(true);
+        if (std::none_of(m_pending.begin(), m_pending.end(), [&](const auto& r) {
+                return r.oldDevice == device && r.oldInode == inode;
+            }))
+            return true; // its contents could not be written: the file is as it was
+    }
     const auto inPlace = std::find_if(m_inPlace.begin(), m_inPlace.end(), [&](const auto& w) {
         return w.write->device() == device && w.write->inode() == inode;
     });
@@ -188,7 +264,7 @@ std::vector<ReplacementResult> WriteGroup::commitInPlace(std::vector<PendingInPl
             records.emplace_back(fd);
     closeRemovedFiles(std::move(records), m_closing);
     for (size_t i = 0; i < writes.size(); ++i)
-        results.push_back({writes[i].owner, writes[i].write->target(), errors[i]});
+        results.push_back({writes[i].owner, writes[i].write->target(), errors[i], {}});
     return results;
 }
 
@@ -230,6 +306,7 @@ void WriteGroup::syncTogether(const std::vector<PendingInPlace>& writes, std::ve
 }
 
 std::vector<ReplacementResult> WriteGroup::commit() {
+    takeFilled(true);
     std::vector<ReplacementResult> results = std::move(m_settled);
     m_settled.clear();
     for (ReplacementResult& r : commitInPlace(std::move(m_inPlace)))

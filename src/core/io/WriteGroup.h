@@ -8,11 +8,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <exception>
+#include <functional>
+#include <future>
 #include <memory>
 #include <sys/types.h>
 #include <vector>
 
 class InPlaceWrite;
+class QThreadPool;
 
 // A safe write whose new contents are complete in a temporary file beside the target,
 // waiting to be renamed over it. The descriptor stays open and locked, which tells a
@@ -41,6 +45,21 @@ struct ReplacementResult {
     qsizetype owner = -1;
     QString target;
     int error = 0;
+    // What was thrown writing the new contents on a thread of the group's, when that is
+    // what kept the file as it was (error then holds its errno too).
+    std::exception_ptr failure;
+};
+
+// A replacement whose new contents are still to be written: `fill` writes them to a
+// temporary file and returns the replacement complete, or throws what kept it from that
+// (having removed what it made). Until it has run, the file being replaced is known by its
+// path and identity.
+struct ReplacementFill {
+    QString target;
+    dev_t oldDevice = 0;
+    ino_t oldInode = 0;
+    qint64 size = 0; // of the new contents
+    std::function<PendingReplacement()> fill;
 };
 
 // Lets many safe writes share one flush to disk. While a group is open on a thread, each
@@ -74,10 +93,19 @@ public:
     // Marks the replacements handed over from now on (the batch frame's file index).
     void setOwner(qsizetype owner) { m_owner = owner; }
 
-    qsizetype pendingCount() const { return qsizetype(m_pending.size() + m_inPlace.size()); }
+    qsizetype pendingCount() const {
+        return qsizetype(m_pending.size() + m_inPlace.size() + m_filling.size());
+    }
     qint64 pendingBytes() const { return m_pendingBytes; }
 
     void add(PendingReplacement replacement);
+    // Whether add(ReplacementFill) writes the new contents on threads of the group's own,
+    // while this thread goes on with the next files: a batch's group, with no fault hook
+    // set (a hook sees the steps as one thread takes them).
+    bool fillsInBackground() const;
+    // Hands over a replacement whose contents are written on a thread of the group's; it
+    // is flushed once they are, and renamed over its file at the commit like any other.
+    void add(ReplacementFill fill);
     void add(std::unique_ptr<InPlaceWrite> write) override;
     // Holds one more reference on a write lock of this thread until the next commit.
     void keepLock(dev_t device, ino_t inode) override;
@@ -98,6 +126,15 @@ private:
         std::unique_ptr<InPlaceWrite> write;
         qsizetype owner;
     };
+    struct Filling {
+        QString target;
+        dev_t oldDevice;
+        ino_t oldInode;
+        qint64 size;
+        qsizetype owner;
+        std::shared_ptr<std::promise<PendingReplacement>> done;
+        std::future<PendingReplacement> result;
+    };
     struct KeptLock {
         dev_t device;
         ino_t inode;
@@ -110,11 +147,16 @@ private:
                       int (InPlaceWrite::*part)() const);
     void tellKeepers(const std::vector<PendingInPlace>& writes, std::vector<int>& errors);
     void releaseLocks();
+    // Moves the fills from the front of the queue on to the replacements being flushed:
+    // every one when `all`, else those done already. A failed fill is reported as settled.
+    void takeFilled(bool all);
+    void takeFilled(Filling& filling);
     // Waits for the file handed to m_sync with this ticket to be on disk: 0, or the errno
     // that kept it off (a fault injected at the sync step included).
     int synced(qint64 ticket);
 
     std::vector<PendingReplacement> m_pending;
+    std::vector<Filling> m_filling; // in the order handed over
     std::vector<PendingInPlace> m_inPlace;
     std::vector<KeptLock> m_locks;
     std::vector<ReplacementResult> m_settled;
@@ -123,6 +165,7 @@ private:
     qsizetype m_owner = -1;
     Closing m_closing;
     WriteGroup* m_outer = nullptr;
+    std::unique_ptr<QThreadPool> m_fillers; // made for the first fill
 };
 
 // Commits the path's pending replacement when a group is open on this thread.

@@ -28,6 +28,7 @@ void BatchRunner::start(TrackListView* list, const QList<qsizetype>& rows, const
                                              const CancelFlag& cancel) {
             BatchHooks hooks;
             hooks.refresh = refreshFileRecords;
+            hooks.refreshHalves = fileRecordsRefreshHalves();
             hooks.progress = progress;
             hooks.cancel = &cancel;
             hooks.notifier = messages.get();

@@ -151,6 +151,7 @@ void TagCommands::saveEditedFiles(TrackList list, const QStringList& paths) {
         CollectingNotifier messages;
         BatchHooks hooks;
         hooks.refresh = refreshFileRecords;
+        hooks.refreshHalves = fileRecordsRefreshHalves();
         hooks.notifier = &messages;
         // A few files at most, as the user selected them by hand: written here and now.
         const BatchResult result = runBatch(store, list, rows, job, hooks);

@@ -91,6 +91,7 @@ void PreviewRunner::start(TrackListView* list, const QList<qsizetype>& rows,
             for (qsizetype i = 0; i < total && !cancel.isCancelled(); ++i) {
                 BatchHooks hooks;
                 hooks.refresh = refreshFileRecords;
+                hooks.refreshHalves = fileRecordsRefreshHalves();
                 hooks.notifier = &pending->messages;
                 hooks.fileDone = [&](const BatchFileReport& r) { pending->reports.append(r); };
                 runBatch(store, which, {rows[i]}, pending->request.job(true), hooks);

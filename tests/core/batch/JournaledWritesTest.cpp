@@ -123,6 +123,50 @@ TEST_F(JournaledWrites, WritesThatFitMakeNothingBesideTheMusic) {
     }
 }
 
+// A batch of many files, each with tags of its own, some with room for the title and some
+// that must grow: every file ends with its own new title, and undo gives each its own old
+// bytes back, the records of each read and written in file order whatever threads read
+// them.
+TEST_F(JournaledWrites, ManyFilesAreEachWrittenAndUndoneToTheirOwnBytes) {
+    Contents files;
+    for (int i = 0; i < 150; ++i) {
+        const QString title = QStringLiteral("title %1").arg(i);
+        files[QStringLiteral("%1.mp3").arg(i, 3, 10, QLatin1Char('0'))] =
+            id3v2Tag(3, {textFrame("TIT2", title)}, i % 3 == 0 ? 0 : 2048) + mpegFrames(2 + i % 5);
+    }
+    fill(files);
+    // The lists re-read as the window and the command line re-read them, several files at
+    // once: what the batch leaves in them is what a load of the folder reads.
+    TrackStore store;
+    loadTracks(store, m_music);
+    BatchHooks hooks;
+    hooks.refresh = refreshFileRecords;
+    hooks.refreshHalves = fileRecordsRefreshHalves();
+    const BatchResult result =
+        runBatch(store, TrackList::Id3v2, allRows(store, TrackList::Id3v2),
+                 massTagJob(input(TagSide::Id3v2, TagField::Comment, "note")), hooks);
+    EXPECT_TRUE(result.allSucceeded());
+    EXPECT_EQ(entries(m_music).size(), files.size());
+    TrackStore loaded;
+    loadTracks(loaded, m_music);
+    ASSERT_EQ(loaded.elementCount(), store.elementCount());
+    for (qsizetype e = 0; e < store.elementCount(); ++e) {
+        const QString name = store.file(e).fileName;
+        ASSERT_EQ(loaded.file(e).fileName, name);
+        EXPECT_EQ(store.id3v2(e).comment, QStringLiteral("note")) << qPrintable(name);
+        EXPECT_EQ(store.id3v2(e).title, QStringLiteral("title %1").arg(name.left(3).toInt()))
+            << qPrintable(name);
+        EXPECT_EQ(store.id3v2(e).title, loaded.id3v2(e).title) << qPrintable(name);
+        EXPECT_EQ(store.mpeg(e).fileSize, loaded.mpeg(e).fileSize) << qPrintable(name);
+        EXPECT_EQ(store.mpeg(e).headerPosition, loaded.mpeg(e).headerPosition) << qPrintable(name);
+        EXPECT_EQ(store.file(e).identity, loaded.file(e).identity) << qPrintable(name);
+    }
+    UndoJournal journal(m_journal);
+    const UndoReport undo = undoLastBatch(journal);
+    EXPECT_TRUE(undo.succeeded()) << undoReportText(undo).toStdString();
+    EXPECT_EQ(contentsOf(m_music), files);
+}
+
 // Removing ID3v1 tags cuts each file where it lies, from the journal's copy of the cut
 // bytes: nothing appears beside the music, each file is 128 bytes shorter once the batch
 // says so, and undo puts the tags back to the byte.

@@ -248,7 +248,7 @@ TEST_F(UndoJournalTest, ANameTakenWhileTheFileWasBeingMadeIsNeverRemoved) {
             } catch (const FileError& e) {
                 EXPECT_EQ(e.m_osError, EEXIST);
             }
-            recorder.afterWork(i, files[i]);
+            recorder.afterWorks({{i, files[i]}});
         }
     }
     const QString batch = UndoJournal(m_journalFolder).batchFiles().value(0);

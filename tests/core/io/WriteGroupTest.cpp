@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/io/WriteGroup.h"
 
+#include "core/base/FileError.h"
 #include "core/io/InPlaceWrite.h"
 #include "core/io/RawFile.h"
 #include "core/io/SafeWrite.h"
@@ -46,6 +47,17 @@ TEST(WriteGroup, FilesStayOldUntilTheCommitThenAllAreNew) {
     }
     EXPECT_EQ(group.pendingCount(), 3);
     EXPECT_EQ(group.pendingBytes(), 3 * 9);
+    // The new contents may be written on the group's own threads: wait until they are.
+    QElapsedTimer waited;
+    waited.start();
+    const auto filled = [&] {
+        qsizetype whole = 0;
+        for (const QString& entry : folderEntries(dir.path()))
+            whole += entry.startsWith(u'.') && readFile(dir.file(entry)) == "NEW!audio";
+        return whole == names.size();
+    };
+    while (!filled() && waited.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     QStringList temporary;
     for (const QString& entry : folderEntries(dir.path())) {
         EXPECT_EQ(readFile(dir.file(entry)), entry.startsWith(u'.') ? "NEW!audio" : "OLDaudio");
@@ -153,6 +165,45 @@ TEST(WriteGroup, AFileReplacedOrChangedBeforeTheCommitIsLeftAlone) {
     EXPECT_EQ(readFile(dir.file("b.mp3")), "NEWaudio");
     EXPECT_EQ(readFile(dir.file("c.mp3")), "OLDaudio+more");
     EXPECT_EQ(folderEntries(dir.path()), (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
+}
+
+// New contents written on the group's threads: one that cannot be written fails its file
+// at the commit with what was thrown, and that file stays as it was; the others land.
+TEST(WriteGroup, AFillThatFailsLeavesItsFileOldAndReportsWhy) {
+    TempDir dir;
+    writeFile(dir.file("a.mp3"), "OLDaudio");
+    writeFile(dir.file("b.mp3"), "OLDaudio");
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("a.mp3").toUtf8().constData(), &st), 0);
+    WriteGroup group;
+    ASSERT_TRUE(group.fillsInBackground());
+    group.setOwner(1);
+    const QString failing = dir.file("a.mp3");
+    group.add(ReplacementFill{failing, st.st_dev, st.st_ino, 9, [failing]() -> PendingReplacement {
+                                  throw FileError::fromErrno(ENOSPC, failing);
+                              }});
+    group.setOwner(2);
+    replaceLeadingBytes(dir.file("b.mp3"), 3, "NEW");
+
+    const std::vector<ReplacementResult> results = group.commit();
+    ASSERT_EQ(results.size(), 2u);
+    for (const ReplacementResult& r : results) {
+        if (r.owner == 1) {
+            EXPECT_EQ(r.error, ENOSPC);
+            ASSERT_TRUE(r.failure);
+            try {
+                std::rethrow_exception(r.failure);
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.m_osError, ENOSPC);
+            }
+        } else {
+            EXPECT_EQ(r.owner, 2);
+            EXPECT_EQ(r.error, 0);
+        }
+    }
+    EXPECT_EQ(readFile(dir.file("a.mp3")), "OLDaudio");
+    EXPECT_EQ(readFile(dir.file("b.mp3")), "NEWaudio");
+    EXPECT_EQ(folderEntries(dir.path()), (QStringList{"a.mp3", "b.mp3"}));
 }
 
 TEST(WriteGroup, AGroupLeftWithoutCommitLeavesFilesOldAndNoTemporaryFiles) {

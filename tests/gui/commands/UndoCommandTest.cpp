@@ -100,16 +100,10 @@ void UndoCommandTest::reopen(const QStringList& settings) {
 
 void UndoCommandTest::writeArtistToAll(Window& w) {
     TrackListView* list = w->id3v1List();
-    Id3v1Page* page = w->id3v1Page();
     clickRow(list, 0);
     for (int row = 1; row < list->model()->rowCount(); ++row)
         clickRow(list, row, Qt::ControlModifier);
-    page->setAllFieldChecks(false);
-    QTest::mouseClick(page->fieldCheck(TagField::Artist), Qt::LeftButton);
-    auto* artist = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Artist));
-    artist->clear();
-    QTest::keyClicks(artist, "Written");
-    QVERIFY(w.runBatch(Command::WriteTags));
+    QVERIFY(w.writeOneField(TagField::Artist, QStringLiteral("Written")));
 }
 
 void UndoCommandTest::movesAndCleanedNamesAreUndoneAfterARestart() {

@@ -119,14 +119,7 @@ void FilterLineTest::selectAllThenWriteChangesOnlyTheShownFiles() {
     QCOMPARE(list()->selectedRows().size(), 2);
 
     const FolderSnapshot before = snapshotFolder(music());
-    Id3v1Page* page = (*m_w)->id3v1Page();
-    page->setAllFieldChecks(false);
-    QTest::mouseClick(page->fieldCheck(TagField::Comment), Qt::LeftButton);
-    auto* comment = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Comment));
-    QVERIFY(comment);
-    comment->clear();
-    QTest::keyClicks(comment, "seventies");
-    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QVERIFY(m_w->writeOneField(TagField::Comment, QStringLiteral("seventies")));
     QCOMPARE((*m_w)->statusDisplay()->statusLine(),
              QStringLiteral("Status: Mass Tagged 2 of 2 Files"));
 
@@ -209,20 +202,15 @@ void FilterLineTest::aWordFindsTheTextsOfAWriteJustMade() {
     typeFilter(QStringLiteral("waterloo"));
     QCOMPARE(shownNames(list()), QStringList{QStringLiteral("abba - waterloo.mp3")});
     (*m_w)->runCommand(Command::SelectAllFiles);
-    Id3v1Page* page = (*m_w)->id3v1Page();
-    page->setAllFieldChecks(false);
-    QTest::mouseClick(page->fieldCheck(TagField::Comment), Qt::LeftButton);
-    auto* comment = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Comment));
-    QVERIFY(comment);
-    comment->clear();
-    QTest::keyClicks(comment, "glorpish");
-    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QVERIFY(m_w->writeOneField(TagField::Comment, QStringLiteral("glorpish")));
     typeFilter(QStringLiteral("glorp"));
     QCOMPARE(shownNames(list()), QStringList{QStringLiteral("abba - waterloo.mp3")});
 
     // The page's edit of the shown file, written when another row is chosen.
     typeFilter(QString());
     clickRow(list(), rowOfName(list(), QStringLiteral("THE END.mp3")));
+    auto* comment = qobject_cast<QLineEdit*>((*m_w)->id3v1Page()->fieldControl(TagField::Comment));
+    QVERIFY(comment);
     comment->clear();
     QTest::keyClicks(comment, "zubble");
     clickRow(list(), rowOfName(list(), QStringLiteral("untitled.mp3")));

@@ -202,14 +202,7 @@ void FolderPaneTest::selectAllThenWriteChangesOnlyTheFolderFiles() {
     (*m_w)->runCommand(Command::SelectAllFiles);
     QCOMPARE(list()->selectedRows().size(), 1);
     const FolderSnapshot before = snapshotFolder(music());
-    Id3v1Page* page = (*m_w)->id3v1Page();
-    page->setAllFieldChecks(false);
-    QTest::mouseClick(page->fieldCheck(TagField::Comment), Qt::LeftButton);
-    auto* comment = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Comment));
-    QVERIFY(comment);
-    comment->clear();
-    QTest::keyClicks(comment, "takk");
-    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QVERIFY(m_w->writeOneField(TagField::Comment, QStringLiteral("takk")));
     QCOMPARE(status(), QStringLiteral("Status: Mass Tagged 1 of 1 Files"));
 
     // Read back from disk: the folder's file has the comment, the others every byte.

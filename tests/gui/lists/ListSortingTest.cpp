@@ -143,14 +143,7 @@ void ListSortingTest::selectedFilesStaySelectedAcrossASort() {
     QCOMPARE(list->rowPath(list->m_currentRow), m_dir->file("sub/two.mp3"));
 
     // A batch after the sort touches exactly the selected files.
-    Id3v1Page* page = (*m_w)->id3v1Page();
-    page->setAllFieldChecks(false);
-    QTest::mouseClick(page->fieldCheck(TagField::Artist), Qt::LeftButton);
-    auto* artist = qobject_cast<QLineEdit*>(page->fieldControl(TagField::Artist));
-    QVERIFY(artist);
-    artist->clear();
-    QTest::keyClicks(artist, "New Artist");
-    QVERIFY(m_w->runBatch(Command::WriteTags));
+    QVERIFY(m_w->writeOneField(TagField::Artist, QStringLiteral("New Artist")));
     QCOMPARE(id3v1::readTag(m_dir->file("one.mp3")).artist, QStringLiteral("New Artist"));
     QCOMPARE(id3v1::readTag(m_dir->file("sub/two.mp3")).artist, QStringLiteral("New Artist"));
     QCOMPARE(id3v1::readTag(m_dir->file("three.mp3")).artist, QStringLiteral("Other"));

@@ -8,9 +8,11 @@
 #include "gui/lists/TrackListModel.h"
 #include "gui/lists/TrackListView.h"
 #include "gui/lists/TrackTableView.h"
+#include "gui/pages/Id3v1Page.h"
 #include "support/Fixtures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -171,6 +173,20 @@ struct Window {
         QSignalSpy done(window.get(), &MainWindow::batchFinished);
         window->runCommand(command);
         return done.wait(30000);
+    }
+
+    // Write Tags of the ID3v1.1 page over the selected files, as the user does it with one
+    // field ticked and typed in; false when the page has no such box or the batch did not end.
+    bool writeOneField(TagField field, const QString& text) {
+        Id3v1Page* page = window->id3v1Page();
+        page->setAllFieldChecks(false);
+        QTest::mouseClick(page->fieldCheck(field), Qt::LeftButton);
+        auto* edit = qobject_cast<QLineEdit*>(page->fieldControl(field));
+        if (!edit)
+            return false;
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        return runBatch(Command::WriteTags);
     }
 };
 
