@@ -43,11 +43,11 @@ QString targetText(const QString& source, const QString& target) {
 
 // The plan of a file a value job leaves as it is, as the core words it: in English, or in
 // the user's language where the core's catalogue translates it. The contexts are the
-// core's own (tagging from names, folder covers); they are not gathered into the window's
-// catalogue.
+// core's own (tagging from names, correcting case, folder covers); they are not gathered
+// into the window's catalogue.
 bool writesNothing(const QString& plan) {
     static const char* const text = "nothing to write";
-    static const char* const contexts[] = {"NamingOperations", "FolderCovers"};
+    static const char* const contexts[] = {"NamingOperations", "TagOperations", "FolderCovers"};
     if (plan == QLatin1String(text))
         return true;
     return std::any_of(std::begin(contexts), std::end(contexts), [&](const char* context) {

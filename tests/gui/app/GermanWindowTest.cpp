@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTranslator>
 
 using namespace guitest;
 
@@ -38,7 +37,7 @@ private Q_SLOTS:
     void dialogsQuestionsAndMessagesAreGerman();
     void headersAreGermanAndTheFilterKeepsItsEnglishNames();
     void columnPagesStoreTheColumnsTheGermanTitlesStandFor();
-    void aPreviewMarksAFileItLeavesAlone();
+    void previewsMarkTheFilesTheyLeaveAlone();
     void theLongerTextsFitAtTheSmallestSize();
 
 private:
@@ -248,19 +247,10 @@ void GermanWindowTest::columnPagesStoreTheColumnsTheGermanTitlesStandFor() {
     QCOMPARE(shown.m_v1Layout.widths, values.m_v1Layout.widths);
 }
 
-// A preview of Extract Front Covers where the folder has its cover already: the file is
-// marked as left alone, whichever language the core words that plan in.
-void GermanWindowTest::aPreviewMarksAFileItLeavesAlone() {
-    // The core's wording of that plan, whatever its own catalogue says.
-    struct CoreWording : QTranslator {
-        QString translate(const char* context, const char* text, const char*, int) const override {
-            return qstrcmp(text, "nothing to write") == 0 && qstrcmp(context, "FolderCovers") == 0
-                       ? QStringLiteral("nichts zu schreiben")
-                       : QString();
-        }
-        bool isEmpty() const override { return false; }
-    } wording;
-    QCoreApplication::installTranslator(&wording);
+// Previews of files a command leaves alone: Extract Front Covers where the folder has its
+// cover already, Correct Case of Tags on tags cased right. Each file is marked as left
+// alone, though the core words that plan in German.
+void GermanWindowTest::previewsMarkTheFilesTheyLeaveAlone() {
     fixtures::writeFile(m_dir->file(QStringLiteral("d.mp3")),
                         fixtures::id3v2Tag(3, {fixtures::pictureFrame(3, fixtures::fakePng())}) +
                             fixtures::mpegFrames(3));
@@ -268,17 +258,32 @@ void GermanWindowTest::aPreviewMarksAFileItLeavesAlone() {
     QSignalSpy reloaded(m_w->window.get(), &MainWindow::loadFinished);
     (*m_w)->runCommand(Command::Refresh);
     QVERIFY(reloaded.wait(30000));
-    (*m_w)->runCommand(Command::ViewID3v2);
-    TrackListView* v2 = (*m_w)->id3v2List();
-    clickRow(v2, rowOfName(v2, QStringLiteral("d.mp3")));
-    (*m_w)->runCommand(Command::ExtractFrontCovers);
-    PreviewDialog* preview = nullptr;
-    QTRY_VERIFY((preview = (*m_w)->findChild<PreviewDialog*>()) && preview->isVisible());
-    QCOMPARE(preview->windowTitle(), QStringLiteral("Front-Cover extrahieren"));
-    QCOMPARE(preview->table()->item(0, PreviewDialog::Mark)->text(), QStringLiteral("unverändert"));
-    QVERIFY(!preview->applyButton()->isEnabled());
-    preview->reject();
-    QTRY_VERIFY(!(*m_w)->findChild<PreviewDialog*>());
+
+    const struct {
+        Command command;
+        Command tab;
+        const char* file;
+        const char* title;
+    } cases[] = {
+        {Command::ExtractFrontCovers, Command::ViewID3v2, "d.mp3", "Front-Cover extrahieren"},
+        {Command::CorrectCaseOfTags, Command::ViewID3v1, "b.mp3",
+         "Groß-/Kleinschreibung der Tags korrigieren"},
+    };
+    for (const auto& c : cases) {
+        (*m_w)->runCommand(c.tab);
+        TrackListView* shown = c.tab == Command::ViewID3v1 ? list() : (*m_w)->id3v2List();
+        clickRow(shown, rowOfName(shown, QString::fromUtf8(c.file)));
+        (*m_w)->runCommand(c.command);
+        PreviewDialog* preview = nullptr;
+        QTRY_VERIFY((preview = (*m_w)->findChild<PreviewDialog*>()) && preview->isVisible());
+        QCOMPARE(preview->windowTitle(), QString::fromUtf8(c.title));
+        QCOMPARE(preview->table()->rowCount(), 1);
+        QCOMPARE(preview->table()->item(0, PreviewDialog::Mark)->text(),
+                 QStringLiteral("unverändert"));
+        QVERIFY(!preview->applyButton()->isEnabled());
+        preview->reject();
+        QTRY_VERIFY(!(*m_w)->findChild<PreviewDialog*>());
+    }
 }
 
 // German texts are longer: at the window's smallest size every button and box of the
