@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/commands/UndoCommands.h"
 
+#include "core/base/StatusText.h"
 #include "core/batch/UndoBatch.h"
 #include "core/naming/Notifier.h"
 #include "core/settings/Settings.h"
@@ -56,7 +57,7 @@ void UndoCommands::updateTarget() {
 QString UndoCommands::entryText(Command) const {
     if (!m_target)
         return {};
-    QString operation = m_target->operation;
+    QString operation = operationText(m_target->operation);
     operation.replace(QLatin1Char('&'), QStringLiteral("&&"));
     // Spelt out for one and for more, as a menu reads: "(1 file)", "(12 files)".
     const QString text = m_target->files == 1
@@ -72,10 +73,10 @@ bool UndoCommands::hasWork(Command) const {
 QString UndoCommands::describedBatch(qint64 number, const QString& operation) const {
     const JournalBatchSummary* batch = m_journal.find(number);
     if (!batch)
-        return tr("batch %1 (\"%2\")").arg(number).arg(operation);
+        return tr("batch %1 (\"%2\")").arg(number).arg(operationText(operation));
     return tr("batch %1 (\"%2\" of %3, %n file(s))", nullptr, int(batch->files))
         .arg(number)
-        .arg(batch->operation, timeText(batch->time));
+        .arg(operationText(batch->operation), timeText(batch->time));
 }
 
 QString UndoCommands::refusalText(qint64 number, const QString& operation,
@@ -86,7 +87,7 @@ QString UndoCommands::refusalText(qint64 number, const QString& operation,
     return tr("\"%1\" (batch %2) is not undone: %n later batch(es) changed its files since. "
               "Undo them first:\n%3",
               nullptr, int(later.size()))
-        .arg(operation)
+        .arg(operationText(operation))
         .arg(number)
         .arg(names.join(QLatin1Char('\n')));
 }
@@ -98,7 +99,8 @@ bool UndoCommands::confirm(const JournalBatchSummary& batch) {
     QString where = folders.join(QStringLiteral(", "));
     if (batch.folders.size() > kNamedFolders)
         where += tr(" and %n more folder(s)", nullptr, int(batch.folders.size() - kNamedFolders));
-    QString text = tr("Undo \"%1\" of %2?").arg(batch.operation, timeText(batch.time));
+    QString text =
+        tr("Undo \"%1\" of %2?").arg(operationText(batch.operation), timeText(batch.time));
     const int files = int(batch.files);
     text += QStringLiteral("\n\n") +
             (where.isEmpty()
@@ -166,7 +168,7 @@ void UndoCommands::showResult(const UndoReport& report) {
         headline = refusalText(report.number, report.operation, report.touchedSince);
     } else {
         headline = tr("Undo of \"%1\": %n file(s) put back.", nullptr, int(report.undone.size()))
-                       .arg(report.operation);
+                       .arg(operationText(report.operation));
         if (!report.refused.isEmpty())
             headline += QLatin1Char(' ') +
                         tr("%n file(s) left as they are.", nullptr, int(report.refused.size()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiTestSupport.h"
 #include "core/base/Translations.h"
+#include "core/batch/UndoJournal.h"
 #include "core/settings/Settings.h"
 #include "core/tags/ColumnIds.h"
 #include "gui/commands/CommandTable.h"
@@ -32,7 +33,10 @@ class GermanWindowTest : public FolderWindowTest {
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup() { closeWindow(); }
+    void cleanup() {
+        closeWindow();
+        setUndoJournalFolder(QString());
+    }
     void menusAreGermanKeepTheirKeysAndHaveUniqueMnemonics();
     void dialogsQuestionsAndMessagesAreGerman();
     void headersAreGermanAndTheFilterKeepsItsEnglishNames();
@@ -112,6 +116,7 @@ void GermanWindowTest::init() {
     writeMp3(m_dir->file(QStringLiteral("a.mp3")), &abba);
     writeMp3(m_dir->file(QStringLiteral("b.mp3")), &other);
     writeMp3(m_dir->file(QStringLiteral("c.mp3")));
+    setUndoJournalFolder(m_dir->file(QStringLiteral("journal")));
     openWindow();
     QCOMPARE(list()->model()->rowCount(), 3);
 }
@@ -189,6 +194,11 @@ void GermanWindowTest::dialogsQuestionsAndMessagesAreGerman() {
     (*m_w)->runCommand(Command::CreateDirectory);
     QCOMPARE(m_w->notifier.messages.value(m_w->notifier.messages.size() - 1),
              QStringLiteral("Bitte ein Ordnerformat angeben und das Feld Ordnerformat ankreuzen"));
+
+    // Undo names the batch by its name as the user reads it; the journal keeps it English.
+    QVERIFY(m_w->writeOneField(TagField::Comment, QStringLiteral("neu")));
+    QTRY_COMPARE((*m_w)->action(Command::Undo)->text(),
+                 QStringLiteral("&Rückgängig: Tags geschrieben (1 Datei)\tCtrl+Z"));
 }
 
 void GermanWindowTest::headersAreGermanAndTheFilterKeepsItsEnglishNames() {
