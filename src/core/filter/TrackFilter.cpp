@@ -596,11 +596,14 @@ bool wordOccurs(const TrackStore& store, TrackList list, qsizetype element, cons
     // which no typed word holds, so they need not be replaced to be looked through.
     if (in(store.file(element).filePath))
         return true;
-    const MpegRecord& m = store.mpeg(element);
-    for (const QString* text :
-         {&m.fileSize, &m.headerPosition, &m.length, &m.mpegVersion, &m.bitrate, &m.frequency,
-          &m.mode, &m.frames, &m.crc, &m.copyright, &m.original, &m.emphasis}) {
-        if (in(*text))
+    // Each MPEG text read alone: most rows are decided before all are looked at, and a
+    // whole record would be built for each.
+    for (QString MpegRecord::*field :
+         {&MpegRecord::fileSize, &MpegRecord::headerPosition, &MpegRecord::length,
+          &MpegRecord::mpegVersion, &MpegRecord::bitrate, &MpegRecord::frequency, &MpegRecord::mode,
+          &MpegRecord::frames, &MpegRecord::crc, &MpegRecord::copyright, &MpegRecord::original,
+          &MpegRecord::emphasis}) {
+        if (in(store.mpegText(element, field)))
             return true;
     }
     const ErrorStatus& status = store.status(element);
