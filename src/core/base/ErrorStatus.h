@@ -31,6 +31,8 @@ public:
     static ErrorStatus fromException(const std::exception_ptr& error);
 
     bool isOk() const { return m_systemError == 0 && m_cause == 0 && m_reason.isEmpty(); }
+    // Whether the Status column reads "OK": no failure and no warning.
+    bool showsOk() const { return isOk() && m_warning.isEmpty(); }
     friend bool operator==(const ErrorStatus&, const ErrorStatus&) = default;
 };
 

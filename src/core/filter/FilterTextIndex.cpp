@@ -71,13 +71,17 @@ void foldPart(const TrackStore& store, qsizetype from, qsizetype to, Part& part)
         appendTagTexts(part.buffer, store.id3v1(e));
         part.starts.push_back(quint32(part.buffer.size()));
         appendFolded(part.buffer, store.file(e).filePath);
-        const MpegRecord& m = store.mpeg(e);
-        for (const QString* text : {&m.fileSize, &m.headerPosition, &m.length, &m.frames})
-            appendFolded(part.buffer, *text);
+        // Each text read alone: a whole record would copy every text, and the pieces on
+        // other threads copy the same shared ones.
+        for (QString MpegRecord::*field : {&MpegRecord::fileSize, &MpegRecord::headerPosition,
+                                           &MpegRecord::length, &MpegRecord::frames})
+            appendFolded(part.buffer, store.mpegText(e, field));
         group.clear();
-        for (const QString* text : {&m.mpegVersion, &m.bitrate, &m.frequency, &m.mode, &m.crc,
-                                    &m.copyright, &m.original, &m.emphasis})
-            appendFolded(group, *text);
+        for (QString MpegRecord::*field :
+             {&MpegRecord::mpegVersion, &MpegRecord::bitrate, &MpegRecord::frequency,
+              &MpegRecord::mode, &MpegRecord::crc, &MpegRecord::copyright, &MpegRecord::original,
+              &MpegRecord::emphasis})
+            appendFolded(group, store.mpegText(e, field));
         if (part.groups.isEmpty() || group != part.groups[lastGroup]) {
             auto it = groupNumbers.constFind(group);
             if (it == groupNumbers.constEnd()) {
@@ -88,7 +92,7 @@ void foldPart(const TrackStore& store, qsizetype from, qsizetype to, Part& part)
         }
         part.groupOf.push_back(lastGroup);
         const ErrorStatus& status = store.status(e);
-        if (!status.isOk())
+        if (!status.showsOk())
             appendFolded(part.buffer, status.text());
         part.starts.push_back(quint32(part.buffer.size()));
         appendTagTexts(part.buffer, store.id3v2(e));

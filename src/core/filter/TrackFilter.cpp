@@ -607,7 +607,7 @@ bool wordOccurs(const TrackStore& store, TrackList list, qsizetype element, cons
             return true;
     }
     const ErrorStatus& status = store.status(element);
-    return status.isOk() ? in(u"OK") : in(status.text());
+    return status.showsOk() ? in(u"OK") : in(status.text());
 }
 
 } // namespace
@@ -636,7 +636,7 @@ bool wordInIndex(const Node& node, const TrackStore& store, TrackList list, qsiz
             hasFixed(fixed, rec.noLyrics ? No : Yes) || hasFixed(fixed, rec.noPicture ? No : Yes))
             return true;
     }
-    if (hasFixed(fixed, Ok) && store.status(element).isOk())
+    if (hasFixed(fixed, Ok) && store.status(element).showsOk())
         return true;
     if (words.groupsHolding[size_t(node.wordNumber)][words.index.groupOf(element)])
         return true;

@@ -76,6 +76,31 @@ INSTANTIATE_TEST_SUITE_P(Language, TrackFilterCases, ::testing::ValuesIn(filterc
                              return "case" + std::to_string(info.index);
                          });
 
+// A word is looked for in the Status column as it reads: a file with a warning shows
+// "WARNING: ...", not "OK", with the folded texts and without.
+TEST(TrackFilter, AWordFindsAStatusAsItReads) {
+    TrackStore store;
+    ErrorStatus warned;
+    warned.m_warning = QStringLiteral("its size runs into the audio");
+    store.appendFile({QStringLiteral("a.mp3"), QStringLiteral("/m/a.mp3")}, {}, {}, {}, {});
+    store.appendFile({QStringLiteral("b.mp3"), QStringLiteral("/m/b.mp3")}, {}, {}, {}, warned);
+    store.linkRecords();
+    const FilterTextIndex index(store);
+    for (const FilterTextIndex* folded : {static_cast<const FilterTextIndex*>(nullptr), &index}) {
+        for (const TrackList list : {TrackList::Id3v1, TrackList::Id3v2}) {
+            EXPECT_EQ(shownElements(TrackFilter::parse(QStringLiteral("ok")), store, list, folded),
+                      QList<int>{0});
+            EXPECT_EQ(
+                shownElements(TrackFilter::parse(QStringLiteral("audio")), store, list, folded),
+                QList<int>{1});
+            // A warning is no failure.
+            EXPECT_EQ(
+                shownElements(TrackFilter::parse(QStringLiteral("status:ok")), store, list, folded),
+                (QList<int>{0, 1}));
+        }
+    }
+}
+
 TEST(TrackFilter, EmptyFilterIsEmptyAndValid) {
     const TrackFilter none;
     EXPECT_TRUE(none.isEmpty());
