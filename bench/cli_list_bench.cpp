@@ -6,6 +6,7 @@
 //                                     each listing (default 7)
 //   cli_list_bench --folder DIR [ROUNDS]
 #include "BenchFigures.h"
+#include "BenchHome.h"
 #include "Corpus.h"
 #include "cli/CliCommand.h"
 
@@ -35,6 +36,10 @@ double timedListing(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The listings read settings: the run's own, never the user's.
+    const QTemporaryDir home;
+    if (!useHomeOfItsOwn(home))
+        return 1;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QTemporaryDir temp;

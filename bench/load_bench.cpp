@@ -14,6 +14,7 @@
 //   load_bench --delay-ms MS       the delay of the injected slow reads (default 5)
 //   load_bench --cli PATH ...      times another build's quorvel-cli (a build before a change)
 #include "BenchFigures.h"
+#include "BenchHome.h"
 #include "Corpus.h"
 #include "LoadFloor.h"
 #include "core/tags/FolderLoader.h"
@@ -294,6 +295,10 @@ int measureThrough(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The listings settle and read a journal and settings: the run's own, never the user's.
+    const QTemporaryDir home;
+    if (!useHomeOfItsOwn(home))
+        return 1;
     g_spawner.start();
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);

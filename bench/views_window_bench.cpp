@@ -13,6 +13,7 @@
 //                                    the window shows them after the load, to FILE
 // The window runs with a home, settings file and journal of its own in a temporary folder.
 #include "BenchFigures.h"
+#include "BenchHome.h"
 #include "Corpus.h"
 #include "LoadFloor.h"
 #include "core/tags/ColumnIds.h"
@@ -117,12 +118,9 @@ void timeSorts(TrackListView* list, int column, const char* label) {
 int main(int argc, char** argv) {
     // A home of its own, so that the window's settings and journal stay away from the
     // user's; set before Qt reads any of it.
-    QTemporaryDir home;
-    if (!home.isValid())
+    const QTemporaryDir home;
+    if (!useHomeOfItsOwn(home))
         return 1;
-    for (const char* variable :
-         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        qputenv(variable, QFile::encodeName(home.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
