@@ -17,12 +17,12 @@
 BatchRunner::BatchRunner(ICommandContext& context, StoreJobRunner& runner, QObject* parent)
     : QObject(parent), m_context(context), m_runner(runner) {}
 
-void BatchRunner::start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job,
+bool BatchRunner::start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job,
                         PageAfter page) {
     const TrackList which = list->list();
     auto result = std::make_shared<BatchResult>();
     auto messages = std::make_shared<CollectingNotifier>();
-    m_runner.start(
+    return m_runner.start(
         StoreJobRunner::StoreCopy::Shown,
         [which, rows, job, result, messages](TrackStore& store, const ProgressCallback& progress,
                                              const CancelFlag& cancel) {
@@ -100,6 +100,6 @@ bool BatchRunner::startOnSelection(TrackListView* list, const BatchJob& job) {
         list->focusList();
         return false;
     }
-    start(list, rows, job);
-    return true;
+    // Refused while other work runs: then nothing was started.
+    return start(list, rows, job);
 }

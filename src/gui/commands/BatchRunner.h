@@ -27,7 +27,9 @@ public:
         Refill,             // the files' new values
         KeepEditsOnFailure, // the page's edits stay, marked, when a file failed: a retry
     };
-    void start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job,
+    // Runs the job over the rows on the worker; false, and nothing started, while other
+    // work runs.
+    bool start(TrackListView* list, const QList<qsizetype>& rows, const BatchJob& job,
                PageAfter page = PageAfter::Refill);
     // Starts the job over the list's selected rows, with the status line counting them;
     // with none selected says so and gives the list the focus. False when nothing started.
