@@ -228,28 +228,32 @@ int runList(CliContext& ctx) {
     const RowRenderer render = [&args, &columns, &keys](const TrackStore& one) {
         thread_local QStringList texts;
         RenderedRow row;
-        // Only the files the filter shows are listed: a hidden one gives no row.
-        if (!args.filter.matches(one, args.list, 0))
-            return row;
-        row.text.reserve(512);
-        rowLine(row.text, one, args, columns, keys, texts);
-        // A row that shows an error is a file that could not be read: the listing is not
-        // whole.
+        // A file that could not be read leaves the listing not whole, whether the filter
+        // shows it or not: what it holds is not known.
         if (!one.status(0).isOk())
             row.failure =
                 QStringLiteral("quorvel-cli list: %1 %2\n")
                     .arg(cliPathText(one.status(0).text()), cliPathText(one.file(0).filePath))
                     .toUtf8();
+        // Only the files the filter shows are listed: a hidden one gives no row.
+        if (!args.filter.matches(one, args.list, 0))
+            return row;
+        row.text.reserve(512);
+        rowLine(row.text, one, args, columns, keys, texts);
         return row;
     };
     LoadOutcome outcome;
     {
         InterruptGuard interrupt(cancel);
         outcome = streamTracks(args.folder, options, render, [&](RenderedRow row) {
-            // A file the filter hides is rendered as no row and counts for nothing.
-            if (row.text.isEmpty())
-                return;
             allRead = allRead && row.failure.isEmpty();
+            // A file the filter hides is rendered as no row; one that could not be read
+            // is still said on stderr.
+            if (row.text.isEmpty()) {
+                if (!row.failure.isEmpty())
+                    progress.writeLine(ctx.err, row.failure);
+                return;
+            }
             printHeader();
             progress.writeLine(ctx.out, row.text);
             if (!row.failure.isEmpty() && failuresAlsoOnStderr)

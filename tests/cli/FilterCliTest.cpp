@@ -82,6 +82,18 @@ TEST_F(FilterCli, ListShowsWhatTheLanguageTableSays) {
     }
 }
 
+// A file that could not be read may hold what the filter looks for: the listing says it
+// is not whole, as without a filter.
+TEST_F(FilterCli, ListSaysSoWhenAFileCouldNotBeReadThoughTheFilterHidesIt) {
+    fixtures::writeFile(music() + QStringLiteral("/broken.mp3"), QByteArray());
+    const CliResult whole = runCliCaptured({"list", "-r", music()});
+    ASSERT_NE(whole.code, kExitOk);
+    const CliResult filtered = runCliCaptured({"list", "-r", "--filter", "artist:abba", music()});
+    EXPECT_EQ(filtered.code, whole.code);
+    EXPECT_TRUE(filtered.err.contains(QStringLiteral("broken.mp3"))) << filtered.err.toStdString();
+    EXPECT_FALSE(filtered.out.contains(QStringLiteral("broken.mp3")));
+}
+
 TEST_F(FilterCli, ListTakesTheFilterAfterAnEqualsSign) {
     const CliResult r =
         runCliCaptured({"list", "-r", "--columns=FileName", "--filter=artist:abba", music()});
