@@ -7,6 +7,7 @@
 #include <QWaitCondition>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -18,13 +19,16 @@ struct PieceQueue {
     explicit PieceQueue(qsizetype n) : count(n) {}
     const qsizetype count;
     std::atomic<qsizetype> next{0};
-    qsizetype done = 0; // under mutex
+    qsizetype done = 0;            // under mutex
+    std::exception_ptr firstError; // under mutex
     QMutex mutex;
     QWaitCondition allDone;
 
     qsizetype take() { return next.fetch_add(1, std::memory_order_relaxed); }
-    void finished() {
+    void finished(std::exception_ptr error = nullptr) {
         QMutexLocker lock(&mutex);
+        if (error && !firstError)
+            firstError = error;
         if (++done == count)
             allDone.wakeAll();
     }
@@ -51,14 +55,22 @@ void runInPieces(qsizetype pieces, const std::function<void(qsizetype piece, int
     }
     auto queue = std::make_shared<PieceQueue>(pieces);
     const std::function<void(qsizetype, int)>* job = &work;
+    // A piece that throws still counts as finished, so that every lane ends; the first
+    // error is thrown again on the calling thread once all have.
     const auto lane = [queue, job](int number) {
         for (qsizetype piece = queue->take(); piece < queue->count; piece = queue->take()) {
-            (*job)(piece, number);
-            queue->finished();
+            try {
+                (*job)(piece, number);
+                queue->finished();
+            } catch (...) {
+                queue->finished(std::current_exception());
+            }
         }
     };
     for (int number = 1; number < lanes; ++number)
         QThreadPool::globalInstance()->start([lane, number] { lane(number); });
     lane(0);
     queue->waitForAll();
+    if (queue->firstError)
+        std::rethrow_exception(queue->firstError);
 }
