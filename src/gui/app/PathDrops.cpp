@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 PathDrops::PathDrops(QWidget* window, std::function<bool()> accepts)
     : QObject(window), m_accepts(std::move(accepts)) {
@@ -27,12 +28,24 @@ QStringList PathDrops::localPaths(const QMimeData* data) {
     return paths;
 }
 
+namespace {
+// Whether a drag carries a local path, told without touching the disk: it is asked on
+// every move of the mouse, and a path on a share that does not answer would stall it.
+// The drop itself checks that the paths are there.
+bool hasLocalUrl(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return false;
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+} // namespace
+
 bool PathDrops::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
-        if (m_accepts() && !localPaths(drag->mimeData()).isEmpty())
+        if (m_accepts() && hasLocalUrl(drag->mimeData()))
             drag->acceptProposedAction();
         else
             drag->ignore();
