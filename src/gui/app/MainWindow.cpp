@@ -431,8 +431,9 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::open(const OpenRequest& request) {
     if (!m_idle || request.folder.isEmpty())
         return;
+    QMetaObject::Connection makeCurrent;
     if (!request.currentFile.isEmpty())
-        connect(
+        makeCurrent = connect(
             this, &MainWindow::loadFinished, this,
             [this, file = request.currentFile] {
                 TrackListView* shown = shownList();
@@ -441,6 +442,10 @@ void MainWindow::open(const OpenRequest& request) {
             },
             Qt::SingleShotConnection);
     m_folderCommands->loadFolder(request.folder);
+    // A load that did not start (a folder that is gone) must not leave the file to be made
+    // current at some later load.
+    if (m_idle)
+        disconnect(makeCurrent);
     // Said while the folder loads; the message names what was left out.
     if (!request.leftOut.isEmpty())
         notify(request.leftOutText());
