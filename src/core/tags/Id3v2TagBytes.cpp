@@ -199,7 +199,14 @@ struct Id3v2TagBytes::Parts {
         const int version = bytes[3];
         const qsizetype end = qMin(bytes.size(), qsizetype(locateId3v2Tag(bytes).length));
         const std::optional<QList<QByteArray>> stored = walkFrames(bytes, end, version);
-        const QByteArray now = renderFrames(version);
+        // A tag TagLib cannot render again is still read: nothing is remembered of it, and
+        // a write of it fails at its own rendering, as it did before.
+        QByteArray now;
+        try {
+            now = renderFrames(version);
+        } catch (const std::runtime_error&) {
+            return;
+        }
         const std::optional<QList<QByteArray>> rendered = walkFrames(now, now.size(), version);
         if (!stored || !rendered)
             return;
